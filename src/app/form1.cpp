@@ -1,0 +1,46 @@
+#include "app/form1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QSpinBox>
+
+Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
+{
+    ui.setupUi(this);
+    // The settings are read before the wiring, so none of the values they put
+    // into the controls runs a slot.
+    czytaj_konfiguracje();
+    polacz_sygnaly();
+}
+
+Form1::~Form1() = default;
+
+void Form1::polacz_sygnaly()
+{
+    connect(ui.pushButton_dodaj, &QPushButton::clicked, this, &Form1::kliknieto_dodaj);
+    connect(ui.pushButton_oblicz, &QPushButton::clicked, this, &Form1::oblicz);
+    connect(ui.pushButton_kasuj, &QPushButton::clicked, this, &Form1::kliknieto_kasuj);
+    connect(ui.comboBox_kraj, &QComboBox::currentIndexChanged, this, &Form1::zmiana_kraju);
+    connect(ui.doubleSpinBox_dop_stez, &QDoubleSpinBox::valueChanged, this, &Form1::zmiana_dop_stez);
+    connect(ui.spinBox_cz_wchl_godz, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
+    connect(ui.spinBox_cz_wchl_min, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
+    // Every calculation also writes the settings file, after the results.
+    connect(ui.pushButton_oblicz, &QPushButton::clicked, this, &Form1::zapisz_konfiguracje);
+    connect(ui.pushButton_ok_pr, &QPushButton::clicked, this, &Form1::wybierz_czcionke_programu);
+    connect(ui.pushButton_ok_wy, &QPushButton::clicked, this, &Form1::wybierz_czcionke_wynikow);
+    connect(ui.pushButton_zapisz, &QPushButton::clicked, this, &Form1::zapisz_konfiguracje);
+    connect(ui.comboBox_ilosc, &QComboBox::currentIndexChanged, this, &Form1::zmiana_napoju_ilosci);
+    connect(ui.spinBox_ilosc, &QSpinBox::valueChanged, this, &Form1::zmiana_ilosci);
+    connect(ui.comboBox_zawartosc, &QComboBox::currentIndexChanged, this, &Form1::zmiana_napoju_zawartosci);
+    connect(ui.doubleSpinBox_zawartosc, &QDoubleSpinBox::valueChanged, this, &Form1::zmiana_zawartosci);
+    connect(ui.spinBox_czas_godz, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_picia);
+    connect(ui.spinBox_czas_min, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_picia);
+    connect(ui.spinBox_czas_dzien, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_picia);
+    connect(ui.spinBox_czas_godz_2, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_zakonczenia);
+    connect(ui.spinBox_czas_min_2, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_zakonczenia);
+    connect(ui.spinBox_czas_dzien_2, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_zakonczenia);
+    connect(ui.comboBox_czas_wchlaniania, &QComboBox::currentIndexChanged, this,
+            &Form1::zmiana_napelnienia_zoladka);
+}
