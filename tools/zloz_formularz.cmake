@@ -18,6 +18,8 @@ foreach(strona IN LISTS strony)
     wyliczak_xml_escape(tresc "${tresc}")
     string(REPLACE "@STRONA_${nazwa}@" "${tresc}" formularz "${formularz}")
 endforeach()
+# Pages not written yet leave their browsers empty.
+string(REGEX REPLACE "@STRONA_[a-z_]+@" "" formularz "${formularz}")
 file(WRITE "${WYJSCIE}.tmp" "${formularz}")
 file(COPY_FILE "${WYJSCIE}.tmp" "${WYJSCIE}" ONLY_IF_DIFFERENT)
 file(REMOVE "${WYJSCIE}.tmp")

@@ -7,3 +7,7 @@ void Form1::zmiana_napoju_ilosci() {}
 void Form1::zmiana_dop_stez() {}
 void Form1::zmiana_zawartosci() {}
 void Form1::zmiana_napoju_zawartosci() {}
+
+#include "ui/presety.h"
+
+const float limity_krajow[liczba_krajow] = {};
