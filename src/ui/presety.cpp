@@ -1,13 +1,256 @@
-#include "app/form1.h"
-
-void Form1::zmiana_napelnienia_zoladka() {}
-void Form1::zmiana_kraju() {}
-void Form1::zmiana_ilosci() {}
-void Form1::zmiana_napoju_ilosci() {}
-void Form1::zmiana_dop_stez() {}
-void Form1::zmiana_zawartosci() {}
-void Form1::zmiana_napoju_zawartosci() {}
-
 #include "ui/presety.h"
 
-const float limity_krajow[liczba_krajow] = {};
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+
+#include "app/form1.h"
+
+const float limity_krajow[liczba_krajow] = {
+    0.0f,  // Własna wartość
+    0.0f,  // Albania
+    0.5f,  // Andora
+    0.5f,  // Austria
+    0.5f,  // Belgia
+    0.0f,  // Białoruś
+    0.5f,  // Bośnia i Hercegowina
+    0.5f,  // Bułgaria
+    0.0f,  // Chorwacja
+    0.0f,  // Czechy
+    0.5f,  // Dania
+    0.0f,  // Estonia
+    0.5f,  // Finlandia
+    0.5f,  // Francja
+    0.5f,  // Grecja
+    0.5f,  // Hiszpania
+    0.5f,  // Holandia
+    0.5f,  // Irlandia
+    0.5f,  // Islandia
+    0.5f,  // Jugosławia
+    0.0f,  // Litwa
+    0.8f,  // Luksemburg
+    0.5f,  // Łotwa
+    0.5f,  // Macedonia
+    0.8f,  // Malta
+    0.5f,  // Niemcy
+    0.5f,  // Norweria
+    0.2f,  // Polska
+    0.5f,  // Portugalia
+    0.0f,  // Rosja
+    0.0f,  // Rumunia
+    0.0f,  // Słowacja
+    0.5f,  // Słowenia
+    0.5f,  // Szwajcaria
+    0.2f,  // Szwecja
+    0.5f,  // Turcja
+    0.0f,  // Węgry
+    0.0f,  // Wielka Brytania
+    0.8f,  // Włochy
+};
+
+namespace {
+
+constexpr int piwo = 6;
+constexpr int wino = 12;
+constexpr int wodka = 40;
+
+const Opakowanie opakowania[] = {
+    {330, piwo},    // Własna wartość
+    {330, piwo},    // Małe piwo 0,33 l
+    {500, piwo},    // Duże piwo 0,5 l
+    {660, piwo},    // Wielkie piwo 660 ml
+    {100, wino},    // Kieliszek wina 100 ml
+    {700, wino},    // Butelka wina 700 ml
+    {750, wino},    // Butelka wina 750 ml
+    {1000, wino},   // Butelka wina 1 l
+    {25, wodka},    // Kieliszek wódki 25 ml
+    {50, wodka},    // Kieliszek wódki 50 ml
+    {100, wodka},   // "Setka wódki" 100 ml
+    {200, wodka},   // "Ćwiartka" wódki 200 ml
+    {500, wodka},   // "Połówka" wódki 500 ml
+    {700, wodka},   // "Krowa" wódki 700 ml
+};
+constexpr Opakowanie nieznane_opakowanie = {500, piwo};
+
+const double zawartosci_napojow[] = {
+    5.0,   // Własna wartość
+    5.0,   // Carlsberg
+    7.0,   // Dębowe mocne
+    6.0,   // Harnaś
+    5.0,   // Heineken
+    0.5,   // Karmi
+    5.2,   // Lech
+    5.5,   // Okocim palone
+    4.4,   // Pilsner
+    4.5,   // Redds
+    6.7,   // Specjal czerowny
+    6.0,   // Spcjal czarny
+    6.0,   // Tatra jasne pełne
+    7.0,   // Tatra mocne
+    5.6,   // Tyskie
+    5.7,   // Warka
+    7.0,   // Warka strong
+    6.6,   // Zlaty Hrad
+    6.0,   // Żubr
+    5.6,   // Żywiec
+    9.5,   // Żywiec porter
+    12.0,  // Przeciętne wino
+    40.0,  // Przeciętna wódka
+};
+constexpr double nieznany_napoj = 5.6;
+
+const CzasWchlaniania stany_zoladka[] = {
+    {0, 45},  // Na pusty żołądek
+    {1, 20},  // Lekko najedzony
+    {2, 0},   // Najedzony
+};
+
+template <typename T, int N>
+constexpr int rozmiar(const T (&)[N])
+{
+    return N;
+}
+
+}  // namespace
+
+Opakowanie opakowanie(int indeks)
+{
+    if (indeks < 0 || indeks >= rozmiar(opakowania))
+        return nieznane_opakowanie;
+    return opakowania[indeks];
+}
+
+double zawartosc_napoju(int indeks)
+{
+    if (indeks < 0 || indeks >= rozmiar(zawartosci_napojow))
+        return nieznany_napoj;
+    return zawartosci_napojow[indeks];
+}
+
+std::optional<float> limit_kraju(int indeks)
+{
+    if (indeks < 0 || indeks >= liczba_krajow)
+        return std::nullopt;
+    return limity_krajow[indeks];
+}
+
+std::optional<CzasWchlaniania> czas_wchlaniania_zoladka(int indeks)
+{
+    // Item 0 is the user's own value; the states follow it.
+    const int stan = indeks - 1;
+    if (stan < 0 || stan >= rozmiar(stany_zoladka))
+        return std::nullopt;
+    return stany_zoladka[stan];
+}
+
+int proponowany_czas_picia(int objetosc)
+{
+    return objetosc > 50 ? 45 : 1;
+}
+
+std::optional<PoprawkaZawartosci> poprawka_zawartosci(int typowa_zawartosc, double zawartosc)
+{
+    if (typowa_zawartosc == piwo && zawartosc > 10)
+        return PoprawkaZawartosci{6.0, pozycja_wlasna};
+    if (typowa_zawartosc == wino && (zawartosc > 20 || zawartosc < 10))
+        return PoprawkaZawartosci{12.0, pozycja_przecietne_wino};
+    if (typowa_zawartosc == wodka && zawartosc < 30)
+        return PoprawkaZawartosci{40.0, pozycja_przecietna_wodka};
+    return std::nullopt;
+}
+
+void Form1::zmiana_napoju_ilosci()
+{
+    ui.spinBox_ilosc->setEnabled(false);
+    const int indeks = ui.comboBox_ilosc->currentIndex();
+    const Opakowanie wybrane = opakowanie(indeks);
+    if (indeks == pozycja_wlasna)
+        ui.spinBox_ilosc->setEnabled(true);
+
+    // Still connected: a new volume proposes its drinking duration at once.
+    ui.spinBox_ilosc->setValue(wybrane.objetosc);
+
+    // Still connected too: writing the content puts the beverage box back on
+    // its own value before the fitting beverage is selected.
+    const auto poprawka =
+        poprawka_zawartosci(wybrane.typowa_zawartosc, ui.doubleSpinBox_zawartosc->value());
+    if (poprawka) {
+        ui.doubleSpinBox_zawartosc->setValue(poprawka->zawartosc);
+        ui.comboBox_zawartosc->setCurrentIndex(poprawka->pozycja_napoju);
+    }
+}
+
+void Form1::zmiana_ilosci()
+{
+    ui.spinBox_dl_pic->setValue(proponowany_czas_picia(ui.spinBox_ilosc->value()));
+}
+
+void Form1::zmiana_napoju_zawartosci()
+{
+    ui.doubleSpinBox_zawartosc->setEnabled(false);
+    disconnect(ui.doubleSpinBox_zawartosc, &QDoubleSpinBox::valueChanged, this,
+               &Form1::zmiana_zawartosci);
+
+    const int indeks = ui.comboBox_zawartosc->currentIndex();
+    if (indeks == pozycja_wlasna)
+        ui.doubleSpinBox_zawartosc->setEnabled(true);
+    ui.doubleSpinBox_zawartosc->setValue(zawartosc_napoju(indeks));
+
+    connect(ui.doubleSpinBox_zawartosc, &QDoubleSpinBox::valueChanged, this,
+            &Form1::zmiana_zawartosci);
+}
+
+void Form1::zmiana_zawartosci()
+{
+    ui.comboBox_zawartosc->setCurrentIndex(pozycja_wlasna);
+}
+
+void Form1::zmiana_kraju()
+{
+    const int indeks = ui.comboBox_kraj->currentIndex();
+    const auto limit = limit_kraju(indeks);
+    // Only an emptied box has no country; then the field keeps what it shows.
+    if (!limit)
+        return;
+
+    disconnect(ui.doubleSpinBox_dop_stez, &QDoubleSpinBox::valueChanged, this,
+               &Form1::zmiana_dop_stez);
+    ui.doubleSpinBox_dop_stez->setValue(*limit);
+    ui.doubleSpinBox_dop_stez->setEnabled(indeks == pozycja_wlasna);
+    connect(ui.doubleSpinBox_dop_stez, &QDoubleSpinBox::valueChanged, this,
+            &Form1::zmiana_dop_stez);
+}
+
+void Form1::zmiana_dop_stez()
+{
+    ui.comboBox_kraj->setCurrentIndex(pozycja_wlasna);
+}
+
+void Form1::zmiana_napelnienia_zoladka()
+{
+    disconnect(ui.spinBox_cz_wchl_godz, &QSpinBox::valueChanged, this,
+               &Form1::zmiana_czasu_wchlaniania);
+    disconnect(ui.spinBox_cz_wchl_min, &QSpinBox::valueChanged, this,
+               &Form1::zmiana_czasu_wchlaniania);
+
+    ui.spinBox_cz_wchl_godz->setEnabled(false);
+    ui.spinBox_cz_wchl_min->setEnabled(false);
+    int godziny = ui.spinBox_cz_wchl_godz->value();
+    int minuty = ui.spinBox_cz_wchl_min->value();
+
+    const int indeks = ui.comboBox_czas_wchlaniania->currentIndex();
+    if (indeks == pozycja_wlasna) {
+        ui.spinBox_cz_wchl_godz->setEnabled(true);
+        ui.spinBox_cz_wchl_min->setEnabled(true);
+    } else if (const auto czas = czas_wchlaniania_zoladka(indeks)) {
+        godziny = czas->godziny;
+        minuty = czas->minuty;
+    }
+    ui.spinBox_cz_wchl_godz->setValue(godziny);
+    ui.spinBox_cz_wchl_min->setValue(minuty);
+
+    connect(ui.spinBox_cz_wchl_godz, &QSpinBox::valueChanged, this,
+            &Form1::zmiana_czasu_wchlaniania);
+    connect(ui.spinBox_cz_wchl_min, &QSpinBox::valueChanged, this,
+            &Form1::zmiana_czasu_wchlaniania);
+}
