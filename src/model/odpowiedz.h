@@ -1,0 +1,37 @@
+#ifndef WYLICZAK_ODPOWIEDZ_H
+#define WYLICZAK_ODPOWIEDZ_H
+
+#include <QString>
+
+// Texts of the drinking allowance answer: how many whole portions and
+// quarters of the form's drink can still be drunk. Pure functions, no widgets.
+
+// A number in the general notation with at most 6 significant digits and no
+// trailing zeros (742.5, 660, 5.6), always with a full stop as separator.
+QString liczba_ogolna(double x);
+
+// " 3/4", " 1/2", " 1/4" for 3, 2, 1 quarters; empty for anything else.
+QString tekst_ulamka(int cwiartki);
+
+// The number of portions as the sentence shows it: "2", " 3/4", "2 i  1/4".
+// Empty when nothing fits at all (0 whole portions, 0 quarters).
+QString tekst_liczby_porcji(int cale, int cwiartki);
+
+// Volume of the answer in ml: whole portions plus the quarters, not rounded.
+float suma_porcji(int cale, int cwiartki, int objetosc);
+
+struct Odpowiedz
+{
+    int cale = 0;           // whole portions that fit
+    int cwiartki = 0;       // quarter portions on top of them, 0 to 3
+    int objetosc = 0;       // volume of one portion, ml
+    double zawartosc = 0;   // alcohol content, % by volume
+    int indeks_pakietu = 0; // current index of the package box; 0 is own value
+    QString nazwa_pakietu;  // current text of the package box
+    bool limit_napojow = false;  // the search stopped at the drink-list limit
+};
+
+// The one-sentence answer, as rich text for the results view.
+QString zdanie_odpowiedzi(const Odpowiedz &o);
+
+#endif

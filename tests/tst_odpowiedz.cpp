@@ -1,0 +1,191 @@
+#include <QLocale>
+#include <QTest>
+
+#include "model/odpowiedz.h"
+
+class TestOdpowiedz : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void liczba_ogolna_data();
+    void liczba_ogolna();
+    void liczba_ogolna_w_polskim_locale();
+    void tekst_ulamka_data();
+    void tekst_ulamka();
+    void tekst_liczby_porcji_data();
+    void tekst_liczby_porcji();
+    void suma_porcji_data();
+    void suma_porcji();
+    void zdanie_data();
+    void zdanie();
+};
+
+void TestOdpowiedz::liczba_ogolna_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("polowa ml") << 742.5 << "742.5";
+    QTest::newRow("calkowita bez zer") << 990.0 << "990";
+    QTest::newRow("zawartosc piwa") << 5.6 << "5.6";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("szesc cyfr") << 990000.0 << "990000";
+    QTest::newRow("zaokraglenie do szesciu") << 1234.5678 << "1234.57";
+    QTest::newRow("ponad szesc cyfr") << 1234567.0 << "1.23457e+06";
+    // A float content read back as double must not show its binary tail.
+    QTest::newRow("float 5.6") << double(5.6f) << "5.6";
+}
+
+void TestOdpowiedz::liczba_ogolna()
+{
+    QFETCH(double, x);
+    QFETCH(QString, tekst);
+    QCOMPARE(::liczba_ogolna(x), tekst);
+}
+
+void TestOdpowiedz::liczba_ogolna_w_polskim_locale()
+{
+    const QLocale poprzedni;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const QString tekst = ::liczba_ogolna(742.5);
+    QLocale::setDefault(poprzedni);
+    QCOMPARE(tekst, QStringLiteral("742.5"));
+}
+
+void TestOdpowiedz::tekst_ulamka_data()
+{
+    QTest::addColumn<int>("cwiartki");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("brak") << 0 << "";
+    QTest::newRow("cwierc") << 1 << " 1/4";
+    QTest::newRow("pol") << 2 << " 1/2";
+    QTest::newRow("trzy czwarte") << 3 << " 3/4";
+    QTest::newRow("poza zakresem") << 4 << "";
+}
+
+void TestOdpowiedz::tekst_ulamka()
+{
+    QFETCH(int, cwiartki);
+    QFETCH(QString, tekst);
+    QCOMPARE(::tekst_ulamka(cwiartki), tekst);
+}
+
+void TestOdpowiedz::tekst_liczby_porcji_data()
+{
+    QTest::addColumn<int>("cale");
+    QTest::addColumn<int>("cwiartki");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("tylko cwierc") << 0 << 1 << " 1/4";
+    QTest::newRow("tylko pol") << 0 << 2 << " 1/2";
+    QTest::newRow("tylko trzy czwarte") << 0 << 3 << " 3/4";
+    QTest::newRow("jedna cala") << 1 << 0 << "1";
+    QTest::newRow("trzy cale") << 3 << 0 << "3";
+    QTest::newRow("dwie i cwierc") << 2 << 1 << "2 i  1/4";
+    QTest::newRow("jedna i trzy czwarte") << 1 << 3 << "1 i  3/4";
+    QTest::newRow("dwanascie i pol") << 12 << 2 << "12 i  1/2";
+    QTest::newRow("limit") << 99 << 0 << "99";
+    QTest::newRow("nic") << 0 << 0 << "";
+}
+
+void TestOdpowiedz::tekst_liczby_porcji()
+{
+    QFETCH(int, cale);
+    QFETCH(int, cwiartki);
+    QFETCH(QString, tekst);
+    QCOMPARE(::tekst_liczby_porcji(cale, cwiartki), tekst);
+}
+
+void TestOdpowiedz::suma_porcji_data()
+{
+    QTest::addColumn<int>("cale");
+    QTest::addColumn<int>("cwiartki");
+    QTest::addColumn<int>("objetosc");
+    QTest::addColumn<float>("suma");
+    QTest::newRow("cwierc nie dzieli objetosci") << 2 << 1 << 330 << 742.5f;
+    QTest::newRow("trzy cale") << 3 << 0 << 330 << 990.0f;
+    QTest::newRow("trzy czwarte samej") << 0 << 3 << 330 << 247.5f;
+    QTest::newRow("pol nieparzystej") << 1 << 2 << 25 << 37.5f;
+    QTest::newRow("cwierc jednego ml") << 0 << 1 << 1 << 0.25f;
+    QTest::newRow("nic") << 0 << 0 << 330 << 0.0f;
+    QTest::newRow("limit najwiekszych") << 99 << 0 << 10000 << 990000.0f;
+}
+
+void TestOdpowiedz::suma_porcji()
+{
+    QFETCH(int, cale);
+    QFETCH(int, cwiartki);
+    QFETCH(int, objetosc);
+    QFETCH(float, suma);
+    // All of these are exact in a float, so they compare exactly.
+    QCOMPARE(::suma_porcji(cale, cwiartki, objetosc), suma);
+}
+
+void TestOdpowiedz::zdanie_data()
+{
+    QTest::addColumn<int>("cale");
+    QTest::addColumn<int>("cwiartki");
+    QTest::addColumn<int>("objetosc");
+    QTest::addColumn<double>("zawartosc");
+    QTest::addColumn<int>("indeks");
+    QTest::addColumn<QString>("pakiet");
+    QTest::addColumn<bool>("limit");
+    QTest::addColumn<QString>("zdanie");
+
+    QTest::newRow("wlasna wartosc, dwie i cwierc")
+        << 2 << 1 << 330 << 5.6 << 0 << "Własna wartość" << false
+        << "Możesz wypić 2 i  1/4 porcji 330ml, czyli w sumie 742.5 ml o zawartości alkoholu 5.6 %.";
+    QTest::newRow("wlasna wartosc, trzy cale")
+        << 3 << 0 << 330 << 5.6 << 0 << "Własna wartość" << false
+        << "Możesz wypić 3 porcji 330ml, czyli w sumie 990 ml o zawartości alkoholu 5.6 %.";
+    QTest::newRow("wlasna wartosc, same trzy czwarte")
+        << 0 << 3 << 700 << 40.0 << 0 << "Własna wartość" << false
+        << "Możesz wypić  3/4 porcji 700ml, czyli w sumie 525 ml o zawartości alkoholu 40 %.";
+    QTest::newRow("pakiet")
+        << 2 << 1 << 330 << 5.6 << 1 << "Małe piwo 0,33 l" << false
+        << "Możesz wypić 2 i  1/4 porcji \"Małe piwo 0,33 l\" o zawartości alkoholu 5.6 %.";
+    QTest::newRow("pakiet z cudzyslowem w nazwie")
+        << 1 << 0 << 100 << 40.0 << 10 << "\"Setka wódki\" 100 ml" << false
+        << "Możesz wypić 1 porcji \"\"Setka wódki\" 100 ml\" o zawartości alkoholu 40 %.";
+    QTest::newRow("bez alkoholu")
+        << 4 << 0 << 500 << 0.0 << 0 << "Własna wartość" << false
+        << "Możesz wypić 4 porcji 500ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %.";
+    QTest::newRow("nic sie nie zmiesci")
+        << 0 << 0 << 330 << 5.6 << 0 << "Własna wartość" << false
+        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu.";
+    QTest::newRow("nic sie nie zmiesci, pakiet")
+        << 0 << 0 << 330 << 5.6 << 1 << "Małe piwo 0,33 l" << false
+        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu.";
+    QTest::newRow("limit napojow")
+        << 99 << 0 << 25 << 0.0 << 0 << "Własna wartość" << true
+        << "Możesz wypić 99 porcji 25ml, czyli w sumie 2475 ml o zawartości alkoholu 0 %."
+           " Wynik ograniczony jest limitem 99 napojów.";
+    QTest::newRow("limit napojow, pakiet")
+        << 99 << 0 << 25 << 40.0 << 8 << "Kieliszek wódki 25 ml" << true
+        << "Możesz wypić 99 porcji \"Kieliszek wódki 25 ml\" o zawartości alkoholu 40 %."
+           " Wynik ograniczony jest limitem 99 napojów.";
+}
+
+void TestOdpowiedz::zdanie()
+{
+    QFETCH(int, cale);
+    QFETCH(int, cwiartki);
+    QFETCH(int, objetosc);
+    QFETCH(double, zawartosc);
+    QFETCH(int, indeks);
+    QFETCH(QString, pakiet);
+    QFETCH(bool, limit);
+    QFETCH(QString, zdanie);
+
+    Odpowiedz o;
+    o.cale = cale;
+    o.cwiartki = cwiartki;
+    o.objetosc = objetosc;
+    o.zawartosc = zawartosc;
+    o.indeks_pakietu = indeks;
+    o.nazwa_pakietu = pakiet;
+    o.limit_napojow = limit;
+    QCOMPARE(zdanie_odpowiedzi(o), zdanie);
+}
+
+QTEST_APPLESS_MAIN(TestOdpowiedz)
+#include "tst_odpowiedz.moc"
