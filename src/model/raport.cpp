@@ -1,0 +1,103 @@
+#include "model/raport.h"
+
+#include <charconv>
+
+namespace {
+
+const char *const koniec_wiersza = "</font></td></p></tr></table>";
+
+struct Kolor
+{
+    const char *wiersz;
+    const char *komorka;
+};
+
+const Kolor zielony{"<table border=\"0\" width=\"300\"><tr><p><td><font color=\"#00CC00\">",
+                    "<td><font color=\"#00CC00\">"};
+const Kolor czerwony{"<table border=\"0\" width=\"300\"><tr><p><td><font color=red>",
+                     "<td><font color=red>"};
+const Kolor pomaranczowy{"<table border=\"0\" width=\"300\"><tr><p><td><font color=\"#FF7700\">",
+                         "<td><font color=\"#FF7700\">"};
+
+}  // namespace
+
+QString naglowek_tabeli_html()
+{
+    return QStringLiteral("<table border=\"0\" width=\"300\"><tr><td><b>Godzina</b></td>"
+                          "<td><b>Stężenie we krwi [&permil;]</b></td></tr></table>");
+}
+
+CzasWiersza czas_wiersza(float czas)
+{
+    const int d = int(czas / 1440.0f);
+    const float w_dniu = czas - 1440.0f * float(d);
+    const int godzina = int(w_dniu) / 60;
+    const int minuta = int(w_dniu - 60.0f * float(godzina));
+    return {d + 1, godzina, minuta};
+}
+
+QString naglowek_dnia_html(int dzien)
+{
+    return QStringLiteral("<b>Dzień ") + QString::number(dzien) + QStringLiteral("</b>");
+}
+
+QString trzy_miejsca(double wartosc)
+{
+    // Longest %.3f of a float-sized value fits easily; to_chars never looks at
+    // the locale.
+    char tekst[400];
+    const auto wynik = std::to_chars(tekst, tekst + sizeof tekst, wartosc, std::chars_format::fixed, 3);
+    if (wynik.ec != std::errc())
+        return QString();
+    return QString::fromLatin1(tekst, int(wynik.ptr - tekst));
+}
+
+QString dwie_cyfry(int wartosc)
+{
+    QString tekst = QString::number(wartosc);
+    if (tekst.size() < 2)
+        tekst.prepend(QLatin1Char('0'));
+    return tekst;
+}
+
+QString wiersz_html(int godzina, int minuta, float stezenie, double dopuszczalne, double smiertelne)
+{
+    const double s = stezenie;
+    const Kolor &kolor = (s >= dopuszczalne && s > 0) ? czerwony : (s == 0 ? zielony : pomaranczowy);
+    const bool pogrubiony = s >= smiertelne;
+
+    QString tekst;
+    tekst.reserve(160);
+    if (pogrubiony)
+        tekst += QLatin1String("<b>");
+    tekst += QLatin1String(kolor.wiersz);
+    tekst += dwie_cyfry(godzina);
+    tekst += QLatin1Char(':');
+    tekst += dwie_cyfry(minuta);
+    tekst += QLatin1String("</font></td>");
+    tekst += QLatin1String(kolor.komorka);
+    tekst += trzy_miejsca(s);
+    tekst += QLatin1String(koniec_wiersza);
+    if (pogrubiony)
+        tekst += QLatin1String("</b>");
+    return tekst;
+}
+
+void ZebraneWiersze::rozpocznij()
+{
+    zbieranie = true;
+    bufor.clear();
+}
+
+QString ZebraneWiersze::zabierz()
+{
+    QString html;
+    html.swap(bufor);
+    return html;
+}
+
+void ZebraneWiersze::zakoncz()
+{
+    zbieranie = false;
+    bufor = QString();
+}

@@ -1,0 +1,153 @@
+#include "model/symulacja.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "model/napoj.h"
+
+bool przerwano_symulacje = false;
+
+int czas_w_minutach(int dzien, int godzina, int minuta)
+{
+    return dzien * 1440 + godzina * 60 + minuta - 1440;
+}
+
+float granica_symulacji(float koniec)
+{
+    const double od = std::max(double(koniec), double(najpozniejszy_koniec_formularza));
+    const double granica = std::ceil((od + zapas_trzezwienia) / 1440.0) * 1440.0;
+    return float(std::min(granica, double(koniec_zegara)));
+}
+
+namespace {
+
+constexpr float gestosc_etanolu = 0.79f;       // g per ml of pure alcohol
+constexpr float dzielnik_procentow = 100.0f;
+constexpr float minut_na_godzine = 60.0f;
+constexpr double prog_zmiennego_modelu = 5.8;  // g; below it a fixed amount goes
+constexpr double stale_usuwanie = 0.09666666666666666;  // g per minute, 5.8 g per hour
+constexpr double stala_polowy = 4.2;           // g at which half the greatest rate goes
+constexpr float krok = 1.0f;                   // minutes per pass
+
+// One minute of absorption of one drink at minute t. Returns false once the
+// drink can add nothing more in this run: fully absorbed, or past the end of
+// its falling stretch, where every later minute gives a rate of 0.
+bool wchlon(Napoj &napoj, double t, float &gramy)
+{
+    const double f = napoj.poczatek;
+    const double g = napoj.dl_picia;
+    const double h = napoj.czas_wchlaniania;
+
+    // Overlap of the drinking window [f, f + g] with the last h minutes
+    // [t - h, t]: each sip passes into the blood evenly over h minutes.
+    double udzial;
+    bool opada = false;
+    if (g > h) {
+        if (t < f + h)
+            udzial = t - f;
+        else if (t > f + g) {
+            udzial = f + g + h - t;
+            opada = true;
+        } else
+            udzial = h;
+    } else {
+        if (t < f + g)
+            udzial = t - f;
+        else if (t > f + h) {
+            udzial = f + g + h - t;
+            opada = true;
+        } else
+            udzial = g;
+    }
+
+    double tempo = napoj.ilosc / (g * h) * udzial;  // ml per minute
+    if (tempo < 0)
+        tempo = 0;
+    gramy = float(gramy + tempo * gestosc_etanolu * napoj.zawartosc / dzielnik_procentow);
+
+    const double wchloniete = napoj.wchloniete + tempo;
+    if (wchloniete >= napoj.ilosc)
+        napoj.wchloniety = 't';
+    napoj.wchloniete = float(wchloniete);
+
+    if (napoj.wchloniety != 'n')
+        return false;
+    // The share only falls from here on; with a positive g * h and volume the
+    // rate stays clamped at 0 for the rest of the run.
+    return !(opada && udzial <= 0 && g * h > 0 && napoj.ilosc >= 0);
+}
+
+float usun(float gramy, const ParametrySymulacji &p)
+{
+    if (p.stala_szybkosc)
+        return float(gramy - double(p.szybkosc_usuwania) / minut_na_godzine);
+    if (gramy < prog_zmiennego_modelu)
+        return float(gramy - stale_usuwanie);
+    const double G = gramy;
+    return float(G - p.maks_g_na_godz * G / (G + stala_polowy) / minut_na_godzine);
+}
+
+}  // namespace
+
+WynikSymulacji symuluj_napoje(Napoj *const *lista, int liczba, const ParametrySymulacji &p,
+                              const WierszSymulacji &wiersz)
+{
+    const int n = std::max(liczba, 0);
+
+    // Drinks by start, so each pass looks only at the drinks being absorbed:
+    // those not started yet wait in `kolejka`, finished ones leave `aktywne`.
+    std::vector<int> kolejka(n);
+    std::iota(kolejka.begin(), kolejka.end(), 0);
+    std::stable_sort(kolejka.begin(), kolejka.end(),
+                     [lista](int a, int b) { return lista[a]->poczatek < lista[b]->poczatek; });
+    // Kept in list order: the float sum of a pass depends on the order of adding.
+    std::vector<int> aktywne;
+    aktywne.reserve(n);
+    std::size_t nastepny = 0;
+
+    const int co_ile = wiersz ? std::max(p.co_ile_minut, 1) : 1;
+    float t = p.poczatek;
+    float gramy = 0;
+    bool trzezwy = false;
+    KoniecSymulacji koniec = KoniecSymulacji::trzezwosc;
+
+    do {
+        while (nastepny < kolejka.size() && lista[kolejka[nastepny]]->poczatek < t) {
+            const int k = kolejka[nastepny++];
+            if (lista[k]->wchloniety == 'n')
+                aktywne.insert(std::upper_bound(aktywne.begin(), aktywne.end(), k), k);
+        }
+
+        std::size_t zostaje = 0;
+        for (std::size_t i = 0; i < aktywne.size(); ++i) {
+            if (wchlon(*lista[aktywne[i]], t, gramy))
+                aktywne[zostaje++] = aktywne[i];
+        }
+        aktywne.resize(zostaje);
+
+        gramy = usun(gramy, p);
+        if (gramy < 0)
+            gramy = 0;
+
+        const bool wyjscie = int(double(t) - p.poczatek) % co_ile == 0;
+        if (wyjscie && wiersz && !wiersz(t, gramy, float(double(gramy) / p.masa_wody))) {
+            koniec = KoniecSymulacji::przerwana;
+            t = float(t + krok);
+            break;
+        }
+        if (t > p.koniec && gramy == 0 && wyjscie)
+            trzezwy = true;
+        t = float(t + krok);
+    } while ((t < p.koniec || !trzezwy) && t < p.granica);
+
+    if (koniec != KoniecSymulacji::przerwana && (t < p.koniec || !trzezwy))
+        koniec = KoniecSymulacji::granica;
+
+    for (int k = 0; k < n; ++k) {
+        lista[k]->wchloniety = 'n';
+        lista[k]->wchloniete = 0;
+    }
+    return {t, gramy, koniec};
+}

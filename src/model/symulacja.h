@@ -1,0 +1,75 @@
+#ifndef WYLICZAK_SYMULACJA_H
+#define WYLICZAK_SYMULACJA_H
+
+#include <functional>
+
+class Napoj;
+
+// Minute of the party time base: day 1, 0:00 is minute 0. No range check, so
+// the linked time fields may pass an hour of -1 or 24 or a minute of 65.
+int czas_w_minutach(int dzien, int godzina, int minuta);
+
+// The latest end of absorption the form allows: a portion started on day 99
+// at 23:59, drunk for 2000 minutes and absorbed over 99 h 59 min.
+constexpr int najpozniejszy_koniec_formularza = 142559 + 2000 + 5999;
+
+// A run gives up when the body is still not clear this long after the end of
+// absorption. 30 days is far beyond any party the model is meant for; the
+// extreme corners of the form (1 kg, two 10 l portions of pure alcohol at the
+// slowest elimination) would otherwise run for longer than the float clock can
+// count (it stops advancing at 2^24 minutes).
+constexpr int zapas_trzezwienia = 30 * 1440;
+
+// The clock of the simulation is a float; beyond this it cannot step by 1.
+constexpr float koniec_zegara = 16777216.0f;
+
+// First minute that a run does not simulate any more, for a party whose
+// absorption ends at `koniec`: at least 30 days after the latest end the form
+// allows, rounded up to midnight, so it lies well beyond every sober-by time
+// the form can hold (day 99, 23:59) and a cut-off trial never counts as fitting.
+float granica_symulacji(float koniec);
+
+// Largest number of rows one results table gets.
+constexpr int maks_wierszy_tabeli = 20000;
+
+// Set by every Form1::symuluj: true when its last run stopped at the time
+// bound or at the row limit instead of at the sober minute.
+extern bool przerwano_symulacje;
+
+struct ParametrySymulacji
+{
+    float masa_wody = 0;          // kg of body water
+    float szybkosc_usuwania = 0;  // g per hour, constant model
+    bool stala_szybkosc = true;   // constant or variable elimination
+    double maks_g_na_godz = 10;   // greatest rate of the variable model, g per hour
+    int co_ile_minut = 1;         // output interval of a writing run
+    float poczatek = 0;           // start of the party
+    float koniec = 0;             // end of absorption of the party
+    float granica = koniec_zegara;  // first minute not simulated any more
+};
+
+enum class KoniecSymulacji {
+    trzezwosc,   // the body was clear at an output minute after the end of absorption
+    granica,     // the time bound was reached first
+    przerwana,   // the row callback asked to stop
+};
+
+struct WynikSymulacji
+{
+    float czas;    // the minute after the last one simulated
+    float gramy;   // alcohol in the body at the end, 0 unless cut off
+    KoniecSymulacji koniec;
+};
+
+// Called at every output minute with the minute, the grams of alcohol in the
+// body and the concentration in per mille; returning false ends the run there.
+using WierszSymulacji = std::function<bool(float czas, float gramy, float stezenie)>;
+
+// Runs the party minute by minute over `liczba` drinks in list order. Without a
+// row callback the run is silent and every minute is an output minute;
+// otherwise rows come every `co_ile_minut` minutes. The drinks' absorption
+// state is advanced during the run and set back to 0 / 'n' at its end.
+WynikSymulacji symuluj_napoje(Napoj *const *lista, int liczba, const ParametrySymulacji &parametry,
+                              const WierszSymulacji &wiersz = {});
+
+#endif
