@@ -1,10 +1,126 @@
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextBrowser>
+
 #include "app/form1.h"
 #include "model/napoj.h"
 
-void Form1::dodaj_napoj(int, float, float, float, int, char) {}
-void Form1::dodaj_z_formularza(char) {}
-void Form1::ustaw_poczatek(int) {}
-void Form1::kasuj_napoje(char) {}
-void Form1::usun_napoje() {}
-void Form1::kliknieto_dodaj() {}
-void Form1::kliknieto_kasuj() {}
+namespace {
+
+constexpr int minut_w_dobie = 1440;
+constexpr int strona_ile_mozna_wypic = 1;
+// Portions up to this volume are glasses, with a pause after each.
+constexpr int najwiekszy_kieliszek = 50;
+// The last minute the start fields can show: day 99, 23:59.
+constexpr int ostatnia_minuta_pol = 99 * minut_w_dobie - 1;
+
+// Truncates a minute of the model towards zero for the start fields. Kept in
+// their range before the conversion, so no float is too large for an int.
+int minuta_pol(float minuty)
+{
+    if (!(minuty > 0))
+        return 0;
+    if (minuty > ostatnia_minuta_pol)
+        return ostatnia_minuta_pol;
+    return static_cast<int>(minuty);
+}
+
+} // namespace
+
+void Form1::dodaj_napoj(int ilosc, float poczatek, float zawartosc, float czas_wchlaniania, int dl_picia,
+                        char z_obliczenia)
+{
+    if (liczba_napojow >= maks_napojow) {
+        ui.textBrowser_napoje->append(QStringLiteral("\n<font color=red><b>Osiągnięto limit napojów</b></font>"));
+        return;
+    }
+
+    if (liczba_napojow == 0 || poczatek < najwczesniejszy_poczatek)
+        najwczesniejszy_poczatek = poczatek;
+
+    ++liczba_napojow;
+    napoje[liczba_napojow] = new Napoj(ilosc, zawartosc, poczatek, czas_wchlaniania, dl_picia);
+
+    // The content and the time are those the form shows: every caller has
+    // them there for the drink it adds.
+    ui.textBrowser_napoje->append(QStringLiteral("<b>Dodano ") + QString::number(liczba_napojow)
+                                  + QStringLiteral(" napój: </b>") + QString::number(ilosc)
+                                  + QStringLiteral(" ml ")
+                                  + QString::number(ui.doubleSpinBox_zawartosc->value(), 'g', 6)
+                                  + QStringLiteral(" % dzień ") + QString::number(ui.spinBox_czas_dzien->value())
+                                  + QStringLiteral(" godzina ") + QString::number(ui.spinBox_czas_godz->value())
+                                  + QLatin1Char(':') + QString::number(ui.spinBox_czas_min->value()));
+
+    const float koniec = poczatek + dl_picia + czas_wchlaniania;
+    if (koniec > najpozniejszy_koniec)
+        najpozniejszy_koniec = koniec;
+
+    if ((z_obliczenia == 'n' && liczba_napojow == 1) || ui.tabWidget_3->currentIndex() == strona_ile_mozna_wypic)
+        napoje_dodane = 't';
+
+    if (napoje_dodane == 't') {
+        float nastepny = poczatek + dl_picia;
+        if (ui.spinBox_ilosc->value() <= najwiekszy_kieliszek)
+            nastepny += ui.spinBox_czas_kieliszki->value();
+        ustaw_poczatek(minuta_pol(nastepny));
+    }
+}
+
+void Form1::dodaj_z_formularza(char z_obliczenia)
+{
+    const int poczatek = (ui.spinBox_czas_dzien->value() - 1) * minut_w_dobie
+                         + ui.spinBox_czas_godz->value() * 60 + ui.spinBox_czas_min->value();
+    const int czas_wchlaniania = ui.spinBox_cz_wchl_godz->value() * 60 + ui.spinBox_cz_wchl_min->value();
+    dodaj_napoj(ui.spinBox_ilosc->value(), static_cast<float>(poczatek),
+                static_cast<float>(ui.doubleSpinBox_zawartosc->value()), static_cast<float>(czas_wchlaniania),
+                ui.spinBox_dl_pic->value(), z_obliczenia);
+}
+
+void Form1::ustaw_poczatek(int minuty)
+{
+    // A start beyond what the day field can hold would leave a wrong day
+    // with the hour of another one; the fields stop at their last minute.
+    if (minuty > ostatnia_minuta_pol)
+        minuty = ostatnia_minuta_pol;
+    else if (minuty < 0)
+        minuty = 0;
+
+    const int d = minuty / minut_w_dobie;
+    const int h = (minuty - minut_w_dobie * d) / 60;
+    const int m = minuty - minut_w_dobie * d - 60 * h;
+    ui.spinBox_czas_godz->setValue(h);
+    ui.spinBox_czas_min->setValue(m);
+    ui.spinBox_czas_dzien->setValue(d + 1);
+}
+
+void Form1::kasuj_napoje(char przywroc_poczatek)
+{
+    ui.textBrowser_napoje->clear();
+    ui.textBrowser_wynik->clear();
+    napoje_dodane = 'n';
+    // Before the list is emptied, as that sets the start of the party to 0.
+    if (liczba_napojow > 1 || przywroc_poczatek == 't')
+        ustaw_poczatek(minuta_pol(najwczesniejszy_poczatek));
+    usun_napoje();
+}
+
+void Form1::usun_napoje()
+{
+    // Each destruction lowers liczba_napojow, so the count is taken once.
+    const int n = liczba_napojow;
+    for (int k = 1; k <= n; ++k) {
+        delete napoje[k];
+        napoje[k] = nullptr;
+    }
+}
+
+void Form1::kliknieto_dodaj()
+{
+    dodaj_z_formularza('n');
+}
+
+void Form1::kliknieto_kasuj()
+{
+    kasuj_napoje('t');
+}
