@@ -1,0 +1,54 @@
+#ifndef WYLICZAK_FORMULARZ_TESTOWY_H
+#define WYLICZAK_FORMULARZ_TESTOWY_H
+
+// Helpers for tests that drive a real Form1 through its widgets.
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "app/form1.h"
+
+// The settings file lives in the working directory: every test program runs
+// in an empty directory of its own, so no file is read and none is left behind.
+class KatalogTestowy
+{
+public:
+    KatalogTestowy() : poprzedni(QDir::currentPath())
+    {
+        // Numbers are typed with a decimal point.
+        QLocale::setDefault(QLocale::c());
+        QDir::setCurrent(katalog.path());
+    }
+    ~KatalogTestowy() { QDir::setCurrent(poprzedni); }
+    bool gotowy() const { return katalog.isValid(); }
+
+private:
+    QString poprzedni;
+    QTemporaryDir katalog;
+};
+
+// Types a text into a spin box as the user would: select what it shows,
+// type, and confirm with Enter.
+inline void wpisz(QAbstractSpinBox *pole, const QString &tekst)
+{
+    QVERIFY2(pole->isEnabled(), qPrintable(pole->objectName() + " is disabled"));
+    pole->selectAll();
+    QTest::keyClicks(pole, tekst);
+    QTest::keyClick(pole, Qt::Key_Return);
+}
+
+// Selects an item of a combo box by its text.
+inline void wybierz(QComboBox *lista, const QString &pozycja)
+{
+    const int indeks = lista->findText(pozycja);
+    QVERIFY2(indeks >= 0, qPrintable(lista->objectName() + " has no item \"" + pozycja + "\""));
+    lista->setCurrentIndex(indeks);
+}
+
+#endif

@@ -1,0 +1,419 @@
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+#include <QTest>
+
+#include <memory>
+
+#include "app/form1.h"
+#include "formularz_testowy.h"
+#include "ui/presety.h"
+
+namespace {
+
+const QString WLASNA = QStringLiteral("Własna wartość");
+const char *const ILOSC = "comboBox_ilosc";
+const char *const NAPOJ = "comboBox_zawartosc";
+const char *const KRAJ = "comboBox_kraj";
+const char *const ZOLADEK = "comboBox_czas_wchlaniania";
+
+// One thing done to the form: an item chosen, a text typed by the user, a
+// value written by the program (as other slots do), or an index that only an
+// emptied box would report.
+struct Krok
+{
+    enum Rodzaj { Wybor, Wpisanie, Zapis, Indeks };
+    Rodzaj rodzaj;
+    QString widzet;
+    QString tekst;
+    double wartosc;
+};
+
+Krok wybor(const char *lista, const QString &pozycja) { return {Krok::Wybor, lista, pozycja, 0}; }
+Krok wpisanie(const char *pole, const QString &tekst) { return {Krok::Wpisanie, pole, tekst, 0}; }
+Krok zapis(const char *pole, double wartosc) { return {Krok::Zapis, pole, {}, wartosc}; }
+Krok indeks(const char *lista, int i) { return {Krok::Indeks, lista, {}, double(i)}; }
+
+// What one widget shows afterwards: the current item of a box or the value
+// of a field, and whether it is enabled (not checked when unspecified).
+struct Stan
+{
+    QString widzet;
+    QString wartosc;
+    int wlaczony;  // 1, 0, or -1: either
+};
+
+constexpr int TAK = 1;
+constexpr int NIE = 0;
+constexpr int OBOJETNE = -1;
+
+Stan stan(const char *widzet, const QString &wartosc, int wlaczony = OBOJETNE)
+{
+    return {widzet, wartosc, wlaczony};
+}
+
+// The drink being defined: volume, drinking duration, content, beverage item.
+QList<Stan> napoj(int objetosc, int czas_picia, const QString &zawartosc, const QString &pozycja_napoju,
+                  int ilosc_wlaczona, int zawartosc_wlaczona)
+{
+    return {stan("spinBox_ilosc", QString::number(objetosc), ilosc_wlaczona),
+            stan("spinBox_dl_pic", QString::number(czas_picia)),
+            stan("doubleSpinBox_zawartosc", zawartosc, zawartosc_wlaczona),
+            stan(NAPOJ, pozycja_napoju)};
+}
+
+QList<Stan> kraj(const QString &pozycja, const QString &limit, int wlaczony)
+{
+    return {stan(KRAJ, pozycja), stan("doubleSpinBox_dop_stez", limit, wlaczony)};
+}
+
+QList<Stan> zoladek(const QString &pozycja, int godziny, int minuty, int wlaczone)
+{
+    return {stan(ZOLADEK, pozycja), stan("spinBox_cz_wchl_godz", QString::number(godziny), wlaczone),
+            stan("spinBox_cz_wchl_min", QString::number(minuty), wlaczone)};
+}
+
+void wykonaj(Form1 &formularz, const Krok &krok)
+{
+    QWidget *widzet = formularz.findChild<QWidget *>(krok.widzet);
+    QVERIFY2(widzet, qPrintable("no widget " + krok.widzet));
+    auto *lista = qobject_cast<QComboBox *>(widzet);
+    auto *pole = qobject_cast<QAbstractSpinBox *>(widzet);
+    switch (krok.rodzaj) {
+    case Krok::Wybor:
+        QVERIFY(lista);
+        wybierz(lista, krok.tekst);
+        break;
+    case Krok::Indeks:
+        QVERIFY(lista);
+        lista->setCurrentIndex(int(krok.wartosc));
+        break;
+    case Krok::Wpisanie:
+        QVERIFY(pole);
+        wpisz(pole, krok.tekst);
+        break;
+    case Krok::Zapis:
+        if (auto *calkowite = qobject_cast<QSpinBox *>(widzet))
+            calkowite->setValue(int(krok.wartosc));
+        else if (auto *dziesietne = qobject_cast<QDoubleSpinBox *>(widzet))
+            dziesietne->setValue(krok.wartosc);
+        else
+            QFAIL(qPrintable(krok.widzet + " is no spin box"));
+        break;
+    }
+}
+
+void sprawdz(Form1 &formularz, const Stan &oczekiwany)
+{
+    QWidget *widzet = formularz.findChild<QWidget *>(oczekiwany.widzet);
+    QVERIFY2(widzet, qPrintable("no widget " + oczekiwany.widzet));
+    QString pokazuje;
+    bool zgodny = false;
+    if (auto *lista = qobject_cast<QComboBox *>(widzet)) {
+        pokazuje = lista->currentText();
+        zgodny = pokazuje == oczekiwany.wartosc;
+    } else if (auto *dziesietne = qobject_cast<QDoubleSpinBox *>(widzet)) {
+        // Exact: the field holds its value rounded to its decimals.
+        pokazuje = QString::number(dziesietne->value(), 'g', 17);
+        zgodny = dziesietne->value() == oczekiwany.wartosc.toDouble();
+    } else if (auto *calkowite = qobject_cast<QSpinBox *>(widzet)) {
+        pokazuje = QString::number(calkowite->value());
+        zgodny = calkowite->value() == oczekiwany.wartosc.toInt();
+    } else {
+        QFAIL(qPrintable(oczekiwany.widzet + " is neither a box nor a field"));
+    }
+    QVERIFY2(zgodny, qPrintable(QStringLiteral("%1 shows \"%2\", expected \"%3\"")
+                                    .arg(oczekiwany.widzet, pokazuje, oczekiwany.wartosc)));
+    if (oczekiwany.wlaczony != OBOJETNE)
+        QVERIFY2(widzet->isEnabled() == bool(oczekiwany.wlaczony),
+                 qPrintable(oczekiwany.widzet + (widzet->isEnabled() ? " is enabled" : " is disabled")));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Krok)
+Q_DECLARE_METATYPE(QList<Krok>)
+Q_DECLARE_METATYPE(QList<Stan>)
+
+class TestPresety : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(katalog.gotowy()); }
+    void init() { formularz = std::make_unique<Form1>(); }
+    void cleanup() { formularz.reset(); }
+
+    void wybory_data();
+    void wybory();
+    void pozycje_list_data();
+    void pozycje_list();
+    void poprawka_zawartosci_data();
+    void poprawka_zawartosci();
+
+private:
+    KatalogTestowy katalog;
+    std::unique_ptr<Form1> formularz;
+};
+
+void TestPresety::wybory_data()
+{
+    QTest::addColumn<QList<Krok>>("poczatek");
+    QTest::addColumn<Krok>("akcja");
+    QTest::addColumn<QList<Stan>>("oczekiwane");
+
+    const QString male_piwo = QStringLiteral("Małe piwo 0,33 l");
+    const QString wino = QStringLiteral("Przeciętne wino");
+    const QString wodka = QStringLiteral("Przeciętna wódka");
+
+    // Packages: volume, the duration proposed for it, and the content check.
+    QTest::newRow("vodka shot: 50 ml, 1 min, field disabled")
+        << QList<Krok>{} << wybor(ILOSC, "Kieliszek wódki 50 ml")
+        << napoj(50, 1, "40", wodka, NIE, NIE);
+    QTest::newRow("vodka shot, then small beer: 330 ml, 45 min")
+        << QList<Krok>{wybor(ILOSC, "Kieliszek wódki 50 ml")} << wybor(ILOSC, male_piwo)
+        << napoj(330, 45, "5", WLASNA, NIE, TAK);
+    QTest::newRow("package of the current volume keeps the duration")
+        << QList<Krok>{wpisanie("spinBox_dl_pic", "90")} << wybor(ILOSC, "Duże piwo 0,5 l")
+        << napoj(500, 90, "5.6", WLASNA, NIE, TAK);
+    QTest::newRow("own value package: 330 ml, field enabled")
+        << QList<Krok>{wybor(ILOSC, "Duże piwo 0,5 l")} << wybor(ILOSC, WLASNA)
+        << napoj(330, 45, "5.6", WLASNA, TAK, TAK);
+    QTest::newRow("own value package after vodka puts beer content back")
+        << QList<Krok>{wybor(ILOSC, "Kieliszek wódki 25 ml")} << wybor(ILOSC, WLASNA)
+        << napoj(330, 45, "5", WLASNA, TAK, TAK);
+    QTest::newRow("average wine, then small beer: back to own content 5.0")
+        << QList<Krok>{wybor(NAPOJ, wino)} << wybor(ILOSC, male_piwo)
+        << napoj(330, 45, "5", WLASNA, NIE, TAK);
+    QTest::newRow("14.0 typed, then small beer: 6.0")
+        << QList<Krok>{wpisanie("doubleSpinBox_zawartosc", "14.0")} << wybor(ILOSC, male_piwo)
+        << napoj(330, 45, "6", WLASNA, NIE, TAK);
+    QTest::newRow("10.0 typed, then small beer: kept")
+        << QList<Krok>{wpisanie("doubleSpinBox_zawartosc", "10.0")} << wybor(ILOSC, male_piwo)
+        << napoj(330, 45, "10", WLASNA, NIE, TAK);
+    for (const auto &[pakiet, objetosc] :
+         {std::pair<QString, int>{"Kieliszek wina 100 ml", 100}, {"Butelka wina 700 ml", 700},
+          {"Butelka wina 750 ml", 750}, {"Butelka wina 1 l", 1000}}) {
+        QTest::addRow("5.6 %%, then %s: average wine", qPrintable(pakiet))
+            << QList<Krok>{} << wybor(ILOSC, pakiet) << napoj(objetosc, 45, "12", wino, NIE, NIE);
+    }
+    QTest::newRow("15.0 typed, then wine bottle: kept")
+        << QList<Krok>{wpisanie("doubleSpinBox_zawartosc", "15.0")} << wybor(ILOSC, "Butelka wina 750 ml")
+        << napoj(750, 45, "15", WLASNA, NIE, TAK);
+    QTest::newRow("10.0 typed, then wine glass: kept")
+        << QList<Krok>{wpisanie("doubleSpinBox_zawartosc", "10.0")} << wybor(ILOSC, "Kieliszek wina 100 ml")
+        << napoj(100, 45, "10", WLASNA, NIE, TAK);
+    QTest::newRow("20.0 typed, then wine glass: kept")
+        << QList<Krok>{wpisanie("doubleSpinBox_zawartosc", "20.0")} << wybor(ILOSC, "Kieliszek wina 100 ml")
+        << napoj(100, 45, "20", WLASNA, NIE, TAK);
+    QTest::newRow("20.1 typed, then wine glass: average wine")
+        << QList<Krok>{wpisanie("doubleSpinBox_zawartosc", "20.1")} << wybor(ILOSC, "Kieliszek wina 100 ml")
+        << napoj(100, 45, "12", wino, NIE, NIE);
+    for (const auto &[pakiet, objetosc] :
+         {std::pair<QString, int>{"Kieliszek wódki 25 ml", 25}, {"Kieliszek wódki 50 ml", 50},
+          {"\"Setka wódki\" 100 ml", 100}, {"\"Ćwiartka\" wódki 200 ml", 200},
+          {"\"Połówka\" wódki 500 ml", 500}, {"\"Krowa\" wódki 700 ml", 700}}) {
+        QTest::addRow("5.6 %%, then %s: average vodka", qPrintable(pakiet))
+            << QList<Krok>{} << wybor(ILOSC, pakiet)
+            << napoj(objetosc, objetosc > 50 ? 45 : 1, "40", wodka, NIE, NIE);
+    }
+    QTest::newRow("35.0 typed, then vodka: kept")
+        << QList<Krok>{wpisanie("doubleSpinBox_zawartosc", "35.0")} << wybor(ILOSC, "\"Setka wódki\" 100 ml")
+        << napoj(100, 45, "35", WLASNA, NIE, TAK);
+    QTest::newRow("30.0 typed, then vodka: kept")
+        << QList<Krok>{wpisanie("doubleSpinBox_zawartosc", "30.0")} << wybor(ILOSC, "Kieliszek wódki 50 ml")
+        << napoj(50, 1, "30", WLASNA, NIE, TAK);
+    QTest::newRow("emptied package box: 500 ml of beer")
+        << QList<Krok>{wybor(ILOSC, "Kieliszek wódki 50 ml")} << indeks(ILOSC, -1)
+        << napoj(500, 45, "5", WLASNA, NIE, TAK);
+
+    // Typed volumes propose the duration on either side of a shot's size.
+    QTest::newRow("50 ml typed: 1 min")
+        << QList<Krok>{} << wpisanie("spinBox_ilosc", "50") << napoj(50, 1, "5.6", WLASNA, TAK, TAK);
+    QTest::newRow("51 ml typed: 45 min")
+        << QList<Krok>{wpisanie("spinBox_ilosc", "50")} << wpisanie("spinBox_ilosc", "51")
+        << napoj(51, 45, "5.6", WLASNA, TAK, TAK);
+
+    // Beverages.
+    QTest::newRow("Lech: exactly 5.2, field disabled")
+        << QList<Krok>{} << wybor(NAPOJ, "Lech") << napoj(500, 45, "5.2", "Lech", TAK, NIE);
+    QTest::newRow("beverage, then own value: 5.0 enabled")
+        << QList<Krok>{wybor(NAPOJ, "Żywiec porter")} << wybor(NAPOJ, WLASNA)
+        << napoj(500, 45, "5", WLASNA, TAK, TAK);
+    QTest::newRow("content written while a beverage is chosen: back to own value")
+        << QList<Krok>{wybor(NAPOJ, "Lech")} << zapis("doubleSpinBox_zawartosc", 7.3)
+        << napoj(500, 45, "5", WLASNA, TAK, TAK);
+    QTest::newRow("emptied beverage box: 5.6, field disabled")
+        << QList<Krok>{wybor(NAPOJ, "Lech")} << indeks(NAPOJ, -1) << napoj(500, 45, "5.6", "", TAK, NIE);
+
+    // Countries.
+    // The box starts on Polska, so it is left first.
+    QTest::newRow("Polska: 0.2 disabled") << QList<Krok>{wybor(KRAJ, "Niemcy")} << wybor(KRAJ, "Polska")
+                                          << kraj("Polska", "0.2", NIE);
+    QTest::newRow("own value country: 0.0 enabled")
+        << QList<Krok>{wybor(KRAJ, "Polska")} << wybor(KRAJ, WLASNA) << kraj(WLASNA, "0", TAK);
+    QTest::newRow("limit typed as own value, then Włochy")
+        << QList<Krok>{wybor(KRAJ, WLASNA), wpisanie("doubleSpinBox_dop_stez", "0.7")}
+        << wybor(KRAJ, "Włochy") << kraj("Włochy", "0.8", NIE);
+    QTest::newRow("limit written while a country is chosen: back to own value")
+        << QList<Krok>{wybor(KRAJ, "Szwecja")} << zapis("doubleSpinBox_dop_stez", 1.0)
+        << kraj(WLASNA, "0", TAK);
+    QTest::newRow("own value, typed, country, written: back to own value")
+        << QList<Krok>{wybor(KRAJ, WLASNA), wpisanie("doubleSpinBox_dop_stez", "0.7"), wybor(KRAJ, "Malta")}
+        << zapis("doubleSpinBox_dop_stez", 1.5) << kraj(WLASNA, "0", TAK);
+    QTest::newRow("emptied country box keeps a country's limit")
+        << QList<Krok>{wybor(KRAJ, "Szwecja")} << indeks(KRAJ, -1) << kraj("", "0.2", NIE);
+    QTest::newRow("emptied country box keeps a typed limit")
+        << QList<Krok>{wybor(KRAJ, WLASNA), wpisanie("doubleSpinBox_dop_stez", "0.7")} << indeks(KRAJ, -1)
+        << kraj("", "0.7", TAK);
+
+    // States of the stomach.
+    QTest::newRow("Na pusty żołądek: 0 h 45 min disabled")
+        << QList<Krok>{wybor(ZOLADEK, "Najedzony")} << wybor(ZOLADEK, "Na pusty żołądek")
+        << zoladek("Na pusty żołądek", 0, 45, NIE);
+    QTest::newRow("Lekko najedzony: 1 h 20 min disabled")
+        << QList<Krok>{} << wybor(ZOLADEK, "Lekko najedzony") << zoladek("Lekko najedzony", 1, 20, NIE);
+    QTest::newRow("Najedzony: 2 h 0 min disabled")
+        << QList<Krok>{} << wybor(ZOLADEK, "Najedzony") << zoladek("Najedzony", 2, 0, NIE);
+    QTest::newRow("Lekko najedzony, then own value: kept and enabled")
+        << QList<Krok>{wybor(ZOLADEK, "Lekko najedzony")} << wybor(ZOLADEK, WLASNA)
+        << zoladek(WLASNA, 1, 20, TAK);
+    QTest::newRow("own value typed, then Najedzony")
+        << QList<Krok>{wybor(ZOLADEK, WLASNA), wpisanie("spinBox_cz_wchl_godz", "5")}
+        << wybor(ZOLADEK, "Najedzony") << zoladek("Najedzony", 2, 0, NIE);
+    QTest::newRow("emptied stomach box keeps the time, fields disabled")
+        << QList<Krok>{wybor(ZOLADEK, WLASNA), wpisanie("spinBox_cz_wchl_godz", "3")} << indeks(ZOLADEK, -1)
+        << zoladek("", 3, 45, NIE);
+}
+
+void TestPresety::wybory()
+{
+    QFETCH(QList<Krok>, poczatek);
+    QFETCH(Krok, akcja);
+    QFETCH(QList<Stan>, oczekiwane);
+
+    for (const Krok &krok : poczatek) {
+        wykonaj(*formularz, krok);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    wykonaj(*formularz, akcja);
+    if (QTest::currentTestFailed())
+        return;
+    for (const Stan &oczekiwany : oczekiwane) {
+        sprawdz(*formularz, oczekiwany);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+// Every item of a preset box, chosen by its text, fills its field with its
+// own value: the tables and the item lists stay in step.
+void TestPresety::pozycje_list_data()
+{
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<QString>("pozycja");
+    QTest::addColumn<QString>("pole");
+    QTest::addColumn<double>("wartosc");
+
+    const QList<std::pair<QString, double>> opakowania = {
+        {"Małe piwo 0,33 l", 330}, {"Duże piwo 0,5 l", 500}, {"Wielkie piwo 660 ml", 660},
+        {"Kieliszek wina 100 ml", 100}, {"Butelka wina 700 ml", 700}, {"Butelka wina 750 ml", 750},
+        {"Butelka wina 1 l", 1000}, {"Kieliszek wódki 25 ml", 25}, {"Kieliszek wódki 50 ml", 50},
+        {"\"Setka wódki\" 100 ml", 100}, {"\"Ćwiartka\" wódki 200 ml", 200},
+        {"\"Połówka\" wódki 500 ml", 500}, {"\"Krowa\" wódki 700 ml", 700}};
+    for (const auto &[pozycja, wartosc] : opakowania)
+        QTest::addRow("package %s", qPrintable(pozycja)) << ILOSC << pozycja << "spinBox_ilosc" << wartosc;
+
+    const QList<std::pair<QString, double>> napoje = {
+        {"Carlsberg", 5.0}, {"Dębowe mocne", 7.0}, {"Harnaś", 6.0}, {"Heineken", 5.0},
+        {"Karmi", 0.5}, {"Lech", 5.2}, {"Okocim palone", 5.5}, {"Pilsner", 4.4},
+        {"Redds", 4.5}, {"Specjal czerowny", 6.7}, {"Spcjal czarny", 6.0},
+        {"Tatra jasne pełne", 6.0}, {"Tatra mocne", 7.0}, {"Tyskie", 5.6}, {"Warka", 5.7},
+        {"Warka strong", 7.0}, {"Zlaty Hrad", 6.6}, {"Żubr", 6.0}, {"Żywiec", 5.6},
+        {"Żywiec porter", 9.5}, {"Przeciętne wino", 12.0}, {"Przeciętna wódka", 40.0}};
+    for (const auto &[pozycja, wartosc] : napoje)
+        QTest::addRow("beverage %s", qPrintable(pozycja))
+            << NAPOJ << pozycja << "doubleSpinBox_zawartosc" << wartosc;
+
+    const QList<std::pair<QString, double>> kraje = {
+        {"Albania", 0.0}, {"Andora", 0.5}, {"Austria", 0.5}, {"Belgia", 0.5},
+        {"Białoruś", 0.0}, {"Bośnia i Hercegowina", 0.5}, {"Bułgaria", 0.5},
+        {"Chorwacja", 0.0}, {"Czechy", 0.0}, {"Dania", 0.5}, {"Estonia", 0.0},
+        {"Finlandia", 0.5}, {"Francja", 0.5}, {"Grecja", 0.5}, {"Hiszpania", 0.5},
+        {"Holandia", 0.5}, {"Irlandia", 0.5}, {"Islandia", 0.5}, {"Jugosławia", 0.5},
+        {"Litwa", 0.0}, {"Luksemburg", 0.8}, {"Łotwa", 0.5}, {"Macedonia", 0.5},
+        {"Malta", 0.8}, {"Niemcy", 0.5}, {"Norweria", 0.5}, {"Polska", 0.2},
+        {"Portugalia", 0.5}, {"Rosja", 0.0}, {"Rumunia", 0.0}, {"Słowacja", 0.0},
+        {"Słowenia", 0.5}, {"Szwajcaria", 0.5}, {"Szwecja", 0.2}, {"Turcja", 0.5},
+        {"Węgry", 0.0}, {"Wielka Brytania", 0.0}, {"Włochy", 0.8}};
+    for (const auto &[pozycja, wartosc] : kraje)
+        QTest::addRow("country %s", qPrintable(pozycja))
+            << KRAJ << pozycja << "doubleSpinBox_dop_stez" << wartosc;
+}
+
+void TestPresety::pozycje_list()
+{
+    QFETCH(QString, lista);
+    QFETCH(QString, pozycja);
+    QFETCH(QString, pole);
+    QFETCH(double, wartosc);
+
+    auto *box = formularz->findChild<QComboBox *>(lista);
+    auto *spin = formularz->findChild<QAbstractSpinBox *>(pole);
+    QVERIFY(box && spin);
+    // Leave the starting item first (the country box starts on Polska), so
+    // the box's slot has run for the item whichever it is.
+    box->setCurrentIndex(box->currentIndex() == 1 ? 2 : 1);
+    wybierz(box, pozycja);
+    if (QTest::currentTestFailed())
+        return;
+
+    const double pokazuje = spin->property("value").toDouble();
+    QVERIFY2(pokazuje == wartosc, qPrintable(QStringLiteral("%1 shows %2").arg(pole).arg(pokazuje)));
+    QVERIFY(!spin->isEnabled());
+    if (lista == KRAJ) {
+        // The settings file restores a country through the table by index.
+        QCOMPARE(box->count(), liczba_krajow);
+        QCOMPARE(limity_krajow[box->currentIndex()], float(wartosc));
+    }
+}
+
+void TestPresety::poprawka_zawartosci_data()
+{
+    QTest::addColumn<int>("typowa");
+    QTest::addColumn<double>("zawartosc");
+    QTest::addColumn<bool>("poprawiona");
+    QTest::addColumn<double>("nowa");
+    QTest::addColumn<int>("pozycja");
+
+    QTest::newRow("beer at 10 fits") << 6 << 10.0 << false << 0.0 << 0;
+    QTest::newRow("beer above 10") << 6 << 10.1 << true << 6.0 << pozycja_wlasna;
+    QTest::newRow("beer at 0 fits") << 6 << 0.0 << false << 0.0 << 0;
+    QTest::newRow("wine below 10") << 12 << 9.9 << true << 12.0 << pozycja_przecietne_wino;
+    QTest::newRow("wine at 10 fits") << 12 << 10.0 << false << 0.0 << 0;
+    QTest::newRow("wine at 20 fits") << 12 << 20.0 << false << 0.0 << 0;
+    QTest::newRow("wine above 20") << 12 << 20.1 << true << 12.0 << pozycja_przecietne_wino;
+    QTest::newRow("vodka below 30") << 40 << 29.9 << true << 40.0 << pozycja_przecietna_wodka;
+    QTest::newRow("vodka at 30 fits") << 40 << 30.0 << false << 0.0 << 0;
+    QTest::newRow("vodka at 96 fits") << 40 << 96.0 << false << 0.0 << 0;
+}
+
+void TestPresety::poprawka_zawartosci()
+{
+    QFETCH(int, typowa);
+    QFETCH(double, zawartosc);
+    QFETCH(bool, poprawiona);
+    QFETCH(double, nowa);
+    QFETCH(int, pozycja);
+
+    const auto poprawka = ::poprawka_zawartosci(typowa, zawartosc);
+    QCOMPARE(bool(poprawka), poprawiona);
+    if (poprawka) {
+        QCOMPARE(poprawka->zawartosc, nowa);
+        QCOMPARE(poprawka->pozycja_napoju, pozycja);
+    }
+}
+
+QTEST_MAIN(TestPresety)
+#include "tst_presety.moc"
