@@ -1,5 +1,151 @@
-#include "app/form1.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QSpinBox>
 
-void Form1::czytaj_konfiguracje() {}
-void Form1::zapisz_konfiguracje() {}
-void Form1::ustaw_zakonczenie(int) {}
+#include <cstdio>
+
+#include "app/form1.h"
+#include "model/napoj.h"
+#include "model/stan_modelu.h"
+#include "settings/czcionki.h"
+#include "settings/plik_ustawien.h"
+#include "ui/presety.h"
+
+namespace {
+
+// Opened by its bare name: the settings live in the working directory.
+const QString nazwa_pliku = QStringLiteral("wyliczak.rc");
+
+void komunikat_bledu()
+{
+    // "Błąd odczytu pliku" in ISO 8859-2, without a line end.
+    static const char komunikat[] = "B\xB3\xB1" "d odczytu pliku";
+    std::fwrite(komunikat, 1, sizeof komunikat - 1, stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+void Form1::czytaj_konfiguracje()
+{
+    czcionka_programu.setPointSize(10);
+    czcionka_wynikow.setPointSize(12);
+
+    QFile plik(nazwa_pliku);
+    if (!plik.open(QIODevice::ReadOnly)) {
+        komunikat_bledu();
+        return;
+    }
+    // Anything past the first bytes cannot belong to a settings file.
+    const QByteArray bajty = plik.read(maks_rozmiar_pliku_ustawien);
+    plik.close();
+    const OdczytaneUstawienia u = parsuj_ustawienia(bajty);
+
+    // No slot is connected yet, so the values that depend on others are set
+    // here directly.
+    if (u.kobieta)
+        ui.radioButton_k->setChecked(true);
+    if (u.masa)
+        ui.spinBox_waga->setValue(*u.masa);
+    if (u.wzrost)
+        ui.spinBox_wzrost->setValue(*u.wzrost);
+    if (u.usuwanie_stale)
+        ui.doubleSpinBox_prom_na_godz->setValue(*u.usuwanie_stale);
+    if (u.kraj) {
+        ui.comboBox_kraj->setCurrentIndex(*u.kraj);
+        const int kraj = ui.comboBox_kraj->currentIndex();
+        if (kraj >= 0 && kraj < liczba_krajow) {
+            ui.doubleSpinBox_dop_stez->setValue(double(limity_krajow[kraj]));
+            if (kraj != pozycja_wlasna)
+                ui.doubleSpinBox_dop_stez->setEnabled(false);
+        }
+    }
+    if (u.smierc)
+        ui.doubleSpinBox_dawka_smiertelna->setValue(*u.smierc);
+    if (u.objetosc) {
+        ui.spinBox_ilosc->setValue(*u.objetosc);
+        // A shot is downed at once.
+        if (*u.objetosc <= 50)
+            ui.spinBox_dl_pic->setValue(1);
+    }
+    if (u.zawartosc)
+        ui.doubleSpinBox_zawartosc->setValue(*u.zawartosc);
+    if (u.czcionka_programu) {
+        czcionka_programu.setPointSize(*u.czcionka_programu);
+        ui.spinBox_cz_pr_wi->setValue(*u.czcionka_programu);
+        ustaw_czcionke_programu(QFont(czcionka_programu));
+    }
+    if (u.czcionka_wynikow) {
+        czcionka_wynikow.setPointSize(*u.czcionka_wynikow);
+        ui.spinBox_cz_wy_wi->setValue(*u.czcionka_wynikow);
+        ustaw_czcionke_wynikow(QFont(czcionka_wynikow));
+    }
+    if (u.co_ile_minut)
+        ui.spinBox_co_ile->setValue(*u.co_ile_minut);
+    if (u.usuwanie_zmienne)
+        ui.doubleSpinBox_maxg_na_godz->setValue(*u.usuwanie_zmienne);
+    if (u.model_zmienny)
+        ui.radioButton_zmienna_szybkosc->setChecked(true);
+    if (u.poczatek_picia) {
+        const float poczatek = *u.poczatek_picia;
+        najwczesniejszy_poczatek = poczatek;
+        ustaw_poczatek(static_cast<int>(poczatek));
+        // Sober by four hours after the start, to begin with.
+        ustaw_zakonczenie(static_cast<int>(poczatek + 240.0f));
+    }
+    if (u.bez_bmi)
+        ui.checkBox_bmi->setChecked(true);
+    if (u.czas_miedzy_kieliszkami)
+        ui.spinBox_czas_kieliszki->setValue(*u.czas_miedzy_kieliszkami);
+}
+
+void Form1::zapisz_konfiguracje()
+{
+    Ustawienia u;
+    if (plec == 'm' || plec == 'k')
+        u.plec = plec;
+    else
+        // No calculation has run yet: store the sex the form shows.
+        u.plec = ui.radioButton_m->isChecked() ? 'm' : 'k';
+    u.masa = ui.spinBox_waga->value();
+    u.wzrost = ui.spinBox_wzrost->value();
+    u.usuwanie_stale = ui.doubleSpinBox_prom_na_godz->value();
+    u.kraj = ui.comboBox_kraj->currentIndex();
+    u.smierc = ui.doubleSpinBox_dawka_smiertelna->value();
+    u.objetosc = ui.spinBox_ilosc->value();
+    u.zawartosc = ui.doubleSpinBox_zawartosc->value();
+    // The sizes in force, not what the size fields show before "OK".
+    u.czcionka_programu = czcionka_programu.pointSize();
+    u.czcionka_wynikow = czcionka_wynikow.pointSize();
+    u.co_ile_minut = ui.spinBox_co_ile->value();
+    u.usuwanie_zmienne = ui.doubleSpinBox_maxg_na_godz->value();
+    u.model_zmienny = !ui.radioButton_stala_szybkosc->isChecked();
+    u.poczatek_picia = najwczesniejszy_poczatek;
+    u.bez_bmi = ui.checkBox_bmi->isChecked();
+    u.czas_miedzy_kieliszkami = ui.spinBox_czas_kieliszki->value();
+
+    // Written to a temporary file and renamed over the old one, so a failed
+    // write leaves the previous settings whole.
+    QSaveFile plik(nazwa_pliku);
+    if (!plik.open(QIODevice::WriteOnly)) {
+        komunikat_bledu();
+        return;
+    }
+    plik.write(formatuj_ustawienia(u));
+    if (!plik.commit())
+        komunikat_bledu();
+}
+
+void Form1::ustaw_zakonczenie(int minuty)
+{
+    const int dzien = minuty / 1440;
+    const int godzina = (minuty - 1440 * dzien) / 60;
+    const int minuta = static_cast<int>(minuty - 1440 * dzien - 60 * godzina + 0.5);
+    ui.spinBox_czas_godz_2->setValue(godzina);
+    ui.spinBox_czas_min_2->setValue(minuta);
+    ui.spinBox_czas_dzien_2->setValue(dzien + 1);
+}

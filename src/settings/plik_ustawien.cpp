@@ -1,0 +1,231 @@
+#include "settings/plik_ustawien.h"
+
+#include <locale.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "ui/presety.h"
+
+namespace {
+
+// Six decimals, as "%f" prints in the C locale; std::to_chars is specified to
+// match it and never looks at the process locale, which the toolkit sets
+// from the user's environment.
+QByteArray rzeczywista(double wartosc)
+{
+    char bufor[512];  // enough for any double in fixed notation
+    const auto wynik =
+        std::to_chars(bufor, bufor + sizeof bufor, wartosc, std::chars_format::fixed, 6);
+    return QByteArray(bufor, int(wynik.ptr - bufor));
+}
+
+void linia(QByteArray &plik, const char *klucz, const QByteArray &wartosc)
+{
+    plik += klucz;
+    plik += " = ";
+    plik += wartosc;
+    plik += '\n';
+}
+
+bool odstep(char znak)
+{
+    // The blanks of isspace() in the C locale; the line end splits lines.
+    return znak == ' ' || znak == '\t' || znak == '\v' || znak == '\f' || znak == '\r';
+}
+
+// The value of one non-blank line as a C string (cut at a NUL byte, as the
+// old fixed buffers did), or nothing when the line has fewer than three
+// tokens or one of them is too long.
+std::optional<std::string> wartosc_linii(const char *poczatek, const char *koniec)
+{
+    const char *tokeny[3][2];
+    int liczba = 0;
+    const char *p = poczatek;
+    while (liczba < 3) {
+        while (p < koniec && odstep(*p))
+            ++p;
+        if (p == koniec)
+            break;
+        const char *start = p;
+        while (p < koniec && !odstep(*p))
+            ++p;
+        tokeny[liczba][0] = start;
+        tokeny[liczba][1] = p;
+        ++liczba;
+    }
+    if (liczba < 3)
+        return std::nullopt;
+    for (const auto &token : tokeny) {
+        if (token[1] - token[0] > maks_dlugosc_tokenu)
+            return std::nullopt;
+    }
+    const char *start = tokeny[2][0];
+    const char *stop = tokeny[2][1];
+    const void *zero = std::memchr(start, '\0', size_t(stop - start));
+    if (zero)
+        stop = static_cast<const char *>(zero);
+    return std::string(start, stop);
+}
+
+bool pusta(const char *poczatek, const char *koniec)
+{
+    for (const char *p = poczatek; p < koniec; ++p) {
+        if (!odstep(*p))
+            return false;
+    }
+    return true;
+}
+
+// Whole number for an integer control: truncated toward zero, and only when
+// it fits an int, so the conversion is always defined.
+std::optional<int> calkowita(const std::optional<std::string> &tekst)
+{
+    if (!tekst)
+        return std::nullopt;
+    const float liczba = liczba_z_tekstu(tekst->c_str());
+    if (!(liczba >= -2147483648.0f && liczba < 2147483648.0f))
+        return std::nullopt;
+    return static_cast<int>(liczba);
+}
+
+std::optional<int> calkowita_w(const std::optional<std::string> &tekst, int od, int do_)
+{
+    const std::optional<int> liczba = calkowita(tekst);
+    if (liczba && *liczba >= od && *liczba <= do_)
+        return liczba;
+    return std::nullopt;
+}
+
+std::optional<float> skonczona(const std::optional<std::string> &tekst)
+{
+    if (!tekst)
+        return std::nullopt;
+    const float liczba = liczba_z_tekstu(tekst->c_str());
+    if (!std::isfinite(liczba))
+        return std::nullopt;
+    return liczba;
+}
+
+std::optional<double> rzeczywista_z(const std::optional<std::string> &tekst)
+{
+    const std::optional<float> liczba = skonczona(tekst);
+    if (liczba)
+        return double(*liczba);
+    return std::nullopt;
+}
+
+bool slowo(const std::optional<std::string> &tekst, const char *oczekiwane)
+{
+    return tekst && *tekst == oczekiwane;
+}
+
+}  // namespace
+
+QByteArray formatuj_ustawienia(const Ustawienia &u)
+{
+    QByteArray plik;
+    linia(plik, "wersja", wersja_programu);
+    linia(plik, "plec", QByteArray(1, u.plec));
+    linia(plik, "masa", QByteArray::number(u.masa));
+    linia(plik, "wzrost", QByteArray::number(u.wzrost));
+    linia(plik, "usuwanie_stale", rzeczywista(u.usuwanie_stale));
+    linia(plik, "kraj", QByteArray::number(u.kraj));
+    linia(plik, "smierc", rzeczywista(u.smierc));
+    linia(plik, "objetosc", QByteArray::number(u.objetosc));
+    linia(plik, "zawartosc", rzeczywista(u.zawartosc));
+    linia(plik, "czcionka_programu_wielkosc", QByteArray::number(u.czcionka_programu));
+    linia(plik, "czcionka_wynikow_wielkosc", QByteArray::number(u.czcionka_wynikow));
+    linia(plik, "co_ile_minut_wynik", QByteArray::number(u.co_ile_minut));
+    linia(plik, "usuwanie_zmienne", rzeczywista(u.usuwanie_zmienne));
+    linia(plik, "model_usuwania", u.model_zmienny ? "zmienny" : "staly");
+    linia(plik, "poczatek_picia", rzeczywista(double(u.poczatek_picia)));
+    linia(plik, "uwzgledniac_bmi", u.bez_bmi ? "t" : "n");
+    linia(plik, "czas_miedzy_kieliszkami", QByteArray::number(u.czas_miedzy_kieliszkami));
+    return plik;
+}
+
+float liczba_z_tekstu(const char *tekst)
+{
+    // strtod itself, but with a C locale of its own: the process locale is
+    // the user's, where the decimal point may be a comma.
+#if defined(_WIN32)
+    static const _locale_t locale_c = _create_locale(LC_ALL, "C");
+    if (!locale_c)
+        return std::numeric_limits<float>::quiet_NaN();
+    const double liczba = _strtod_l(tekst, nullptr, locale_c);
+#else
+    static const locale_t locale_c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    if (!locale_c)
+        return std::numeric_limits<float>::quiet_NaN();
+    const double liczba = strtod_l(tekst, nullptr, locale_c);
+#endif
+    if (std::isnan(liczba))
+        return std::numeric_limits<float>::quiet_NaN();
+    if (std::fabs(liczba) > double(FLT_MAX))
+        return liczba > 0 ? std::numeric_limits<float>::infinity()
+                          : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(liczba);
+}
+
+bool wersja_nowsza_niz(const std::string &wersja, const char *prog)
+{
+    return std::strcmp(wersja.c_str(), prog) > 0;
+}
+
+OdczytaneUstawienia parsuj_ustawienia(const QByteArray &bajty)
+{
+    constexpr int liczba_linii = 17;
+    std::vector<std::optional<std::string>> wartosci;
+    wartosci.reserve(liczba_linii);
+
+    const char *p = bajty.constData();
+    const char *const koniec = p + std::min<qsizetype>(bajty.size(), maks_rozmiar_pliku_ustawien);
+    while (p < koniec && int(wartosci.size()) < liczba_linii) {
+        const void *nowa_linia = std::memchr(p, '\n', size_t(koniec - p));
+        const char *koniec_linii = nowa_linia ? static_cast<const char *>(nowa_linia) : koniec;
+        if (!pusta(p, koniec_linii))
+            wartosci.push_back(wartosc_linii(p, koniec_linii));
+        p = koniec_linii < koniec ? koniec_linii + 1 : koniec;
+    }
+    // A file that ends early leaves the missing lines without a value.
+    wartosci.resize(liczba_linii);
+    const auto linia_nr = [&wartosci](int numer) -> const std::optional<std::string> & {
+        return wartosci[size_t(numer - 1)];
+    };
+
+    OdczytaneUstawienia u;
+    if (linia_nr(1))
+        u.wersja = *linia_nr(1);
+    u.kobieta = slowo(linia_nr(2), "k");
+    u.masa = calkowita(linia_nr(3));
+    u.wzrost = calkowita(linia_nr(4));
+    u.usuwanie_stale = rzeczywista_z(linia_nr(5));
+    u.kraj = calkowita_w(linia_nr(6), 0, liczba_krajow - 1);
+    u.smierc = rzeczywista_z(linia_nr(7));
+    u.objetosc = calkowita(linia_nr(8));
+    u.zawartosc = rzeczywista_z(linia_nr(9));
+    u.czcionka_programu = calkowita_w(linia_nr(10), 1, maks_wielkosc_czcionki);
+    u.czcionka_wynikow = calkowita_w(linia_nr(11), 1, maks_wielkosc_czcionki);
+    u.co_ile_minut = calkowita(linia_nr(12));
+
+    if (wersja_nowsza_niz(u.wersja, "0.6.1.1")) {
+        u.usuwanie_zmienne = rzeczywista_z(linia_nr(13));
+        u.model_zmienny = slowo(linia_nr(14), "zmienny");
+    }
+    if (wersja_nowsza_niz(u.wersja, "0.7.1")) {
+        const std::optional<float> poczatek = skonczona(linia_nr(15));
+        if (poczatek && *poczatek >= 0.0f && *poczatek < maks_poczatek_picia)
+            u.poczatek_picia = poczatek;
+        u.bez_bmi = slowo(linia_nr(16), "t");
+    }
+    if (wersja_nowsza_niz(u.wersja, "0.7.2"))
+        u.czas_miedzy_kieliszkami = calkowita(linia_nr(17));
+    return u;
+}

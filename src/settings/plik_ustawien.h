@@ -1,0 +1,91 @@
+#ifndef WYLICZAK_PLIK_USTAWIEN_H
+#define WYLICZAK_PLIK_USTAWIEN_H
+
+#include <QByteArray>
+
+#include <optional>
+#include <string>
+
+// The settings file "wyliczak.rc": 17 lines of "key = value" in a fixed order.
+// Formatting and parsing are kept apart from the dialog, which only moves the
+// values between its controls and these records.
+
+// Version that this program writes on the first line.
+inline constexpr char wersja_programu[] = "0.8.0";
+
+// Only this much of a file is looked at; a real one is a few hundred bytes.
+inline constexpr int maks_rozmiar_pliku_ustawien = 64 * 1024;
+
+// The longest token the file may hold; a longer key, "=" or value makes its
+// line carry no value.
+inline constexpr int maks_dlugosc_tokenu = 31;
+
+// Largest font size taken from the file, the top of the size spin boxes.
+inline constexpr int maks_wielkosc_czcionki = 99;
+
+// Start of the party must fall on one of the days the start fields can show.
+inline constexpr float maks_poczatek_picia = 99.0f * 1440.0f;
+
+// Everything the writer stores, in the order of the lines.
+struct Ustawienia
+{
+    char plec = 'm';                 // 'm' or 'k'
+    int masa = 70;                   // kg
+    int wzrost = 175;                // cm
+    double usuwanie_stale = 0.12;    // per mille per hour
+    int kraj = 27;                   // index of the country list
+    double smierc = 4.0;             // per mille
+    int objetosc = 500;              // ml
+    double zawartosc = 5.6;          // % by volume
+    int czcionka_programu = 10;      // points
+    int czcionka_wynikow = 12;       // points
+    int co_ile_minut = 20;           // minutes between rows of the results
+    double usuwanie_zmienne = 10.0;  // g per hour, variable model
+    bool model_zmienny = false;      // "zmienny" instead of "staly"
+    float poczatek_picia = 0.0f;     // minutes since 00:00 of day 1
+    bool bez_bmi = false;            // BMI correction switched off
+    int czas_miedzy_kieliszkami = 10;  // minutes
+};
+
+// The 17 lines, each ending with "\n"; numbers use a full stop whatever the
+// locale, reals with six decimals.
+QByteArray formatuj_ustawienia(const Ustawienia &ustawienia);
+
+// What a file's bytes say. A value that is missing, unreadable or does not
+// fit where it goes is left empty (or false), and its control keeps the
+// form's default.
+struct OdczytaneUstawienia
+{
+    std::string wersja;  // empty when the file has no first line
+    bool kobieta = false;
+    std::optional<int> masa;
+    std::optional<int> wzrost;
+    std::optional<double> usuwanie_stale;
+    std::optional<int> kraj;  // always an index of limity_krajow
+    std::optional<double> smierc;
+    std::optional<int> objetosc;
+    std::optional<double> zawartosc;
+    std::optional<int> czcionka_programu;  // 1 to maks_wielkosc_czcionki
+    std::optional<int> czcionka_wynikow;   // 1 to maks_wielkosc_czcionki
+    std::optional<int> co_ile_minut;
+    std::optional<double> usuwanie_zmienne;
+    bool model_zmienny = false;
+    std::optional<float> poczatek_picia;  // 0 <= value < maks_poczatek_picia
+    bool bez_bmi = false;
+    std::optional<int> czas_miedzy_kieliszkami;
+};
+
+// Parses at most the first maks_rozmiar_pliku_ustawien bytes. Lines count by
+// position among the non-blank lines; keys are not examined. The later lines
+// are taken only from files of a version that knows them.
+OdczytaneUstawienia parsuj_ustawienia(const QByteArray &bajty);
+
+// A number as the C library's strtod reads it in the C locale (leading
+// blanks, hex floats, inf/nan, the longest valid prefix; no number gives 0),
+// rounded to a 32-bit float. Magnitudes beyond float give an infinity.
+float liczba_z_tekstu(const char *tekst);
+
+// strcmp(wersja, prog) > 0: the file was written by a later version.
+bool wersja_nowsza_niz(const std::string &wersja, const char *prog);
+
+#endif

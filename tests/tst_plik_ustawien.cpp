@@ -1,0 +1,498 @@
+#include <QtTest>
+
+#include <clocale>
+#include <cmath>
+#include <optional>
+
+#include "settings/plik_ustawien.h"
+
+Q_DECLARE_METATYPE(Ustawienia)
+Q_DECLARE_METATYPE(std::optional<double>)
+
+namespace {
+
+// The file the program writes for the form's defaults, a man, the party
+// starting at 00:00 of day 1.
+const QByteArray plik_domyslny =
+    "wersja = 0.8.0\n"
+    "plec = m\n"
+    "masa = 70\n"
+    "wzrost = 175\n"
+    "usuwanie_stale = 0.120000\n"
+    "kraj = 27\n"
+    "smierc = 4.000000\n"
+    "objetosc = 500\n"
+    "zawartosc = 5.600000\n"
+    "czcionka_programu_wielkosc = 10\n"
+    "czcionka_wynikow_wielkosc = 12\n"
+    "co_ile_minut_wynik = 20\n"
+    "usuwanie_zmienne = 10.000000\n"
+    "model_usuwania = staly\n"
+    "poczatek_picia = 0.000000\n"
+    "uwzgledniac_bmi = n\n"
+    "czas_miedzy_kieliszkami = 10\n";
+
+// A file whose every line differs from the form's defaults.
+const QByteArray plik_inny =
+    "wersja = 0.8.0\n"
+    "plec = k\n"
+    "masa = 58\n"
+    "wzrost = 162\n"
+    "usuwanie_stale = 0.150000\n"
+    "kraj = 21\n"
+    "smierc = 3.500000\n"
+    "objetosc = 50\n"
+    "zawartosc = 40.000000\n"
+    "czcionka_programu_wielkosc = 14\n"
+    "czcionka_wynikow_wielkosc = 20\n"
+    "co_ile_minut_wynik = 15\n"
+    "usuwanie_zmienne = 11.500000\n"
+    "model_usuwania = zmienny\n"
+    "poczatek_picia = 1200.500000\n"
+    "uwzgledniac_bmi = t\n"
+    "czas_miedzy_kieliszkami = 25\n";
+
+QByteArray z_linia(const QByteArray &plik, int numer, const QByteArray &nowa)
+{
+    QList<QByteArray> linie = plik.split('\n');
+    linie[numer - 1] = nowa;
+    return linie.join('\n');
+}
+
+QByteArray z_wersja(const QByteArray &plik, const QByteArray &wersja)
+{
+    return z_linia(plik, 1, "wersja = " + wersja);
+}
+
+// The value a line gave, whatever its type; true words count as 1.
+std::optional<double> pole(const OdczytaneUstawienia &u, int numer)
+{
+    const auto slowo = [](bool jest) { return jest ? std::optional<double>(1.0) : std::nullopt; };
+    const auto liczba = [](const auto &wartosc) -> std::optional<double> {
+        if (wartosc)
+            return double(*wartosc);
+        return std::nullopt;
+    };
+    switch (numer) {
+    case 2: return slowo(u.kobieta);
+    case 3: return liczba(u.masa);
+    case 4: return liczba(u.wzrost);
+    case 5: return liczba(u.usuwanie_stale);
+    case 6: return liczba(u.kraj);
+    case 7: return liczba(u.smierc);
+    case 8: return liczba(u.objetosc);
+    case 9: return liczba(u.zawartosc);
+    case 10: return liczba(u.czcionka_programu);
+    case 11: return liczba(u.czcionka_wynikow);
+    case 12: return liczba(u.co_ile_minut);
+    case 13: return liczba(u.usuwanie_zmienne);
+    case 14: return slowo(u.model_zmienny);
+    case 15: return liczba(u.poczatek_picia);
+    case 16: return slowo(u.bez_bmi);
+    case 17: return liczba(u.czas_miedzy_kieliszkami);
+    }
+    return std::nullopt;
+}
+
+// Numbers of the lines 2 to 17 that carried a value.
+QList<int> z_wartoscia(const OdczytaneUstawienia &u)
+{
+    QList<int> numery;
+    for (int numer = 2; numer <= 17; ++numer) {
+        if (pole(u, numer))
+            numery.append(numer);
+    }
+    return numery;
+}
+
+QList<int> od_do(int od, int do_)
+{
+    QList<int> numery;
+    for (int numer = od; numer <= do_; ++numer)
+        numery.append(numer);
+    return numery;
+}
+
+// Locale in which the decimal separator is a comma, if this system has one.
+bool ustaw_locale_z_przecinkiem()
+{
+    for (const char *nazwa : {"pl_PL.UTF-8", "pl_PL.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
+        if (std::setlocale(LC_ALL, nazwa) && *std::localeconv()->decimal_point == ',')
+            return true;
+    }
+    std::setlocale(LC_ALL, "C");
+    return false;
+}
+
+}  // namespace
+
+class TestPlikUstawien : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formatowanie_data();
+    void formatowanie();
+    void formatowanie_z_przecinkiem_w_locale();
+    void liczby_data();
+    void liczby();
+    void liczby_z_przecinkiem_w_locale();
+    void wersje_data();
+    void wersje();
+    void zapis_i_odczyt_data();
+    void zapis_i_odczyt();
+    void grupy_wersji_data();
+    void grupy_wersji();
+    void zla_wartosc_data();
+    void zla_wartosc();
+    void budowa_pliku_data();
+    void budowa_pliku();
+};
+
+void TestPlikUstawien::formatowanie_data()
+{
+    QTest::addColumn<Ustawienia>("ustawienia");
+    QTest::addColumn<QByteArray>("oczekiwany");
+
+    QTest::newRow("wartości formularza") << Ustawienia{} << plik_domyslny;
+
+    Ustawienia inne;
+    inne.plec = 'k';
+    inne.masa = 58;
+    inne.wzrost = 162;
+    inne.usuwanie_stale = 0.15;
+    inne.kraj = 21;
+    inne.smierc = 3.5;
+    inne.objetosc = 50;
+    inne.zawartosc = 40.0;
+    inne.czcionka_programu = 14;
+    inne.czcionka_wynikow = 20;
+    inne.co_ile_minut = 15;
+    inne.usuwanie_zmienne = 11.5;
+    inne.model_zmienny = true;
+    inne.poczatek_picia = 1200.5f;
+    inne.bez_bmi = true;
+    inne.czas_miedzy_kieliszkami = 25;
+    QTest::newRow("każda linia inna") << inne << plik_inny;
+
+    // "%f" rounds the binary value half to even: 0.0078125 is exact.
+    Ustawienia zaokraglenie;
+    zaokraglenie.usuwanie_stale = 0.0078125;
+    zaokraglenie.zawartosc = 99.9999996;
+    zaokraglenie.poczatek_picia = 142559.75f;
+    zaokraglenie.smierc = -0.0;
+    QTest::newRow("zaokrąglenie szóstej cyfry")
+        << zaokraglenie
+        << z_linia(z_linia(z_linia(z_linia(plik_domyslny, 5, "usuwanie_stale = 0.007812"), 9,
+                                   "zawartosc = 100.000000"),
+                           15, "poczatek_picia = 142559.750000"),
+                   7, "smierc = -0.000000");
+}
+
+void TestPlikUstawien::formatowanie()
+{
+    QFETCH(Ustawienia, ustawienia);
+    QFETCH(QByteArray, oczekiwany);
+    QCOMPARE(formatuj_ustawienia(ustawienia), oczekiwany);
+}
+
+void TestPlikUstawien::formatowanie_z_przecinkiem_w_locale()
+{
+    if (!ustaw_locale_z_przecinkiem())
+        QSKIP("no locale with a decimal comma on this system");
+    Ustawienia inne;
+    inne.usuwanie_stale = 0.15;
+    inne.poczatek_picia = 1200.5f;
+    const QByteArray plik = formatuj_ustawienia(inne);
+    std::setlocale(LC_ALL, "C");
+    QVERIFY(plik.contains("usuwanie_stale = 0.150000\n"));
+    QVERIFY(plik.contains("poczatek_picia = 1200.500000\n"));
+    QVERIFY(!plik.contains(','));
+}
+
+void TestPlikUstawien::liczby_data()
+{
+    QTest::addColumn<QByteArray>("tekst");
+    QTest::addColumn<float>("oczekiwana");
+
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("całkowita") << QByteArray("70") << 70.0f;
+    QTest::newRow("ułamek z kropką") << QByteArray("0.120000") << 0.12f;
+    QTest::newRow("przecinek kończy liczbę") << QByteArray("0,5") << 0.0f;
+    QTest::newRow("wykładnik") << QByteArray("1e3") << 1000.0f;
+    QTest::newRow("szesnastkowa") << QByteArray("0x1p3") << 8.0f;
+    QTest::newRow("sam przedrostek 0x") << QByteArray("0x") << 0.0f;
+    QTest::newRow("liczba i śmieci") << QByteArray("12abc") << 12.0f;
+    QTest::newRow("bez liczby") << QByteArray("abc") << 0.0f;
+    QTest::newRow("pusty") << QByteArray("") << 0.0f;
+    QTest::newRow("odstępy przed") << QByteArray(" \t5") << 5.0f;
+    QTest::newRow("plus") << QByteArray("+7.5") << 7.5f;
+    QTest::newRow("minus") << QByteArray("-2.5") << -2.5f;
+    QTest::newRow("dwa minusy") << QByteArray("--1") << 0.0f;
+    QTest::newRow("inf") << QByteArray("inf") << inf;
+    QTest::newRow("-Infinity") << QByteArray("-Infinity") << -inf;
+    QTest::newRow("ponad float") << QByteArray("1e39") << inf;
+    QTest::newRow("ponad double") << QByteArray("-1e400") << -inf;
+    QTest::newRow("niedomiar") << QByteArray("1e-400") << 0.0f;
+    QTest::newRow("zaokrąglenie do float") << QByteArray("0.1") << 0.1f;
+}
+
+void TestPlikUstawien::liczby()
+{
+    QFETCH(QByteArray, tekst);
+    QFETCH(float, oczekiwana);
+    const float liczba = liczba_z_tekstu(tekst.constData());
+    if (std::isinf(oczekiwana))
+        QCOMPARE(liczba, oczekiwana);
+    else
+        QVERIFY2(std::memcmp(&liczba, &oczekiwana, sizeof liczba) == 0,
+                 QByteArray::number(double(liczba), 'g', 9).constData());
+}
+
+void TestPlikUstawien::liczby_z_przecinkiem_w_locale()
+{
+    if (!ustaw_locale_z_przecinkiem())
+        QSKIP("no locale with a decimal comma on this system");
+    const float kropka = liczba_z_tekstu("0.150000");
+    const float przecinek = liczba_z_tekstu("0,5");
+    const OdczytaneUstawienia u = parsuj_ustawienia(plik_inny);
+    std::setlocale(LC_ALL, "C");
+    QCOMPARE(kropka, 0.15f);
+    QCOMPARE(przecinek, 0.0f);
+    QCOMPARE(u.usuwanie_stale, std::optional<double>(double(0.15f)));
+}
+
+void TestPlikUstawien::wersje_data()
+{
+    QTest::addColumn<QByteArray>("wersja");
+    QTest::addColumn<QByteArray>("prog");
+    QTest::addColumn<bool>("nowsza");
+
+    QTest::newRow("0.8.0 > 0.7.2") << QByteArray("0.8.0") << QByteArray("0.7.2") << true;
+    QTest::newRow("równa") << QByteArray("0.7.2") << QByteArray("0.7.2") << false;
+    QTest::newRow("dłuższa z tym samym początkiem") << QByteArray("0.7.1.1") << QByteArray("0.7.1") << true;
+    QTest::newRow("krótsza") << QByteArray("0.6.1") << QByteArray("0.6.1.1") << false;
+    QTest::newRow("bajt po bajcie, nie liczbowo") << QByteArray("0.7.10") << QByteArray("0.7.2") << false;
+    QTest::newRow("0.6.2 > 0.6.1.1") << QByteArray("0.6.2") << QByteArray("0.6.1.1") << true;
+    QTest::newRow("pusta") << QByteArray("") << QByteArray("0.6.1.1") << false;
+    QTest::newRow("bajt powyżej ASCII") << QByteArray("\xC4\x85") << QByteArray("0.7.2") << true;
+}
+
+void TestPlikUstawien::wersje()
+{
+    QFETCH(QByteArray, wersja);
+    QFETCH(QByteArray, prog);
+    QFETCH(bool, nowsza);
+    QCOMPARE(wersja_nowsza_niz(wersja.toStdString(), prog.constData()), nowsza);
+}
+
+void TestPlikUstawien::zapis_i_odczyt_data()
+{
+    QTest::addColumn<Ustawienia>("ustawienia");
+
+    QTest::newRow("wartości formularza") << Ustawienia{};
+    Ustawienia skrajne;
+    skrajne.plec = 'k';
+    skrajne.masa = 500;
+    skrajne.wzrost = 30;
+    skrajne.usuwanie_stale = 0.05;
+    skrajne.kraj = 38;
+    skrajne.smierc = 20.0;
+    skrajne.objetosc = 1;
+    skrajne.zawartosc = 0.1;
+    skrajne.czcionka_programu = 6;
+    skrajne.czcionka_wynikow = 99;
+    skrajne.co_ile_minut = 300;
+    skrajne.usuwanie_zmienne = 8.5;
+    skrajne.model_zmienny = true;
+    skrajne.poczatek_picia = 142559.0f;
+    skrajne.bez_bmi = true;
+    skrajne.czas_miedzy_kieliszkami = 99;
+    QTest::newRow("skrajne wartości") << skrajne;
+    Ustawienia kraj_wlasny;
+    kraj_wlasny.kraj = 0;
+    kraj_wlasny.poczatek_picia = 1200.5f;
+    QTest::newRow("własny limit, start o 20:00:30") << kraj_wlasny;
+}
+
+void TestPlikUstawien::zapis_i_odczyt()
+{
+    QFETCH(Ustawienia, ustawienia);
+    const OdczytaneUstawienia u = parsuj_ustawienia(formatuj_ustawienia(ustawienia));
+    QCOMPARE(u.wersja, std::string(wersja_programu));
+    QCOMPARE(u.kobieta, ustawienia.plec == 'k');
+    QCOMPARE(u.masa, std::optional<int>(ustawienia.masa));
+    QCOMPARE(u.wzrost, std::optional<int>(ustawienia.wzrost));
+    // Six decimals and a float in between: compare as the spin boxes would.
+    QVERIFY(u.usuwanie_stale);
+    QCOMPARE(float(*u.usuwanie_stale), float(ustawienia.usuwanie_stale));
+    QCOMPARE(u.kraj, std::optional<int>(ustawienia.kraj));
+    QVERIFY(u.smierc);
+    QCOMPARE(float(*u.smierc), float(ustawienia.smierc));
+    QCOMPARE(u.objetosc, std::optional<int>(ustawienia.objetosc));
+    QVERIFY(u.zawartosc);
+    QCOMPARE(float(*u.zawartosc), float(ustawienia.zawartosc));
+    QCOMPARE(u.czcionka_programu, std::optional<int>(ustawienia.czcionka_programu));
+    QCOMPARE(u.czcionka_wynikow, std::optional<int>(ustawienia.czcionka_wynikow));
+    QCOMPARE(u.co_ile_minut, std::optional<int>(ustawienia.co_ile_minut));
+    QVERIFY(u.usuwanie_zmienne);
+    QCOMPARE(float(*u.usuwanie_zmienne), float(ustawienia.usuwanie_zmienne));
+    QCOMPARE(u.model_zmienny, ustawienia.model_zmienny);
+    QCOMPARE(u.poczatek_picia, std::optional<float>(ustawienia.poczatek_picia));
+    QCOMPARE(u.bez_bmi, ustawienia.bez_bmi);
+    QCOMPARE(u.czas_miedzy_kieliszkami, std::optional<int>(ustawienia.czas_miedzy_kieliszkami));
+}
+
+void TestPlikUstawien::grupy_wersji_data()
+{
+    QTest::addColumn<QByteArray>("wersja");
+    QTest::addColumn<QList<int>>("linie");
+
+    QTest::newRow("0.8.0: wszystkie") << QByteArray("0.8.0") << od_do(2, 17);
+    QTest::newRow("0.7.2: bez 17") << QByteArray("0.7.2") << od_do(2, 16);
+    QTest::newRow("0.7.1: bez 15-17") << QByteArray("0.7.1") << od_do(2, 14);
+    QTest::newRow("0.6.1.1: tylko 2-12") << QByteArray("0.6.1.1") << od_do(2, 12);
+    QTest::newRow("0.6.1: tylko 2-12") << QByteArray("0.6.1") << od_do(2, 12);
+    QTest::newRow("0.7.10 jest przed 0.7.2") << QByteArray("0.7.10") << od_do(2, 16);
+    QTest::newRow("za długa wersja liczy się jak żadna")
+        << QByteArray("0.8.0.000000000000000000000000000") << od_do(2, 12);
+}
+
+void TestPlikUstawien::grupy_wersji()
+{
+    QFETCH(QByteArray, wersja);
+    QFETCH(QList<int>, linie);
+    const OdczytaneUstawienia u = parsuj_ustawienia(z_wersja(plik_inny, wersja));
+    QCOMPARE(z_wartoscia(u), linie);
+}
+
+void TestPlikUstawien::zla_wartosc_data()
+{
+    QTest::addColumn<int>("numer");
+    QTest::addColumn<QByteArray>("linia");
+    QTest::addColumn<std::optional<double>>("oczekiwana");
+
+    const std::optional<double> brak;
+    const auto jest = [](double v) { return std::optional<double>(v); };
+    const QByteArray zera29(29, '0');
+
+    QTest::newRow("kraj 38, ostatni") << 6 << QByteArray("kraj = 38") << jest(38);
+    QTest::newRow("kraj 39") << 6 << QByteArray("kraj = 39") << brak;
+    QTest::newRow("kraj -1") << 6 << QByteArray("kraj = -1") << brak;
+    QTest::newRow("kraj 1e30") << 6 << QByteArray("kraj = 1e30") << brak;
+    QTest::newRow("kraj nan") << 6 << QByteArray("kraj = nan") << brak;
+    QTest::newRow("kraj 0.9 obcięty do 0") << 6 << QByteArray("kraj = 0.9") << jest(0);
+    QTest::newRow("masa 12abc") << 3 << QByteArray("masa = 12abc") << jest(12);
+    QTest::newRow("masa abc czyta się jak 0") << 3 << QByteArray("masa = abc") << jest(0);
+    QTest::newRow("masa -7.9 obcięta ku zeru") << 3 << QByteArray("masa = -7.9") << jest(-7);
+    QTest::newRow("masa 1e6 zostaje dla pola") << 3 << QByteArray("masa = 1e6") << jest(1e6);
+    QTest::newRow("masa poza int") << 3 << QByteArray("masa = 3e9") << brak;
+    QTest::newRow("masa 2^31 poza int") << 3 << QByteArray("masa = 2147483648") << brak;
+    QTest::newRow("masa -2^31 w int") << 3 << QByteArray("masa = -2147483648") << jest(-2147483648.0);
+    QTest::newRow("masa inf") << 3 << QByteArray("masa = inf") << brak;
+    QTest::newRow("masa szesnastkowa") << 3 << QByteArray("masa = 0x40") << jest(64);
+    QTest::newRow("zawartość nan") << 9 << QByteArray("zawartosc = nan") << brak;
+    QTest::newRow("zawartość -inf") << 9 << QByteArray("zawartosc = -inf") << brak;
+    QTest::newRow("zawartość 1e39 ponad float") << 9 << QByteArray("zawartosc = 1e39") << brak;
+    QTest::newRow("zawartość 1e30 dla pola") << 9 << QByteArray("zawartosc = 1e30") << jest(double(1e30f));
+    QTest::newRow("zawartość z przecinkiem") << 9 << QByteArray("zawartosc = 7,5") << jest(7);
+    QTest::newRow("czcionka 0") << 10 << QByteArray("czcionka_programu_wielkosc = 0") << brak;
+    QTest::newRow("czcionka -3") << 10 << QByteArray("czcionka_programu_wielkosc = -3") << brak;
+    QTest::newRow("czcionka 100") << 10 << QByteArray("czcionka_programu_wielkosc = 100") << brak;
+    QTest::newRow("czcionka 99") << 10 << QByteArray("czcionka_programu_wielkosc = 99") << jest(99);
+    QTest::newRow("czcionka 4, poniżej pola") << 10 << QByteArray("czcionka_programu_wielkosc = 4") << jest(4);
+    QTest::newRow("czcionka 12.9") << 11 << QByteArray("czcionka_wynikow_wielkosc = 12.9") << jest(12);
+    QTest::newRow("czcionka wyników nan") << 11 << QByteArray("czcionka_wynikow_wielkosc = nan") << brak;
+    QTest::newRow("początek nan") << 15 << QByteArray("poczatek_picia = nan") << brak;
+    QTest::newRow("początek inf") << 15 << QByteArray("poczatek_picia = inf") << brak;
+    QTest::newRow("początek 1e30") << 15 << QByteArray("poczatek_picia = 1e30") << brak;
+    QTest::newRow("początek ujemny") << 15 << QByteArray("poczatek_picia = -5") << brak;
+    QTest::newRow("początek -0") << 15 << QByteArray("poczatek_picia = -0") << jest(0);
+    QTest::newRow("początek ostatniej minuty dnia 99")
+        << 15 << QByteArray("poczatek_picia = 142559.5") << jest(142559.5);
+    QTest::newRow("początek po dniu 99") << 15 << QByteArray("poczatek_picia = 142560") << brak;
+    QTest::newRow("płeć K wielką literą") << 2 << QByteArray("plec = K") << brak;
+    QTest::newRow("płeć kobieta") << 2 << QByteArray("plec = kobieta") << brak;
+    QTest::newRow("płeć k i NUL") << 2 << QByteArray("plec = k") + '\0' + "x" << jest(1);
+    QTest::newRow("model Zmienny") << 14 << QByteArray("model_usuwania = Zmienny") << brak;
+    QTest::newRow("BMI tak") << 16 << QByteArray("uwzgledniac_bmi = tak") << brak;
+    QTest::newRow("liczba z NUL w środku") << 12 << QByteArray("co_ile_minut_wynik = 3") + '\0' + "5" << jest(3);
+    QTest::newRow("wartość 31 znaków") << 17 << QByteArray("x = " + zera29 + "42") << jest(42);
+    QTest::newRow("wartość 32 znaki") << 17 << QByteArray("x = 0" + zera29 + "42") << brak;
+    QTest::newRow("klucz 32 znaki") << 17 << QByteArray(QByteArray(32, 'k') + " = 5") << brak;
+    QTest::newRow("bez wartości") << 3 << QByteArray("masa =") << brak;
+    QTest::newRow("bez znaku =") << 3 << QByteArray("masa 70") << brak;
+    QTest::newRow("inny klucz, ta sama pozycja") << 3 << QByteArray("wzrost = 90") << jest(90);
+    QTest::newRow("inny znak zamiast =") << 3 << QByteArray("masa : 90") << jest(90);
+    QTest::newRow("czwarty token pominięty") << 3 << QByteArray("masa = 90 100") << jest(90);
+    QTest::newRow("tabulatory i CR") << 3 << QByteArray("\tmasa\t=\t90\r") << jest(90);
+    QTest::newRow("bajty binarne") << 3 << QByteArray("\x01\xFF\x80 \x7F \xC3\xA9") << jest(0);
+}
+
+void TestPlikUstawien::zla_wartosc()
+{
+    QFETCH(int, numer);
+    QFETCH(QByteArray, linia);
+    QFETCH(std::optional<double>, oczekiwana);
+
+    const OdczytaneUstawienia wzor = parsuj_ustawienia(plik_inny);
+    const OdczytaneUstawienia u = parsuj_ustawienia(z_linia(plik_inny, numer, linia));
+    QCOMPARE(pole(u, numer), oczekiwana);
+    // The other lines keep their positions and values.
+    for (int inna = 2; inna <= 17; ++inna) {
+        if (inna != numer)
+            QCOMPARE(pole(u, inna), pole(wzor, inna));
+    }
+}
+
+void TestPlikUstawien::budowa_pliku_data()
+{
+    QTest::addColumn<QByteArray>("plik");
+    QTest::addColumn<QList<int>>("linie");
+
+    QByteArray pierwsze_osiem = plik_inny.split('\n').mid(0, 8).join('\n');
+    QByteArray bez_konca_linii = plik_inny;
+    bez_konca_linii.chop(1);
+    QByteArray crlf = plik_inny;
+    crlf.replace("\n", "\r\n");
+    QByteArray z_pustymi = plik_inny;
+    z_pustymi.replace("\n", "\n\n \t\n");
+    QByteArray z_nul = plik_inny;
+    z_nul.replace(" = ", QByteArray(" \0 ", 3));
+    QByteArray nadmiar = plik_inny + "dodatkowa = 1\n" + QByteArray(100000, 'z');
+    QByteArray za_daleko = QByteArray(maks_rozmiar_pliku_ustawien, '\n') + plik_inny;
+    QByteArray na_granicy = QByteArray(maks_rozmiar_pliku_ustawien - plik_inny.size(), '\n') + plik_inny;
+    // Bytes without a blank or a line end: one endless token.
+    QByteArray smieci;
+    for (int i = 0; i < 5000; ++i)
+        smieci += char(0x80 + (i * 37) % 0x80);
+
+    QTest::newRow("pusty") << QByteArray() << QList<int>{};
+    QTest::newRow("sama wersja") << QByteArray("wersja = 0.8.0\n") << QList<int>{};
+    QTest::newRow("kończy się po 8 liniach") << pierwsze_osiem << od_do(2, 8);
+    QTest::newRow("bez końca ostatniej linii") << bez_konca_linii << od_do(2, 17);
+    QTest::newRow("CR LF") << crlf << od_do(2, 17);
+    QTest::newRow("puste linie pomiędzy") << z_pustymi << od_do(2, 17);
+    QTest::newRow("NUL zamiast =") << z_nul << od_do(2, 17);
+    QTest::newRow("dalsze linie i długi ogon") << nadmiar << od_do(2, 17);
+    QTest::newRow("całość w pierwszych 64 KiB") << na_granicy << od_do(2, 17);
+    QTest::newRow("treść za 64 KiB") << za_daleko << QList<int>{};
+    QTest::newRow("jedna długa linia") << QByteArray(1 << 20, 'x') << QList<int>{};
+    QTest::newRow("same NUL") << QByteArray(4096, '\0') << QList<int>{};
+    QTest::newRow("bajty binarne") << smieci << QList<int>{};
+}
+
+void TestPlikUstawien::budowa_pliku()
+{
+    QFETCH(QByteArray, plik);
+    QFETCH(QList<int>, linie);
+    const OdczytaneUstawienia u = parsuj_ustawienia(plik);
+    QCOMPARE(z_wartoscia(u), linie);
+    // What is read is what was written there.
+    const OdczytaneUstawienia wzor = parsuj_ustawienia(plik_inny);
+    for (int numer : linie)
+        QCOMPARE(pole(u, numer), pole(wzor, numer));
+}
+
+QTEST_APPLESS_MAIN(TestPlikUstawien)
+#include "tst_plik_ustawien.moc"
