@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# Drives the built program like a user, in a virtual X server and an empty
+# working directory:
+#   1. start without a settings file: the window appears with its title and
+#      size, and the read error is printed;
+#   2. press "Oblicz": the settings file is written with the form's defaults;
+#   3. close with Escape: exit status 0;
+#   4. start again in the same directory: no error, and closing saves nothing.
+# Usage: tests/e2e_okno.sh path/to/wyliczak
+# Exit status 77 when a needed X tool is missing (the test is then skipped).
+set -u
+
+if [[ $# -ne 1 ]]; then
+    echo "usage: $0 path/to/wyliczak" >&2
+    exit 2
+fi
+program=$(realpath -- "$1")
+if [[ ! -x $program ]]; then
+    echo "FAIL: $1 is not an executable file"
+    exit 1
+fi
+
+for narzedzie in xvfb-run xauth Xvfb xdotool xwininfo; do
+    if ! command -v "$narzedzie" >/dev/null; then
+        echo "SKIP: $narzedzie is not installed"
+        exit 77
+    fi
+done
+
+# Own X server on a free display, so the test never touches the user's desktop.
+if [[ -z ${WYLICZAK_E2E_XVFB:-} ]]; then
+    export WYLICZAK_E2E_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$program"
+fi
+
+TYTUL='Wyliczak  - wersja 0.8.0'
+SZEROKOSC=754
+WYSOKOSC=690
+# The "Oblicz" button is the first one of the bottom row of the input panel,
+# which stands at the right edge of the window and is at most 350 pixels
+# wide; this point lies inside the button for the fonts the form uses.
+OBLICZ_OD_PRAWEJ=309
+OBLICZ_OD_DOLU=35
+
+katalog=$(mktemp -d)
+pid=
+sprzatnij() {
+    if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    fi
+    rm -rf -- "$katalog"
+}
+trap sprzatnij EXIT
+cd "$katalog" || exit 1
+mkdir -m 700 runtime
+export XDG_RUNTIME_DIR=$katalog/runtime
+export QT_QPA_PLATFORM=xcb
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_QPA_PLATFORMTHEME
+# With a Polish locale installed, run under it: numbers in the settings file
+# must keep the decimal point there too.
+if locale -a 2>/dev/null | grep -qix 'pl_PL\.utf-\?8'; then
+    export LC_ALL=pl_PL.UTF-8
+fi
+
+bledy=0
+porazka() {
+    echo "FAIL: $*"
+    bledy=$((bledy + 1))
+}
+przerwij() {
+    echo "FAIL: $*"
+    for plik in stderr_*.txt; do
+        [[ -s $plik ]] && { echo "--- $plik"; cat "$plik"; }
+    done
+    exit 1
+}
+
+# Starts the program (run number $1) and waits for its window; sets pid, okno.
+uruchom() {
+    "$program" >"stdout_$1.txt" 2>"stderr_$1.txt" &
+    pid=$!
+    okno=
+    for ((i = 0; i < 300; i++)); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            przerwij "run $1: the program ended (status $?) before showing its window"
+        fi
+        # Anchored, so Qt's hidden helper windows named after the program do not match.
+        okno=$(xdotool search --onlyvisible --name '^Wyliczak' 2>/dev/null | head -n 1)
+        [[ -n $okno ]] && break
+        sleep 0.1
+    done
+    [[ -n $okno ]] || przerwij "run $1: no window within 30 s"
+    # Let the first layout and paint finish before input arrives.
+    sleep 1
+}
+
+# Closes the window with Escape and checks the exit status.
+zamknij_escape() {
+    timeout 10 xdotool windowfocus --sync "$okno" || porazka "run $1: could not focus the window"
+    xdotool key --clearmodifiers Escape
+    for ((i = 0; i < 200; i++)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        przerwij "run $1: Escape did not close the program within 20 s"
+    fi
+    wait "$pid"
+    local status=$?
+    pid=
+    [[ $status -eq 0 ]] || porazka "run $1: exit status $status, expected 0"
+}
+
+# --- run 1: no settings file yet
+uruchom 1
+tytul=$(xdotool getwindowname "$okno")
+[[ $tytul == "$TYTUL" ]] || porazka "title is '$tytul', expected '$TYTUL'"
+
+geometria=$(xwininfo -id "$okno")
+szerokosc=$(sed -n 's/^ *Width: *//p' <<<"$geometria")
+wysokosc=$(sed -n 's/^ *Height: *//p' <<<"$geometria")
+if [[ $szerokosc != "$SZEROKOSC" || $wysokosc != "$WYSOKOSC" ]]; then
+    porazka "window is ${szerokosc}x${wysokosc}, expected ${SZEROKOSC}x${WYSOKOSC}"
+fi
+
+x=$((szerokosc - OBLICZ_OD_PRAWEJ))
+y=$((wysokosc - OBLICZ_OD_DOLU))
+xdotool mousemove --window "$okno" --sync "$x" "$y" click 1
+for ((i = 0; i < 100; i++)); do
+    [[ -f wyliczak.rc ]] && break
+    sleep 0.1
+done
+sleep 0.5
+if [[ -f wyliczak.rc ]]; then
+    # What the program writes for the form's defaults, a man, the party
+    # starting at 00:00 of day 1.
+    cat >oczekiwany.rc <<'KONIEC'
+wersja = 0.8.0
+plec = m
+masa = 70
+wzrost = 175
+usuwanie_stale = 0.120000
+kraj = 27
+smierc = 4.000000
+objetosc = 500
+zawartosc = 5.600000
+czcionka_programu_wielkosc = 10
+czcionka_wynikow_wielkosc = 12
+co_ile_minut_wynik = 20
+usuwanie_zmienne = 10.000000
+model_usuwania = staly
+poczatek_picia = 0.000000
+uwzgledniac_bmi = n
+czas_miedzy_kieliszkami = 10
+KONIEC
+    linie=$(awk 'END { print NR }' wyliczak.rc)
+    [[ $linie -eq 17 ]] || porazka "wyliczak.rc has $linie lines, expected 17"
+    if ! cmp -s oczekiwany.rc wyliczak.rc; then
+        porazka "wyliczak.rc differs from the defaults:"
+        diff oczekiwany.rc wyliczak.rc
+    fi
+else
+    porazka "no wyliczak.rc after pressing \"Oblicz\" (clicked at $x,$y in the window)"
+fi
+
+zamknij_escape 1
+
+# Printed in ISO 8859-2 with no line end: "B" 0xB3 0xB1 "d odczytu pliku".
+printf 'B\263\261d odczytu pliku' >oczekiwany_blad.txt
+if ! cmp -s oczekiwany_blad.txt stdout_1.txt; then
+    porazka "standard output of run 1 is not the read error; it holds:"
+    od -c stdout_1.txt
+fi
+
+# --- run 2: the settings file is there now
+if [[ -f wyliczak.rc ]]; then
+    cp wyliczak.rc przed.rc
+    uruchom 2
+    zamknij_escape 2
+    if [[ -s stdout_2.txt ]]; then
+        porazka "run 2 printed to standard output:"
+        od -c stdout_2.txt
+    fi
+    cmp -s przed.rc wyliczak.rc || porazka "closing the program changed wyliczak.rc"
+fi
+
+if ((bledy)); then
+    for plik in stderr_*.txt; do
+        [[ -s $plik ]] && { echo "--- $plik"; cat "$plik"; }
+    done
+    echo "$bledy check(s) failed"
+    exit 1
+fi
+echo "PASS: window, title, size, Oblicz, Escape, exit status, settings file and messages"
