@@ -1,0 +1,343 @@
+#include <QDoubleSpinBox>
+#include <QLocale>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <clocale>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "formularz_testowy.h"
+#include "model/napoj.h"
+#include "model/raport.h"
+#include "model/stan_modelu.h"
+#include "model/symulacja.h"
+
+namespace {
+
+const QString otwarcie_czerwone = QStringLiteral("<table border=\"0\" width=\"300\"><tr><p><td><font color=red>");
+const QString komorka_czerwona = QStringLiteral("<td><font color=red>");
+const QString otwarcie_zielone = QStringLiteral("<table border=\"0\" width=\"300\"><tr><p><td><font color=\"#00CC00\">");
+const QString komorka_zielona = QStringLiteral("<td><font color=\"#00CC00\">");
+const QString otwarcie_pomaranczowe = QStringLiteral("<table border=\"0\" width=\"300\"><tr><p><td><font color=\"#FF7700\">");
+const QString komorka_pomaranczowa = QStringLiteral("<td><font color=\"#FF7700\">");
+const QString zamkniecie = QStringLiteral("</font></td></p></tr></table>");
+
+// "%.3f" of the C library in the C locale, the reference for the number format.
+QString printf_3(double v)
+{
+    char tekst[64];
+    std::snprintf(tekst, sizeof tekst, "%.3f", v);
+    return QString::fromLatin1(tekst);
+}
+
+// Keeps LC_ALL as it was around a test that changes it.
+class PrzywrocLocale
+{
+public:
+    PrzywrocLocale() : nazwa(std::setlocale(LC_ALL, nullptr)) {}
+    ~PrzywrocLocale()
+    {
+        std::setlocale(LC_ALL, nazwa.c_str());
+        QLocale::setDefault(QLocale::c());
+    }
+
+private:
+    std::string nazwa;
+};
+
+}  // namespace
+
+class TestRaport : public QObject
+{
+    Q_OBJECT
+
+    QTextBrowser *widok() const { return formularz->findChild<QTextBrowser *>("textBrowser_wynik"); }
+
+    void ustaw_limity(double dopuszczalne, double smiertelne)
+    {
+        formularz->findChild<QDoubleSpinBox *>("doubleSpinBox_dop_stez")->setValue(dopuszczalne);
+        formularz->findChild<QDoubleSpinBox *>("doubleSpinBox_dawka_smiertelna")->setValue(smiertelne);
+    }
+
+    // The plain text of the view as lines, blank ones dropped.
+    QStringList linie() const
+    {
+        QStringList wynik;
+        for (const QString &l : widok()->toPlainText().split(QLatin1Char('\n'))) {
+            if (!l.trimmed().isEmpty())
+                wynik.append(l.trimmed());
+        }
+        return wynik;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(katalog.gotowy());
+        formularz = std::make_unique<Form1>();
+    }
+    void cleanupTestCase() { formularz.reset(); }
+
+    void wiersz_dokladnie_data()
+    {
+        QTest::addColumn<int>("godzina");
+        QTest::addColumn<int>("minuta");
+        QTest::addColumn<float>("stezenie");
+        QTest::addColumn<double>("dopuszczalne");
+        QTest::addColumn<double>("smiertelne");
+        QTest::addColumn<QString>("oczekiwany");
+        QTest::newRow("czerwony, 0.289 o 01:20")
+            << 1 << 20 << 0.289f << 0.2 << 4.0
+            << QStringLiteral("<table border=\"0\" width=\"300\"><tr><p><td><font color=red>01:20</font></td>"
+                              "<td><font color=red>0.289</font></td></p></tr></table>");
+        QTest::newRow("pomarańczowy poniżej limitu")
+            << 23 << 5 << 0.15f << 0.2 << 4.0
+            << QStringLiteral("<table border=\"0\" width=\"300\"><tr><p><td><font color=\"#FF7700\">23:05</font></td>"
+                              "<td><font color=\"#FF7700\">0.150</font></td></p></tr></table>");
+        QTest::newRow("zielony bez alkoholu")
+            << 0 << 0 << 0.0f << 0.2 << 4.0
+            << QStringLiteral("<table border=\"0\" width=\"300\"><tr><p><td><font color=\"#00CC00\">00:00</font></td>"
+                              "<td><font color=\"#00CC00\">0.000</font></td></p></tr></table>");
+        QTest::newRow("pogrubiony od dawki zagrażającej życiu")
+            << 9 << 59 << 4.25f << 0.2 << 4.0
+            << QStringLiteral("<b><table border=\"0\" width=\"300\"><tr><p><td><font color=red>09:59</font></td>"
+                              "<td><font color=red>4.250</font></td></p></tr></table></b>");
+    }
+    void wiersz_dokladnie()
+    {
+        QFETCH(int, godzina);
+        QFETCH(int, minuta);
+        QFETCH(float, stezenie);
+        QFETCH(double, dopuszczalne);
+        QFETCH(double, smiertelne);
+        QFETCH(QString, oczekiwany);
+        QCOMPARE(wiersz_html(godzina, minuta, stezenie, dopuszczalne, smiertelne), oczekiwany);
+    }
+
+    void kolor_i_pogrubienie_data()
+    {
+        QTest::addColumn<float>("stezenie");
+        QTest::addColumn<double>("dopuszczalne");
+        QTest::addColumn<double>("smiertelne");
+        QTest::addColumn<QString>("otwarcie");
+        QTest::addColumn<QString>("komorka");
+        QTest::addColumn<bool>("pogrubiony");
+        QTest::newRow("limit 0, brak alkoholu jest zielony") << 0.0f << 0.0 << 4.0 << otwarcie_zielone << komorka_zielona << false;
+        QTest::newRow("limit 0, każdy alkohol jest czerwony") << 0.001f << 0.0 << 4.0 << otwarcie_czerwone << komorka_czerwona << false;
+        QTest::newRow("dokładnie na limicie jest czerwony") << 0.5f << 0.5 << 4.0 << otwarcie_czerwone << komorka_czerwona << false;
+        QTest::newRow("tuż pod limitem jest pomarańczowy") << 0.499f << 0.5 << 4.0 << otwarcie_pomaranczowe << komorka_pomaranczowa << false;
+        QTest::newRow("dawka 0: zielony też pogrubiony") << 0.0f << 0.2 << 0.0 << otwarcie_zielone << komorka_zielona << true;
+        QTest::newRow("dawka 0: pomarańczowy pogrubiony") << 0.1f << 0.2 << 0.0 << otwarcie_pomaranczowe << komorka_pomaranczowa << true;
+        QTest::newRow("dokładnie dawka zagrażająca życiu") << 4.0f << 0.2 << 4.0 << otwarcie_czerwone << komorka_czerwona << true;
+        QTest::newRow("tuż pod dawką zagrażającą życiu") << 3.999f << 0.2 << 4.0 << otwarcie_czerwone << komorka_czerwona << false;
+    }
+    void kolor_i_pogrubienie()
+    {
+        QFETCH(float, stezenie);
+        QFETCH(double, dopuszczalne);
+        QFETCH(double, smiertelne);
+        QFETCH(QString, otwarcie);
+        QFETCH(QString, komorka);
+        QFETCH(bool, pogrubiony);
+        QString oczekiwany = otwarcie + QStringLiteral("12:34</font></td>") + komorka + printf_3(stezenie) + zamkniecie;
+        if (pogrubiony)
+            oczekiwany = QStringLiteral("<b>") + oczekiwany + QStringLiteral("</b>");
+        QCOMPARE(wiersz_html(12, 34, stezenie, dopuszczalne, smiertelne), oczekiwany);
+    }
+
+    void trzy_miejsca_po_kropce_data()
+    {
+        QTest::addColumn<double>("wartosc");
+        QTest::addColumn<QString>("oczekiwany");
+        QTest::newRow("zaokrąglenie w górę") << 12.3456 << QStringLiteral("12.346");
+        QTest::newRow("zero") << 0.0 << QStringLiteral("0.000");
+        QTest::newRow("dopełnienie zerami") << 4.0 << QStringLiteral("4.000");
+        QTest::newRow("dokładna połowa w zapisie dwójkowym") << 0.0625 << printf_3(0.0625);
+        QTest::newRow("dokładna połowa, nieparzysta") << 0.1875 << printf_3(0.1875);
+        QTest::newRow("duża wartość") << 12527.304 << QStringLiteral("12527.304");
+    }
+    void trzy_miejsca_po_kropce()
+    {
+        QFETCH(double, wartosc);
+        QFETCH(QString, oczekiwany);
+        QCOMPARE(trzy_miejsca(wartosc), oczekiwany);
+    }
+
+    // Every float the table can show is written as the C library writes it.
+    void trzy_miejsca_jak_printf()
+    {
+        QCOMPARE(printf_3(0.5), QStringLiteral("0.500"));  // the reference runs with a decimal point
+        std::mt19937 los(11);
+        std::uniform_real_distribution<float> promile(0.0f, 20.0f);
+        for (int i = 0; i < 20000; ++i) {
+            const float v = promile(los);
+            QCOMPARE(trzy_miejsca(v), printf_3(v));
+        }
+        for (int tysieczne = 0; tysieczne < 20000; ++tysieczne) {
+            const float v = float(tysieczne) / 1000.0f + 0.0005f;  // near the rounding point
+            QCOMPARE(trzy_miejsca(v), printf_3(v));
+        }
+    }
+
+    void dwie_cyfry_data()
+    {
+        QTest::addColumn<int>("wartosc");
+        QTest::addColumn<QString>("oczekiwany");
+        QTest::newRow("zero") << 0 << QStringLiteral("00");
+        QTest::newRow("jedna cyfra") << 7 << QStringLiteral("07");
+        QTest::newRow("dwie cyfry") << 59 << QStringLiteral("59");
+        QTest::newRow("trzy cyfry") << 100 << QStringLiteral("100");
+    }
+    void dwie_cyfry()
+    {
+        QFETCH(int, wartosc);
+        QFETCH(QString, oczekiwany);
+        QCOMPARE(::dwie_cyfry(wartosc), oczekiwany);
+    }
+
+    void czas_wiersza_data()
+    {
+        QTest::addColumn<float>("minuta");
+        QTest::addColumn<int>("dzien");
+        QTest::addColumn<int>("godzina");
+        QTest::addColumn<int>("minuta_zegara");
+        QTest::newRow("początek") << 0.0f << 1 << 0 << 0;
+        QTest::newRow("ostatnia minuta dnia 1") << 1439.0f << 1 << 23 << 59;
+        QTest::newRow("północ") << 1440.0f << 2 << 0 << 0;
+        QTest::newRow("dzień 2, 1:30") << 1530.0f << 2 << 1 << 30;
+        QTest::newRow("dzień 99, 23:59") << 142559.0f << 99 << 23 << 59;
+        QTest::newRow("za granicą obliczeń") << 194399.0f << 135 << 23 << 59;
+    }
+    void czas_wiersza()
+    {
+        QFETCH(float, minuta);
+        QFETCH(int, dzien);
+        QFETCH(int, godzina);
+        QFETCH(int, minuta_zegara);
+        const CzasWiersza c = ::czas_wiersza(minuta);
+        QCOMPARE(c.dzien, dzien);
+        QCOMPARE(c.godzina, godzina);
+        QCOMPARE(c.minuta, minuta_zegara);
+    }
+
+    void naglowek_w_widoku()
+    {
+        widok()->clear();
+        formularz->naglowek_wynikow();
+        QCOMPARE(linie(), (QStringList{QStringLiteral("Godzina"), QStringLiteral("Stężenie we krwi [‰]")}));
+        const QString html = widok()->toHtml();
+        QVERIFY(html.contains(QStringLiteral("font-weight:700;\">Godzina")));
+    }
+
+    // Rows across midnight get "Dzień 1" before the first row and "Dzień 2"
+    // right before the first row of the next day, and no other headings.
+    void naglowki_dni()
+    {
+        ustaw_limity(0.2, 4.0);
+        widok()->clear();
+        ostatni_dzien = 0;
+        for (float t : {1380.0f, 1410.0f, 1439.0f, 1440.0f, 1470.0f, 1530.0f}) {
+            czas_symulacji = t;
+            formularz->wiersz_wyniku(0.1f);
+        }
+        QCOMPARE(linie(), (QStringList{QStringLiteral("Dzień 1"), QStringLiteral("23:00"), QStringLiteral("0.100"),
+                                       QStringLiteral("23:30"), QStringLiteral("0.100"), QStringLiteral("23:59"),
+                                       QStringLiteral("0.100"), QStringLiteral("Dzień 2"), QStringLiteral("00:00"),
+                                       QStringLiteral("0.100"), QStringLiteral("00:30"), QStringLiteral("0.100"),
+                                       QStringLiteral("01:30"), QStringLiteral("0.100")}));
+        QCOMPARE(ostatni_dzien, 2);
+        QVERIFY(widok()->toHtml().contains(QStringLiteral("font-weight:700;\">Dzień 2")));
+    }
+
+    // The rows of a run are inserted in one piece at the day headings and at
+    // the end; the document must be the one row-by-row insertion gives.
+    void tabela_jak_wiersz_po_wierszu()
+    {
+        QCOMPARE(liczba_napojow, 0);
+        const int n = 0;
+        const float poczatek = float(czas_w_minutach(1, 22, 0));
+        napoje[n + 1] = new Napoj(500, 5.6f, poczatek, 45, 45);
+        napoje[n + 2] = new Napoj(1000, 12.0f, poczatek + 60, 90, 120);
+        napoje[n + 3] = new Napoj(50, 40.0f, poczatek + 1500, 30, 1);
+        liczba_napojow = n + 3;
+        najwczesniejszy_poczatek = poczatek;
+        najpozniejszy_koniec = poczatek + 1531;
+        masa_wody = 49.0f;
+        szybkosc_usuwania = 5.88f;
+        formularz->findChild<QRadioButton *>("radioButton_stala_szybkosc")->setChecked(true);
+        formularz->findChild<QSpinBox *>("spinBox_co_ile")->setValue(10);
+        ustaw_limity(0.2, 1.0);
+
+        widok()->clear();
+        ostatni_dzien = 0;
+        formularz->naglowek_wynikow();
+        formularz->symuluj('n');
+        widok()->insertHtml(QStringLiteral("Uwaga"));
+        const QString w_jednym = widok()->toHtml();
+
+        ParametrySymulacji p;
+        p.masa_wody = masa_wody;
+        p.szybkosc_usuwania = szybkosc_usuwania;
+        p.co_ile_minut = 10;
+        p.poczatek = najwczesniejszy_poczatek;
+        p.koniec = najpozniejszy_koniec;
+        p.granica = granica_symulacji(p.koniec);
+        std::vector<std::pair<float, float>> wiersze;
+        symuluj_napoje(napoje + n + 1, 3, p, [&wiersze](float t, float, float s) {
+            wiersze.emplace_back(t, s);
+            return true;
+        });
+
+        widok()->clear();
+        ostatni_dzien = 0;
+        formularz->naglowek_wynikow();
+        for (const auto &[t, s] : wiersze) {
+            czas_symulacji = t;
+            formularz->wiersz_wyniku(s);
+        }
+        widok()->insertHtml(QStringLiteral("Uwaga"));
+        const QString po_wierszu = widok()->toHtml();
+
+        for (int k = n + 3; k > n; --k) {
+            delete napoje[k];
+            napoje[k] = nullptr;
+        }
+        QVERIFY(wiersze.back().first > 1440);
+        QVERIFY(po_wierszu.contains(QStringLiteral("Dzień 2")));
+        QCOMPARE(w_jednym, po_wierszu);
+    }
+
+    void kropka_w_polskim_srodowisku()
+    {
+        PrzywrocLocale przywroc;
+        ustaw_limity(0.2, 4.0);
+        QLocale::setDefault(QLocale(QLocale::Polish));
+        QCOMPARE(wiersz_html(1, 20, 0.289f, 0.2, 4.0), otwarcie_czerwone + QStringLiteral("01:20</font></td>") +
+                                                            komorka_czerwona + QStringLiteral("0.289") + zamkniecie);
+        QCOMPARE(trzy_miejsca(12.3456), QStringLiteral("12.346"));
+
+        if (!std::setlocale(LC_ALL, "pl_PL.UTF-8"))
+            QSKIP("the pl_PL.UTF-8 locale is not installed");
+        QCOMPARE(printf_3(0.5), QStringLiteral("0,500"));  // the C library does switch to a comma
+        QCOMPARE(trzy_miejsca(12.3456), QStringLiteral("12.346"));
+        widok()->clear();
+        ostatni_dzien = 1;
+        czas_symulacji = 80;
+        formularz->wiersz_wyniku(0.289f);
+        QCOMPARE(linie(), (QStringList{QStringLiteral("01:20"), QStringLiteral("0.289")}));
+    }
+
+private:
+    KatalogTestowy katalog;
+    std::unique_ptr<Form1> formularz;
+};
+
+QTEST_MAIN(TestRaport)
+#include "tst_raport.moc"
