@@ -35,7 +35,11 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "blood alcohol calculator in per mille")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/COPYING)
 set(CPACK_STRIP_FILES ON)
 if(NOT CPACK_GENERATOR)
-    set(CPACK_GENERATOR DEB)
+    if(UNIX AND NOT APPLE)
+        set(CPACK_GENERATOR DEB)
+    else()
+        set(CPACK_GENERATOR ZIP)
+    endif()
 endif()
 
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${WYLICZAK_OPIEKUN})
@@ -44,13 +48,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Depends is computed by dpkg-shlibdeps from the libraries the binary links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Continuation lines of the long description start with a blank.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "blood alcohol calculator in per mille
- Wyliczak estimates the blood alcohol concentration of one drinker during
- one party. From the drinker's sex, weight and height and from every drink
- (volume, alcohol content, start, drinking and absorption time) it simulates
- the party minute by minute and shows the concentration until sober, coloured
- against a country's legal limit, or tells how many portions of a drink can
- still be drunk to be sober by a chosen hour. Polish user interface.")
+# CPack puts the summary first and indents these lines itself.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Wyliczak estimates the blood alcohol concentration of one drinker during
+one party. From the drinker's sex, weight and height and from every drink
+(volume, alcohol content, start, drinking and absorption time) it simulates
+the party minute by minute and shows the concentration until sober, coloured
+against a country's legal limit, or tells how many portions of a drink can
+still be drunk to be sober by a chosen hour. Polish user interface.")
 
 include(CPack)
