@@ -2,7 +2,7 @@
 # Drives the built program like a user, in a virtual X server and an empty
 # working directory:
 #   1. start without a settings file: the window appears with its title and
-#      size, and the read error is printed;
+#      size and icon, and the read error is printed;
 #   2. press "Oblicz": the settings file is written with the form's defaults;
 #   3. close with Escape: exit status 0;
 #   4. start again in the same directory: no error, and closing saves nothing.
@@ -20,7 +20,7 @@ if [[ ! -x $program ]]; then
     exit 1
 fi
 
-for narzedzie in xvfb-run xauth Xvfb xdotool xwininfo; do
+for narzedzie in xvfb-run xauth Xvfb xdotool xwininfo xprop; do
     if ! command -v "$narzedzie" >/dev/null; then
         echo "SKIP: $narzedzie is not installed"
         exit 77
@@ -125,6 +125,11 @@ if [[ $szerokosc != "$SZEROKOSC" || $wysokosc != "$WYSOKOSC" ]]; then
     porazka "window is ${szerokosc}x${wysokosc}, expected ${SZEROKOSC}x${WYSOKOSC}"
 fi
 
+# The window icon is the program's 48x48 picture.
+if ! xprop -id "$okno" _NET_WM_ICON | grep -aq 'Icon (48 x 48)'; then
+    porazka "the window has no 48x48 icon"
+fi
+
 x=$((szerokosc - OBLICZ_OD_PRAWEJ))
 y=$((wysokosc - OBLICZ_OD_DOLU))
 xdotool mousemove --window "$okno" --sync "$x" "$y" click 1
@@ -193,4 +198,4 @@ if ((bledy)); then
     echo "$bledy check(s) failed"
     exit 1
 fi
-echo "PASS: window, title, size, Oblicz, Escape, exit status, settings file and messages"
+echo "PASS: window, title, size, icon, Oblicz, Escape, exit status, settings file and messages"
