@@ -130,18 +130,34 @@ void Form1::zapisz_konfiguracje()
 
     // Written to a temporary file and renamed over the old one, so a failed
     // write leaves the previous settings whole.
+    // Unbuffered, because a short write (a full disk) does not always stop
+    // commit() from renaming the cut file over the old one; the byte count
+    // is checked here instead, and the temporary file dropped.
+    const QByteArray tresc = formatuj_ustawienia(u);
     QSaveFile plik(nazwa_pliku);
-    if (!plik.open(QIODevice::WriteOnly)) {
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         komunikat_bledu();
         return;
     }
-    plik.write(formatuj_ustawienia(u));
+    if (plik.write(tresc) != tresc.size()) {
+        plik.cancelWriting();
+        komunikat_bledu();
+        return;
+    }
     if (!plik.commit())
         komunikat_bledu();
 }
 
 void Form1::ustaw_zakonczenie(int minuty)
 {
+    // A time past the last day the field can show would have its day cut
+    // while its hour stays, landing on another time; stop at the last minute.
+    const int ostatnia_minuta = ui.spinBox_czas_dzien_2->maximum() * 1440 - 1;
+    if (minuty > ostatnia_minuta)
+        minuty = ostatnia_minuta;
+    else if (minuty < 0)
+        minuty = 0;
+
     const int dzien = minuty / 1440;
     const int godzina = (minuty - 1440 * dzien) / 60;
     const int minuta = static_cast<int>(minuty - 1440 * dzien - 60 * godzina + 0.5);
