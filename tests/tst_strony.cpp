@@ -1,0 +1,474 @@
+// The information pages as the user sees them: each in its browser under its
+// header, the links of the start page and of "O programie", the licence
+// assembled from COPYING and the table of the theory page.
+
+#include <QFile>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QToolBox>
+#include <QUrl>
+
+#include "formularz_testowy.h"
+
+namespace {
+
+struct Odnosnik
+{
+    QString adres;
+    QString tekst;
+    QList<QTextCharFormat> formaty;
+};
+
+// Links of a document; neighbouring fragments with the same target are one link.
+QList<Odnosnik> odnosniki(const QTextDocument *dokument)
+{
+    QList<Odnosnik> wynik;
+    QString poprzedni;
+    for (QTextBlock blok = dokument->begin(); blok.isValid(); blok = blok.next()) {
+        for (auto it = blok.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            const QString adres = format.isAnchor() ? format.anchorHref() : QString();
+            if (adres.isEmpty()) {
+                poprzedni.clear();
+                continue;
+            }
+            if (adres != poprzedni)
+                wynik.append({adres, QString(), {}});
+            wynik.last().tekst += fragment.text();
+            wynik.last().formaty.append(format);
+            poprzedni = adres;
+        }
+        poprzedni.clear();
+    }
+    return wynik;
+}
+
+QStringList bloki(const QTextDocument *dokument)
+{
+    QStringList wynik;
+    for (QTextBlock blok = dokument->begin(); blok.isValid(); blok = blok.next())
+        wynik.append(blok.text());
+    return wynik;
+}
+
+QTextBlock blokOTekscie(const QTextDocument *dokument, const QString &tekst)
+{
+    for (QTextBlock blok = dokument->begin(); blok.isValid(); blok = blok.next())
+        if (blok.text() == tekst)
+            return blok;
+    return {};
+}
+
+QTextTable *pierwszaTabela(const QTextDocument *dokument)
+{
+    const auto ramki = dokument->rootFrame()->childFrames();
+    for (QTextFrame *ramka : ramki)
+        if (auto *tabela = qobject_cast<QTextTable *>(ramka))
+            return tabela;
+    return nullptr;
+}
+
+QString tekstKomorki(const QTextTableCell &komorka)
+{
+    QTextCursor kursor = komorka.firstCursorPosition();
+    kursor.setPosition(komorka.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return kursor.selectedText();
+}
+
+QList<QTextCharFormat> formatyKomorki(const QTextTableCell &komorka)
+{
+    QList<QTextCharFormat> wynik;
+    for (auto ramka = komorka.begin(); !ramka.atEnd(); ++ramka)
+        for (auto it = ramka.currentBlock().begin(); !it.atEnd(); ++it)
+            wynik.append(it.fragment().charFormat());
+    return wynik;
+}
+
+} // namespace
+
+class TestStrony : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void strona_na_swoim_miejscu_data();
+    void strona_na_swoim_miejscu();
+    void odnosniki_stron_data();
+    void odnosniki_stron();
+    void adresy_jednego_serwisu();
+    void wyroznienia_data();
+    void wyroznienia();
+    void licencja_data();
+    void licencja();
+    void licencja_to_copying();
+    void tabela_objawow_data();
+    void tabela_objawow();
+
+private:
+    QTextBrowser *przegladarka(const QString &nazwa) const;
+
+    std::unique_ptr<KatalogTestowy> katalog;
+    std::unique_ptr<Form1> okno;
+    QString copying;
+};
+
+void TestStrony::initTestCase()
+{
+    // Looked up before the working directory moves.
+    copying = QFINDTESTDATA("../COPYING");
+    katalog = std::make_unique<KatalogTestowy>();
+    QVERIFY(katalog->gotowy());
+    okno = std::make_unique<Form1>();
+}
+
+void TestStrony::cleanupTestCase()
+{
+    okno.reset();
+    katalog.reset();
+}
+
+QTextBrowser *TestStrony::przegladarka(const QString &nazwa) const
+{
+    return okno->findChild<QTextBrowser *>(nazwa);
+}
+
+void TestStrony::strona_na_swoim_miejscu_data()
+{
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<QString>("zakladka");
+    QTest::addColumn<QString>("naglowek");
+    QTest::addColumn<QString>("fragment");
+
+    QTest::newRow("start") << "textBrowser_wynik" << "Wyniki" << "Tekstowy"
+                           << "PIŁEŚ? NIE SIADAJ ZA KIEROWNICĄ!!!";
+    QTest::newRow("instrukcja") << "textBrowser_3" << "Pomoc" << "Instrukcja użytkowania"
+                                << "O co mnie program pyta?";
+    QTest::newRow("funkcjonalność") << "textBrowser_5" << "Pomoc" << "Funkcjonalność"
+                                    << "potrafi";
+    QTest::newRow("o programie") << "textBrowser_2" << "O programie" << "O programie"
+                                 << "wirtualny alkomat";
+    QTest::newRow("lista zmian") << "textBrowser_4" << "O programie" << "Lista zmian (changelog)"
+                                 << "Wyliczak 0.6.1.1";
+    QTest::newRow("plany") << "textBrowser_10" << "O programie" << "Do zrobenia (TODO)"
+                           << "Co jest w planach?";
+    QTest::newRow("autorzy") << "textBrowser_9" << "O programie" << "Autorzy"
+                             << "Autor programu";
+    QTest::newRow("podziękowania") << "textBrowser_6" << "O programie" << "Podziękowania"
+                                   << "Na szczególne podziękowania zasłużyli:";
+    QTest::newRow("licencja") << "textBrowser" << "O programie" << "Licencja"
+                              << "GNU GENERAL PUBLIC LICENSE";
+    QTest::newRow("o alkoholu") << "textBrowser_7" << "Teoria" << "O alkoholu etylowym"
+                                << "dehydrogenaza alkoholowa";
+    QTest::newRow("kierowca") << "textBrowser_8" << "Teoria" << "Wpływ na kierowcę"
+                              << "Objawy u człowieka po spożycu alkoholu";
+}
+
+// The tab and the tool-box page that hold the browser, and a text only its own
+// page has: a page put into the wrong browser fails here.
+void TestStrony::strona_na_swoim_miejscu()
+{
+    QFETCH(QString, nazwa);
+    QFETCH(QString, zakladka);
+    QFETCH(QString, naglowek);
+    QFETCH(QString, fragment);
+
+    QTextBrowser *strona = przegladarka(nazwa);
+    QVERIFY2(strona, qPrintable(nazwa));
+
+    auto *zakladki = okno->findChild<QTabWidget *>("tabWidget");
+    QVERIFY(zakladki);
+    int indeks = -1;
+    for (int i = 0; i < zakladki->count(); ++i)
+        if (zakladki->widget(i)->isAncestorOf(strona))
+            indeks = i;
+    QVERIFY2(indeks >= 0, "the browser is in no main tab");
+    QCOMPARE(zakladki->tabText(indeks), zakladka);
+
+    // The innermost container with headers: a tool box, or the inner tab widget
+    // of the results.
+    QString znaleziony;
+    for (QWidget *w = strona->parentWidget(); w && znaleziony.isEmpty(); w = w->parentWidget()) {
+        if (auto *skrzynka = qobject_cast<QToolBox *>(w)) {
+            for (int i = 0; i < skrzynka->count(); ++i)
+                if (skrzynka->widget(i)->isAncestorOf(strona))
+                    znaleziony = skrzynka->itemText(i);
+            QVERIFY2(!znaleziony.isEmpty(), "the browser is in no page of its tool box");
+        } else if (auto *karty = qobject_cast<QTabWidget *>(w); karty && karty != zakladki) {
+            for (int i = 0; i < karty->count(); ++i)
+                if (karty->widget(i)->isAncestorOf(strona))
+                    znaleziony = karty->tabText(i);
+        }
+    }
+    QCOMPARE(znaleziony, naglowek);
+
+    const QString tekst = strona->document()->toPlainText();
+    QVERIFY2(tekst.contains(fragment), qPrintable(nazwa + " lacks \"" + fragment + "\""));
+    QVERIFY2(!tekst.contains(QLatin1Char('@')), "a placeholder was left in the page");
+
+    // Every piece of text is set in the pages' family, none falls back to the
+    // base font of the body.
+    for (QTextBlock blok = strona->document()->begin(); blok.isValid(); blok = blok.next()) {
+        for (auto it = blok.begin(); !it.atEnd(); ++it) {
+            const QTextFragment kawalek = it.fragment();
+            if (kawalek.text().trimmed().isEmpty())
+                continue;
+            const QStringList rodziny = kawalek.charFormat().fontFamilies().toStringList();
+            QVERIFY2(rodziny.contains("Sans Serif"),
+                     qPrintable("\"" + kawalek.text() + "\" is in " + rodziny.join(',')));
+        }
+    }
+}
+
+void TestStrony::odnosniki_stron_data()
+{
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<int>("liczba");
+    QTest::addColumn<bool>("adresWTekscie");
+    QTest::addColumn<bool>("przegladarkaSystemu");
+
+    QTest::newRow("start") << "textBrowser_wynik" << 2 << false << true;
+    QTest::newRow("o programie") << "textBrowser_2" << 3 << true << true;
+    QTest::newRow("o alkoholu") << "textBrowser_7" << 0 << false << true;
+    QTest::newRow("instrukcja") << "textBrowser_3" << 0 << false << false;
+    QTest::newRow("funkcjonalność") << "textBrowser_5" << 0 << false << false;
+    QTest::newRow("lista zmian") << "textBrowser_4" << 0 << false << false;
+    QTest::newRow("plany") << "textBrowser_10" << 0 << false << false;
+    QTest::newRow("autorzy") << "textBrowser_9" << 0 << false << false;
+    QTest::newRow("podziękowania") << "textBrowser_6" << 0 << false << false;
+    QTest::newRow("licencja") << "textBrowser" << 0 << false << false;
+    QTest::newRow("kierowca") << "textBrowser_8" << 0 << false << false;
+}
+
+void TestStrony::odnosniki_stron()
+{
+    QFETCH(QString, nazwa);
+    QFETCH(int, liczba);
+    QFETCH(bool, adresWTekscie);
+    QFETCH(bool, przegladarkaSystemu);
+
+    QTextBrowser *strona = przegladarka(nazwa);
+    QVERIFY(strona);
+    QCOMPARE(strona->openExternalLinks(), przegladarkaSystemu);
+
+    const QList<Odnosnik> linki = odnosniki(strona->document());
+    QCOMPARE(linki.size(), liczba);
+    for (const Odnosnik &link : linki) {
+        const QUrl adres(link.adres, QUrl::StrictMode);
+        QVERIFY2(adres.isValid() && adres.scheme() == "https", qPrintable(link.adres));
+        QVERIFY2(!link.adres.contains(QLatin1Char('@')), qPrintable(link.adres));
+        // An address escaped once too often shows its entities.
+        QVERIFY2(!link.adres.contains("&amp;"), qPrintable(link.adres));
+        if (adresWTekscie)
+            QCOMPARE(link.tekst, link.adres);
+        for (const QTextCharFormat &format : link.formaty) {
+            QVERIFY2(format.fontUnderline(), qPrintable(link.tekst));
+            QCOMPARE(format.foreground().color(), QColor(0x00, 0x00, 0xff));
+        }
+    }
+}
+
+// Both pages link into the one site of the project: the forum of the start page
+// is the forum of "O programie", and every address lies under the home page.
+void TestStrony::adresy_jednego_serwisu()
+{
+    const QList<Odnosnik> start = odnosniki(przegladarka("textBrowser_wynik")->document());
+    const QList<Odnosnik> oProgramie = odnosniki(przegladarka("textBrowser_2")->document());
+    QCOMPARE(start.size(), 2);
+    QCOMPARE(oProgramie.size(), 3);
+
+    QCOMPARE(start.at(0).tekst, QString("tutaj"));
+    QCOMPARE(start.at(1).tekst, QString("forum."));
+    const QString strona = oProgramie.at(0).adres;
+    QCOMPARE(start.at(1).adres, oProgramie.at(2).adres);
+
+    QStringList adresy;
+    for (const auto &link : start + oProgramie) {
+        QVERIFY2(link.adres.startsWith(strona), qPrintable(link.adres));
+        adresy.append(link.adres);
+    }
+    adresy.removeDuplicates();
+    QCOMPARE(adresy.size(), 4);
+    // The version check asks about this very version.
+    QVERIFY2(start.at(0).adres.contains("0.8.0"), qPrintable(start.at(0).adres));
+}
+
+void TestStrony::wyroznienia_data()
+{
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("punkty");
+    QTest::addColumn<bool>("pogrubiony");
+    QTest::addColumn<bool>("kursywa");
+    QTest::addColumn<QColor>("kolor");
+
+    const QColor czarny(Qt::black);
+    const QColor czerwony(0xff, 0x00, 0x00);
+    const QColor niebieski(0x00, 0x00, 0xff);
+    QTest::newRow("pytania") << "textBrowser_3" << "O co mnie program pyta?" << 14 << true << false << czarny;
+    QTest::newRow("płeć") << "textBrowser_3" << "Płeć" << 12 << true << false << czarny;
+    QTest::newRow("usuwanie") << "textBrowser_3" << "Usuwanie alkoholu (opcja znajduje się w ustawieniach)"
+                              << 12 << true << false << czarny;
+    QTest::newRow("co dalej") << "textBrowser_3" << "I co dalej?" << 14 << true << false << czarny;
+    QTest::newRow("porządek pracy") << "textBrowser_3"
+                                    << "Aby zdefiniować nową imprezę, kliknij „Kasuj wszystkie napoje”."
+                                    << 12 << false << false << niebieski;
+    QTest::newRow("kolory") << "textBrowser_3" << "Co znaczą te kolory w wynikach?" << 14 << true << false << czarny;
+    QTest::newRow("zerowe") << "textBrowser_3" << "stężenie zerowe" << 12 << false << false << QColor(0x32, 0xcd, 0x32);
+    QTest::newRow("poniżej limitu") << "textBrowser_3" << "stężenie niezerowe mniejsze od dopuszczalnego limitu"
+                                    << 12 << false << false << QColor(0xff, 0xa5, 0x00);
+    QTest::newRow("powyżej limitu") << "textBrowser_3" << "stężenie powyżej dopuszczalnego limitu"
+                                    << 12 << false << false << czerwony;
+    QTest::newRow("zagrożenie życia") << "textBrowser_3" << "steżenie zagrażające życiu"
+                                      << 12 << true << false << czerwony;
+    QTest::newRow("ustawienia") << "textBrowser_3" << "W ustawieniach możesz zdefiniować:" << 12 << false << false << czarny;
+    QTest::newRow("życzenie") << "textBrowser_3" << "Miłego użytkowania!" << 12 << false << true << czarny;
+    QTest::newRow("plany") << "textBrowser_10" << "Co jest w planach?" << 12 << true << false << czarny;
+    QTest::newRow("podziękowania") << "textBrowser_6" << "Na szczególne podziękowania zasłużyli:"
+                                   << 12 << true << false << czarny;
+    QTest::newRow("najnowsza wersja") << "textBrowser_4" << "Wyliczak 0.8.0" << 12 << false << false << czarny;
+    QTest::newRow("najstarsza wersja") << "textBrowser_4" << "Wyliczak 0.3.6" << 12 << false << false << czarny;
+    QTest::newRow("enzym MEOS") << "textBrowser_7" << "- MEOS" << 12 << false << false << czarny;
+    QTest::newRow("enzym dehydrogenaza") << "textBrowser_7" << "- dehydrogenaza alkoholowa" << 12 << false << false << czarny;
+    QTest::newRow("enzym katalaza") << "textBrowser_7" << "- katalaza" << 12 << false << false << czarny;
+    QTest::newRow("alkohol") << "textBrowser_8" << "Alkohol:" << 12 << true << false << czarny;
+    QTest::newRow("objawy") << "textBrowser_8"
+                            << "Objawy u człowieka po spożycu alkoholu w zależności od stężenia we krwi (w promilach):"
+                            << 13 << true << false << czarny;
+    QTest::newRow("źródło") << "textBrowser_8" << "Źródło: Państwowa Agencja Rozwiązywania Problemów Alkoholowych"
+                            << 13 << true << false << czarny;
+}
+
+// Headings and the lines whose look carries meaning: a whole paragraph of
+// exactly this text, in this size, weight, slant and colour.
+void TestStrony::wyroznienia()
+{
+    QFETCH(QString, nazwa);
+    QFETCH(QString, tekst);
+    QFETCH(int, punkty);
+    QFETCH(bool, pogrubiony);
+    QFETCH(bool, kursywa);
+    QFETCH(QColor, kolor);
+
+    const QTextBlock blok = blokOTekscie(przegladarka(nazwa)->document(), tekst);
+    QVERIFY2(blok.isValid(), qPrintable("no paragraph \"" + tekst + "\""));
+    for (auto it = blok.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        QCOMPARE(format.fontPointSize(), qreal(punkty));
+        QCOMPARE(format.fontWeight() >= QFont::DemiBold, pogrubiony);
+        QCOMPARE(format.fontItalic(), kursywa);
+        // Text without a colour of its own is drawn in the palette's black.
+        const QColor widoczny = format.hasProperty(QTextFormat::ForegroundBrush)
+                                    ? format.foreground().color() : QColor(Qt::black);
+        QCOMPARE(widoczny, kolor);
+    }
+}
+
+void TestStrony::licencja_data()
+{
+    QTest::addColumn<QString>("wiersz");
+
+    QTest::newRow("tytuł") << "                    GNU GENERAL PUBLIC LICENSE";
+    QTest::newRow("wersja") << "                       Version 3, 29 June 2007";
+    QTest::newRow("nawiasy ostre") << " Copyright (C) 2007 Free Software Foundation, Inc. <https://fsf.org/>";
+    QTest::newRow("średnik") << "GNU General Public License for most of our software; it applies also to";
+    QTest::newRow("warunki") << "                       TERMS AND CONDITIONS";
+    QTest::newRow("sekcja 17") << "  17. Interpretation of Sections 15 and 16.";
+    QTest::newRow("koniec sekcji 17") << "copy of the Program in return for a fee.";
+}
+
+// Lines of the licence, each a paragraph of its own with its blanks kept and
+// its < > & shown as characters.
+void TestStrony::licencja()
+{
+    QFETCH(QString, wiersz);
+    const QStringList tresc = bloki(przegladarka("textBrowser")->document());
+    QCOMPARE(tresc.count(wiersz), 1);
+}
+
+// The page is the Polish note followed by COPYING line by line from the title
+// to the end of section 17.
+void TestStrony::licencja_to_copying()
+{
+    QVERIFY2(!copying.isEmpty(), "COPYING not found");
+    QFile plik(copying);
+    QVERIFY(plik.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList wiersze = QString::fromUtf8(plik.readAll()).split(QLatin1Char('\n'));
+    const int poczatek = wiersze.indexOf("                    GNU GENERAL PUBLIC LICENSE");
+    const int koniec = wiersze.indexOf("copy of the Program in return for a fee.");
+    QVERIFY(poczatek >= 0 && koniec > poczatek);
+    wiersze = wiersze.mid(poczatek, koniec - poczatek + 1);
+
+    const QStringList tresc = bloki(przegladarka("textBrowser")->document());
+    QVERIFY(tresc.size() > 1);
+    QVERIFY2(tresc.first().startsWith("Program można, a nawet należy, swobodnie rozpowszechniać"),
+             qPrintable(tresc.first()));
+    QCOMPARE(tresc.mid(1), wiersze);
+}
+
+void TestStrony::tabela_objawow_data()
+{
+    QTest::addColumn<int>("wiersz");
+    QTest::addColumn<QString>("poziom");
+    QTest::addColumn<QString>("objawy"); // empty where the wording is free
+    QTest::addColumn<bool>("jakWyzej");
+
+    QTest::newRow("0,1") << 0 << "0,1‰" << "rozproszona uwaga" << false;
+    QTest::newRow("0,2") << 1 << "0,2‰" << "dłuższe spostrzeganie" << false;
+    QTest::newRow("0,3") << 2 << "0,3‰" << QString() << false;
+    QTest::newRow("0,5") << 3 << "0,5‰" << QString() << false;
+    QTest::newRow("0,8") << 4 << "0,8‰" << QString() << false;
+    QTest::newRow("1-2") << 5 << "1-2‰" << QString() << false;
+    QTest::newRow("2-3") << 6 << "2-3‰" << QString() << false;
+    QTest::newRow("3-4") << 7 << "3-4‰" << QString() << true;
+}
+
+void TestStrony::tabela_objawow()
+{
+    QFETCH(int, wiersz);
+    QFETCH(QString, poziom);
+    QFETCH(QString, objawy);
+    QFETCH(bool, jakWyzej);
+
+    QTextTable *tabela = pierwszaTabela(przegladarka("textBrowser_8")->document());
+    QVERIFY(tabela);
+    QCOMPARE(tabela->rows(), 8);
+    QCOMPARE(tabela->columns(), 2);
+
+    const QTextTableFormat format = tabela->format();
+    QCOMPARE(format.border(), qreal(1));
+    QCOMPARE(format.cellPadding(), qreal(3));
+    QCOMPARE(format.width(), QTextLength(QTextLength::PercentageLength, 90));
+    const QList<QTextLength> kolumny{QTextLength(QTextLength::PercentageLength, 19),
+                                     QTextLength(QTextLength::PercentageLength, 81)};
+    QCOMPARE(format.columnWidthConstraints(), kolumny);
+
+    QCOMPARE(tekstKomorki(tabela->cellAt(wiersz, 0)), poziom);
+    const QString opis = tekstKomorki(tabela->cellAt(wiersz, 1));
+    QVERIFY(!opis.trimmed().isEmpty());
+    if (!objawy.isEmpty())
+        QCOMPARE(opis, objawy);
+    if (jakWyzej)
+        QCOMPARE(opis, tekstKomorki(tabela->cellAt(wiersz - 1, 1)));
+    else if (wiersz > 0)
+        QVERIFY(opis != tekstKomorki(tabela->cellAt(wiersz - 1, 1)));
+
+    for (int kolumna = 0; kolumna < 2; ++kolumna) {
+        const QList<QTextCharFormat> formaty = formatyKomorki(tabela->cellAt(wiersz, kolumna));
+        QVERIFY(!formaty.isEmpty());
+        for (const QTextCharFormat &f : formaty) {
+            QCOMPARE(f.fontWeight(), int(QFont::DemiBold));
+            QCOMPARE(f.fontPointSize(), qreal(12));
+        }
+    }
+}
+
+QTEST_MAIN(TestStrony)
+#include "tst_strony.moc"
