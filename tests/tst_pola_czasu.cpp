@@ -83,6 +83,8 @@ void TestPolaCzasu::dane_czasu()
     QTest::newRow("day 2 0:00 minute down: day 1 23:55")
         << 2 << 0 << 0 << QStringList{"min-"} << 1 << 23 << 55;
     QTest::newRow("10:00 minute down: 9:55") << 1 << 10 << 0 << QStringList{"min-"} << 1 << 9 << 55;
+    QTest::newRow("day 1 1:00 minute down: 0:55") << 1 << 1 << 0 << QStringList{"min-"} << 1 << 0 << 55;
+    QTest::newRow("-3 typed at 10:00: 9:57") << 1 << 10 << 0 << QStringList{"min=-3"} << 1 << 9 << 57;
     QTest::newRow("day 1 0:00 minute down: stays") << 1 << 0 << 0 << QStringList{"min-"} << 1 << 0 << 0;
     QTest::newRow("day 1 0:00 hour down: stays") << 1 << 0 << 0 << QStringList{"godz-"} << 1 << 0 << 0;
     QTest::newRow("day 1 0:30 hour down: stays") << 1 << 0 << 30 << QStringList{"godz-"} << 1 << 0 << 30;
