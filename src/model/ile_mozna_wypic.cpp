@@ -6,17 +6,13 @@
 #include "model/odpowiedz.h"
 #include "model/stan_modelu.h"
 #include "model/symulacja.h"
+#include "model/woda_ciala.h"
 
 namespace {
 
 int minuta(const QSpinBox *dzien, const QSpinBox *godzina, const QSpinBox *min)
 {
     return czas_w_minutach(dzien->value(), godzina->value(), min->value());
-}
-
-float wspolczynnik(char plec)
-{
-    return plec == 'k' ? 0.6f : 0.7f;
 }
 
 // A trial fits when the drinker is sober by the target minute. The end minute
@@ -31,7 +27,7 @@ bool miesci_sie(float koniec, int cel)
 
 void Form1::oblicz_ile_mozna_wypic(int waga, char plec)
 {
-    const float wsp = wspolczynnik(plec);
+    const float wsp = wspolczynnik_plci(plec);
     const float masa = static_cast<float>(waga);
     if (ui.checkBox_bmi->isChecked())
         masa_wody = wsp * masa;

@@ -1,0 +1,564 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <memory>
+
+#include "app/form1.h"
+#include "model/napoj.h"
+#include "model/odpowiedz.h"
+#include "model/stan_modelu.h"
+
+namespace {
+
+// Everything the solver reads from the form. Times are minutes of the party.
+struct Wejscie
+{
+    int waga = 70;
+    int wzrost = 175;
+    bool kobieta = false;
+    bool bez_bmi = false;
+    double promile_na_godz = 0.12;
+    bool zmienna_szybkosc = false;
+    int pakiet = 0;  // index of the package box, 0 for own value
+    int ilosc = 500;
+    double zawartosc = 5.6;
+    int dl_picia = 45;
+    int wchlanianie = 45;  // minutes, at least 30
+    int przerwa = 10;      // between small glasses
+    int start = 0;
+    int cel = 24 * 60;
+};
+
+Wejscie piwo(int ilosc, double zawartosc, int dl_picia, int start, int cel)
+{
+    Wejscie w;
+    w.ilosc = ilosc;
+    w.zawartosc = zawartosc;
+    w.dl_picia = dl_picia;
+    w.start = start;
+    w.cel = cel;
+    return w;
+}
+
+constexpr int godz = 60;
+constexpr int dzien = 24 * 60;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Wejscie)
+
+class TestIleMoznaWypic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void cztery_godziny_data();
+    void cztery_godziny();
+    void zdanie_i_lista_data();
+    void zdanie_i_lista();
+    void odstep_porcji_data();
+    void odstep_porcji();
+    void lista_zaczeta_wczesniej_data();
+    void lista_zaczeta_wczesniej();
+    void powtorzenie_daje_to_samo_data();
+    void powtorzenie_daje_to_samo();
+    void potem_oblicz_promile();
+    void limit_napojow_data();
+    void limit_napojow();
+    void odpowiedz_sie_sprawdza_data();
+    void odpowiedz_sie_sprawdza();
+
+private:
+    template <typename T> T *pole(const char *nazwa)
+    {
+        T *w = okno->findChild<T *>(QLatin1String(nazwa));
+        if (!w)
+            qFatal("no widget %s", nazwa);
+        return w;
+    }
+    void ustaw_czas(const char *d, const char *g, const char *m, int minuty);
+    void wypelnij(const Wejscie &w);
+    void policz_na_stronie(int strona);
+    int czas_pol_startu();
+    QStringList linie_wyniku();
+    QList<int> objetosci();
+    float koniec_listy(const Wejscie &w, int cale, int ostatnia);
+
+    std::unique_ptr<QTemporaryDir> katalog;
+    QString poprzedni_katalog;
+    std::unique_ptr<Form1> okno;
+};
+
+void TestIleMoznaWypic::init()
+{
+    QLocale::setDefault(QLocale::c());
+    poprzedni_katalog = QDir::currentPath();
+    katalog = std::make_unique<QTemporaryDir>();
+    QVERIFY(katalog->isValid());
+    QDir::setCurrent(katalog->path());
+    okno = std::make_unique<Form1>();
+    // The drink list is global and outlives a form.
+    okno->kasuj_napoje('n');
+    QCOMPARE(liczba_napojow, 0);
+}
+
+void TestIleMoznaWypic::cleanup()
+{
+    if (okno)
+        okno->kasuj_napoje('n');
+    okno.reset();
+    QDir::setCurrent(poprzedni_katalog);
+    katalog.reset();
+}
+
+void TestIleMoznaWypic::ustaw_czas(const char *d, const char *g, const char *m, int minuty)
+{
+    pole<QSpinBox>(g)->setValue(minuty % dzien / godz);
+    pole<QSpinBox>(m)->setValue(minuty % godz);
+    pole<QSpinBox>(d)->setValue(minuty / dzien + 1);
+}
+
+void TestIleMoznaWypic::wypelnij(const Wejscie &w)
+{
+    pole<QSpinBox>("spinBox_waga")->setValue(w.waga);
+    pole<QSpinBox>("spinBox_wzrost")->setValue(w.wzrost);
+    pole<QRadioButton>(w.kobieta ? "radioButton_k" : "radioButton_m")->setChecked(true);
+    pole<QCheckBox>("checkBox_bmi")->setChecked(w.bez_bmi);
+    pole<QDoubleSpinBox>("doubleSpinBox_prom_na_godz")->setValue(w.promile_na_godz);
+    pole<QRadioButton>(w.zmienna_szybkosc ? "radioButton_zmienna_szybkosc"
+                                          : "radioButton_stala_szybkosc")
+        ->setChecked(true);
+    pole<QSpinBox>("spinBox_czas_kieliszki")->setValue(w.przerwa);
+    pole<QSpinBox>("spinBox_co_ile")->setValue(20);
+    // The package writes the volume, which proposes a drinking duration; both
+    // are set after it.
+    pole<QComboBox>("comboBox_ilosc")->setCurrentIndex(w.pakiet);
+    pole<QSpinBox>("spinBox_ilosc")->setValue(w.ilosc);
+    pole<QDoubleSpinBox>("doubleSpinBox_zawartosc")->setValue(w.zawartosc);
+    pole<QSpinBox>("spinBox_dl_pic")->setValue(w.dl_picia);
+    pole<QSpinBox>("spinBox_cz_wchl_godz")->setValue(w.wchlanianie / godz);
+    pole<QSpinBox>("spinBox_cz_wchl_min")->setValue(w.wchlanianie % godz);
+    ustaw_czas("spinBox_czas_dzien", "spinBox_czas_godz", "spinBox_czas_min", w.start);
+    ustaw_czas("spinBox_czas_dzien_2", "spinBox_czas_godz_2", "spinBox_czas_min_2", w.cel);
+
+    QCOMPARE(pole<QSpinBox>("spinBox_ilosc")->value(), w.ilosc);
+    QCOMPARE(pole<QSpinBox>("spinBox_dl_pic")->value(), w.dl_picia);
+    QCOMPARE(pole<QDoubleSpinBox>("doubleSpinBox_zawartosc")->value(), w.zawartosc);
+    QCOMPARE(pole<QSpinBox>("spinBox_cz_wchl_godz")->value() * godz
+                 + pole<QSpinBox>("spinBox_cz_wchl_min")->value(),
+             w.wchlanianie);
+    QCOMPARE(czas_pol_startu(), w.start);
+}
+
+void TestIleMoznaWypic::policz_na_stronie(int strona)
+{
+    pole<QTabWidget>("tabWidget_3")->setCurrentIndex(strona);
+    pole<QPushButton>("pushButton_oblicz")->click();
+}
+
+int TestIleMoznaWypic::czas_pol_startu()
+{
+    return (pole<QSpinBox>("spinBox_czas_dzien")->value() - 1) * dzien
+           + pole<QSpinBox>("spinBox_czas_godz")->value() * godz
+           + pole<QSpinBox>("spinBox_czas_min")->value();
+}
+
+QStringList TestIleMoznaWypic::linie_wyniku()
+{
+    QString tekst = pole<QTextBrowser>("textBrowser_wynik")->toPlainText();
+    tekst.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    // Paragraph breaks around the tables leave empty lines; only the text counts.
+    return tekst.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QList<int> TestIleMoznaWypic::objetosci()
+{
+    QList<int> wynik;
+    for (int k = 1; k <= liczba_napojow; ++k)
+        wynik << napoje[k]->ilosc;
+    return wynik;
+}
+
+// End minute of a list built by hand the way the solver builds it: `cale`
+// portions of the form's volume, then one of `ostatnia` ml when it is not
+// negative, one right after another from the form's start.
+float TestIleMoznaWypic::koniec_listy(const Wejscie &w, int cale, int ostatnia)
+{
+    okno->usun_napoje();
+    const int krok = w.dl_picia + (w.ilosc <= 50 ? w.przerwa : 0);
+    int poczatek = w.start;
+    for (int i = 0; i < cale; ++i, poczatek += krok)
+        okno->dodaj_napoj(w.ilosc, float(poczatek), float(w.zawartosc), float(w.wchlanianie),
+                          w.dl_picia, 'n');
+    if (ostatnia >= 0)
+        okno->dodaj_napoj(ostatnia, float(poczatek), float(w.zawartosc), float(w.wchlanianie),
+                          w.dl_picia, 'n');
+    return okno->symuluj('c');
+}
+
+void TestIleMoznaWypic::cztery_godziny_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("cel");
+    QTest::addColumn<bool>("odmowa");
+    QTest::newRow("239 minut") << 20 * godz << 20 * godz + 239 << true;
+    QTest::newRow("cel przed startem") << dzien + 10 * godz << 12 * godz << true;
+    QTest::newRow("cel rowny startowi") << 5 * godz << 5 * godz << true;
+    QTest::newRow("240 minut") << 20 * godz << 20 * godz + 240 << false;
+    QTest::newRow("240 minut przez polnoc") << 22 * godz << dzien + 2 * godz << false;
+}
+
+void TestIleMoznaWypic::cztery_godziny()
+{
+    QFETCH(int, start);
+    QFETCH(int, cel);
+    QFETCH(bool, odmowa);
+
+    Wejscie w = piwo(500, 5.6, 45, start, cel);
+    wypelnij(w);
+    // A drink already on the list must survive a refusal untouched.
+    pole<QTabWidget>("tabWidget_3")->setCurrentIndex(0);
+    pole<QPushButton>("pushButton_dodaj")->click();
+    QCOMPARE(liczba_napojow, 1);
+    ustaw_czas("spinBox_czas_dzien", "spinBox_czas_godz", "spinBox_czas_min", start);
+    const QString dziennik = pole<QTextBrowser>("textBrowser_napoje")->toHtml();
+    pole<QTextBrowser>("textBrowser_wynik")->setPlainText(QStringLiteral("poprzedni wynik"));
+
+    policz_na_stronie(1);
+
+    const QString wynik = pole<QTextBrowser>("textBrowser_wynik")->toPlainText();
+    if (odmowa) {
+        QCOMPARE(wynik, QStringLiteral("Podaj czas picia co najmniej 4 godziny"));
+        QCOMPARE(liczba_napojow, 1);
+        QCOMPARE(napoje[1]->ilosc, 500);
+        QCOMPARE(napoje[1]->poczatek, float(start));
+        QCOMPARE(pole<QTextBrowser>("textBrowser_napoje")->toHtml(), dziennik);
+        QCOMPARE(czas_pol_startu(), start);
+    } else {
+        QVERIFY(!wynik.contains(QStringLiteral("Podaj czas")));
+        QVERIFY(!wynik.contains(QStringLiteral("poprzedni wynik")));
+        QVERIFY(wynik.contains(QStringLiteral("Rozkład alkoholu w czasie wygląda następująco:")));
+        QVERIFY(liczba_napojow >= 1);
+        QCOMPARE(napoje[1]->poczatek, float(start));
+    }
+}
+
+void TestIleMoznaWypic::zdanie_i_lista_data()
+{
+    QTest::addColumn<Wejscie>("w");
+    QTest::addColumn<QString>("zdanie");
+    QTest::addColumn<QList<int>>("lista");
+
+    // A man of 70 kg and 175 cm: 49 kg of body water, 5.88 g per hour.
+    QTest::newRow("dwie i cwierc, cwierc 82 ml")
+        << piwo(330, 5.6, 20, 0, 6 * godz)
+        << "Możesz wypić 2 i  1/4 porcji 330ml, czyli w sumie 742.5 ml o zawartości alkoholu 5.6 %."
+        << QList<int>{330, 330, 82};
+    QTest::newRow("trzy cale bez cwierci")
+        << piwo(330, 5.6, 20, 0, 8 * godz)
+        << "Możesz wypić 3 porcji 330ml, czyli w sumie 990 ml o zawartości alkoholu 5.6 %."
+        << QList<int>{330, 330, 330, 0};
+    QTest::newRow("tylko trzy czwarte")
+        << piwo(800, 5.6, 45, 0, 5 * godz + 30)
+        << "Możesz wypić  3/4 porcji 800ml, czyli w sumie 600 ml o zawartości alkoholu 5.6 %."
+        << QList<int>{600};
+    QTest::newRow("nic sie nie zmiesci")
+        << piwo(5000, 5.6, 45, 0, 4 * godz)
+        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu."
+        << QList<int>{0};
+    // Without alcohol only time counts: portion n ends its absorption at
+    // 45 n + 45 and the body is clear a minute later, so four fit in 240.
+    QTest::newRow("bez alkoholu")
+        << piwo(500, 0, 45, 0, 4 * godz)
+        << "Możesz wypić 4 porcji 500ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %."
+        << QList<int>{500, 500, 500, 500, 0};
+    Wejscie pakiet = piwo(330, 5.6, 20, 0, 6 * godz);
+    pakiet.pakiet = 1;
+    QTest::newRow("pakiet w cudzyslowie")
+        << pakiet
+        << "Możesz wypić 2 i  1/4 porcji \"Małe piwo 0,33 l\" o zawartości alkoholu 5.6 %."
+        << QList<int>{330, 330, 82};
+}
+
+void TestIleMoznaWypic::zdanie_i_lista()
+{
+    QFETCH(Wejscie, w);
+    QFETCH(QString, zdanie);
+    QFETCH(QList<int>, lista);
+
+    wypelnij(w);
+    policz_na_stronie(1);
+
+    const QStringList linie = linie_wyniku();
+    QVERIFY(linie.size() > 3);
+    // Rich text shows runs of blanks as one.
+    QCOMPARE(linie.at(0), zdanie.simplified());
+    QCOMPARE(linie.at(1), QStringLiteral("Rozkład alkoholu w czasie wygląda następująco:"));
+    QVERIFY(linie.at(2).contains(QStringLiteral("Godzina")));
+    QCOMPARE(objetosci(), lista);
+    QCOMPARE(napoje[1]->poczatek, float(w.start));
+    QCOMPARE(czas_pol_startu(), w.start);
+    QCOMPARE(napoje_dodane, 't');
+    // The drinks log holds just the final list, numbered from 1.
+    const QString dziennik = pole<QTextBrowser>("textBrowser_napoje")->toPlainText();
+    QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), lista.size());
+    QVERIFY(dziennik.contains(QStringLiteral("Dodano %1 napój: %2 ml")
+                                  .arg(lista.size())
+                                  .arg(lista.last())));
+}
+
+void TestIleMoznaWypic::odstep_porcji_data()
+{
+    QTest::addColumn<int>("ilosc");
+    QTest::addColumn<int>("dl_picia");
+    QTest::addColumn<int>("przerwa");
+    QTest::addColumn<int>("krok");
+    QTest::newRow("kieliszek 50 ml") << 50 << 1 << 10 << 11;
+    QTest::newRow("kieliszek 25 ml") << 25 << 2 << 5 << 7;
+    QTest::newRow("51 ml bez przerwy") << 51 << 1 << 10 << 1;
+    QTest::newRow("piwo bez przerwy") << 330 << 20 << 10 << 20;
+}
+
+void TestIleMoznaWypic::odstep_porcji()
+{
+    QFETCH(int, ilosc);
+    QFETCH(int, dl_picia);
+    QFETCH(int, przerwa);
+    QFETCH(int, krok);
+
+    Wejscie w = piwo(ilosc, ilosc <= 51 ? 40.0 : 5.6, dl_picia, 18 * godz, dzien + 2 * godz);
+    w.wchlanianie = 30;
+    w.przerwa = przerwa;
+    wypelnij(w);
+    policz_na_stronie(1);
+
+    QVERIFY2(liczba_napojow >= 3, "need at least two whole portions to see the spacing");
+    for (int k = 1; k <= liczba_napojow; ++k)
+        QCOMPARE(napoje[k]->poczatek, float(w.start + (k - 1) * krok));
+}
+
+void TestIleMoznaWypic::lista_zaczeta_wczesniej_data()
+{
+    QTest::addColumn<int>("dodane");
+    QTest::newRow("jeden napoj") << 1;
+    QTest::newRow("trzy napoje") << 3;
+}
+
+void TestIleMoznaWypic::lista_zaczeta_wczesniej()
+{
+    QFETCH(int, dodane);
+
+    const int wczesniej = 17 * godz + 30;
+    Wejscie w = piwo(330, 5.6, 20, wczesniej, dzien + 6 * godz);
+    wypelnij(w);
+    pole<QTabWidget>("tabWidget_3")->setCurrentIndex(0);
+    for (int i = 0; i < dodane; ++i)
+        pole<QPushButton>("pushButton_dodaj")->click();
+    QCOMPARE(liczba_napojow, dodane);
+    ustaw_czas("spinBox_czas_dzien", "spinBox_czas_godz", "spinBox_czas_min", 20 * godz);
+
+    policz_na_stronie(1);
+
+    QVERIFY(liczba_napojow >= 2);
+    QCOMPARE(napoje[1]->poczatek, float(wczesniej));
+    QCOMPARE(czas_pol_startu(), wczesniej);
+    for (int k = 1; k < liczba_napojow; ++k) {
+        QCOMPARE(napoje[k]->ilosc, 330);
+        QCOMPARE(napoje[k]->poczatek, float(wczesniej + (k - 1) * 20));
+    }
+    // The earlier drinks are gone from the log as well.
+    const QString dziennik = pole<QTextBrowser>("textBrowser_napoje")->toPlainText();
+    QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), liczba_napojow);
+}
+
+void TestIleMoznaWypic::powtorzenie_daje_to_samo_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("cel");
+    QTest::addColumn<QString>("ostatni_naglowek");
+    // A table that ends on the day it starts needs the day heading reset
+    // before the next run.
+    QTest::newRow("w jednym dniu") << 0 << 6 * godz << "Dzień 1";
+    QTest::newRow("przez polnoc") << 21 * godz << dzien + 3 * godz << "Dzień 2";
+}
+
+void TestIleMoznaWypic::powtorzenie_daje_to_samo()
+{
+    QFETCH(int, start);
+    QFETCH(int, cel);
+    QFETCH(QString, ostatni_naglowek);
+
+    wypelnij(piwo(330, 5.6, 20, start, cel));
+    policz_na_stronie(1);
+    const QString wynik = pole<QTextBrowser>("textBrowser_wynik")->toHtml();
+    const QStringList linie = linie_wyniku();
+    const QList<int> lista = objetosci();
+    QVERIFY(linie.size() > 4);
+    // The header is followed at once by the heading of the first day.
+    QCOMPARE(linie.at(3), QStringLiteral("Stężenie we krwi [‰]"));
+    QCOMPARE(linie.at(4), QStringLiteral("Dzień 1"));
+    QVERIFY(linie.contains(ostatni_naglowek));
+
+    policz_na_stronie(1);
+    QCOMPARE(objetosci(), lista);
+    QCOMPARE(linie_wyniku(), linie);
+    QCOMPARE(pole<QTextBrowser>("textBrowser_wynik")->toHtml(), wynik);
+}
+
+void TestIleMoznaWypic::potem_oblicz_promile()
+{
+    wypelnij(piwo(330, 5.6, 20, 0, 6 * godz));
+    policz_na_stronie(1);
+    QCOMPARE(objetosci(), (QList<int>{330, 330, 82}));
+    // What follows the sentence and its second line is the table alone.
+    const QStringList tabela = linie_wyniku().mid(2);
+
+    // Changing the form does not matter: the solver's list is used.
+    pole<QSpinBox>("spinBox_ilosc")->setValue(1000);
+    policz_na_stronie(0);
+
+    QCOMPARE(objetosci(), (QList<int>{330, 330, 82}));
+    QCOMPARE(linie_wyniku(), tabela);
+}
+
+void TestIleMoznaWypic::limit_napojow_data()
+{
+    QTest::addColumn<int>("ilosc");
+    QTest::addColumn<double>("zawartosc");
+    QTest::addColumn<QString>("zdanie");
+    QTest::newRow("bez alkoholu")
+        << 25 << 0.0
+        << "Możesz wypić 99 porcji 25ml, czyli w sumie 2475 ml o zawartości alkoholu 0 %."
+           " Wynik ograniczony jest limitem 99 napojów.";
+    QTest::newRow("lyki piwa")
+        << 1 << 5.6
+        << "Możesz wypić 99 porcji 1ml, czyli w sumie 99 ml o zawartości alkoholu 5.6 %."
+           " Wynik ograniczony jest limitem 99 napojów.";
+}
+
+void TestIleMoznaWypic::limit_napojow()
+{
+    QFETCH(int, ilosc);
+    QFETCH(double, zawartosc);
+    QFETCH(QString, zdanie);
+
+    Wejscie w = piwo(ilosc, zawartosc, 1, 12 * godz, 22 * godz);
+    w.wchlanianie = 30;
+    w.przerwa = 1;
+    wypelnij(w);
+    policz_na_stronie(1);
+
+    const QStringList linie = linie_wyniku();
+    QVERIFY(linie.size() > 3);
+    QCOMPARE(linie.at(0), zdanie);
+    QCOMPARE(liczba_napojow, maks_napojow);
+    QCOMPARE(objetosci(), QList<int>(maks_napojow, ilosc));
+    QCOMPARE(czas_pol_startu(), w.start);
+    const QString dziennik = pole<QTextBrowser>("textBrowser_napoje")->toPlainText();
+    QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), maks_napojow);
+}
+
+void TestIleMoznaWypic::odpowiedz_sie_sprawdza_data()
+{
+    QTest::addColumn<Wejscie>("w");
+
+    QTest::newRow("mezczyzna, piwo 330") << piwo(330, 5.6, 20, 0, 6 * godz);
+    QTest::newRow("mezczyzna, trzy piwa") << piwo(330, 5.6, 20, 0, 8 * godz);
+    QTest::newRow("mezczyzna, duza porcja") << piwo(800, 5.6, 45, 0, 5 * godz + 30);
+
+    Wejscie wino = piwo(150, 12.0, 30, 19 * godz, dzien + 8 * godz);
+    wino.kobieta = true;
+    wino.waga = 60;
+    wino.wzrost = 165;
+    wino.wchlanianie = 60;
+    QTest::newRow("kobieta, wino przez noc") << wino;
+
+    Wejscie nadwaga = piwo(500, 5.6, 45, 16 * godz, dzien + 4 * godz);
+    nadwaga.waga = 100;
+    nadwaga.wzrost = 175;
+    QTest::newRow("mezczyzna z nadwaga, piwo") << nadwaga;
+
+    Wejscie wodka = piwo(50, 40.0, 1, 21 * godz, dzien + 12 * godz);
+    wodka.waga = 85;
+    wodka.wzrost = 180;
+    wodka.bez_bmi = true;
+    wodka.zmienna_szybkosc = true;
+    wodka.wchlanianie = 30;
+    wodka.przerwa = 15;
+    QTest::newRow("zmienna szybkosc, kieliszki wodki") << wodka;
+
+    Wejscie trzeci_dzien = piwo(500, 5.6, 60, 2 * dzien + 16 * godz, 3 * dzien + 10 * godz);
+    trzeci_dzien.kobieta = true;
+    trzeci_dzien.waga = 55;
+    trzeci_dzien.wzrost = 160;
+    trzeci_dzien.promile_na_godz = 0.15;
+    trzeci_dzien.wchlanianie = 90;
+    QTest::newRow("kobieta, trzeci dzien, szybsze usuwanie") << trzeci_dzien;
+
+    // With a BMI of 35 the corrected body water is far smaller than
+    // 0.6 x weight, so ignoring the check box changes the answer.
+    Wejscie bez_korekty = piwo(500, 5.6, 45, 18 * godz, dzien + 6 * godz);
+    bez_korekty.kobieta = true;
+    bez_korekty.waga = 90;
+    bez_korekty.wzrost = 160;
+    bez_korekty.bez_bmi = true;
+    QTest::newRow("kobieta z nadwaga, bez korekty BMI") << bez_korekty;
+}
+
+void TestIleMoznaWypic::odpowiedz_sie_sprawdza()
+{
+    QFETCH(Wejscie, w);
+
+    wypelnij(w);
+    policz_na_stronie(1);
+
+    // The answer as the final list holds it: whole portions, then the quarter.
+    const QList<int> lista = objetosci();
+    QVERIFY(!lista.isEmpty());
+    const int cale = int(lista.size()) - 1;
+    for (int k = 0; k < cale; ++k)
+        QCOMPARE(lista.at(k), w.ilosc);
+    int cwiartki = -1;
+    for (int q = 0; q <= 3; ++q)
+        if (int(w.ilosc * q * 0.25) == lista.last())
+            cwiartki = q;
+    QVERIFY2(cwiartki >= 0, "the last portion is no quarter of the form's volume");
+
+    Odpowiedz o;
+    o.cale = cale;
+    o.cwiartki = cwiartki;
+    o.objetosc = w.ilosc;
+    o.zawartosc = w.zawartosc;
+    QCOMPARE(linie_wyniku().at(0), zdanie_odpowiedzi(o).simplified());
+
+    // Now check the claim on lists built by hand, with the body model set
+    // from the drinker, not from the solver's run.
+    const float wsp = w.kobieta ? 0.6f : 0.7f;
+    masa_wody = w.bez_bmi ? wsp * float(w.waga) : okno->oblicz_mase_wody(float(w.waga), wsp);
+    szybkosc_usuwania = float(w.promile_na_godz) * masa_wody;
+    auto cwierc = [&w](int q) { return int(w.ilosc * q * 0.25); };
+
+    if (cale >= 1)
+        QVERIFY2(koniec_listy(w, cale, -1) <= w.cel, "the whole portions do not fit");
+    QVERIFY2(koniec_listy(w, cale + 1, -1) > w.cel, "one more whole portion fits");
+    if (cwiartki >= 1)
+        QVERIFY2(koniec_listy(w, cale, cwierc(cwiartki)) <= w.cel, "the quarters do not fit");
+    if (cwiartki < 3)
+        QVERIFY2(koniec_listy(w, cale, cwierc(cwiartki + 1)) > w.cel, "one more quarter fits");
+}
+
+QTEST_MAIN(TestIleMoznaWypic)
+#include "tst_ile_mozna_wypic.moc"
