@@ -330,6 +330,10 @@ void TestStrony::wyroznienia_data()
                                       << 12 << true << false << czerwony;
     QTest::newRow("ustawienia") << "textBrowser_3" << "W ustawieniach możesz zdefiniować:" << 12 << false << false << czarny;
     QTest::newRow("życzenie") << "textBrowser_3" << "Miłego użytkowania!" << 12 << false << true << czarny;
+    QTest::newRow("strona projektu") << "textBrowser_2" << "Strona projektu" << 12 << false << false << czarny;
+    QTest::newRow("na bieżąco") << "textBrowser_2" << "Chcesz być na bieżąco?" << 12 << false << false << czarny;
+    QTest::newRow("kanał RSS") << "textBrowser_2" << "Zasubskrybuj kanał RSS:" << 12 << false << false << czarny;
+    QTest::newRow("forum") << "textBrowser_2" << "lub śledź forum:" << 12 << false << false << czarny;
     QTest::newRow("plany") << "textBrowser_10" << "Co jest w planach?" << 12 << true << false << czarny;
     QTest::newRow("podziękowania") << "textBrowser_6" << "Na szczególne podziękowania zasłużyli:"
                                    << 12 << true << false << czarny;
