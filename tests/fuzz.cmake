@@ -1,0 +1,26 @@
+# libFuzzer target of the settings parser. It needs clang; a short run is
+# registered as a test with its own corpus directory in the build tree, so the
+# seed directory in the sources is only read.
+option(WYLICZAK_FUZZ "Build the libFuzzer target of the settings parser (clang only)" OFF)
+
+if(WYLICZAK_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(WARNING "WYLICZAK_FUZZ needs clang; the fuzz target is not built")
+    else()
+        add_executable(fuzz_plik_ustawien
+            ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fuzz_plik_ustawien.cpp
+            ${PROJECT_SOURCE_DIR}/src/settings/plik_ustawien.cpp)
+        target_include_directories(fuzz_plik_ustawien PRIVATE ${PROJECT_SOURCE_DIR}/src)
+        target_compile_options(fuzz_plik_ustawien PRIVATE -fsanitize=fuzzer,address,undefined)
+        target_link_options(fuzz_plik_ustawien PRIVATE -fsanitize=fuzzer,address,undefined)
+        target_link_libraries(fuzz_plik_ustawien PRIVATE wyliczak_opcje Qt6::Core)
+
+        set(WYLICZAK_FUZZ_CZAS 20 CACHE STRING "Seconds of the short fuzzing run registered as a test")
+        set(korpus ${CMAKE_CURRENT_BINARY_DIR}/korpus_plik_ustawien)
+        file(MAKE_DIRECTORY ${korpus})
+        add_test(NAME fuzz_plik_ustawien
+            COMMAND fuzz_plik_ustawien -max_total_time=${WYLICZAK_FUZZ_CZAS} -max_len=4096
+                    ${korpus} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/korpus)
+        set_tests_properties(fuzz_plik_ustawien PROPERTIES TIMEOUT 600)
+    endif()
+endif()

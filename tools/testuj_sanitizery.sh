@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the project with AddressSanitizer and UndefinedBehaviorSanitizer in a
+# build directory of its own and runs the settings tests there. When clang is
+# installed, also builds the libFuzzer target of the settings parser in a
+# second directory and fuzzes it for a short while.
+# Usage: tools/testuj_sanitizery.sh [build-directory]   (default: build-sanitizery)
+set -euo pipefail
+katalog_projektu="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+katalog_budowy="${1:-$katalog_projektu/build-sanitizery}"
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+
+cmake -S "$katalog_projektu" -B "$katalog_budowy" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DWYLICZAK_SANITIZE=ON -DWYLICZAK_BENCHMARK=OFF
+cmake --build "$katalog_budowy" --target tst_plik_ustawien tst_konfiguracja
+ctest --test-dir "$katalog_budowy" -R '^tst_(plik_ustawien|konfiguracja)$' --output-on-failure
+
+if command -v clang++ >/dev/null 2>&1; then
+    katalog_fuzz="$katalog_budowy-fuzz"
+    cmake -S "$katalog_projektu" -B "$katalog_fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_CXX_COMPILER=clang++ -DWYLICZAK_FUZZ=ON -DWYLICZAK_BENCHMARK=OFF
+    cmake --build "$katalog_fuzz" --target fuzz_plik_ustawien
+    ctest --test-dir "$katalog_fuzz" -R '^fuzz_plik_ustawien$' --output-on-failure
+else
+    echo "clang++ not found: the settings parser is not fuzzed"
+fi
