@@ -101,7 +101,8 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char plec)
                 break;
         }
         if (cwiartki == 0) {
-            // Its 0 ml portion still carries the end of absorption on.
+            // Nothing on top of the whole portions: the answer's list ends
+            // with a 0 ml portion, which still moves the end of absorption on.
             od_nowa(cale);
             dodaj_porcje(0);
         }
