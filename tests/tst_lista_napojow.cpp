@@ -164,9 +164,9 @@ void TestListaNapojow::wpis_w_dzienniku_data()
     QTest::newRow("wodka tuz przed polnoca, z przerwa")
         << 40 << 40.0 << 1 << 23 << 55 << 1 << "Dodano 1 napój: 40 ml 40 % dzień 1 godzina 23:55"
         << "2 0:06" << 1435.0f;
-    QTest::newRow("napoj bez alkoholu") << 330 << 0.0 << 3 << 7 << 0 << 20
-                                        << "Dodano 1 napój: 330 ml 0 % dzień 3 godzina 7:0" << "3 7:20"
-                                        << 3300.0f;
+    QTest::newRow("napoj bez alkoholu")
+        << 330 << 0.0 << 3 << 7 << 0 << 20 << "Dodano 1 napój: 330 ml 0 % dzień 3 godzina 7:0"
+        << "3 7:20" << 3300.0f;
 }
 
 void TestListaNapojow::wpis_w_dzienniku()
@@ -201,9 +201,12 @@ void TestListaNapojow::kolejne_napoje_przesuwaja_start()
 
     const QTextDocument *d = dziennik()->document();
     QCOMPARE(d->blockCount(), 3);
-    QCOMPARE(tekst_akapitu(d->findBlockByNumber(0)), QStringLiteral("Dodano 1 napój: 500 ml 5.6 % dzień 1 godzina 0:0"));
-    QCOMPARE(tekst_akapitu(d->findBlockByNumber(1)), QStringLiteral("Dodano 2 napój: 500 ml 5.6 % dzień 1 godzina 0:45"));
-    QCOMPARE(tekst_akapitu(d->findBlockByNumber(2)), QStringLiteral("Dodano 3 napój: 500 ml 5.6 % dzień 1 godzina 1:30"));
+    QCOMPARE(tekst_akapitu(d->findBlockByNumber(0)),
+             QStringLiteral("Dodano 1 napój: 500 ml 5.6 % dzień 1 godzina 0:0"));
+    QCOMPARE(tekst_akapitu(d->findBlockByNumber(1)),
+             QStringLiteral("Dodano 2 napój: 500 ml 5.6 % dzień 1 godzina 0:45"));
+    QCOMPARE(tekst_akapitu(d->findBlockByNumber(2)),
+             QStringLiteral("Dodano 3 napój: 500 ml 5.6 % dzień 1 godzina 1:30"));
     QCOMPARE(pola_startu(), QStringLiteral("1 2:15"));
     QCOMPARE(liczba_napojow, 3);
     QCOMPARE(napoje[3]->poczatek, 90.0f);
@@ -251,7 +254,7 @@ void TestListaNapojow::przerwa_miedzy_kieliszkami()
 
 void TestListaNapojow::tryb_budowania_data()
 {
-    QTest::addColumn<bool>("napoj_z_obliczenia");  // a drink that a calculation put in first
+    QTest::addColumn<bool>("napoj_z_obliczenia"); // a drink that a calculation put in first
     QTest::addColumn<char>("z_obliczenia");
     QTest::addColumn<int>("strona");
     QTest::addColumn<char>("dodane");
@@ -333,7 +336,8 @@ void TestListaNapojow::limit_napojow()
     QCOMPARE(liczba_napojow, 99);
     const QTextDocument *d = dziennik()->document();
     QCOMPARE(d->blockCount(), 99);
-    QCOMPARE(tekst_akapitu(d->lastBlock()), QStringLiteral("Dodano 99 napój: 500 ml 5.6 % dzień 5 godzina 1:30"));
+    QCOMPARE(tekst_akapitu(d->lastBlock()),
+             QStringLiteral("Dodano 99 napój: 500 ml 5.6 % dzień 5 godzina 1:30"));
     QCOMPARE(pola_startu(), QStringLiteral("5 2:15"));
     QCOMPARE(najwczesniejszy_poczatek, 1440.0f);
     QCOMPARE(najpozniejszy_koniec, 5940.0f);
@@ -366,20 +370,24 @@ void TestListaNapojow::limit_napojow()
 
 void TestListaNapojow::kasowanie_data()
 {
-    QTest::addColumn<QList<int>>("starty");  // start minute of each drink added with the button
-    QTest::addColumn<float>("poczatek_przed");  // start of the party kept while the list is empty
-    QTest::addColumn<char>("przywroc");  // 't' presses the clear button
+    QTest::addColumn<QList<int>>("starty");    // start minute of each drink added with the button
+    QTest::addColumn<float>("poczatek_przed"); // start of the party kept while the list is empty
+    QTest::addColumn<char>("przywroc");        // 't' presses the clear button
     QTest::addColumn<QString>("start");
     QTest::addColumn<float>("poczatek_po");
 
-    QTest::newRow("przycisk, najwczesniejszy pierwszy") << QList<int>{120, 300, 600} << 0.0f << 't' << "1 2:00" << 0.0f;
-    QTest::newRow("przycisk, najwczesniejszy w srodku") << QList<int>{300, 60, 600} << 0.0f << 't' << "1 1:00" << 0.0f;
+    QTest::newRow("przycisk, najwczesniejszy pierwszy")
+        << QList<int>{120, 300, 600} << 0.0f << 't' << "1 2:00" << 0.0f;
+    QTest::newRow("przycisk, najwczesniejszy w srodku")
+        << QList<int>{300, 60, 600} << 0.0f << 't' << "1 1:00" << 0.0f;
     QTest::newRow("przycisk, jeden napoj") << QList<int>{1530} << 0.0f << 't' << "2 1:30" << 0.0f;
-    QTest::newRow("przycisk, pusta lista po starcie") << QList<int>{} << 1530.0f << 't' << "2 1:30" << 1530.0f;
+    QTest::newRow("przycisk, pusta lista po starcie")
+        << QList<int>{} << 1530.0f << 't' << "2 1:30" << 1530.0f;
     QTest::newRow("przycisk, pusta lista po kasowaniu") << QList<int>{} << 0.0f << 't' << "1 0:00" << 0.0f;
-    QTest::newRow("obliczenie, jeden napoj: pola zostaja") << QList<int>{300} << 0.0f << 'n' << "4 11:20" << 0.0f;
-    QTest::newRow("obliczenie, dwa napoje: poczatek imprezy") << QList<int>{300, 60} << 0.0f << 'n' << "1 1:00"
-                                                             << 0.0f;
+    QTest::newRow("obliczenie, jeden napoj: pola zostaja")
+        << QList<int>{300} << 0.0f << 'n' << "4 11:20" << 0.0f;
+    QTest::newRow("obliczenie, dwa napoje: poczatek imprezy")
+        << QList<int>{300, 60} << 0.0f << 'n' << "1 1:00" << 0.0f;
 }
 
 void TestListaNapojow::kasowanie()

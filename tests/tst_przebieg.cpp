@@ -18,21 +18,28 @@
 #include "model/napoj.h"
 #include "model/stan_modelu.h"
 
+// QCOMPARE compares floats fuzzily; these values must match to the last bit.
+#define ROWNE_DOKLADNIE(wynik, oczekiwany)                                                                   \
+    QVERIFY2(static_cast<float>(wynik) == static_cast<float>(oczekiwany),                                    \
+             qPrintable(QStringLiteral("%1 != %2")                                                           \
+                            .arg(static_cast<double>(wynik), 0, 'g', 9)                                      \
+                            .arg(static_cast<double>(oczekiwany), 0, 'g', 9)))
+
 namespace {
 
 const QString tekst_bez_bmi = QStringLiteral(
     "Uwaga - program nie uwzględnił współczynnika BMI (Jeśli możliwe jest, że masz nadwagę albo niedowagę - "
     "odznacz opcję \"Nie uwzględniaj współczynnika BMI\")");
 
-const QString tekst_nadwagi = QStringLiteral(
-    "Twój indeks masy ciała wynosi 32.6531 i może wskazywać na nadwagę. "
-    "Dlatego program skorygował zawartość płynów ustrojowych. "
-    "Jeśli nie masz nadwagi - zaznacz opcję \"nie uwzględniaj współczynnika BMI\"");
+const QString tekst_nadwagi =
+    QStringLiteral("Twój indeks masy ciała wynosi 32.6531 i może wskazywać na nadwagę. "
+                   "Dlatego program skorygował zawartość płynów ustrojowych. "
+                   "Jeśli nie masz nadwagi - zaznacz opcję \"nie uwzględniaj współczynnika BMI\"");
 
-const QString tekst_niedowagi = QStringLiteral(
-    "Twój indeks masy ciała wynosi 15.4321 i może wskazywać na niedowagę. "
-    "Dlatego program skorygował zawartość płynow ustrojowych. "
-    "Jeśli nie masz niedowagi - zaznacz opcję \"nie uwzględniaj współczynnika BMI\"");
+const QString tekst_niedowagi =
+    QStringLiteral("Twój indeks masy ciała wynosi 15.4321 i może wskazywać na niedowagę. "
+                   "Dlatego program skorygował zawartość płynow ustrojowych. "
+                   "Jeśli nie masz niedowagi - zaznacz opcję \"nie uwzględniaj współczynnika BMI\"");
 
 // The results view taken apart: the day headings and rows ("HH:MM value") in
 // their order, and the text before the first and after the last of them.
@@ -195,17 +202,19 @@ void TestPrzebieg::lista_z_przycisku_bez_zmian_data()
 
     const QString pierwszy = QStringLiteral("Dodano 1 napój: 500 ml 5.6 % dzień 1 godzina 0:0");
     QTest::newRow("pusta lista: napoj z formularza")
-        << "" << QStringList{"Dodano 1 napój: 100 ml 5.6 % dzień 1 godzina 0:0"} << QList<int>{100} << "1 0:00";
+        << "" << QStringList{"Dodano 1 napój: 100 ml 5.6 % dzień 1 godzina 0:0"} << QList<int>{100}
+        << "1 0:00";
     QTest::newRow("po obliczeniu: napoj z formularza")
-        << "o" << QStringList{"Dodano 1 napój: 100 ml 5.6 % dzień 1 godzina 0:0"} << QList<int>{100} << "1 0:00";
+        << "o" << QStringList{"Dodano 1 napój: 100 ml 5.6 % dzień 1 godzina 0:0"} << QList<int>{100}
+        << "1 0:00";
     QTest::newRow("jeden napoj z przycisku") << "d" << QStringList{pierwszy} << QList<int>{500} << "1 0:45";
     QTest::newRow("dwa napoje z przycisku")
-        << "dd" << QStringList{pierwszy, "Dodano 2 napój: 500 ml 5.6 % dzień 1 godzina 0:45"} << QList<int>{500, 500}
-        << "1 1:30";
+        << "dd" << QStringList{pierwszy, "Dodano 2 napój: 500 ml 5.6 % dzień 1 godzina 0:45"}
+        << QList<int>{500, 500} << "1 1:30";
     // The add after a calculation keeps the start fields, and both drinks count.
     QTest::newRow("obliczenie, potem przycisk")
-        << "od" << QStringList{pierwszy, "Dodano 2 napój: 500 ml 5.6 % dzień 1 godzina 0:0"} << QList<int>{500, 500}
-        << "1 0:00";
+        << "od" << QStringList{pierwszy, "Dodano 2 napój: 500 ml 5.6 % dzień 1 godzina 0:0"}
+        << QList<int>{500, 500} << "1 0:00";
 }
 
 void TestPrzebieg::lista_z_przycisku_bez_zmian()
@@ -238,21 +247,25 @@ void TestPrzebieg::plec_i_woda_ciala_data()
     QTest::addColumn<double>("tempo");
     QTest::addColumn<char>("kod_plci");
     QTest::addColumn<float>("masa");
-    QTest::addColumn<float>("tolerancja");  // 0 where the value is exact
+    QTest::addColumn<float>("tolerancja"); // 0 where the value is exact
     QTest::addColumn<QString>("uwaga");
 
-    QTest::newRow("mezczyzna bez BMI") << false << true << 70 << 175 << 0.12 << 'm' << 0.7f * 70 << 0.0f << tekst_bez_bmi;
-    QTest::newRow("kobieta bez BMI") << true << true << 70 << 175 << 0.12 << 'k' << 0.6f * 70 << 0.0f << tekst_bez_bmi;
-    QTest::newRow("nadwaga bez BMI: sama waga") << false << true << 100 << 175 << 0.2 << 'm' << 0.7f * 100 << 0.0f
-                                                << tekst_bez_bmi;
+    QTest::newRow("mezczyzna bez BMI")
+        << false << true << 70 << 175 << 0.12 << 'm' << 0.7f * 70 << 0.0f << tekst_bez_bmi;
+    QTest::newRow("kobieta bez BMI") << true << true << 70 << 175 << 0.12 << 'k' << 0.6f * 70 << 0.0f
+                                     << tekst_bez_bmi;
+    QTest::newRow("nadwaga bez BMI: sama waga")
+        << false << true << 100 << 175 << 0.2 << 'm' << 0.7f * 100 << 0.0f << tekst_bez_bmi;
     QTest::newRow("kobieta bez BMI, nieokragla waga")
         << true << true << 83 << 160 << 0.4 << 'k' << 0.6f * 83 << 0.0f << tekst_bez_bmi;
-    QTest::newRow("mezczyzna z nadwaga") << false << false << 100 << 175 << 0.12 << 'm' << 56.0546875f << 0.0f
-                                         << tekst_nadwagi;
-    QTest::newRow("kobieta z niedowaga") << true << false << 50 << 180 << 0.05 << 'k' << 35.0694f << 1e-4f
-                                         << tekst_niedowagi;
-    QTest::newRow("mezczyzna w normie") << false << false << 70 << 175 << 0.12 << 'm' << 49.0f << 0.0f << QString();
-    QTest::newRow("kobieta w normie") << true << false << 70 << 175 << 0.15 << 'k' << 42.0f << 0.0f << QString();
+    QTest::newRow("mezczyzna z nadwaga")
+        << false << false << 100 << 175 << 0.12 << 'm' << 56.0546875f << 0.0f << tekst_nadwagi;
+    QTest::newRow("kobieta z niedowaga")
+        << true << false << 50 << 180 << 0.05 << 'k' << 35.0694f << 1e-4f << tekst_niedowagi;
+    QTest::newRow("mezczyzna w normie")
+        << false << false << 70 << 175 << 0.12 << 'm' << 49.0f << 0.0f << QString();
+    QTest::newRow("kobieta w normie")
+        << true << false << 70 << 175 << 0.15 << 'k' << 42.0f << 0.0f << QString();
 }
 
 void TestPrzebieg::plec_i_woda_ciala()
@@ -278,10 +291,10 @@ void TestPrzebieg::plec_i_woda_ciala()
         oblicz();
         QCOMPARE(plec, kod_plci);
         if (tolerancja == 0)
-            QCOMPARE(masa_wody, masa);
+            ROWNE_DOKLADNIE(masa_wody, masa);
         else
             QVERIFY2(qAbs(masa_wody - masa) < tolerancja, qPrintable(QString::number(masa_wody, 'g', 9)));
-        QCOMPARE(szybkosc_usuwania, static_cast<float>(tempo) * masa_wody);
+        ROWNE_DOKLADNIE(szybkosc_usuwania, static_cast<float>(tempo) * masa_wody);
 
         const Wyniki w = wyniki();
         QCOMPARE(w.przed, naglowek);
@@ -308,15 +321,13 @@ void TestPrzebieg::przyklad_data()
     QTest::addColumn<QStringList>("elementy");
 
     QTest::newRow("stala szybkosc 0.12 promila na godzine")
-        << false
-        << QStringList{"Dzień 1",     "00:00 0.000", "00:20 0.015", "00:40 0.111", "01:00 0.242",
-                       "01:20 0.289", "01:40 0.259", "02:00 0.219", "02:20 0.179", "02:40 0.139",
-                       "03:00 0.099", "03:20 0.059", "03:40 0.019", "04:00 0.000"};
+        << false << QStringList{"Dzień 1",     "00:00 0.000", "00:20 0.015", "00:40 0.111", "01:00 0.242",
+                                "01:20 0.289", "01:40 0.259", "02:00 0.219", "02:20 0.179", "02:40 0.139",
+                                "03:00 0.099", "03:20 0.059", "03:40 0.019", "04:00 0.000"};
     QTest::newRow("zmienna szybkosc do 10 g na godzine")
-        << true
-        << QStringList{"Dzień 1",     "00:00 0.000", "00:20 0.015", "00:40 0.112", "01:00 0.237",
-                       "01:20 0.273", "01:40 0.232", "02:00 0.184", "02:20 0.139", "02:40 0.099",
-                       "03:00 0.059", "03:20 0.020", "03:40 0.000"};
+        << true << QStringList{"Dzień 1",     "00:00 0.000", "00:20 0.015", "00:40 0.112", "01:00 0.237",
+                               "01:20 0.273", "01:40 0.232", "02:00 0.184", "02:20 0.139", "02:40 0.099",
+                               "03:00 0.059", "03:20 0.020", "03:40 0.000"};
 }
 
 // The drink on the form at its defaults, a man of 70 kg and 175 cm.
@@ -325,11 +336,12 @@ void TestPrzebieg::przyklad()
     QFETCH(bool, zmienna);
     QFETCH(QStringList, elementy);
 
-    widzet<QRadioButton>(zmienna ? "radioButton_zmienna_szybkosc" : "radioButton_stala_szybkosc")->setChecked(true);
+    widzet<QRadioButton>(zmienna ? "radioButton_zmienna_szybkosc" : "radioButton_stala_szybkosc")
+        ->setChecked(true);
     oblicz();
 
-    QCOMPARE(masa_wody, 49.0f);
-    QCOMPARE(szybkosc_usuwania, 0.12f * 49.0f);
+    ROWNE_DOKLADNIE(masa_wody, 49.0f);
+    ROWNE_DOKLADNIE(szybkosc_usuwania, 0.12f * 49.0f);
     const Wyniki w = wyniki();
     QCOMPARE(w.przed, naglowek);
     QCOMPARE(w.elementy, elementy);

@@ -10,22 +10,29 @@
 #include "model/uwaga_bmi.h"
 #include "model/woda_ciala.h"
 
+// QCOMPARE compares floats fuzzily; these values must match to the last bit.
+#define ROWNE_DOKLADNIE(wynik, oczekiwany)                                                                   \
+    QVERIFY2(static_cast<float>(wynik) == static_cast<float>(oczekiwany),                                    \
+             qPrintable(QStringLiteral("%1 != %2")                                                           \
+                            .arg(static_cast<double>(wynik), 0, 'g', 9)                                      \
+                            .arg(static_cast<double>(oczekiwany), 0, 'g', 9)))
+
 namespace {
 
 QString uwaga_nadwagi(const QString &bmi)
 {
-    return QStringLiteral("\nTwój indeks masy ciała wynosi ") + bmi
-           + QStringLiteral(" i może wskazywać na nadwagę.\n"
-                            "Dlatego program skorygował zawartość płynów ustrojowych.\n"
-                            "Jeśli nie masz nadwagi - zaznacz opcję \"nie uwzględniaj współczynnika BMI\"");
+    return QStringLiteral("\nTwój indeks masy ciała wynosi ") + bmi +
+           QStringLiteral(" i może wskazywać na nadwagę.\n"
+                          "Dlatego program skorygował zawartość płynów ustrojowych.\n"
+                          "Jeśli nie masz nadwagi - zaznacz opcję \"nie uwzględniaj współczynnika BMI\"");
 }
 
 QString uwaga_niedowagi(const QString &bmi)
 {
-    return QStringLiteral("\nTwój indeks masy ciała wynosi ") + bmi
-           + QStringLiteral(" i może wskazywać na niedowagę. \n"
-                            "Dlatego program skorygował zawartość płynow ustrojowych.\n"
-                            "Jeśli nie masz niedowagi - zaznacz opcję \"nie uwzględniaj współczynnika BMI\"");
+    return QStringLiteral("\nTwój indeks masy ciała wynosi ") + bmi +
+           QStringLiteral(" i może wskazywać na niedowagę. \n"
+                          "Dlatego program skorygował zawartość płynow ustrojowych.\n"
+                          "Jeśli nie masz niedowagi - zaznacz opcję \"nie uwzględniaj współczynnika BMI\"");
 }
 
 } // namespace
@@ -85,7 +92,7 @@ void TestWodaCiala::wspolczynnik_plci()
 {
     QFETCH(char, plec);
     QFETCH(float, wspolczynnik);
-    QCOMPARE(::wspolczynnik_plci(plec), wspolczynnik);
+    ROWNE_DOKLADNIE(::wspolczynnik_plci(plec), wspolczynnik);
 }
 
 void TestWodaCiala::kwadrat_wzrostu_data()
@@ -103,7 +110,7 @@ void TestWodaCiala::kwadrat_wzrostu()
 {
     QFETCH(int, wzrost);
     QFETCH(float, kwadrat);
-    QCOMPARE(::kwadrat_wzrostu(wzrost), kwadrat);
+    ROWNE_DOKLADNIE(::kwadrat_wzrostu(wzrost), kwadrat);
 }
 
 void TestWodaCiala::tabela_woda_ciala()
@@ -114,11 +121,13 @@ void TestWodaCiala::tabela_woda_ciala()
     QTest::addColumn<double>("bmi");
     QTest::addColumn<double>("korekta");
     QTest::addColumn<double>("masa");
-    QTest::addColumn<double>("tolerancja");  // 0 where the value is exact
+    QTest::addColumn<double>("tolerancja"); // 0 where the value is exact
     QTest::addColumn<QString>("uwaga");
 
-    QTest::newRow("mezczyzna 70 kg 175 cm") << 'm' << 70.0f << 175 << 22.8571 << 0.0 << 49.0 << 0.0 << QString();
-    QTest::newRow("kobieta 70 kg 175 cm") << 'k' << 70.0f << 175 << 22.8571 << 0.0 << 42.0 << 0.0 << QString();
+    QTest::newRow("mezczyzna 70 kg 175 cm")
+        << 'm' << 70.0f << 175 << 22.8571 << 0.0 << 49.0 << 0.0 << QString();
+    QTest::newRow("kobieta 70 kg 175 cm")
+        << 'k' << 70.0f << 175 << 22.8571 << 0.0 << 42.0 << 0.0 << QString();
     QTest::newRow("mezczyzna 100 kg 175 cm, nadwaga")
         << 'm' << 100.0f << 175 << 32.6531 << 23.4375 << 56.0546875 << 0.0 << uwaga_nadwagi("32.6531");
     QTest::newRow("kobieta 120 kg 180 cm, nadwaga")
@@ -149,12 +158,13 @@ void TestWodaCiala::woda_ciala()
     QFETCH(double, tolerancja);
     QFETCH(QString, uwaga);
 
-    QVERIFY2(qAbs(indeks_masy_ciala(waga, wzrost) - bmi) < 1e-4, qPrintable(QString::number(indeks_masy_ciala(waga, wzrost))));
+    const float indeks = indeks_masy_ciala(waga, wzrost);
+    QVERIFY2(qAbs(indeks - bmi) < 1e-4, qPrintable(QString::number(indeks, 'g', 9)));
     const float k = korekta_wagi(waga, wzrost);
     const float m = masa_wody_z_korekta(waga, wzrost, ::wspolczynnik_plci(plec));
     if (tolerancja == 0) {
-        QCOMPARE(k, static_cast<float>(korekta));
-        QCOMPARE(m, static_cast<float>(masa));
+        ROWNE_DOKLADNIE(k, korekta);
+        ROWNE_DOKLADNIE(m, masa);
     } else {
         QVERIFY2(qAbs(k - korekta) < tolerancja, qPrintable(QString::number(k, 'g', 9)));
         QVERIFY2(qAbs(m - masa) < tolerancja, qPrintable(QString::number(m, 'g', 9)));
@@ -186,8 +196,8 @@ void TestWodaCiala::przez_formularz()
     const float k = formularz->korekta_bmi(waga);
     const float m = formularz->oblicz_mase_wody(waga, ::wspolczynnik_plci(plec));
     if (tolerancja == 0) {
-        QCOMPARE(k, static_cast<float>(korekta));
-        QCOMPARE(m, static_cast<float>(masa));
+        ROWNE_DOKLADNIE(k, korekta);
+        ROWNE_DOKLADNIE(m, masa);
     } else {
         QVERIFY2(qAbs(k - korekta) < tolerancja, qPrintable(QString::number(k, 'g', 9)));
         QVERIFY2(qAbs(m - masa) < tolerancja, qPrintable(QString::number(m, 'g', 9)));

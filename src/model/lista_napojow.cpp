@@ -32,7 +32,8 @@ void Form1::dodaj_napoj(int ilosc, float poczatek, float zawartosc, float czas_w
                         char z_obliczenia)
 {
     if (liczba_napojow >= maks_napojow) {
-        ui.textBrowser_napoje->append(QStringLiteral("\n<font color=red><b>Osiągnięto limit napojów</b></font>"));
+        ui.textBrowser_napoje->append(
+            QStringLiteral("\n<font color=red><b>Osiągnięto limit napojów</b></font>"));
         return;
     }
 
@@ -44,19 +45,20 @@ void Form1::dodaj_napoj(int ilosc, float poczatek, float zawartosc, float czas_w
 
     // The content and the time are those the form shows: every caller has
     // them there for the drink it adds.
-    ui.textBrowser_napoje->append(QStringLiteral("<b>Dodano ") + QString::number(liczba_napojow)
-                                  + QStringLiteral(" napój: </b>") + QString::number(ilosc)
-                                  + QStringLiteral(" ml ")
-                                  + QString::number(ui.doubleSpinBox_zawartosc->value(), 'g', 6)
-                                  + QStringLiteral(" % dzień ") + QString::number(ui.spinBox_czas_dzien->value())
-                                  + QStringLiteral(" godzina ") + QString::number(ui.spinBox_czas_godz->value())
-                                  + QLatin1Char(':') + QString::number(ui.spinBox_czas_min->value()));
+    ui.textBrowser_napoje->append(
+        QStringLiteral("<b>Dodano ") + QString::number(liczba_napojow) + QStringLiteral(" napój: </b>") +
+        QString::number(ilosc) + QStringLiteral(" ml ") +
+        QString::number(ui.doubleSpinBox_zawartosc->value(), 'g', 6) + QStringLiteral(" % dzień ") +
+        QString::number(ui.spinBox_czas_dzien->value()) + QStringLiteral(" godzina ") +
+        QString::number(ui.spinBox_czas_godz->value()) + QLatin1Char(':') +
+        QString::number(ui.spinBox_czas_min->value()));
 
     const float koniec = poczatek + dl_picia + czas_wchlaniania;
     if (koniec > najpozniejszy_koniec)
         najpozniejszy_koniec = koniec;
 
-    if ((z_obliczenia == 'n' && liczba_napojow == 1) || ui.tabWidget_3->currentIndex() == strona_ile_mozna_wypic)
+    if ((z_obliczenia == 'n' && liczba_napojow == 1) ||
+        ui.tabWidget_3->currentIndex() == strona_ile_mozna_wypic)
         napoje_dodane = 't';
 
     if (napoje_dodane == 't') {
@@ -69,8 +71,8 @@ void Form1::dodaj_napoj(int ilosc, float poczatek, float zawartosc, float czas_w
 
 void Form1::dodaj_z_formularza(char z_obliczenia)
 {
-    const int poczatek = (ui.spinBox_czas_dzien->value() - 1) * minut_w_dobie
-                         + ui.spinBox_czas_godz->value() * 60 + ui.spinBox_czas_min->value();
+    const int poczatek = (ui.spinBox_czas_dzien->value() - 1) * minut_w_dobie +
+                         ui.spinBox_czas_godz->value() * 60 + ui.spinBox_czas_min->value();
     const int czas_wchlaniania = ui.spinBox_cz_wchl_godz->value() * 60 + ui.spinBox_cz_wchl_min->value();
     dodaj_napoj(ui.spinBox_ilosc->value(), static_cast<float>(poczatek),
                 static_cast<float>(ui.doubleSpinBox_zawartosc->value()), static_cast<float>(czas_wchlaniania),

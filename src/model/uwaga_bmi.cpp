@@ -12,18 +12,18 @@ QString tekst_uwagi_bmi(float bmi)
     const QString liczba = QString::number(bmi, 'g', 6);
     const QString opcja = QStringLiteral("\"nie uwzględniaj współczynnika BMI\"");
     if (bmi > 25.0f) {
-        return QStringLiteral("\nTwój indeks masy ciała wynosi ") + liczba
-               + QStringLiteral(" i może wskazywać na nadwagę.\n"
-                                "Dlatego program skorygował zawartość płynów ustrojowych.\n"
-                                "Jeśli nie masz nadwagi - zaznacz opcję ")
-               + opcja;
+        return QStringLiteral("\nTwój indeks masy ciała wynosi ") + liczba +
+               QStringLiteral(" i może wskazywać na nadwagę.\n"
+                              "Dlatego program skorygował zawartość płynów ustrojowych.\n"
+                              "Jeśli nie masz nadwagi - zaznacz opcję ") +
+               opcja;
     }
     if (bmi < 18.5f) {
-        return QStringLiteral("\nTwój indeks masy ciała wynosi ") + liczba
-               + QStringLiteral(" i może wskazywać na niedowagę. \n"
-                                "Dlatego program skorygował zawartość płynow ustrojowych.\n"
-                                "Jeśli nie masz niedowagi - zaznacz opcję ")
-               + opcja;
+        return QStringLiteral("\nTwój indeks masy ciała wynosi ") + liczba +
+               QStringLiteral(" i może wskazywać na niedowagę. \n"
+                              "Dlatego program skorygował zawartość płynow ustrojowych.\n"
+                              "Jeśli nie masz niedowagi - zaznacz opcję ") +
+               opcja;
     }
     return QString();
 }
