@@ -5,6 +5,7 @@
 
 #include "app/form1.h"
 #include "model/napoj.h"
+#include "model/symulacja.h"
 
 namespace {
 
@@ -71,8 +72,8 @@ void Form1::dodaj_napoj(int ilosc, float poczatek, float zawartosc, float czas_w
 
 void Form1::dodaj_z_formularza(char z_obliczenia)
 {
-    const int poczatek = (ui.spinBox_czas_dzien->value() - 1) * minut_w_dobie +
-                         ui.spinBox_czas_godz->value() * 60 + ui.spinBox_czas_min->value();
+    const int poczatek = czas_w_minutach(ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
+                                         ui.spinBox_czas_min->value());
     const int czas_wchlaniania = ui.spinBox_cz_wchl_godz->value() * 60 + ui.spinBox_cz_wchl_min->value();
     dodaj_napoj(ui.spinBox_ilosc->value(), static_cast<float>(poczatek),
                 static_cast<float>(ui.doubleSpinBox_zawartosc->value()), static_cast<float>(czas_wchlaniania),
