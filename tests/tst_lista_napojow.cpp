@@ -157,16 +157,19 @@ void TestListaNapojow::wpis_w_dzienniku_data()
     QTest::addColumn<QString>("wpis");
     QTest::addColumn<QString>("nastepny_start");
     QTest::addColumn<float>("poczatek");
+    QTest::addColumn<int>("wchl_godz");
+    QTest::addColumn<int>("wchl_min");
+    QTest::addColumn<float>("czas_wchlaniania");
 
     QTest::newRow("wino wieczorem drugiego dnia")
         << 250 << 12.5 << 2 << 18 << 5 << 30 << "Dodano 1 napój: 250 ml 12.5 % dzień 2 godzina 18:5"
-        << "2 18:35" << 2525.0f;
+        << "2 18:35" << 2525.0f << 1 << 30 << 90.0f;
     QTest::newRow("wodka tuz przed polnoca, z przerwa")
         << 40 << 40.0 << 1 << 23 << 55 << 1 << "Dodano 1 napój: 40 ml 40 % dzień 1 godzina 23:55"
-        << "2 0:06" << 1435.0f;
+        << "2 0:06" << 1435.0f << 0 << 45 << 45.0f;
     QTest::newRow("napoj bez alkoholu")
         << 330 << 0.0 << 3 << 7 << 0 << 20 << "Dodano 1 napój: 330 ml 0 % dzień 3 godzina 7:0"
-        << "3 7:20" << 3300.0f;
+        << "3 7:20" << 3300.0f << 3 << 0 << 180.0f;
 }
 
 void TestListaNapojow::wpis_w_dzienniku()
@@ -180,8 +183,13 @@ void TestListaNapojow::wpis_w_dzienniku()
     QFETCH(QString, wpis);
     QFETCH(QString, nastepny_start);
     QFETCH(float, poczatek);
+    QFETCH(int, wchl_godz);
+    QFETCH(int, wchl_min);
+    QFETCH(float, czas_wchlaniania);
 
     ustaw_napoj(ilosc, zawartosc, dl_picia);
+    pole("spinBox_cz_wchl_godz")->setValue(wchl_godz);
+    pole("spinBox_cz_wchl_min")->setValue(wchl_min);
     pole("spinBox_czas_dzien")->setValue(dzien);
     pole("spinBox_czas_godz")->setValue(godzina);
     pole("spinBox_czas_min")->setValue(minuta);
@@ -191,7 +199,10 @@ void TestListaNapojow::wpis_w_dzienniku()
     QCOMPARE(pola_startu(), nastepny_start);
     QCOMPARE(napoje[1]->poczatek, poczatek);
     QCOMPARE(napoje[1]->zawartosc, static_cast<float>(zawartosc));
+    QCOMPARE(napoje[1]->czas_wchlaniania, czas_wchlaniania);
+    QCOMPARE(napoje[1]->dl_picia, dl_picia);
     QCOMPARE(najwczesniejszy_poczatek, poczatek);
+    QCOMPARE(najpozniejszy_koniec, poczatek + dl_picia + czas_wchlaniania);
 }
 
 void TestListaNapojow::kolejne_napoje_przesuwaja_start()
