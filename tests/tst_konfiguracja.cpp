@@ -16,6 +16,8 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+#else
+#include <io.h>
 #endif
 
 #include "app/form1.h"
@@ -92,6 +94,16 @@ QByteArray odczytaj_plik()
     return plik.readAll();
 }
 
+#ifdef Q_OS_UNIX
+int kopia_deskryptora(int d) { return dup(d); }
+int zamien_deskryptor(int z, int na) { return dup2(z, na); }
+int zamknij_deskryptor(int d) { return close(d); }
+#else
+int kopia_deskryptora(int d) { return _dup(d); }
+int zamien_deskryptor(int z, int na) { return _dup2(z, na); }
+int zamknij_deskryptor(int d) { return _close(d); }
+#endif
+
 // Catches what the program writes to standard output, at the level of the
 // file descriptor, so plain stdio writes are seen too.
 class PrzechwytWyjscia
@@ -101,8 +113,8 @@ public:
     {
         std::fflush(stdout);
         plik = std::tmpfile();
-        zapas = dup(fileno(stdout));
-        dup2(fileno(plik), fileno(stdout));
+        zapas = kopia_deskryptora(fileno(stdout));
+        zamien_deskryptor(fileno(plik), fileno(stdout));
     }
     ~PrzechwytWyjscia() { zakoncz(); }
 
@@ -110,8 +122,8 @@ public:
     {
         if (plik) {
             std::fflush(stdout);
-            dup2(zapas, fileno(stdout));
-            close(zapas);
+            zamien_deskryptor(zapas, fileno(stdout));
+            zamknij_deskryptor(zapas);
             std::rewind(plik);
             char bufor[4096];
             size_t n;
