@@ -1,3 +1,6 @@
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QProgressBar>
@@ -5,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -608,7 +612,85 @@ private slots:
         }
     }
 
+    // The same corner typed into the form and computed with "Oblicz", on
+    // both pages: every press ends, and a cut-off table says so.
+    void skrajne_dane_przez_przycisk_data()
+    {
+        QTest::addColumn<bool>("stala");
+        QTest::addColumn<int>("strona");
+        QTest::newRow("przebieg, stała szybkość") << true << 0;
+        QTest::newRow("przebieg, zmienna szybkość") << false << 0;
+        QTest::newRow("ile mogę wypić, stała szybkość") << true << 1;
+        QTest::newRow("ile mogę wypić, zmienna szybkość") << false << 1;
+    }
+    void skrajne_dane_przez_przycisk()
+    {
+        QFETCH(bool, stala);
+        QFETCH(int, strona);
+        Form1 &f = *formularz;
+        auto spin = [&f](const char *nazwa) { return f.findChild<QSpinBox *>(nazwa); };
+        auto klik = [&f](const char *nazwa) { f.findChild<QAbstractButton *>(nazwa)->click(); };
+        klik("pushButton_kasuj");
+        f.findChild<QTabWidget *>("tabWidget_3")->setCurrentIndex(0);
+        spin("spinBox_waga")->setValue(1);
+        f.findChild<QCheckBox *>("checkBox_bmi")->setChecked(true);
+        f.findChild<QDoubleSpinBox *>("doubleSpinBox_prom_na_godz")->setValue(0.05);
+        f.findChild<QRadioButton *>(stala ? "radioButton_stala_szybkosc" : "radioButton_zmienna_szybkosc")->setChecked(true);
+        f.findChild<QDoubleSpinBox *>("doubleSpinBox_maxg_na_godz")->setValue(8);
+        spin("spinBox_co_ile")->setValue(20);
+        f.findChild<QComboBox *>("comboBox_ilosc")->setCurrentIndex(0);
+        f.findChild<QComboBox *>("comboBox_zawartosc")->setCurrentIndex(0);
+        f.findChild<QComboBox *>("comboBox_czas_wchlaniania")->setCurrentIndex(0);
+        spin("spinBox_ilosc")->setValue(10000);
+        f.findChild<QDoubleSpinBox *>("doubleSpinBox_zawartosc")->setValue(100);
+        spin("spinBox_dl_pic")->setValue(2000);
+        spin("spinBox_cz_wchl_godz")->setValue(99);
+        spin("spinBox_cz_wchl_min")->setValue(55);
+        auto *widok = f.findChild<QTextBrowser *>("textBrowser_wynik");
+
+        QElapsedTimer stoper;
+        if (strona == 0) {
+            spin("spinBox_czas_godz")->setValue(23);
+            spin("spinBox_czas_min")->setValue(55);
+            spin("spinBox_czas_dzien")->setValue(99);
+            klik("pushButton_dodaj");
+            klik("pushButton_dodaj");
+            QCOMPARE(liczba_napojow, 2);
+            stoper.start();
+            klik("pushButton_oblicz");
+            QVERIFY(przerwano_symulacje);
+            QVERIFY2(widok->toPlainText().contains(
+                         QStringLiteral("Obliczenia przerwano: do końca dnia 135 organizm nie zdąży pozbyć się alkoholu.")),
+                     qPrintable(widok->toPlainText().right(400)));
+        } else {
+            // Sober by the last minute the form can hold, from day 1.
+            ustaw_start_formularza(f, 1, 0, 0);
+            spin("spinBox_czas_godz_2")->setValue(23);
+            spin("spinBox_czas_min_2")->setValue(59);
+            spin("spinBox_czas_dzien_2")->setValue(99);
+            f.findChild<QTabWidget *>("tabWidget_3")->setCurrentIndex(1);
+            stoper.start();
+            klik("pushButton_oblicz");
+            // An answer and its table, whatever the answer is.
+            QVERIFY2(widok->toPlainText().contains(QStringLiteral("Rozkład alkoholu w czasie wygląda następująco:")),
+                     qPrintable(widok->toPlainText().left(300)));
+            // The answer's own table ends within the form's time range.
+            QVERIFY(!przerwano_symulacje);
+        }
+        QVERIFY2(stoper.elapsed() < 10000, qPrintable(QString::number(stoper.elapsed())));
+        f.findChild<QTabWidget *>("tabWidget_3")->setCurrentIndex(0);
+        f.findChild<QCheckBox *>("checkBox_bmi")->setChecked(false);
+        klik("pushButton_kasuj");
+    }
+
 private:
+    static void ustaw_start_formularza(Form1 &f, int dzien, int godzina, int minuta)
+    {
+        f.findChild<QSpinBox *>("spinBox_czas_godz")->setValue(godzina);
+        f.findChild<QSpinBox *>("spinBox_czas_min")->setValue(minuta);
+        f.findChild<QSpinBox *>("spinBox_czas_dzien")->setValue(dzien);
+    }
+
     KatalogTestowy katalog;
     std::unique_ptr<Form1> formularz;
 };

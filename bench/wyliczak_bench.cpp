@@ -1,0 +1,308 @@
+// Timings of the calculations as the user meets them: the real dialog,
+// offscreen, driven through its buttons.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/wyliczak_bench
+//
+// Table cases also report the "floor": the time to insert the same table's
+// HTML into the empty results view in one call, and their own time as a
+// multiple of it.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <memory>
+
+#include "app/form1.h"
+#include "model/napoj.h"
+#include "model/raport.h"
+#include "model/stan_modelu.h"
+#include "model/symulacja.h"
+
+namespace {
+
+template <typename T>
+T *pole(Form1 &f, const char *nazwa)
+{
+    T *w = f.findChild<T *>(QString::fromLatin1(nazwa));
+    if (!w)
+        qFatal("no widget %s", nazwa);
+    return w;
+}
+
+void kliknij(Form1 &f, const char *przycisk) { pole<QPushButton>(f, przycisk)->click(); }
+
+void ustaw_start(Form1 &f, int dzien, int godzina, int minuta)
+{
+    pole<QSpinBox>(f, "spinBox_czas_godz")->setValue(godzina);
+    pole<QSpinBox>(f, "spinBox_czas_min")->setValue(minuta);
+    pole<QSpinBox>(f, "spinBox_czas_dzien")->setValue(dzien);
+}
+
+void ustaw_napoj(Form1 &f, int ml, double procent, int minut_picia)
+{
+    pole<QComboBox>(f, "comboBox_ilosc")->setCurrentIndex(0);
+    pole<QComboBox>(f, "comboBox_zawartosc")->setCurrentIndex(0);
+    pole<QSpinBox>(f, "spinBox_ilosc")->setValue(ml);
+    pole<QDoubleSpinBox>(f, "doubleSpinBox_zawartosc")->setValue(procent);
+    pole<QSpinBox>(f, "spinBox_dl_pic")->setValue(minut_picia);
+}
+
+// A fresh dialog as the program shows it, on the first calculation page.
+std::unique_ptr<Form1> nowy_formularz()
+{
+    auto f = std::make_unique<Form1>();
+    f->show();
+    if (!QTest::qWaitForWindowExposed(f.get()))
+        qWarning("the dialog was not exposed");
+    kliknij(*f, "pushButton_kasuj");
+    pole<QTabWidget>(*f, "tabWidget_3")->setCurrentIndex(0);
+    return f;
+}
+
+// Three evenings of beer, from 18:00 on days 1 to 3, ten half-litres each.
+void impreza_trzydniowa(Form1 &f)
+{
+    kliknij(f, "pushButton_kasuj");
+    ustaw_napoj(f, 500, 5.6, 45);
+    for (int dzien = 1; dzien <= 3; ++dzien) {
+        ustaw_start(f, dzien, 18, 0);
+        for (int i = 0; i < 10; ++i)
+            kliknij(f, "pushButton_dodaj");
+    }
+}
+
+// 99 drinks over four evenings: beer, vodka and wine in turn.
+void impreza_99_napojow(Form1 &f)
+{
+    kliknij(f, "pushButton_kasuj");
+    for (int k = 0; k < 99; ++k) {
+        if (k % 25 == 0)
+            ustaw_start(f, 1 + k / 25, 16, 0);
+        switch (k % 3) {
+        case 0: ustaw_napoj(f, 500, 5.6, 45); break;
+        case 1: ustaw_napoj(f, 50, 40, 1); break;
+        default: ustaw_napoj(f, 150, 12, 20); break;
+        }
+        kliknij(f, "pushButton_dodaj");
+    }
+    if (liczba_napojow != 99)
+        qFatal("the party holds %d drinks", liczba_napojow);
+}
+
+// The table of the current list, headings and rows, as one piece of HTML.
+QString html_tabeli(Form1 &f, int &wiersze)
+{
+    ParametrySymulacji p;
+    p.masa_wody = masa_wody;
+    p.szybkosc_usuwania = szybkosc_usuwania;
+    p.stala_szybkosc = pole<QRadioButton>(f, "radioButton_stala_szybkosc")->isChecked();
+    p.maks_g_na_godz = pole<QDoubleSpinBox>(f, "doubleSpinBox_maxg_na_godz")->value();
+    p.co_ile_minut = pole<QSpinBox>(f, "spinBox_co_ile")->value();
+    p.poczatek = najwczesniejszy_poczatek;
+    p.koniec = najpozniejszy_koniec;
+    p.granica = granica_symulacji(najpozniejszy_koniec);
+    const double dop = pole<QDoubleSpinBox>(f, "doubleSpinBox_dop_stez")->value();
+    const double smiertelne = pole<QDoubleSpinBox>(f, "doubleSpinBox_dawka_smiertelna")->value();
+
+    QString html = naglowek_tabeli_html();
+    int dzien = 0;
+    wiersze = 0;
+    symuluj_napoje(napoje + 1, liczba_napojow, p, [&](float t, float, float s) {
+        const CzasWiersza c = czas_wiersza(t);
+        if (c.dzien != dzien) {
+            html += QStringLiteral("<br>") + naglowek_dnia_html(c.dzien);
+            dzien = c.dzien;
+        }
+        html += wiersz_html(c.godzina, c.minuta, s, dop, smiertelne);
+        ++wiersze;
+        return true;
+    });
+    return html;
+}
+
+// Mean time of inserting `html` into the emptied results view in one call.
+double podloga_ms(Form1 &f, const QString &html)
+{
+    QTextBrowser *widok = pole<QTextBrowser>(f, "textBrowser_wynik");
+    constexpr int powtorzen = 3;
+    qint64 ns = 0;
+    for (int i = 0; i < powtorzen; ++i) {
+        widok->clear();
+        QElapsedTimer t;
+        t.start();
+        widok->insertHtml(html);
+        ns += t.nsecsElapsed();
+    }
+    return double(ns) / powtorzen / 1e6;
+}
+
+// Presses "Oblicz" over and over and reports the table against its floor.
+void oblicz_tabele(benchmark::State &stan, Form1 &f)
+{
+    qint64 ns = 0;
+    for (auto _ : stan) {
+        QElapsedTimer t;
+        t.start();
+        kliknij(f, "pushButton_oblicz");
+        ns += t.nsecsElapsed();
+    }
+    const double ms = double(ns) / double(stan.iterations()) / 1e6;
+    int wiersze = 0;
+    const QString html = html_tabeli(f, wiersze);
+    const double podloga = podloga_ms(f, html);
+    stan.counters["wiersze"] = wiersze;
+    stan.counters["ms_podloga"] = podloga;
+    stan.counters["x_podlogi"] = ms / podloga;
+    stan.counters["us_na_wiersz"] = ms * 1000 / std::max(wiersze, 1);
+}
+
+void BM_oblicz_jedno_piwo(benchmark::State &stan)
+{
+    auto f = nowy_formularz();
+    oblicz_tabele(stan, *f);
+}
+
+void BM_impreza_trzydniowa(benchmark::State &stan)
+{
+    auto f = nowy_formularz();
+    pole<QSpinBox>(*f, "spinBox_co_ile")->setValue(int(stan.range(0)));
+    impreza_trzydniowa(*f);
+    oblicz_tabele(stan, *f);
+}
+
+void BM_99_napojow(benchmark::State &stan)
+{
+    auto f = nowy_formularz();
+    pole<QSpinBox>(*f, "spinBox_co_ile")->setValue(int(stan.range(0)));
+    impreza_99_napojow(*f);
+    oblicz_tabele(stan, *f);
+}
+
+// Only the floor of the three-day table at one-minute rows.
+void BM_podloga_trzydniowa(benchmark::State &stan)
+{
+    auto f = nowy_formularz();
+    pole<QSpinBox>(*f, "spinBox_co_ile")->setValue(1);
+    impreza_trzydniowa(*f);
+    kliknij(*f, "pushButton_oblicz");
+    int wiersze = 0;
+    const QString html = html_tabeli(*f, wiersze);
+    QTextBrowser *widok = pole<QTextBrowser>(*f, "textBrowser_wynik");
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        widok->clear();
+        stan.ResumeTiming();
+        widok->insertHtml(html);
+    }
+    stan.counters["wiersze"] = wiersze;
+}
+
+// The allowance on small glasses of vodka with the sober-by time a week away.
+void BM_ile_mozna_wypic(benchmark::State &stan)
+{
+    auto f = nowy_formularz();
+    ustaw_napoj(*f, 50, 40, 1);
+    ustaw_start(*f, 1, 18, 0);
+    pole<QSpinBox>(*f, "spinBox_czas_godz_2")->setValue(8);
+    pole<QSpinBox>(*f, "spinBox_czas_min_2")->setValue(0);
+    pole<QSpinBox>(*f, "spinBox_czas_dzien_2")->setValue(int(stan.range(0)));
+    pole<QTabWidget>(*f, "tabWidget_3")->setCurrentIndex(1);
+    for (auto _ : stan)
+        kliknij(*f, "pushButton_oblicz");
+    stan.counters["porcje_w_liscie"] = liczba_napojow;
+}
+
+// The slowest corner of the form: 1 kg without the BMI correction, 0.05
+// promille per hour, two 10 l portions of pure alcohol late on day 99. The
+// run stops at its time bound (20-minute rows) or at the row limit (1-minute).
+void BM_skrajne_dane(benchmark::State &stan)
+{
+    auto f = nowy_formularz();
+    pole<QSpinBox>(*f, "spinBox_waga")->setValue(1);
+    pole<QCheckBox>(*f, "checkBox_bmi")->setChecked(true);
+    pole<QDoubleSpinBox>(*f, "doubleSpinBox_prom_na_godz")->setValue(0.05);
+    pole<QSpinBox>(*f, "spinBox_co_ile")->setValue(int(stan.range(0)));
+    pole<QComboBox>(*f, "comboBox_czas_wchlaniania")->setCurrentIndex(0);
+    ustaw_napoj(*f, 10000, 100, 2000);
+    pole<QSpinBox>(*f, "spinBox_cz_wchl_godz")->setValue(99);
+    pole<QSpinBox>(*f, "spinBox_cz_wchl_min")->setValue(55);
+    ustaw_start(*f, 99, 23, 55);
+    kliknij(*f, "pushButton_dodaj");
+    kliknij(*f, "pushButton_dodaj");
+    for (auto _ : stan)
+        kliknij(*f, "pushButton_oblicz");
+    if (!przerwano_symulacje)
+        stan.SkipWithError("the run was not cut off");
+}
+
+// The silent run alone, over the 99-drink party.
+void BM_symulacja_cicha(benchmark::State &stan)
+{
+    auto f = nowy_formularz();
+    impreza_99_napojow(*f);
+    kliknij(*f, "pushButton_oblicz");  // sets the body water and the rate
+    double napojominuty = 0;
+    for (auto _ : stan) {
+        const float koniec = f->symuluj('c');
+        napojominuty += double(liczba_napojow) * (double(koniec) - najwczesniejszy_poczatek);
+    }
+    stan.counters["napojominuty_na_s"] = benchmark::Counter(napojominuty, benchmark::Counter::kIsRate);
+}
+
+// From constructing the dialog until it is on the screen.
+void BM_start_programu(benchmark::State &stan)
+{
+    for (auto _ : stan) {
+        Form1 f;
+        f.show();
+        if (!QTest::qWaitForWindowExposed(&f))
+            stan.SkipWithError("the dialog was not exposed");
+        stan.PauseTiming();
+        f.hide();
+        stan.ResumeTiming();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_oblicz_jedno_piwo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_impreza_trzydniowa)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_podloga_trzydniowa)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_99_napojow)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ile_mozna_wypic)->Arg(8)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_skrajne_dane)->Arg(20)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_symulacja_cicha)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_start_programu)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplikacja(argc, argv);
+    QLocale::setDefault(QLocale::c());
+    // The dialog reads and writes its settings file in the working directory.
+    QTemporaryDir katalog;
+    if (!katalog.isValid() || !QDir::setCurrent(katalog.path()))
+        qFatal("no temporary directory");
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
