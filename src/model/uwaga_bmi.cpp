@@ -11,14 +11,14 @@ QString tekst_uwagi_bmi(float bmi)
     // QString::number ignores the locale, so the separator is a full stop.
     const QString liczba = QString::number(bmi, 'g', 6);
     const QString opcja = QStringLiteral("\"nie uwzględniaj współczynnika BMI\"");
-    if (bmi > 25.0f) {
+    if (bmi > gorna_granica_bmi) {
         return QStringLiteral("\nTwój indeks masy ciała wynosi ") + liczba +
                QStringLiteral(" i może wskazywać na nadwagę.\n"
                               "Dlatego program skorygował zawartość płynów ustrojowych.\n"
                               "Jeśli nie masz nadwagi - zaznacz opcję ") +
                opcja;
     }
-    if (bmi < 18.5f) {
+    if (bmi < dolna_granica_bmi) {
         return QStringLiteral("\nTwój indeks masy ciała wynosi ") + liczba +
                QStringLiteral(" i może wskazywać na niedowagę. \n"
                               "Dlatego program skorygował zawartość płynow ustrojowych.\n"

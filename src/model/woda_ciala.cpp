@@ -4,8 +4,6 @@ namespace {
 
 constexpr float wspolczynnik_kobiety = 0.6f;
 constexpr float wspolczynnik_mezczyzny = 0.7f;
-constexpr float gorna_granica_bmi = 25.0f;
-constexpr float dolna_granica_bmi = 18.5f;
 // Part of the kilograms beyond the bounds that is taken off or added.
 constexpr double udzial_korekty = 0.85;
 

@@ -5,6 +5,11 @@
 // correction by the body mass index. No widgets: Form1 reads the height field
 // and passes it in.
 
+// Above the upper bound of the body mass index the weight is corrected down,
+// below the lower one up; each bound itself still counts as the norm.
+constexpr float gorna_granica_bmi = 25.0f;
+constexpr float dolna_granica_bmi = 18.5f;
+
 // Share of the body weight that is water: 0.6 for a woman ('k'), 0.7 for
 // anyone else.
 float wspolczynnik_plci(char plec);
