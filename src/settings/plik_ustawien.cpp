@@ -15,9 +15,9 @@
 
 namespace {
 
-// Six decimals, as "%f" prints in the C locale; std::to_chars is specified to
-// match it and never looks at the process locale, which the toolkit sets
-// from the user's environment.
+// Six decimals, as "%f" prints in the C locale. std::to_chars gives exactly
+// that and never looks at the process locale, which the toolkit sets from
+// the user's environment.
 QByteArray rzeczywista(double wartosc)
 {
     char bufor[512];  // enough for any double in fixed notation
