@@ -3,9 +3,10 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/wyliczak_bench
 //
-// Table cases also report the "floor": the time to insert the same table's
-// HTML into the empty results view in one call, and their own time as a
-// multiple of it.
+// Table cases also report the "floor" (ms_podloga): the time to insert the
+// same table's HTML into the empty results view in one call; ms_tabela is the
+// time the header and the simulation take to write that table into the
+// emptied view, x_podlogi the one as a multiple of the other.
 
 #include <benchmark/benchmark.h>
 
@@ -150,24 +151,40 @@ double podloga_ms(Form1 &f, const QString &html)
     return double(ns) / powtorzen / 1e6;
 }
 
-// Presses "Oblicz" over and over and reports the table against its floor.
-void oblicz_tabele(benchmark::State &stan, Form1 &f)
+// Mean time of writing the table of the current list into the emptied view
+// the way a press does: header, then the simulation writing its rows.
+double tabela_ms(Form1 &f)
 {
+    QTextBrowser *widok = pole<QTextBrowser>(f, "textBrowser_wynik");
+    constexpr int powtorzen = 3;
     qint64 ns = 0;
-    for (auto _ : stan) {
+    for (int i = 0; i < powtorzen; ++i) {
+        widok->clear();
+        ostatni_dzien = 0;
         QElapsedTimer t;
         t.start();
-        kliknij(f, "pushButton_oblicz");
+        f.naglowek_wynikow();
+        f.symuluj('n');
         ns += t.nsecsElapsed();
     }
-    const double ms = double(ns) / double(stan.iterations()) / 1e6;
+    return double(ns) / powtorzen / 1e6;
+}
+
+// Presses "Oblicz" over and over; then compares the table output alone with
+// its floor.
+void oblicz_tabele(benchmark::State &stan, Form1 &f)
+{
+    for (auto _ : stan)
+        kliknij(f, "pushButton_oblicz");
     int wiersze = 0;
     const QString html = html_tabeli(f, wiersze);
     const double podloga = podloga_ms(f, html);
+    const double tabela = tabela_ms(f);
     stan.counters["wiersze"] = wiersze;
     stan.counters["ms_podloga"] = podloga;
-    stan.counters["x_podlogi"] = ms / podloga;
-    stan.counters["us_na_wiersz"] = ms * 1000 / std::max(wiersze, 1);
+    stan.counters["ms_tabela"] = tabela;
+    stan.counters["x_podlogi"] = tabela / podloga;
+    stan.counters["us_na_wiersz"] = tabela * 1000 / std::max(wiersze, 1);
 }
 
 void BM_oblicz_jedno_piwo(benchmark::State &stan)
