@@ -413,6 +413,52 @@ private slots:
         QCOMPARE(pasek->value(), 100);
     }
 
+    // The bar shows t / L × 100 truncated: a row less than 1 % past the end
+    // of absorption still sets it to 100 while the table is written; a row
+    // further on is beyond the bar's range, so only the end of the run fills it.
+    void pasek_za_koncem_wchlaniania_data()
+    {
+        QTest::addColumn<float>("wchlanianie");
+        QTest::addColumn<int>("co_ile");
+        QTest::addColumn<float>("pelny_w_minucie");
+        QTest::addColumn<float>("zwraca");
+        // The end of absorption is 45 + wchlanianie; the drink is too weak to
+        // outrun the elimination, so the body is clear at every row.
+        QTest::newRow("wiersz 0.5 % po końcu: 100 w tym wierszu") << 1945.0f << 20 << 2000.0f << 2001.0f;
+        QTest::newRow("wiersz w samym końcu: 100 w tym wierszu") << 1955.0f << 20 << 2000.0f << 2021.0f;
+        QTest::newRow("wiersz 2.6 % po końcu: 100 dopiero na końcu") << 1905.0f << 100 << 2001.0f << 2001.0f;
+    }
+    void pasek_za_koncem_wchlaniania()
+    {
+        QFETCH(float, wchlanianie);
+        QFETCH(int, co_ile);
+        QFETCH(float, pelny_w_minucie);
+        QFETCH(float, zwraca);
+        ListaProgramu lista({{50, 5.0f, 0, wchlanianie, 45}});
+        formularz->findChild<QRadioButton *>("radioButton_stala_szybkosc")->setChecked(true);
+        formularz->findChild<QSpinBox *>("spinBox_co_ile")->setValue(co_ile);
+        auto *widok = formularz->findChild<QTextBrowser *>("textBrowser_wynik");
+        auto *pasek = formularz->findChild<QProgressBar *>("progressBar");
+        masa_wody = 49.0f;
+        szybkosc_usuwania = 5.88f;
+        ostatni_dzien = 0;
+        widok->clear();
+        pasek->setValue(0);
+        float pelny = -1;
+        const QMetaObject::Connection polaczenie =
+            connect(pasek, &QProgressBar::valueChanged, this, [&pelny](int wartosc) {
+                if (wartosc == 100)
+                    pelny = czas_symulacji;
+            });
+
+        const float koniec = formularz->symuluj('n');
+        disconnect(polaczenie);
+
+        QCOMPARE(koniec, zwraca);
+        QCOMPARE(pasek->value(), 100);
+        QCOMPARE(pelny, pelny_w_minucie);
+    }
+
     // With one-minute rows the last row is the first clear minute after the
     // end of absorption; with 300 it is the first clear multiple of 300.
     void odstep_wierszy_data()

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/form1.h"
 #include "model/napoj.h"
 #include "model/raport.h"
@@ -55,9 +57,10 @@ float Form1::symuluj(char tryb)
             gramy_alkoholu = gramy;
             wiersz_wyniku(stezenie);
             if (koniec > 0) {
-                // Past the end of absorption the value is above the bar's range
-                // and the bar stays where it is.
-                const double postep = double(t) / koniec * 100;
+                // Truncated first: a row less than 1 % past the end of
+                // absorption still fills the bar; further on the value is above
+                // the bar's range and the bar stays where it is.
+                const double postep = std::trunc(double(t) / koniec * 100);
                 if (postep <= ui.progressBar->maximum())
                     ui.progressBar->setValue(int(postep));
             }
