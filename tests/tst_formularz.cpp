@@ -4,7 +4,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
@@ -14,9 +13,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -28,6 +27,7 @@
 #include <memory>
 
 #include "app/form1.h"
+#include "formularz_testowy.h"
 
 namespace {
 
@@ -83,6 +83,8 @@ private slots:
     void pozycje_list();
     void widok_wynikow();
     void strona_startowa();
+    void wyniki_bez_przewijania_data();
+    void wyniki_bez_przewijania();
     void polaczenia_okna_data();
     void polaczenia_okna();
     void polaczenia_modelu_usuwania_data();
@@ -95,15 +97,13 @@ private slots:
     void zamkniecie();
 
 private:
-    QTemporaryDir katalog;
+    KatalogTestowy katalog;
     std::unique_ptr<Form1> form;
 };
 
 void TestFormularz::initTestCase()
 {
-    QVERIFY(katalog.isValid());
-    // The settings file lives in the working directory; keep it out of the tree.
-    QVERIFY(QDir::setCurrent(katalog.path()));
+    QVERIFY(katalog.gotowy());
 }
 
 void TestFormularz::init()
@@ -790,6 +790,40 @@ void TestFormularz::strona_startowa()
     QVERIFY(!adresy[0].isEmpty());
     QVERIFY(!adresy[1].isEmpty());
     QVERIFY(adresy[0] != adresy[1]);
+}
+
+void TestFormularz::wyniki_bez_przewijania_data()
+{
+    QTest::addColumn<int>("strona");  // of tabWidget_3
+    QTest::newRow("oblicz promile") << 0;
+    QTest::newRow("oblicz ile moge wypic") << 1;
+}
+
+// The results table is 300 pixels wide; at the window's own size the
+// results view shows it whole, with nothing to scroll sideways, while the
+// input panel keeps its full 350 pixels.
+void TestFormularz::wyniki_bez_przewijania()
+{
+    QFETCH(int, strona);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(form->size(), QSize(754, 690));
+    znajdz<QTabWidget>(*form, "tabWidget_3")->setCurrentIndex(strona);
+    // Sober by the next day, well past the shortest time the solver accepts.
+    znajdz<QSpinBox>(*form, "spinBox_czas_dzien_2")->setValue(2);
+    QTest::mouseClick(znajdz<QPushButton>(*form, "pushButton_oblicz"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    auto *wynik = znajdz<QTextBrowser>(*form, "textBrowser_wynik");
+    QVERIFY(wynik->toPlainText().contains(QStringLiteral("Godzina")));
+    const QScrollBar *poziomy = wynik->horizontalScrollBar();
+    QVERIFY2(poziomy->maximum() == 0,
+             qPrintable(QStringLiteral("document %1 px wide in a view of %2 px")
+                            .arg(wynik->document()->size().width())
+                            .arg(wynik->viewport()->width())));
+    QCOMPARE(wynik->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(znajdz<QWidget>(*form, "groupBox_5")->width(), 350);
+    QCOMPARE(form->size(), QSize(754, 690));
 }
 
 namespace {
