@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -43,6 +44,8 @@ private slots:
     void wyniki_same();
     void wyniki_po_wlasnej_czcionce();
     void rozmiar_bez_ok();
+    void wyniki_po_starcie_data();
+    void wyniki_po_starcie();
 
 private:
     QHash<QString, int> rozmiary_programu() const;
@@ -75,7 +78,7 @@ void TestCzcionki::nacisnij(const char *przycisk, const char *pole_rozmiaru, int
     auto *pole = formularz->findChild<QSpinBox *>(pole_rozmiaru);
     auto *ok = formularz->findChild<QPushButton *>(przycisk);
     QVERIFY(pole && ok);
-    pole->setValue(rozmiar);
+    wpisz(pole, QString::number(rozmiar));
     QCOMPARE(pole->value(), rozmiar);
     QTest::mouseClick(ok, Qt::LeftButton);
 }
@@ -139,13 +142,50 @@ void TestCzcionki::rozmiar_bez_ok()
     nacisnij("pushButton_ok_wy", "spinBox_cz_wy_wi", 20);
     const QHash<QString, int> przed = rozmiary_programu();
 
-    formularz->findChild<QSpinBox *>("spinBox_cz_pr_wi")->setValue(30);
-    formularz->findChild<QSpinBox *>("spinBox_cz_wy_wi")->setValue(40);
+    wpisz(formularz->findChild<QSpinBox *>("spinBox_cz_pr_wi"), "30");
+    wpisz(formularz->findChild<QSpinBox *>("spinBox_cz_wy_wi"), "40");
+    QCOMPARE(formularz->findChild<QSpinBox *>("spinBox_cz_pr_wi")->value(), 30);
+    QCOMPARE(formularz->findChild<QSpinBox *>("spinBox_cz_wy_wi")->value(), 40);
 
     QCOMPARE(rozmiary_programu(), przed);
     QCOMPARE(wyniki->font().pointSize(), 20);
     QCOMPARE(czcionka_programu.pointSize(), 14);
     QCOMPARE(czcionka_wynikow.pointSize(), 20);
+}
+
+void TestCzcionki::wyniki_po_starcie_data()
+{
+    QTest::addColumn<bool>("z_plikiem");
+    QTest::newRow("start with a settings file") << true;
+    QTest::newRow("start without one") << false;
+}
+
+// A settings file gives the results view its own font at start; without one
+// the view follows the program font until its own "OK" is pressed.
+void TestCzcionki::wyniki_po_starcie()
+{
+    QFETCH(bool, z_plikiem);
+    const QString plik = QStringLiteral("wyliczak.rc");
+    QFile::remove(plik);
+    if (z_plikiem) {
+        QTest::mouseClick(formularz->findChild<QPushButton *>("pushButton_zapisz"), Qt::LeftButton);
+        QVERIFY(QFile::exists(plik));
+    }
+    formularz = std::make_unique<Form1>();
+    wyniki = formularz->findChild<QTextBrowser *>("textBrowser_wynik");
+    QVERIFY(wyniki);
+    const int przed = wyniki->font().pointSize();
+    if (z_plikiem)
+        QCOMPARE(przed, formularz->findChild<QSpinBox *>("spinBox_cz_wy_wi")->value());
+
+    nacisnij("pushButton_ok_pr", "spinBox_cz_pr_wi", 14);
+    QCOMPARE(formularz->findChild<QWidget *>("spinBox_waga")->font().pointSize(), 14);
+    QCOMPARE(wyniki->font().pointSize(), z_plikiem ? przed : 14);
+
+    nacisnij("pushButton_ok_wy", "spinBox_cz_wy_wi", 20);
+    nacisnij("pushButton_ok_pr", "spinBox_cz_pr_wi", 16);
+    QCOMPARE(wyniki->font().pointSize(), 20);
+    QFile::remove(plik);
 }
 
 QTEST_MAIN(TestCzcionki)
