@@ -1,19 +1,17 @@
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QDoubleSpinBox>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
 #include <memory>
 
 #include "app/form1.h"
+#include "impreza_testowa.h"
 #include "model/napoj.h"
 #include "model/odpowiedz.h"
 #include "model/stan_modelu.h"
@@ -62,6 +60,7 @@ class TestIleMoznaWypic : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -97,31 +96,23 @@ private:
     QList<int> objetosci();
     float koniec_listy(const Wejscie &w, int cale, int ostatnia);
 
-    std::unique_ptr<QTemporaryDir> katalog;
-    QString poprzedni_katalog;
+    KatalogTestowy katalog;
     std::unique_ptr<Form1> okno;
 };
 
+void TestIleMoznaWypic::initTestCase()
+{
+    sprawdz_katalog(katalog);
+}
+
 void TestIleMoznaWypic::init()
 {
-    QLocale::setDefault(QLocale::c());
-    poprzedni_katalog = QDir::currentPath();
-    katalog = std::make_unique<QTemporaryDir>();
-    QVERIFY(katalog->isValid());
-    QDir::setCurrent(katalog->path());
-    okno = std::make_unique<Form1>();
-    // The drink list is global and outlives a form.
-    okno->kasuj_napoje('n');
-    QCOMPARE(liczba_napojow, 0);
+    nowa_impreza(okno);
 }
 
 void TestIleMoznaWypic::cleanup()
 {
-    if (okno)
-        okno->kasuj_napoje('n');
-    okno.reset();
-    QDir::setCurrent(poprzedni_katalog);
-    katalog.reset();
+    koniec_imprezy(okno);
 }
 
 void TestIleMoznaWypic::ustaw_czas(const char *d, const char *g, const char *m, int minuty)

@@ -1,10 +1,7 @@
-#include <QDir>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -12,6 +9,7 @@
 #include <memory>
 
 #include "app/form1.h"
+#include "impreza_testowa.h"
 #include "model/napoj.h"
 
 class TestListaNapojow : public QObject
@@ -20,7 +18,6 @@ class TestListaNapojow : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -46,8 +43,7 @@ private:
     void ustaw_napoj(int ilosc, double zawartosc, int dl_picia);
     void kliknij(const char *przycisk);
 
-    QString katalog_poprzedni;
-    std::unique_ptr<QTemporaryDir> katalog;
+    KatalogTestowy katalog;
     std::unique_ptr<Form1> formularz;
 };
 
@@ -73,33 +69,17 @@ QString tekst_akapitu(const QTextBlock &akapit)
 
 void TestListaNapojow::initTestCase()
 {
-    katalog_poprzedni = QDir::currentPath();
-    katalog = std::make_unique<QTemporaryDir>();
-    QVERIFY(katalog->isValid());
-    QVERIFY(QDir::setCurrent(katalog->path()));
-}
-
-void TestListaNapojow::cleanupTestCase()
-{
-    QDir::setCurrent(katalog_poprzedni);
+    sprawdz_katalog(katalog);
 }
 
 void TestListaNapojow::init()
 {
-    // Every test starts from the form's defaults and an empty party.
-    QFile::remove(QStringLiteral("wyliczak.rc"));
-    formularz = std::make_unique<Form1>();
-    formularz->usun_napoje();
-    QCOMPARE(liczba_napojow, 0);
-    najwczesniejszy_poczatek = 0;
-    najpozniejszy_koniec = 0;
-    napoje_dodane = 'n';
+    nowa_impreza(formularz);
 }
 
 void TestListaNapojow::cleanup()
 {
-    formularz->usun_napoje();
-    formularz.reset();
+    koniec_imprezy(formularz);
 }
 
 QString TestListaNapojow::pola_startu() const

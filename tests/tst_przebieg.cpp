@@ -1,13 +1,10 @@
 #include <QCheckBox>
-#include <QDir>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -15,15 +12,9 @@
 #include <memory>
 
 #include "app/form1.h"
+#include "impreza_testowa.h"
 #include "model/napoj.h"
 #include "model/stan_modelu.h"
-
-// QCOMPARE compares floats fuzzily; these values must match to the last bit.
-#define ROWNE_DOKLADNIE(wynik, oczekiwany)                                                                   \
-    QVERIFY2(static_cast<float>(wynik) == static_cast<float>(oczekiwany),                                    \
-             qPrintable(QStringLiteral("%1 != %2")                                                           \
-                            .arg(static_cast<double>(wynik), 0, 'g', 9)                                      \
-                            .arg(static_cast<double>(oczekiwany), 0, 'g', 9)))
 
 namespace {
 
@@ -77,7 +68,6 @@ class TestPrzebieg : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -106,41 +96,23 @@ private:
     void oblicz() { kliknij("pushButton_oblicz"); }
     Wyniki wyniki() const { return rozbierz(widzet<QTextBrowser>("textBrowser_wynik")->toPlainText()); }
 
-    QString katalog_poprzedni;
-    std::unique_ptr<QTemporaryDir> katalog;
+    KatalogTestowy katalog;
     std::unique_ptr<Form1> formularz;
 };
 
 void TestPrzebieg::initTestCase()
 {
-    katalog_poprzedni = QDir::currentPath();
-    katalog = std::make_unique<QTemporaryDir>();
-    QVERIFY(katalog->isValid());
-    QVERIFY(QDir::setCurrent(katalog->path()));
-}
-
-void TestPrzebieg::cleanupTestCase()
-{
-    QDir::setCurrent(katalog_poprzedni);
+    sprawdz_katalog(katalog);
 }
 
 void TestPrzebieg::init()
 {
-    // Each press writes the settings file; every test starts from defaults.
-    QFile::remove(QStringLiteral("wyliczak.rc"));
-    formularz = std::make_unique<Form1>();
-    formularz->usun_napoje();
-    QCOMPARE(liczba_napojow, 0);
-    najwczesniejszy_poczatek = 0;
-    najpozniejszy_koniec = 0;
-    napoje_dodane = 'n';
-    plec = 0;
+    nowa_impreza(formularz);
 }
 
 void TestPrzebieg::cleanup()
 {
-    formularz->usun_napoje();
-    formularz.reset();
+    koniec_imprezy(formularz);
 }
 
 QStringList TestPrzebieg::dziennik() const

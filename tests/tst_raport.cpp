@@ -14,6 +14,7 @@
 
 #include "app/form1.h"
 #include "formularz_testowy.h"
+#include "impreza_testowa.h"
 #include "model/napoj.h"
 #include "model/raport.h"
 #include "model/stan_modelu.h"
@@ -80,7 +81,7 @@ class TestRaport : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(katalog.gotowy());
+        sprawdz_katalog(katalog);
         formularz = std::make_unique<Form1>();
     }
     void cleanupTestCase() { formularz.reset(); }
@@ -261,14 +262,11 @@ private slots:
     void tabela_jak_wiersz_po_wierszu()
     {
         QCOMPARE(liczba_napojow, 0);
-        const int n = 0;
         const float poczatek = float(czas_w_minutach(1, 22, 0));
-        napoje[n + 1] = new Napoj(500, 5.6f, poczatek, 45, 45);
-        napoje[n + 2] = new Napoj(1000, 12.0f, poczatek + 60, 90, 120);
-        napoje[n + 3] = new Napoj(50, 40.0f, poczatek + 1500, 30, 1);
-        liczba_napojow = n + 3;
-        najwczesniejszy_poczatek = poczatek;
-        najpozniejszy_koniec = poczatek + 1531;
+        ListaProgramu lista({{500, 5.6f, poczatek, 45, 45},
+                             {1000, 12.0f, poczatek + 60, 90, 120},
+                             {50, 40.0f, poczatek + 1500, 30, 1}});
+        QCOMPARE(najpozniejszy_koniec, poczatek + 1531);
         masa_wody = 49.0f;
         szybkosc_usuwania = 5.88f;
         formularz->findChild<QRadioButton *>("radioButton_stala_szybkosc")->setChecked(true);
@@ -290,7 +288,7 @@ private slots:
         p.koniec = najpozniejszy_koniec;
         p.granica = granica_symulacji(p.koniec);
         std::vector<std::pair<float, float>> wiersze;
-        symuluj_napoje(napoje + n + 1, 3, p, [&wiersze](float t, float, float s) {
+        symuluj_napoje(napoje + 1, 3, p, [&wiersze](float t, float, float s) {
             wiersze.emplace_back(t, s);
             return true;
         });
@@ -305,10 +303,6 @@ private slots:
         widok()->insertHtml(QStringLiteral("Uwaga"));
         const QString po_wierszu = widok()->toHtml();
 
-        for (int k = n + 3; k > n; --k) {
-            delete napoje[k];
-            napoje[k] = nullptr;
-        }
         QVERIFY(wiersze.back().first > 1440);
         QVERIFY(po_wierszu.contains(QStringLiteral("Dzień 2")));
         QCOMPARE(w_jednym, po_wierszu);

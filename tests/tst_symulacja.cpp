@@ -19,20 +19,12 @@
 
 #include "app/form1.h"
 #include "formularz_testowy.h"
+#include "impreza_testowa.h"
 #include "model/napoj.h"
 #include "model/stan_modelu.h"
 #include "model/symulacja.h"
 
 namespace {
-
-struct Porcja
-{
-    int ilosc;
-    float zawartosc;
-    float poczatek;
-    float czas_wchlaniania;
-    int dl_picia;
-};
 
 // Drinks for the engine alone. A Napoj changes the list's globals when it is
 // destroyed, so they are put back afterwards.
@@ -220,34 +212,6 @@ std::vector<Porcja> z_przerwami(unsigned ziarno)
     return porcje;
 }
 
-// Fills the program's drink list the way adding drinks does.
-class ListaProgramu
-{
-public:
-    explicit ListaProgramu(const std::vector<Porcja> &porcje)
-    {
-        oproznij();
-        for (const Porcja &p : porcje) {
-            napoje[++liczba_napojow] = new Napoj(p.ilosc, p.zawartosc, p.poczatek, p.czas_wchlaniania, p.dl_picia);
-            najwczesniejszy_poczatek =
-                liczba_napojow == 1 ? p.poczatek : std::min(najwczesniejszy_poczatek, p.poczatek);
-            najpozniejszy_koniec = std::max(najpozniejszy_koniec, p.poczatek + p.dl_picia + p.czas_wchlaniania);
-        }
-    }
-    ~ListaProgramu() { oproznij(); }
-    static void oproznij()
-    {
-        const int n = liczba_napojow;
-        for (int k = 1; k <= n; ++k) {
-            delete napoje[k];
-            napoje[k] = nullptr;
-        }
-        liczba_napojow = 0;
-        najwczesniejszy_poczatek = 0;
-        najpozniejszy_koniec = 0;
-    }
-};
-
 struct WierszWidoku
 {
     QString godzina;
@@ -281,7 +245,7 @@ class TestSymulacja : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(katalog.gotowy());
+        sprawdz_katalog(katalog);
         formularz = std::make_unique<Form1>();
     }
     void cleanupTestCase()

@@ -1,21 +1,13 @@
-#include <QDir>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
 #include <memory>
 
 #include "app/form1.h"
+#include "impreza_testowa.h"
 #include "model/uwaga_bmi.h"
 #include "model/woda_ciala.h"
-
-// QCOMPARE compares floats fuzzily; these values must match to the last bit.
-#define ROWNE_DOKLADNIE(wynik, oczekiwany)                                                                   \
-    QVERIFY2(static_cast<float>(wynik) == static_cast<float>(oczekiwany),                                    \
-             qPrintable(QStringLiteral("%1 != %2")                                                           \
-                            .arg(static_cast<double>(wynik), 0, 'g', 9)                                      \
-                            .arg(static_cast<double>(oczekiwany), 0, 'g', 9)))
 
 namespace {
 
@@ -58,24 +50,19 @@ private slots:
 private:
     void tabela_woda_ciala();
 
-    QString katalog_poprzedni;
-    std::unique_ptr<QTemporaryDir> katalog;
+    KatalogTestowy katalog;
     std::unique_ptr<Form1> formularz;
 };
 
 void TestWodaCiala::initTestCase()
 {
-    katalog_poprzedni = QDir::currentPath();
-    katalog = std::make_unique<QTemporaryDir>();
-    QVERIFY(katalog->isValid());
-    QVERIFY(QDir::setCurrent(katalog->path()));
+    sprawdz_katalog(katalog);
     formularz = std::make_unique<Form1>();
 }
 
 void TestWodaCiala::cleanupTestCase()
 {
     formularz.reset();
-    QDir::setCurrent(katalog_poprzedni);
 }
 
 void TestWodaCiala::wspolczynnik_plci_data()
