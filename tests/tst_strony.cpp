@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QToolBox>
 #include <QUrl>
@@ -111,6 +112,8 @@ private slots:
     void licencja_to_copying();
     void tabela_objawow_data();
     void tabela_objawow();
+    void poziomy_w_jednym_wierszu_data();
+    void poziomy_w_jednym_wierszu();
 
 private:
     QTextBrowser *przegladarka(const QString &nazwa) const;
@@ -472,6 +475,65 @@ void TestStrony::tabela_objawow()
             QCOMPARE(f.fontPointSize(), qreal(12));
         }
     }
+}
+
+void TestStrony::poziomy_w_jednym_wierszu_data()
+{
+    QTest::addColumn<int>("wiersz");
+    QTest::addColumn<QString>("poziom");
+
+    QTest::newRow("0,1") << 0 << "0,1‰";
+    QTest::newRow("0,2") << 1 << "0,2‰";
+    QTest::newRow("0,3") << 2 << "0,3‰";
+    QTest::newRow("0,5") << 3 << "0,5‰";
+    QTest::newRow("0,8") << 4 << "0,8‰";
+    QTest::newRow("1-2") << 5 << "1-2‰";
+    QTest::newRow("2-3") << 6 << "2-3‰";
+    QTest::newRow("3-4") << 7 << "3-4‰";
+}
+
+// The level column is narrow in a window of the form's size: a level broken
+// after its comma ("0," over "1‰") reads as two numbers.
+void TestStrony::poziomy_w_jednym_wierszu()
+{
+    QFETCH(int, wiersz);
+    QFETCH(QString, poziom);
+
+    Form1 form;
+    auto *strona = form.findChild<QTextBrowser *>("textBrowser_8");
+    QVERIFY(strona);
+    // Bring the page forward: its tab and its tool-box page.
+    for (QWidget *w = strona->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *skrzynka = qobject_cast<QToolBox *>(w)) {
+            for (int i = 0; i < skrzynka->count(); ++i)
+                if (skrzynka->widget(i)->isAncestorOf(strona))
+                    skrzynka->setCurrentIndex(i);
+        } else if (auto *karty = qobject_cast<QTabWidget *>(w)) {
+            for (int i = 0; i < karty->count(); ++i)
+                if (karty->widget(i)->isAncestorOf(strona))
+                    karty->setCurrentIndex(i);
+        }
+    }
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(strona->isVisible());
+
+    QTextDocument *dokument = strona->document();
+    // Laid out at the width the user sees.
+    QCOMPARE(qRound(dokument->textWidth()), strona->viewport()->width());
+    QTextTable *tabela = pierwszaTabela(dokument);
+    QVERIFY(tabela);
+    const QTextTableCell komorka = tabela->cellAt(wiersz, 0);
+    QCOMPARE(tekstKomorki(komorka), poziom);
+    const QTextBlock blok = komorka.firstCursorPosition().block();
+    QVERIFY(blok.layout());
+    QVERIFY2(blok.layout()->lineCount() == 1,
+             qPrintable(QString::number(blok.layout()->lineCount()) + " lines in a browser "
+                        + QString::number(strona->viewport()->width()) + " px wide"));
+    // Kept whole, it ends before the symptoms beside it begin.
+    const int koniec = strona->cursorRect(komorka.lastCursorPosition()).right();
+    const int obok = strona->cursorRect(tabela->cellAt(wiersz, 1).firstCursorPosition()).left();
+    QVERIFY2(koniec < obok, qPrintable(QString::number(koniec) + " reaches " + QString::number(obok)));
 }
 
 QTEST_MAIN(TestStrony)

@@ -61,6 +61,9 @@ file(GLOB strony "${STRONY}/*.html")
 foreach(strona IN LISTS strony)
     get_filename_component(nazwa "${strona}" NAME_WE)
     file(READ "${strona}" tresc)
+    # A page in plain rich text (no qrichtext marker) would show the file's
+    # last line end as a blank after its last paragraph.
+    string(STRIP "${tresc}" tresc)
     foreach(rola STRONA WERSJA FORUM RSS)
         string(REPLACE "@ADRES_${rola}@" "${adres_${rola}}" tresc "${tresc}")
     endforeach()
