@@ -1,10 +1,12 @@
 #include <cmath>
+#include <optional>
 
 #include "app/form1.h"
 #include "model/napoj.h"
 #include "model/raport.h"
 #include "model/stan_modelu.h"
 #include "model/symulacja.h"
+#include "ui/pasek_postepu.h"
 
 namespace {
 
@@ -47,9 +49,11 @@ float Form1::symuluj(char tryb)
     WierszSymulacji wiersz;
     int wiersze = 0;
     const double koniec = najpozniejszy_koniec;
+    std::optional<OdswiezaniePaska> pasek;
     if (pisz) {
         zebrane_wiersze.rozpocznij();
-        wiersz = [this, &wiersze, koniec](float t, float gramy, float stezenie) {
+        pasek.emplace(ui.progressBar);
+        wiersz = [this, &wiersze, &pasek, koniec](float t, float gramy, float stezenie) {
             if (wiersze == maks_wierszy_tabeli)
                 return false;
             ++wiersze;
@@ -62,13 +66,14 @@ float Form1::symuluj(char tryb)
                 // the bar's range and the bar stays where it is.
                 const double postep = std::trunc(double(t) / koniec * 100);
                 if (postep <= ui.progressBar->maximum())
-                    ui.progressBar->setValue(int(postep));
+                    pasek->ustaw(int(postep));
             }
             return true;
         };
     }
 
     const WynikSymulacji wynik = symuluj_napoje(napoje + 1, liczba_napojow, parametry, wiersz);
+    pasek.reset();
     czas_symulacji = wynik.czas;
     gramy_alkoholu = wynik.gramy;
     przerwano_symulacje = wynik.koniec != KoniecSymulacji::trzezwosc;

@@ -1,0 +1,30 @@
+#ifndef WYLICZAK_PASEK_POSTEPU_H
+#define WYLICZAK_PASEK_POSTEPU_H
+
+#include <QElapsedTimer>
+
+class QProgressBar;
+
+// A calculation runs without returning to the event loop, and QProgressBar
+// repaints itself at once on every change of its value, which costs more
+// than writing a table row. While this object lives the bar takes every value
+// as usual (valueChanged included) but is drawn at most once per interval;
+// it is drawn again when the object goes.
+class OdswiezaniePaska
+{
+public:
+    explicit OdswiezaniePaska(QProgressBar *pasek, int odstep_ms = 50);
+    ~OdswiezaniePaska();
+    OdswiezaniePaska(const OdswiezaniePaska &) = delete;
+    OdswiezaniePaska &operator=(const OdswiezaniePaska &) = delete;
+
+    void ustaw(int wartosc);
+
+private:
+    QProgressBar *pasek;
+    QElapsedTimer zegar;
+    int odstep_ms;
+    bool rysowanie;  // whether the bar drew itself before
+};
+
+#endif

@@ -1,0 +1,113 @@
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include "ui/pasek_postepu.h"
+
+namespace {
+
+// Counts the paint events a widget receives.
+class LicznikMalowania : public QObject
+{
+public:
+    int malowania = 0;
+
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
+    {
+        if (zdarzenie->type() == QEvent::Paint)
+            ++malowania;
+        return QObject::eventFilter(obiekt, zdarzenie);
+    }
+};
+
+} // namespace
+
+class TestPasekPostepu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void wartosci_przechodza();
+    void rysuje_najwyzej_raz_na_odstep();
+    void przywraca_rysowanie_data();
+    void przywraca_rysowanie();
+
+private:
+    QProgressBar *pasek = nullptr;
+    LicznikMalowania licznik;
+};
+
+void TestPasekPostepu::init()
+{
+    pasek = new QProgressBar;
+    pasek->setTextVisible(true);
+    pasek->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pasek));
+    QCoreApplication::processEvents();
+    pasek->installEventFilter(&licznik);
+    licznik.malowania = 0;
+}
+
+void TestPasekPostepu::cleanup()
+{
+    delete pasek;
+    pasek = nullptr;
+}
+
+void TestPasekPostepu::wartosci_przechodza()
+{
+    QSignalSpy zmiany(pasek, &QProgressBar::valueChanged);
+    {
+        OdswiezaniePaska odswiezanie(pasek, 60'000);
+        for (int v = 0; v <= 100; v += 10)
+            odswiezanie.ustaw(v);
+        QCOMPARE(pasek->value(), 100);
+    }
+    QCOMPARE(zmiany.count(), 11);
+    QCOMPARE(zmiany.at(3).at(0).toInt(), 30);
+}
+
+void TestPasekPostepu::rysuje_najwyzej_raz_na_odstep()
+{
+    OdswiezaniePaska odswiezanie(pasek, 20);
+    for (int v = 0; v < 50; ++v)
+        odswiezanie.ustaw(v);
+    // Without the throttle every one of these changes repaints at once.
+    QCOMPARE(licznik.malowania, 0);
+
+    QThread::msleep(30);
+    odswiezanie.ustaw(60);
+    QCOMPARE(licznik.malowania, 1);
+    odswiezanie.ustaw(61);
+    QCOMPARE(licznik.malowania, 1);
+}
+
+void TestPasekPostepu::przywraca_rysowanie_data()
+{
+    QTest::addColumn<bool>("przedtem");
+    QTest::newRow("bar drawn before") << true;
+    QTest::newRow("bar not drawn before") << false;
+}
+
+void TestPasekPostepu::przywraca_rysowanie()
+{
+    QFETCH(bool, przedtem);
+    pasek->setUpdatesEnabled(przedtem);
+    {
+        OdswiezaniePaska odswiezanie(pasek, 0);
+        QVERIFY(!pasek->updatesEnabled());
+        odswiezanie.ustaw(5);
+        QVERIFY(!pasek->updatesEnabled());
+    }
+    QCOMPARE(pasek->updatesEnabled(), przedtem);
+    // A bar that was not drawn before is not drawn on its behalf either.
+    if (!przedtem)
+        QCOMPARE(licznik.malowania, 0);
+}
+
+QTEST_MAIN(TestPasekPostepu)
+#include "tst_pasek_postepu.moc"
