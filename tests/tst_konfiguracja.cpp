@@ -172,6 +172,8 @@ private slots:
     void smieci_w_pliku();
     void nieudany_zapis_data();
     void nieudany_zapis();
+    void zapis_do_istniejacego_pliku_data();
+    void zapis_do_istniejacego_pliku();
     void czcionka_bez_ok_data();
     void czcionka_bez_ok();
     void ustaw_zakonczenie_data();
@@ -688,6 +690,47 @@ void TestKonfiguracja::nieudany_zapis()
         QCOMPARE(odczytaj_plik(), plik_inny);
     }
     // No half-written temporary file is left behind.
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("wyliczak.rc")});
+}
+
+void TestKonfiguracja::zapis_do_istniejacego_pliku_data()
+{
+    QTest::addColumn<bool>("katalog_tylko_do_odczytu");
+    QTest::newRow("katalog do zapisu") << false;
+    // No new file can be made beside the old one, but the old one can be
+    // written.
+    QTest::newRow("katalog tylko do odczytu") << true;
+}
+
+void TestKonfiguracja::zapis_do_istniejacego_pliku()
+{
+    QFETCH(bool, katalog_tylko_do_odczytu);
+#ifdef Q_OS_UNIX
+    if (katalog_tylko_do_odczytu && geteuid() == 0)
+        QSKIP("root may create files in any directory");
+#else
+    if (katalog_tylko_do_odczytu)
+        QSKIP("needs directory permissions");
+#endif
+
+    zapisz_plik(plik_inny);
+    std::unique_ptr<Form1> form;
+    QCOMPARE(uruchom(form), QByteArray());
+    widzet<QSpinBox>(*form, "spinBox_waga")->setValue(99);
+
+    const QString katalog_pliku = QDir::currentPath();
+    const QFile::Permissions prawa = QFile::permissions(katalog_pliku);
+    if (katalog_tylko_do_odczytu)
+        QVERIFY(QFile::setPermissions(katalog_pliku, QFile::ReadOwner | QFile::ExeOwner));
+    PrzechwytWyjscia wyjscie;
+    widzet<QPushButton>(*form, "pushButton_zapisz")->click();
+    const QByteArray wypisane = wyjscie.zakoncz();
+    // Writable again, so the test directory can be removed.
+    QVERIFY(QFile::setPermissions(katalog_pliku, prawa));
+
+    QCOMPARE(wypisane, QByteArray());
+    QCOMPARE(odczytaj_plik(), z_linia(plik_inny, 3, "masa = 99"));
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("wyliczak.rc")});
 }

@@ -135,6 +135,9 @@ void Form1::zapisz_konfiguracje()
     // is checked here instead, and the temporary file dropped.
     const QByteArray tresc = formatuj_ustawienia(u);
     QSaveFile plik(nazwa_pliku);
+    // Where no temporary file can be made beside it (a directory closed to
+    // writing), the old file is still written in place if it lets us.
+    plik.setDirectWriteFallback(true);
     if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         komunikat_bledu();
         return;
