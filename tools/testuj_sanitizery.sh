@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the project with AddressSanitizer and UndefinedBehaviorSanitizer in a
-# build directory of its own and runs the settings tests there. When clang is
+# build directory of its own and runs every Qt Test program there. When clang is
 # installed, also builds the libFuzzer target of the settings parser in a
 # second directory and fuzzes it for a short while.
 # Usage: tools/testuj_sanitizery.sh [build-directory]   (default: build-sanitizery)
@@ -14,8 +14,9 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 cmake -S "$katalog_projektu" -B "$katalog_budowy" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DWYLICZAK_SANITIZE=ON -DWYLICZAK_BENCHMARK=OFF
-cmake --build "$katalog_budowy" --target tst_plik_ustawien tst_konfiguracja
-ctest --test-dir "$katalog_budowy" -R '^tst_(plik_ustawien|konfiguracja)$' --output-on-failure
+cmake --build "$katalog_budowy"
+# Every Qt Test program; the window, install and validator tests add nothing here.
+ctest --test-dir "$katalog_budowy" -R '^tst_' --output-on-failure
 
 if command -v clang++ >/dev/null 2>&1; then
     katalog_fuzz="$katalog_budowy-fuzz"
