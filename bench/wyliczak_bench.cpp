@@ -44,7 +44,10 @@ T *pole(Form1 &f, const char *nazwa)
     return w;
 }
 
-void kliknij(Form1 &f, const char *przycisk) { pole<QPushButton>(f, przycisk)->click(); }
+void kliknij(Form1 &f, const char *przycisk)
+{
+    pole<QPushButton>(f, przycisk)->click();
+}
 
 void ustaw_start(Form1 &f, int dzien, int godzina, int minuta)
 {
@@ -94,9 +97,15 @@ void impreza_99_napojow(Form1 &f)
         if (k % 25 == 0)
             ustaw_start(f, 1 + k / 25, 16, 0);
         switch (k % 3) {
-        case 0: ustaw_napoj(f, 500, 5.6, 45); break;
-        case 1: ustaw_napoj(f, 50, 40, 1); break;
-        default: ustaw_napoj(f, 150, 12, 20); break;
+        case 0:
+            ustaw_napoj(f, 500, 5.6, 45);
+            break;
+        case 1:
+            ustaw_napoj(f, 50, 40, 1);
+            break;
+        default:
+            ustaw_napoj(f, 150, 12, 20);
+            break;
         }
         kliknij(f, "pushButton_dodaj");
     }

@@ -80,10 +80,12 @@ public:
     {
         oproznij();
         for (const Porcja &p : porcje) {
-            napoje[++liczba_napojow] = new Napoj(p.ilosc, p.zawartosc, p.poczatek, p.czas_wchlaniania, p.dl_picia);
+            napoje[++liczba_napojow] =
+                new Napoj(p.ilosc, p.zawartosc, p.poczatek, p.czas_wchlaniania, p.dl_picia);
             najwczesniejszy_poczatek =
                 liczba_napojow == 1 ? p.poczatek : std::min(najwczesniejszy_poczatek, p.poczatek);
-            najpozniejszy_koniec = std::max(najpozniejszy_koniec, p.poczatek + p.dl_picia + p.czas_wchlaniania);
+            najpozniejszy_koniec =
+                std::max(najpozniejszy_koniec, p.poczatek + p.dl_picia + p.czas_wchlaniania);
         }
     }
     ~ListaProgramu() { oproznij(); }

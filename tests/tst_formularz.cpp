@@ -50,7 +50,7 @@ QString tekst_podpowiedzi(const QWidget *w)
     return QTextDocumentFragment::fromHtml(w->toolTip()).toPlainText();
 }
 
-} // namespace
+}  // namespace
 
 class TestFormularz : public QObject
 {
@@ -510,8 +510,10 @@ void TestFormularz::zakladki_data()
     QTest::addColumn<QString>("podpowiedz");
     QTest::addColumn<QString>("ikona");
 
-    auto wiersz = [](const char *opis, const char *w, int i, const char *s, const QString &t, const QString &p,
-                     const QString &ik) { QTest::newRow(opis) << QString(w) << i << QString(s) << t << p << ik; };
+    auto wiersz = [](const char *opis, const char *w, int i, const char *s, const QString &t,
+                     const QString &p, const QString &ik) {
+        QTest::newRow(opis) << QString(w) << i << QString(s) << t << p << ik;
+    };
     wiersz("wyniki", "tabWidget", 0, "tab", "Wyniki", "Zakładka z wynikami", "math_sum.png");
     wiersz("pomoc", "tabWidget", 1, "tab_3", "Pomoc", "Instrukcja użytkowania", "help.png");
     wiersz("o programie", "tabWidget", 2, "tab_2", "O programie", "", "info.png");
@@ -596,7 +598,8 @@ void TestFormularz::strony_narzedzi()
     QCOMPARE(tb->itemText(indeks), naglowek);
     QVERIFY(tb->itemIcon(indeks).isNull());
 
-    const QMap<QString, int> liczba_stron{{"toolBox_2", 2}, {"toolBox", 6}, {"toolBox_3", 2}, {"toolBox_4", 1}};
+    const QMap<QString, int> liczba_stron{
+        {"toolBox_2", 2}, {"toolBox", 6}, {"toolBox_3", 2}, {"toolBox_4", 1}};
     const QMap<QString, int> biezaca{{"toolBox_2", 0}, {"toolBox", 1}, {"toolBox_3", 1}, {"toolBox_4", 0}};
     QCOMPARE(tb->count(), liczba_stron.value(skrzynka));
     QCOMPARE(tb->currentIndex(), biezaca.value(skrzynka));
@@ -664,21 +667,69 @@ void TestFormularz::pozycje_list_data()
            {"\"Połówka\" wódki 500 ml", wodka},
            {"\"Krowa\" wódki 700 ml", wodka}});
     lista("comboBox_zawartosc", "napoj",
-          {{"Własna wartość", wlasna},     {"Carlsberg", piwo},       {"Dębowe mocne", piwo},
-           {"Harnaś", piwo},               {"Heineken", piwo},        {"Karmi", piwo},
-           {"Lech", piwo},                 {"Okocim palone", piwo},   {"Pilsner", piwo},
-           {"Redds", piwo},                {"Specjal czerowny", piwo}, {"Spcjal czarny", piwo},
-           {"Tatra jasne pełne", piwo},    {"Tatra mocne", piwo},     {"Tyskie", piwo},
-           {"Warka", piwo},                {"Warka strong", piwo},    {"Zlaty Hrad", piwo},
-           {"Żubr", piwo},                 {"Żywiec", piwo},          {"Żywiec porter", piwo},
-           {"Przeciętne wino", butelka},   {"Przeciętna wódka", wodka}});
+          {{"Własna wartość", wlasna},
+           {"Carlsberg", piwo},
+           {"Dębowe mocne", piwo},
+           {"Harnaś", piwo},
+           {"Heineken", piwo},
+           {"Karmi", piwo},
+           {"Lech", piwo},
+           {"Okocim palone", piwo},
+           {"Pilsner", piwo},
+           {"Redds", piwo},
+           {"Specjal czerowny", piwo},
+           {"Spcjal czarny", piwo},
+           {"Tatra jasne pełne", piwo},
+           {"Tatra mocne", piwo},
+           {"Tyskie", piwo},
+           {"Warka", piwo},
+           {"Warka strong", piwo},
+           {"Zlaty Hrad", piwo},
+           {"Żubr", piwo},
+           {"Żywiec", piwo},
+           {"Żywiec porter", piwo},
+           {"Przeciętne wino", butelka},
+           {"Przeciętna wódka", wodka}});
     QList<QPair<QString, QString>> kraje;
-    for (const char *k : {"Własna wartość", "Albania", "Andora", "Austria", "Belgia", "Białoruś",
-                          "Bośnia i Hercegowina", "Bułgaria", "Chorwacja", "Czechy", "Dania", "Estonia",
-                          "Finlandia", "Francja", "Grecja", "Hiszpania", "Holandia", "Irlandia", "Islandia",
-                          "Jugosławia", "Litwa", "Luksemburg", "Łotwa", "Macedonia", "Malta", "Niemcy",
-                          "Norweria", "Polska", "Portugalia", "Rosja", "Rumunia", "Słowacja", "Słowenia",
-                          "Szwajcaria", "Szwecja", "Turcja", "Węgry", "Wielka Brytania", "Włochy"})
+    for (const char *k : {"Własna wartość",
+                          "Albania",
+                          "Andora",
+                          "Austria",
+                          "Belgia",
+                          "Białoruś",
+                          "Bośnia i Hercegowina",
+                          "Bułgaria",
+                          "Chorwacja",
+                          "Czechy",
+                          "Dania",
+                          "Estonia",
+                          "Finlandia",
+                          "Francja",
+                          "Grecja",
+                          "Hiszpania",
+                          "Holandia",
+                          "Irlandia",
+                          "Islandia",
+                          "Jugosławia",
+                          "Litwa",
+                          "Luksemburg",
+                          "Łotwa",
+                          "Macedonia",
+                          "Malta",
+                          "Niemcy",
+                          "Norweria",
+                          "Polska",
+                          "Portugalia",
+                          "Rosja",
+                          "Rumunia",
+                          "Słowacja",
+                          "Słowenia",
+                          "Szwajcaria",
+                          "Szwecja",
+                          "Turcja",
+                          "Węgry",
+                          "Wielka Brytania",
+                          "Włochy"})
         kraje.append({QString::fromUtf8(k), QString()});
     lista("comboBox_kraj", "kraj", kraje);
     lista("comboBox_czas_wchlaniania", "zoladek",
@@ -762,8 +813,10 @@ void TestFormularz::strona_startowa()
     QTextDocument *dok = wynik->document();
     const QString tekst = dok->toPlainText();
     QVERIFY(tekst.startsWith(QStringLiteral("UWAGA!\nPIŁEŚ? NIE SIADAJ ZA KIEROWNICĄ!!!")));
-    QVERIFY(tekst.contains(QStringLiteral("Autorzy programu nie odpowiadają za skutki wynikłe z jego użytkowania.")));
-    QVERIFY(tekst.contains(QStringLiteral("Kliknij tutaj aby sprawdzić czy posiadasz najnowszą wersję programu.")));
+    QVERIFY(tekst.contains(
+        QStringLiteral("Autorzy programu nie odpowiadają za skutki wynikłe z jego użytkowania.")));
+    QVERIFY(tekst.contains(
+        QStringLiteral("Kliknij tutaj aby sprawdzić czy posiadasz najnowszą wersję programu.")));
     QVERIFY(tekst.contains(QStringLiteral("Jeśli znajdziesz błąd w programie - zgłoś go na forum.")));
     QVERIFY(tekst.contains(QStringLiteral(
         "W celu uzyskania jak najdokładniejszych wyników przeczytaj instrukcję w zakładce \"pomoc\".")));
@@ -817,10 +870,9 @@ void TestFormularz::wyniki_bez_przewijania()
     auto *wynik = znajdz<QTextBrowser>(*form, "textBrowser_wynik");
     QVERIFY(wynik->toPlainText().contains(QStringLiteral("Godzina")));
     const QScrollBar *poziomy = wynik->horizontalScrollBar();
-    QVERIFY2(poziomy->maximum() == 0,
-             qPrintable(QStringLiteral("document %1 px wide in a view of %2 px")
-                            .arg(wynik->document()->size().width())
-                            .arg(wynik->viewport()->width())));
+    QVERIFY2(poziomy->maximum() == 0, qPrintable(QStringLiteral("document %1 px wide in a view of %2 px")
+                                                     .arg(wynik->document()->size().width())
+                                                     .arg(wynik->viewport()->width())));
     QCOMPARE(wynik->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(znajdz<QWidget>(*form, "groupBox_5")->width(), 350);
     QCOMPARE(form->size(), QSize(754, 690));
@@ -829,7 +881,8 @@ void TestFormularz::wyniki_bez_przewijania()
 namespace {
 
 // One connection of the constructor: removing it succeeds exactly once.
-struct Polaczenie {
+struct Polaczenie
+{
     const char *nadawca;
     std::function<bool(QObject *, Form1 *)> rozlacz;
 };
@@ -851,13 +904,16 @@ const QList<Polaczenie> &polaczenia_okna_tabela()
         polaczenie<QComboBox>("comboBox_kraj", &QComboBox::currentIndexChanged, &Form1::zmiana_kraju),
         polaczenie<QDoubleSpinBox>("doubleSpinBox_dop_stez", &QDoubleSpinBox::valueChanged,
                                    &Form1::zmiana_dop_stez),
-        polaczenie<QSpinBox>("spinBox_cz_wchl_godz", &QSpinBox::valueChanged, &Form1::zmiana_czasu_wchlaniania),
-        polaczenie<QSpinBox>("spinBox_cz_wchl_min", &QSpinBox::valueChanged, &Form1::zmiana_czasu_wchlaniania),
+        polaczenie<QSpinBox>("spinBox_cz_wchl_godz", &QSpinBox::valueChanged,
+                             &Form1::zmiana_czasu_wchlaniania),
+        polaczenie<QSpinBox>("spinBox_cz_wchl_min", &QSpinBox::valueChanged,
+                             &Form1::zmiana_czasu_wchlaniania),
         polaczenie<QPushButton>("pushButton_oblicz", &QPushButton::clicked, &Form1::zapisz_konfiguracje),
         polaczenie<QPushButton>("pushButton_ok_pr", &QPushButton::clicked, &Form1::wybierz_czcionke_programu),
         polaczenie<QPushButton>("pushButton_ok_wy", &QPushButton::clicked, &Form1::wybierz_czcionke_wynikow),
         polaczenie<QPushButton>("pushButton_zapisz", &QPushButton::clicked, &Form1::zapisz_konfiguracje),
-        polaczenie<QComboBox>("comboBox_ilosc", &QComboBox::currentIndexChanged, &Form1::zmiana_napoju_ilosci),
+        polaczenie<QComboBox>("comboBox_ilosc", &QComboBox::currentIndexChanged,
+                              &Form1::zmiana_napoju_ilosci),
         polaczenie<QSpinBox>("spinBox_ilosc", &QSpinBox::valueChanged, &Form1::zmiana_ilosci),
         polaczenie<QComboBox>("comboBox_zawartosc", &QComboBox::currentIndexChanged,
                               &Form1::zmiana_napoju_zawartosci),
@@ -866,16 +922,18 @@ const QList<Polaczenie> &polaczenia_okna_tabela()
         polaczenie<QSpinBox>("spinBox_czas_godz", &QSpinBox::valueChanged, &Form1::zmiana_czasu_picia),
         polaczenie<QSpinBox>("spinBox_czas_min", &QSpinBox::valueChanged, &Form1::zmiana_czasu_picia),
         polaczenie<QSpinBox>("spinBox_czas_dzien", &QSpinBox::valueChanged, &Form1::zmiana_czasu_picia),
-        polaczenie<QSpinBox>("spinBox_czas_godz_2", &QSpinBox::valueChanged, &Form1::zmiana_czasu_zakonczenia),
+        polaczenie<QSpinBox>("spinBox_czas_godz_2", &QSpinBox::valueChanged,
+                             &Form1::zmiana_czasu_zakonczenia),
         polaczenie<QSpinBox>("spinBox_czas_min_2", &QSpinBox::valueChanged, &Form1::zmiana_czasu_zakonczenia),
-        polaczenie<QSpinBox>("spinBox_czas_dzien_2", &QSpinBox::valueChanged, &Form1::zmiana_czasu_zakonczenia),
+        polaczenie<QSpinBox>("spinBox_czas_dzien_2", &QSpinBox::valueChanged,
+                             &Form1::zmiana_czasu_zakonczenia),
         polaczenie<QComboBox>("comboBox_czas_wchlaniania", &QComboBox::currentIndexChanged,
                               &Form1::zmiana_napelnienia_zoladka),
     };
     return tabela;
 }
 
-} // namespace
+}  // namespace
 
 void TestFormularz::polaczenia_okna_data()
 {
@@ -969,8 +1027,12 @@ void TestFormularz::wybor_modelu_usuwania()
 
 void TestFormularz::zaawansowane_przy_stalym_modelu()
 {
-    const QStringList wewnatrz = {"radioButton_stala_szybkosc", "radioButton_zmienna_szybkosc", "label_2",
-                                  "doubleSpinBox_prom_na_godz", "checkBox_bmi", "label_20",
+    const QStringList wewnatrz = {"radioButton_stala_szybkosc",
+                                  "radioButton_zmienna_szybkosc",
+                                  "label_2",
+                                  "doubleSpinBox_prom_na_godz",
+                                  "checkBox_bmi",
+                                  "label_20",
                                   "doubleSpinBox_maxg_na_godz"};
     for (const QString &n : wewnatrz)
         QVERIFY2(!znajdz<QWidget>(*form, n)->isEnabled(), qPrintable(n));
@@ -988,7 +1050,9 @@ void TestFormularz::grafika_data()
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("rozmiar");
 
-    auto png = [](const char *p, int w, int h) { QTest::newRow(p) << QString(p) << QByteArray("png") << QSize(w, h); };
+    auto png = [](const char *p, int w, int h) {
+        QTest::newRow(p) << QString(p) << QByteArray("png") << QSize(w, h);
+    };
     png("add.png", 16, 16);
     png("beer.png", 22, 22);
     png("configure.png", 16, 16);

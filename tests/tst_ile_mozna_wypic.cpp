@@ -81,7 +81,8 @@ private slots:
     void odpowiedz_sie_sprawdza();
 
 private:
-    template <typename T> T *pole(const char *nazwa)
+    template <typename T>
+    T *pole(const char *nazwa)
     {
         T *w = okno->findChild<T *>(QLatin1String(nazwa));
         if (!w)
@@ -129,8 +130,7 @@ void TestIleMoznaWypic::wypelnij(const Wejscie &w)
     pole<QRadioButton>(w.kobieta ? "radioButton_k" : "radioButton_m")->setChecked(true);
     pole<QCheckBox>("checkBox_bmi")->setChecked(w.bez_bmi);
     pole<QDoubleSpinBox>("doubleSpinBox_prom_na_godz")->setValue(w.promile_na_godz);
-    pole<QRadioButton>(w.zmienna_szybkosc ? "radioButton_zmienna_szybkosc"
-                                          : "radioButton_stala_szybkosc")
+    pole<QRadioButton>(w.zmienna_szybkosc ? "radioButton_zmienna_szybkosc" : "radioButton_stala_szybkosc")
         ->setChecked(true);
     pole<QSpinBox>("spinBox_czas_kieliszki")->setValue(w.przerwa);
     pole<QSpinBox>("spinBox_co_ile")->setValue(20);
@@ -148,8 +148,8 @@ void TestIleMoznaWypic::wypelnij(const Wejscie &w)
     QCOMPARE(pole<QSpinBox>("spinBox_ilosc")->value(), w.ilosc);
     QCOMPARE(pole<QSpinBox>("spinBox_dl_pic")->value(), w.dl_picia);
     QCOMPARE(pole<QDoubleSpinBox>("doubleSpinBox_zawartosc")->value(), w.zawartosc);
-    QCOMPARE(pole<QSpinBox>("spinBox_cz_wchl_godz")->value() * godz
-                 + pole<QSpinBox>("spinBox_cz_wchl_min")->value(),
+    QCOMPARE(pole<QSpinBox>("spinBox_cz_wchl_godz")->value() * godz +
+                 pole<QSpinBox>("spinBox_cz_wchl_min")->value(),
              w.wchlanianie);
     QCOMPARE(czas_pol_startu(), w.start);
 }
@@ -162,9 +162,8 @@ void TestIleMoznaWypic::policz_na_stronie(int strona)
 
 int TestIleMoznaWypic::czas_pol_startu()
 {
-    return (pole<QSpinBox>("spinBox_czas_dzien")->value() - 1) * dzien
-           + pole<QSpinBox>("spinBox_czas_godz")->value() * godz
-           + pole<QSpinBox>("spinBox_czas_min")->value();
+    return (pole<QSpinBox>("spinBox_czas_dzien")->value() - 1) * dzien +
+           pole<QSpinBox>("spinBox_czas_godz")->value() * godz + pole<QSpinBox>("spinBox_czas_min")->value();
 }
 
 QStringList TestIleMoznaWypic::linie_wyniku()
@@ -192,11 +191,11 @@ float TestIleMoznaWypic::koniec_listy(const Wejscie &w, int cale, int ostatnia)
     const int krok = w.dl_picia + (w.ilosc <= 50 ? w.przerwa : 0);
     int poczatek = w.start;
     for (int i = 0; i < cale; ++i, poczatek += krok)
-        okno->dodaj_napoj(w.ilosc, float(poczatek), float(w.zawartosc), float(w.wchlanianie),
-                          w.dl_picia, 'n');
+        okno->dodaj_napoj(w.ilosc, float(poczatek), float(w.zawartosc), float(w.wchlanianie), w.dl_picia,
+                          'n');
     if (ostatnia >= 0)
-        okno->dodaj_napoj(ostatnia, float(poczatek), float(w.zawartosc), float(w.wchlanianie),
-                          w.dl_picia, 'n');
+        okno->dodaj_napoj(ostatnia, float(poczatek), float(w.zawartosc), float(w.wchlanianie), w.dl_picia,
+                          'n');
     return okno->symuluj('c');
 }
 
@@ -268,8 +267,7 @@ void TestIleMoznaWypic::zdanie_i_lista_data()
         << QList<int>{600};
     QTest::newRow("nic sie nie zmiesci")
         << piwo(5000, 5.6, 45, 0, 4 * godz)
-        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu."
-        << QList<int>{0};
+        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu." << QList<int>{0};
     // Without alcohol only time counts: portion n ends its absorption at
     // 45 n + 45 and the body is clear a minute later, so four fit in 240.
     QTest::newRow("bez alkoholu")
@@ -279,8 +277,7 @@ void TestIleMoznaWypic::zdanie_i_lista_data()
     Wejscie pakiet = piwo(330, 5.6, 20, 0, 6 * godz);
     pakiet.pakiet = 1;
     QTest::newRow("pakiet w cudzyslowie")
-        << pakiet
-        << "Możesz wypić 2 i  1/4 porcji \"Małe piwo 0,33 l\" o zawartości alkoholu 5.6 %."
+        << pakiet << "Możesz wypić 2 i  1/4 porcji \"Małe piwo 0,33 l\" o zawartości alkoholu 5.6 %."
         << QList<int>{330, 330, 82};
 }
 
@@ -306,9 +303,7 @@ void TestIleMoznaWypic::zdanie_i_lista()
     // The drinks log holds just the final list, numbered from 1.
     const QString dziennik = pole<QTextBrowser>("textBrowser_napoje")->toPlainText();
     QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), lista.size());
-    QVERIFY(dziennik.contains(QStringLiteral("Dodano %1 napój: %2 ml")
-                                  .arg(lista.size())
-                                  .arg(lista.last())));
+    QVERIFY(dziennik.contains(QStringLiteral("Dodano %1 napój: %2 ml").arg(lista.size()).arg(lista.last())));
 }
 
 void TestIleMoznaWypic::odstep_porcji_data()

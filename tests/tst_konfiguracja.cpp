@@ -30,7 +30,8 @@
 
 namespace {
 
-const QByteArray komunikat = "B\xB3\xB1" "d odczytu pliku";
+const QByteArray komunikat = "B\xB3\xB1"
+                             "d odczytu pliku";
 
 void zapisz_plik(const QByteArray &tresc)
 {
@@ -48,13 +49,31 @@ QByteArray odczytaj_plik()
 }
 
 #ifdef Q_OS_UNIX
-int kopia_deskryptora(int d) { return dup(d); }
-int zamien_deskryptor(int z, int na) { return dup2(z, na); }
-int zamknij_deskryptor(int d) { return close(d); }
+int kopia_deskryptora(int d)
+{
+    return dup(d);
+}
+int zamien_deskryptor(int z, int na)
+{
+    return dup2(z, na);
+}
+int zamknij_deskryptor(int d)
+{
+    return close(d);
+}
 #else
-int kopia_deskryptora(int d) { return _dup(d); }
-int zamien_deskryptor(int z, int na) { return _dup2(z, na); }
-int zamknij_deskryptor(int d) { return _close(d); }
+int kopia_deskryptora(int d)
+{
+    return _dup(d);
+}
+int zamien_deskryptor(int z, int na)
+{
+    return _dup2(z, na);
+}
+int zamknij_deskryptor(int d)
+{
+    return _close(d);
+}
 #endif
 
 // Catches what the program writes to standard output, at the level of the
@@ -140,7 +159,8 @@ namespace QTest {
 template <>
 char *toString(const Czas &czas)
 {
-    return qstrdup(QString::asprintf("dzień %d, %d:%02d", czas.dzien, czas.godzina, czas.minuta).toUtf8().constData());
+    return qstrdup(
+        QString::asprintf("dzień %d, %d:%02d", czas.dzien, czas.godzina, czas.minuta).toUtf8().constData());
 }
 }  // namespace QTest
 
@@ -302,11 +322,11 @@ void TestKonfiguracja::zapis_i_odczyt_data()
     QTest::addColumn<Czas>("zakonczenie");
 
     QTest::newRow("kobieta, zmienny model, bez BMI, kieliszek wódki")
-        << Wartosci{'k', 58, 162, 0.15, 21, 3.5, 50, 40.0, 14, 20, 15, 11.5, true, 1200.5f, true, 25}
-        << 1 << Czas{1, 20, 0} << Czas{2, 0, 0};
+        << Wartosci{'k', 58, 162, 0.15, 21, 3.5, 50, 40.0, 14, 20, 15, 11.5, true, 1200.5f, true, 25} << 1
+        << Czas{1, 20, 0} << Czas{2, 0, 0};
     QTest::newRow("mężczyzna, własny limit, trzeci dzień")
-        << Wartosci{'m', 123, 199, 0.33, 0, 7.5, 330, 12.5, 7, 30, 5, 8.0, false, 2930.0f, false, 3}
-        << 45 << Czas{3, 0, 50} << Czas{3, 4, 50};
+        << Wartosci{'m', 123, 199, 0.33, 0, 7.5, 330, 12.5, 7, 30, 5, 8.0, false, 2930.0f, false, 3} << 45
+        << Czas{3, 0, 50} << Czas{3, 4, 50};
     QTest::newRow("skrajne wartości pól")
         << Wartosci{'k', 500, 300, 0.4, 38, 20.0, 10000, 100.0, 99, 99, 300, 12.0, true, 142559.0f, true, 99}
         << 45 << Czas{99, 23, 59} << Czas{99, 23, 59};
@@ -393,8 +413,10 @@ void TestKonfiguracja::poczatek_picia_data()
 
     // What a test leaves in the start of the party when the file says nothing.
     const float przedtem = 7.0f;
-    QTest::newRow("pół minuty po 20:00") << QByteArray("1200.500000") << 1200.5f << Czas{1, 20, 0} << Czas{2, 0, 0};
-    QTest::newRow("dzień 2, 1:30") << QByteArray("1530.000000") << 1530.0f << Czas{2, 1, 30} << Czas{2, 5, 30};
+    QTest::newRow("pół minuty po 20:00")
+        << QByteArray("1200.500000") << 1200.5f << Czas{1, 20, 0} << Czas{2, 0, 0};
+    QTest::newRow("dzień 2, 1:30") << QByteArray("1530.000000") << 1530.0f << Czas{2, 1, 30}
+                                   << Czas{2, 5, 30};
     QTest::newRow("początek doby") << QByteArray("0.000000") << 0.0f << Czas{1, 0, 0} << Czas{1, 4, 0};
     QTest::newRow("koniec doby") << QByteArray("1439.900000") << 1439.9f << Czas{1, 23, 59} << Czas{2, 3, 59};
     QTest::newRow("koniec po ostatnim dniu pól")
@@ -404,7 +426,8 @@ void TestKonfiguracja::poczatek_picia_data()
     QTest::newRow("1e30") << QByteArray("1e30") << przedtem << Czas{1, 0, 0} << Czas{1, 0, 0};
     QTest::newRow("ujemny") << QByteArray("-5") << przedtem << Czas{1, 0, 0} << Czas{1, 0, 0};
     QTest::newRow("po dniu 99") << QByteArray("142560") << przedtem << Czas{1, 0, 0} << Czas{1, 0, 0};
-    QTest::newRow("nie liczba czyta się jak 0") << QByteArray("teraz") << 0.0f << Czas{1, 0, 0} << Czas{1, 4, 0};
+    QTest::newRow("nie liczba czyta się jak 0")
+        << QByteArray("teraz") << 0.0f << Czas{1, 0, 0} << Czas{1, 4, 0};
 }
 
 void TestKonfiguracja::poczatek_picia()
@@ -486,8 +509,8 @@ void TestKonfiguracja::wartosci_zalezne_bez_slotow_data()
         << 6 << QByteArray("kraj = 0") << "doubleSpinBox_dop_stez" << QByteArray("enabled") << QVariant(true);
     QTest::newRow("kraj 27: limit 0.2")
         << 6 << QByteArray("kraj = 27") << "doubleSpinBox_dop_stez" << QByteArray("value") << QVariant(0.2);
-    QTest::newRow("kraj 27: pole wyłączone")
-        << 6 << QByteArray("kraj = 27") << "doubleSpinBox_dop_stez" << QByteArray("enabled") << QVariant(false);
+    QTest::newRow("kraj 27: pole wyłączone") << 6 << QByteArray("kraj = 27") << "doubleSpinBox_dop_stez"
+                                             << QByteArray("enabled") << QVariant(false);
     QTest::newRow("kraj 21: limit 0.8")
         << 6 << QByteArray("kraj = 21") << "doubleSpinBox_dop_stez" << QByteArray("value") << QVariant(0.8);
     // A changed limit would put the country list back on its first item.
@@ -498,21 +521,19 @@ void TestKonfiguracja::wartosci_zalezne_bez_slotow_data()
         << QVariant(40.0);
     QTest::newRow("masa 0 ograniczona do 1")
         << 3 << QByteArray("masa = 0") << "spinBox_waga" << QByteArray("value") << QVariant(1);
-    QTest::newRow("masa -7.9")
-        << 3 << QByteArray("masa = -7.9") << "spinBox_waga" << QByteArray("value") << QVariant(1);
-    QTest::newRow("masa 12abc")
-        << 3 << QByteArray("masa = 12abc") << "spinBox_waga" << QByteArray("value") << QVariant(12);
+    QTest::newRow("masa -7.9") << 3 << QByteArray("masa = -7.9") << "spinBox_waga" << QByteArray("value")
+                               << QVariant(1);
+    QTest::newRow("masa 12abc") << 3 << QByteArray("masa = 12abc") << "spinBox_waga" << QByteArray("value")
+                                << QVariant(12);
     QTest::newRow("co ile minut abc czyta się jak 0, pole daje 1")
-        << 12 << QByteArray("co_ile_minut_wynik = abc") << "spinBox_co_ile" << QByteArray("value") << QVariant(1);
-    QTest::newRow("czcionka 4 poniżej pola")
-        << 10 << QByteArray("czcionka_programu_wielkosc = 4") << "spinBox_cz_pr_wi" << QByteArray("value")
-        << QVariant(6);
-    QTest::newRow("czcionka 4 w widżetach")
-        << 10 << QByteArray("czcionka_programu_wielkosc = 4") << "spinBox_waga" << QByteArray("font")
-        << QVariant(4);
-    QTest::newRow("model staly")
-        << 14 << QByteArray("model_usuwania = staly") << "radioButton_stala_szybkosc" << QByteArray("checked")
-        << QVariant(true);
+        << 12 << QByteArray("co_ile_minut_wynik = abc") << "spinBox_co_ile" << QByteArray("value")
+        << QVariant(1);
+    QTest::newRow("czcionka 4 poniżej pola") << 10 << QByteArray("czcionka_programu_wielkosc = 4")
+                                             << "spinBox_cz_pr_wi" << QByteArray("value") << QVariant(6);
+    QTest::newRow("czcionka 4 w widżetach") << 10 << QByteArray("czcionka_programu_wielkosc = 4")
+                                            << "spinBox_waga" << QByteArray("font") << QVariant(4);
+    QTest::newRow("model staly") << 14 << QByteArray("model_usuwania = staly") << "radioButton_stala_szybkosc"
+                                 << QByteArray("checked") << QVariant(true);
 }
 
 void TestKonfiguracja::wartosci_zalezne_bez_slotow()
@@ -553,32 +574,33 @@ void TestKonfiguracja::zle_pliki_data()
     QTest::newRow("kraj nan") << z(6, "kraj = nan") << 70 << 27 << 0.2 << true << 10 << 12 << 1;
     QTest::newRow("masa poza int") << z(3, "masa = 1e30") << 70 << 27 << 0.2 << false << 10 << 12 << 1;
     QTest::newRow("masa -inf") << z(3, "masa = -inf") << 70 << 27 << 0.2 << false << 10 << 12 << 1;
-    QTest::newRow("czcionka programu 0") << z(10, "czcionka_programu_wielkosc = 0")
-                                         << 70 << 27 << 0.2 << false << 10 << 12 << 1;
-    QTest::newRow("czcionka programu 500") << z(10, "czcionka_programu_wielkosc = 500")
-                                           << 70 << 27 << 0.2 << false << 10 << 12 << 1;
-    QTest::newRow("czcionka wyników -12") << z(11, "czcionka_wynikow_wielkosc = -12")
-                                          << 70 << 27 << 0.2 << false << 10 << 12 << 1;
-    QTest::newRow("czcionka wyników nan") << z(11, "czcionka_wynikow_wielkosc = nan")
-                                          << 70 << 27 << 0.2 << false << 10 << 12 << 1;
-    QTest::newRow("koniec po 3 liniach") << plik_inny.left(plik_inny.indexOf("wzrost"))
-                                          << 58 << 27 << 0.2 << true << 10 << 12 << 1;
-    QTest::newRow("koniec w połowie linii") << plik_inny.left(plik_inny.indexOf("= 21"))
-                                             << 58 << 27 << 0.2 << true << 10 << 12 << 1;
+    QTest::newRow("czcionka programu 0")
+        << z(10, "czcionka_programu_wielkosc = 0") << 70 << 27 << 0.2 << false << 10 << 12 << 1;
+    QTest::newRow("czcionka programu 500")
+        << z(10, "czcionka_programu_wielkosc = 500") << 70 << 27 << 0.2 << false << 10 << 12 << 1;
+    QTest::newRow("czcionka wyników -12")
+        << z(11, "czcionka_wynikow_wielkosc = -12") << 70 << 27 << 0.2 << false << 10 << 12 << 1;
+    QTest::newRow("czcionka wyników nan")
+        << z(11, "czcionka_wynikow_wielkosc = nan") << 70 << 27 << 0.2 << false << 10 << 12 << 1;
+    QTest::newRow("koniec po 3 liniach")
+        << plik_inny.left(plik_inny.indexOf("wzrost")) << 58 << 27 << 0.2 << true << 10 << 12 << 1;
+    QTest::newRow("koniec w połowie linii")
+        << plik_inny.left(plik_inny.indexOf("= 21")) << 58 << 27 << 0.2 << true << 10 << 12 << 1;
     QByteArray dlugie;
     for (const QByteArray &linia : plik_inny.split('\n')) {
         if (!linia.isEmpty())
             dlugie += linia + QByteArray(40, '0') + '\n';
     }
     QTest::newRow("wartości po 40 znaków") << dlugie << 70 << 27 << 0.2 << true << 10 << 12 << 1;
-    QTest::newRow("ogromna linia bez końca") << QByteArray(4 << 20, 'x') << 70 << 27 << 0.2 << true << 10 << 12 << 1;
-    QTest::newRow("plik za pustymi 64 KiB") << QByteArray(70000, '\n') + plik_inny
-                                            << 70 << 27 << 0.2 << true << 10 << 12 << 1;
+    QTest::newRow("ogromna linia bez końca")
+        << QByteArray(4 << 20, 'x') << 70 << 27 << 0.2 << true << 10 << 12 << 1;
+    QTest::newRow("plik za pustymi 64 KiB")
+        << QByteArray(70000, '\n') + plik_inny << 70 << 27 << 0.2 << true << 10 << 12 << 1;
     QTest::newRow("same NUL") << QByteArray(1000, '\0') << 70 << 27 << 0.2 << true << 10 << 12 << 1;
-    QTest::newRow("NUL w miejscu =") << QByteArray(plik_inny).replace(" = ", QByteArray(" \0 ", 3))
-                                      << 58 << 21 << 0.8 << false << 14 << 20 << 1;
-    QTest::newRow("CR LF") << QByteArray(plik_inny).replace("\n", "\r\n")
-                           << 58 << 21 << 0.8 << false << 14 << 20 << 1;
+    QTest::newRow("NUL w miejscu =") << QByteArray(plik_inny).replace(" = ", QByteArray(" \0 ", 3)) << 58
+                                     << 21 << 0.8 << false << 14 << 20 << 1;
+    QTest::newRow("CR LF") << QByteArray(plik_inny).replace("\n", "\r\n") << 58 << 21 << 0.8 << false << 14
+                           << 20 << 1;
 }
 
 void TestKonfiguracja::zle_pliki()
@@ -742,11 +764,14 @@ void TestKonfiguracja::czcionka_bez_ok_data()
     QTest::addColumn<QByteArray>("linie");
 
     QTest::newRow("bez OK") << false << false
-                            << QByteArray("czcionka_programu_wielkosc = 14\nczcionka_wynikow_wielkosc = 20\n");
+                            << QByteArray(
+                                   "czcionka_programu_wielkosc = 14\nczcionka_wynikow_wielkosc = 20\n");
     QTest::newRow("OK programu") << true << false
-                                 << QByteArray("czcionka_programu_wielkosc = 16\nczcionka_wynikow_wielkosc = 20\n");
+                                 << QByteArray(
+                                        "czcionka_programu_wielkosc = 16\nczcionka_wynikow_wielkosc = 20\n");
     QTest::newRow("oba OK") << true << true
-                            << QByteArray("czcionka_programu_wielkosc = 16\nczcionka_wynikow_wielkosc = 24\n");
+                            << QByteArray(
+                                   "czcionka_programu_wielkosc = 16\nczcionka_wynikow_wielkosc = 24\n");
 }
 
 void TestKonfiguracja::czcionka_bez_ok()

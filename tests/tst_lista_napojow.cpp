@@ -65,7 +65,7 @@ QString tekst_akapitu(const QTextBlock &akapit)
     return akapit.text().trimmed();
 }
 
-} // namespace
+}  // namespace
 
 void TestListaNapojow::initTestCase()
 {
@@ -245,7 +245,7 @@ void TestListaNapojow::przerwa_miedzy_kieliszkami()
 
 void TestListaNapojow::tryb_budowania_data()
 {
-    QTest::addColumn<bool>("napoj_z_obliczenia"); // a drink that a calculation put in first
+    QTest::addColumn<bool>("napoj_z_obliczenia");  // a drink that a calculation put in first
     QTest::addColumn<char>("z_obliczenia");
     QTest::addColumn<int>("strona");
     QTest::addColumn<char>("dodane");
@@ -361,9 +361,9 @@ void TestListaNapojow::limit_napojow()
 
 void TestListaNapojow::kasowanie_data()
 {
-    QTest::addColumn<QList<int>>("starty");    // start minute of each drink added with the button
-    QTest::addColumn<float>("poczatek_przed"); // start of the party kept while the list is empty
-    QTest::addColumn<char>("przywroc");        // 't' presses the clear button
+    QTest::addColumn<QList<int>>("starty");     // start minute of each drink added with the button
+    QTest::addColumn<float>("poczatek_przed");  // start of the party kept while the list is empty
+    QTest::addColumn<char>("przywroc");         // 't' presses the clear button
     QTest::addColumn<QString>("start");
     QTest::addColumn<float>("poczatek_po");
 

@@ -27,22 +27,38 @@ std::optional<double> pole(const OdczytaneUstawienia &u, int numer)
         return std::nullopt;
     };
     switch (numer) {
-    case 2: return slowo(u.kobieta);
-    case 3: return liczba(u.masa);
-    case 4: return liczba(u.wzrost);
-    case 5: return liczba(u.usuwanie_stale);
-    case 6: return liczba(u.kraj);
-    case 7: return liczba(u.smierc);
-    case 8: return liczba(u.objetosc);
-    case 9: return liczba(u.zawartosc);
-    case 10: return liczba(u.czcionka_programu);
-    case 11: return liczba(u.czcionka_wynikow);
-    case 12: return liczba(u.co_ile_minut);
-    case 13: return liczba(u.usuwanie_zmienne);
-    case 14: return slowo(u.model_zmienny);
-    case 15: return liczba(u.poczatek_picia);
-    case 16: return slowo(u.bez_bmi);
-    case 17: return liczba(u.czas_miedzy_kieliszkami);
+    case 2:
+        return slowo(u.kobieta);
+    case 3:
+        return liczba(u.masa);
+    case 4:
+        return liczba(u.wzrost);
+    case 5:
+        return liczba(u.usuwanie_stale);
+    case 6:
+        return liczba(u.kraj);
+    case 7:
+        return liczba(u.smierc);
+    case 8:
+        return liczba(u.objetosc);
+    case 9:
+        return liczba(u.zawartosc);
+    case 10:
+        return liczba(u.czcionka_programu);
+    case 11:
+        return liczba(u.czcionka_wynikow);
+    case 12:
+        return liczba(u.co_ile_minut);
+    case 13:
+        return liczba(u.usuwanie_zmienne);
+    case 14:
+        return slowo(u.model_zmienny);
+    case 15:
+        return liczba(u.poczatek_picia);
+    case 16:
+        return slowo(u.bez_bmi);
+    case 17:
+        return liczba(u.czas_miedzy_kieliszkami);
     }
     return std::nullopt;
 }
@@ -353,7 +369,8 @@ void TestPlikUstawien::zla_wartosc_data()
     QTest::newRow("czcionka -3") << 10 << QByteArray("czcionka_programu_wielkosc = -3") << brak;
     QTest::newRow("czcionka 100") << 10 << QByteArray("czcionka_programu_wielkosc = 100") << brak;
     QTest::newRow("czcionka 99") << 10 << QByteArray("czcionka_programu_wielkosc = 99") << jest(99);
-    QTest::newRow("czcionka 4, poniżej pola") << 10 << QByteArray("czcionka_programu_wielkosc = 4") << jest(4);
+    QTest::newRow("czcionka 4, poniżej pola")
+        << 10 << QByteArray("czcionka_programu_wielkosc = 4") << jest(4);
     QTest::newRow("czcionka 12.9") << 11 << QByteArray("czcionka_wynikow_wielkosc = 12.9") << jest(12);
     QTest::newRow("czcionka wyników nan") << 11 << QByteArray("czcionka_wynikow_wielkosc = nan") << brak;
     QTest::newRow("początek nan") << 15 << QByteArray("poczatek_picia = nan") << brak;
@@ -369,7 +386,8 @@ void TestPlikUstawien::zla_wartosc_data()
     QTest::newRow("płeć k i NUL") << 2 << QByteArray("plec = k") + '\0' + "x" << jest(1);
     QTest::newRow("model Zmienny") << 14 << QByteArray("model_usuwania = Zmienny") << brak;
     QTest::newRow("BMI tak") << 16 << QByteArray("uwzgledniac_bmi = tak") << brak;
-    QTest::newRow("liczba z NUL w środku") << 12 << QByteArray("co_ile_minut_wynik = 3") + '\0' + "5" << jest(3);
+    QTest::newRow("liczba z NUL w środku")
+        << 12 << QByteArray("co_ile_minut_wynik = 3") + '\0' + "5" << jest(3);
     QTest::newRow("wartość 31 znaków") << 17 << QByteArray("x = " + zera29 + "42") << jest(42);
     QTest::newRow("wartość 32 znaki") << 17 << QByteArray("x = 0" + zera29 + "42") << brak;
     QTest::newRow("klucz 32 znaki") << 17 << QByteArray(QByteArray(32, 'k') + " = 5") << brak;

@@ -47,8 +47,7 @@ QSpinBox *TestPolaCzasu::pole(const QString &nazwa)
     return formularz->findChild<QSpinBox *>(nazwa);
 }
 
-void TestPolaCzasu::wykonaj(const QStringList &akcje, const QString &przedrostek,
-                            const QString &przyrostek)
+void TestPolaCzasu::wykonaj(const QStringList &akcje, const QString &przedrostek, const QString &przyrostek)
 {
     for (const QString &akcja : akcje) {
         const int znak = akcja.indexOf(QRegularExpression("[-+=]"));
@@ -97,7 +96,8 @@ void TestPolaCzasu::dane_czasu()
     QTest::newRow("-1 typed at day 2: day 1 23:00") << 2 << 5 << 0 << QStringList{"godz=-1"} << 1 << 23 << 0;
     QTest::newRow("day 99 23:55 minute up: day 99 0:00")
         << 99 << 23 << 55 << QStringList{"min+"} << 99 << 0 << 0;
-    QTest::newRow("day stepped down keeps the clock") << 2 << 10 << 35 << QStringList{"dzien-"} << 1 << 10 << 35;
+    QTest::newRow("day stepped down keeps the clock")
+        << 2 << 10 << 35 << QStringList{"dzien-"} << 1 << 10 << 35;
     // The connections are back after each correction, so the next step is
     // corrected too.
     QTest::newRow("across midnight and back")
@@ -172,7 +172,8 @@ void TestPolaCzasu::czas_wchlaniania_data()
 
     QTest::newRow("45 minutes stepped down: 40") << 0 << 45 << QStringList{"min-"} << 0 << 40;
     QTest::newRow("stepped down to 30") << 0 << 45 << QStringList{"min-", "min-", "min-"} << 0 << 30;
-    QTest::newRow("25 lifted back to 30") << 0 << 45 << QStringList{"min-", "min-", "min-", "min-"} << 0 << 30;
+    QTest::newRow("25 lifted back to 30")
+        << 0 << 45 << QStringList{"min-", "min-", "min-", "min-"} << 0 << 30;
     QTest::newRow("10 typed at 0 h: 30") << 0 << 45 << QStringList{"min=10"} << 0 << 30;
     QTest::newRow("0 h 55 min stepped up: 1 h 0 min") << 0 << 55 << QStringList{"min+"} << 1 << 0;
     QTest::newRow("and down again: 0 h 55 min") << 0 << 55 << QStringList{"min+", "min-"} << 0 << 55;

@@ -22,17 +22,35 @@ const char *const ZOLADEK = "comboBox_czas_wchlaniania";
 // emptied box would report.
 struct Krok
 {
-    enum Rodzaj { Wybor, Wpisanie, Zapis, Indeks };
+    enum Rodzaj
+    {
+        Wybor,
+        Wpisanie,
+        Zapis,
+        Indeks
+    };
     Rodzaj rodzaj;
     QString widzet;
     QString tekst;
     double wartosc;
 };
 
-Krok wybor(const char *lista, const QString &pozycja) { return {Krok::Wybor, lista, pozycja, 0}; }
-Krok wpisanie(const char *pole, const QString &tekst) { return {Krok::Wpisanie, pole, tekst, 0}; }
-Krok zapis(const char *pole, double wartosc) { return {Krok::Zapis, pole, {}, wartosc}; }
-Krok indeks(const char *lista, int i) { return {Krok::Indeks, lista, {}, double(i)}; }
+Krok wybor(const char *lista, const QString &pozycja)
+{
+    return {Krok::Wybor, lista, pozycja, 0};
+}
+Krok wpisanie(const char *pole, const QString &tekst)
+{
+    return {Krok::Wpisanie, pole, tekst, 0};
+}
+Krok zapis(const char *pole, double wartosc)
+{
+    return {Krok::Zapis, pole, {}, wartosc};
+}
+Krok indeks(const char *lista, int i)
+{
+    return {Krok::Indeks, lista, {}, double(i)};
+}
 
 // What one widget shows afterwards: the current item of a box or the value
 // of a field, and whether it is enabled (not checked when unspecified).
@@ -58,8 +76,7 @@ QList<Stan> napoj(int objetosc, int czas_picia, const QString &zawartosc, const 
 {
     return {stan("spinBox_ilosc", QString::number(objetosc), ilosc_wlaczona),
             stan("spinBox_dl_pic", QString::number(czas_picia)),
-            stan("doubleSpinBox_zawartosc", zawartosc, zawartosc_wlaczona),
-            stan(NAPOJ, pozycja_napoju)};
+            stan("doubleSpinBox_zawartosc", zawartosc, zawartosc_wlaczona), stan(NAPOJ, pozycja_napoju)};
 }
 
 QList<Stan> kraj(const QString &pozycja, const QString &limit, int wlaczony)
@@ -168,8 +185,7 @@ void TestPresety::wybory_data()
 
     // Packages: volume, the duration proposed for it, and the content check.
     QTest::newRow("vodka shot: 50 ml, 1 min, field disabled")
-        << QList<Krok>{} << wybor(ILOSC, "Kieliszek wódki 50 ml")
-        << napoj(50, 1, "40", wodka, NIE, NIE);
+        << QList<Krok>{} << wybor(ILOSC, "Kieliszek wódki 50 ml") << napoj(50, 1, "40", wodka, NIE, NIE);
     QTest::newRow("vodka shot, then small beer: 330 ml, 45 min")
         << QList<Krok>{wybor(ILOSC, "Kieliszek wódki 50 ml")} << wybor(ILOSC, male_piwo)
         << napoj(330, 45, "5", WLASNA, NIE, TAK);
@@ -191,9 +207,10 @@ void TestPresety::wybory_data()
     QTest::newRow("10.0 typed, then small beer: kept")
         << QList<Krok>{wpisanie("doubleSpinBox_zawartosc", "10.0")} << wybor(ILOSC, male_piwo)
         << napoj(330, 45, "10", WLASNA, NIE, TAK);
-    for (const auto &[pakiet, objetosc] :
-         {std::pair<QString, int>{"Kieliszek wina 100 ml", 100}, {"Butelka wina 700 ml", 700},
-          {"Butelka wina 750 ml", 750}, {"Butelka wina 1 l", 1000}}) {
+    for (const auto &[pakiet, objetosc] : {std::pair<QString, int>{"Kieliszek wina 100 ml", 100},
+                                           {"Butelka wina 700 ml", 700},
+                                           {"Butelka wina 750 ml", 750},
+                                           {"Butelka wina 1 l", 1000}}) {
         QTest::addRow("5.6 %%, then %s: average wine", qPrintable(pakiet))
             << QList<Krok>{} << wybor(ILOSC, pakiet) << napoj(objetosc, 45, "12", wino, NIE, NIE);
     }
@@ -209,10 +226,12 @@ void TestPresety::wybory_data()
     QTest::newRow("20.1 typed, then wine glass: average wine")
         << QList<Krok>{wpisanie("doubleSpinBox_zawartosc", "20.1")} << wybor(ILOSC, "Kieliszek wina 100 ml")
         << napoj(100, 45, "12", wino, NIE, NIE);
-    for (const auto &[pakiet, objetosc] :
-         {std::pair<QString, int>{"Kieliszek wódki 25 ml", 25}, {"Kieliszek wódki 50 ml", 50},
-          {"\"Setka wódki\" 100 ml", 100}, {"\"Ćwiartka\" wódki 200 ml", 200},
-          {"\"Połówka\" wódki 500 ml", 500}, {"\"Krowa\" wódki 700 ml", 700}}) {
+    for (const auto &[pakiet, objetosc] : {std::pair<QString, int>{"Kieliszek wódki 25 ml", 25},
+                                           {"Kieliszek wódki 50 ml", 50},
+                                           {"\"Setka wódki\" 100 ml", 100},
+                                           {"\"Ćwiartka\" wódki 200 ml", 200},
+                                           {"\"Połówka\" wódki 500 ml", 500},
+                                           {"\"Krowa\" wódki 700 ml", 700}}) {
         QTest::addRow("5.6 %%, then %s: average vodka", qPrintable(pakiet))
             << QList<Krok>{} << wybor(ILOSC, pakiet)
             << napoj(objetosc, objetosc > 50 ? 45 : 1, "40", wodka, NIE, NIE);
@@ -248,8 +267,8 @@ void TestPresety::wybory_data()
 
     // Countries.
     // The box starts on Polska, so it is left first.
-    QTest::newRow("Polska: 0.2 disabled") << QList<Krok>{wybor(KRAJ, "Niemcy")} << wybor(KRAJ, "Polska")
-                                          << kraj("Polska", "0.2", NIE);
+    QTest::newRow("Polska: 0.2 disabled")
+        << QList<Krok>{wybor(KRAJ, "Niemcy")} << wybor(KRAJ, "Polska") << kraj("Polska", "0.2", NIE);
     QTest::newRow("own value country: 0.0 enabled")
         << QList<Krok>{wybor(KRAJ, "Polska")} << wybor(KRAJ, WLASNA) << kraj(WLASNA, "0", TAK);
     QTest::newRow("limit typed as own value, then Włochy")
@@ -317,36 +336,43 @@ void TestPresety::pozycje_list_data()
     QTest::addColumn<double>("wartosc");
 
     const QList<std::pair<QString, double>> opakowania = {
-        {"Małe piwo 0,33 l", 330}, {"Duże piwo 0,5 l", 500}, {"Wielkie piwo 660 ml", 660},
-        {"Kieliszek wina 100 ml", 100}, {"Butelka wina 700 ml", 700}, {"Butelka wina 750 ml", 750},
-        {"Butelka wina 1 l", 1000}, {"Kieliszek wódki 25 ml", 25}, {"Kieliszek wódki 50 ml", 50},
-        {"\"Setka wódki\" 100 ml", 100}, {"\"Ćwiartka\" wódki 200 ml", 200},
-        {"\"Połówka\" wódki 500 ml", 500}, {"\"Krowa\" wódki 700 ml", 700}};
+        {"Małe piwo 0,33 l", 330},          {"Duże piwo 0,5 l", 500},
+        {"Wielkie piwo 660 ml", 660},       {"Kieliszek wina 100 ml", 100},
+        {"Butelka wina 700 ml", 700},       {"Butelka wina 750 ml", 750},
+        {"Butelka wina 1 l", 1000},         {"Kieliszek wódki 25 ml", 25},
+        {"Kieliszek wódki 50 ml", 50},      {"\"Setka wódki\" 100 ml", 100},
+        {"\"Ćwiartka\" wódki 200 ml", 200}, {"\"Połówka\" wódki 500 ml", 500},
+        {"\"Krowa\" wódki 700 ml", 700}};
     for (const auto &[pozycja, wartosc] : opakowania)
         QTest::addRow("package %s", qPrintable(pozycja)) << ILOSC << pozycja << "spinBox_ilosc" << wartosc;
 
     const QList<std::pair<QString, double>> napoje = {
-        {"Carlsberg", 5.0}, {"Dębowe mocne", 7.0}, {"Harnaś", 6.0}, {"Heineken", 5.0},
-        {"Karmi", 0.5}, {"Lech", 5.2}, {"Okocim palone", 5.5}, {"Pilsner", 4.4},
-        {"Redds", 4.5}, {"Specjal czerowny", 6.7}, {"Spcjal czarny", 6.0},
-        {"Tatra jasne pełne", 6.0}, {"Tatra mocne", 7.0}, {"Tyskie", 5.6}, {"Warka", 5.7},
-        {"Warka strong", 7.0}, {"Zlaty Hrad", 6.6}, {"Żubr", 6.0}, {"Żywiec", 5.6},
-        {"Żywiec porter", 9.5}, {"Przeciętne wino", 12.0}, {"Przeciętna wódka", 40.0}};
+        {"Carlsberg", 5.0},        {"Dębowe mocne", 7.0},  {"Harnaś", 6.0},
+        {"Heineken", 5.0},         {"Karmi", 0.5},         {"Lech", 5.2},
+        {"Okocim palone", 5.5},    {"Pilsner", 4.4},       {"Redds", 4.5},
+        {"Specjal czerowny", 6.7}, {"Spcjal czarny", 6.0}, {"Tatra jasne pełne", 6.0},
+        {"Tatra mocne", 7.0},      {"Tyskie", 5.6},        {"Warka", 5.7},
+        {"Warka strong", 7.0},     {"Zlaty Hrad", 6.6},    {"Żubr", 6.0},
+        {"Żywiec", 5.6},           {"Żywiec porter", 9.5}, {"Przeciętne wino", 12.0},
+        {"Przeciętna wódka", 40.0}};
     for (const auto &[pozycja, wartosc] : napoje)
         QTest::addRow("beverage %s", qPrintable(pozycja))
             << NAPOJ << pozycja << "doubleSpinBox_zawartosc" << wartosc;
 
     const QList<std::pair<QString, double>> kraje = {
-        {"Albania", 0.0}, {"Andora", 0.5}, {"Austria", 0.5}, {"Belgia", 0.5},
-        {"Białoruś", 0.0}, {"Bośnia i Hercegowina", 0.5}, {"Bułgaria", 0.5},
-        {"Chorwacja", 0.0}, {"Czechy", 0.0}, {"Dania", 0.5}, {"Estonia", 0.0},
-        {"Finlandia", 0.5}, {"Francja", 0.5}, {"Grecja", 0.5}, {"Hiszpania", 0.5},
-        {"Holandia", 0.5}, {"Irlandia", 0.5}, {"Islandia", 0.5}, {"Jugosławia", 0.5},
-        {"Litwa", 0.0}, {"Luksemburg", 0.8}, {"Łotwa", 0.5}, {"Macedonia", 0.5},
-        {"Malta", 0.8}, {"Niemcy", 0.5}, {"Norweria", 0.5}, {"Polska", 0.2},
-        {"Portugalia", 0.5}, {"Rosja", 0.0}, {"Rumunia", 0.0}, {"Słowacja", 0.0},
-        {"Słowenia", 0.5}, {"Szwajcaria", 0.5}, {"Szwecja", 0.2}, {"Turcja", 0.5},
-        {"Węgry", 0.0}, {"Wielka Brytania", 0.0}, {"Włochy", 0.8}};
+        {"Albania", 0.0},         {"Andora", 0.5},    {"Austria", 0.5},
+        {"Belgia", 0.5},          {"Białoruś", 0.0},  {"Bośnia i Hercegowina", 0.5},
+        {"Bułgaria", 0.5},        {"Chorwacja", 0.0}, {"Czechy", 0.0},
+        {"Dania", 0.5},           {"Estonia", 0.0},   {"Finlandia", 0.5},
+        {"Francja", 0.5},         {"Grecja", 0.5},    {"Hiszpania", 0.5},
+        {"Holandia", 0.5},        {"Irlandia", 0.5},  {"Islandia", 0.5},
+        {"Jugosławia", 0.5},      {"Litwa", 0.0},     {"Luksemburg", 0.8},
+        {"Łotwa", 0.5},           {"Macedonia", 0.5}, {"Malta", 0.8},
+        {"Niemcy", 0.5},          {"Norweria", 0.5},  {"Polska", 0.2},
+        {"Portugalia", 0.5},      {"Rosja", 0.0},     {"Rumunia", 0.0},
+        {"Słowacja", 0.0},        {"Słowenia", 0.5},  {"Szwajcaria", 0.5},
+        {"Szwecja", 0.2},         {"Turcja", 0.5},    {"Węgry", 0.0},
+        {"Wielka Brytania", 0.0}, {"Włochy", 0.8}};
     for (const auto &[pozycja, wartosc] : kraje)
         QTest::addRow("country %s", qPrintable(pozycja))
             << KRAJ << pozycja << "doubleSpinBox_dop_stez" << wartosc;

@@ -60,7 +60,7 @@ Wyniki rozbierz(const QString &tekst)
 
 const QString naglowek = QStringLiteral("Godzina Stężenie we krwi [‰]");
 
-} // namespace
+}  // namespace
 
 class TestPrzebieg : public QObject
 {
@@ -82,7 +82,8 @@ private slots:
     void kazda_tabela_od_naglowka_dnia();
 
 private:
-    template <typename T> T *widzet(const char *nazwa) const
+    template <typename T>
+    T *widzet(const char *nazwa) const
     {
         T *w = formularz->findChild<T *>(nazwa);
         if (!w)
@@ -219,7 +220,7 @@ void TestPrzebieg::plec_i_woda_ciala_data()
     QTest::addColumn<double>("tempo");
     QTest::addColumn<char>("kod_plci");
     QTest::addColumn<float>("masa");
-    QTest::addColumn<float>("tolerancja"); // 0 where the value is exact
+    QTest::addColumn<float>("tolerancja");  // 0 where the value is exact
     QTest::addColumn<QString>("uwaga");
 
     QTest::newRow("mezczyzna bez BMI")

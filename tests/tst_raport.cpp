@@ -22,11 +22,14 @@
 
 namespace {
 
-const QString otwarcie_czerwone = QStringLiteral("<table border=\"0\" width=\"300\"><tr><p><td><font color=red>");
+const QString otwarcie_czerwone =
+    QStringLiteral("<table border=\"0\" width=\"300\"><tr><p><td><font color=red>");
 const QString komorka_czerwona = QStringLiteral("<td><font color=red>");
-const QString otwarcie_zielone = QStringLiteral("<table border=\"0\" width=\"300\"><tr><p><td><font color=\"#00CC00\">");
+const QString otwarcie_zielone =
+    QStringLiteral("<table border=\"0\" width=\"300\"><tr><p><td><font color=\"#00CC00\">");
 const QString komorka_zielona = QStringLiteral("<td><font color=\"#00CC00\">");
-const QString otwarcie_pomaranczowe = QStringLiteral("<table border=\"0\" width=\"300\"><tr><p><td><font color=\"#FF7700\">");
+const QString otwarcie_pomaranczowe =
+    QStringLiteral("<table border=\"0\" width=\"300\"><tr><p><td><font color=\"#FF7700\">");
 const QString komorka_pomaranczowa = QStringLiteral("<td><font color=\"#FF7700\">");
 const QString zamkniecie = QStringLiteral("</font></td></p></tr></table>");
 
@@ -100,16 +103,19 @@ private slots:
                               "<td><font color=red>0.289</font></td></p></tr></table>");
         QTest::newRow("pomarańczowy poniżej limitu")
             << 23 << 5 << 0.15f << 0.2 << 4.0
-            << QStringLiteral("<table border=\"0\" width=\"300\"><tr><p><td><font color=\"#FF7700\">23:05</font></td>"
-                              "<td><font color=\"#FF7700\">0.150</font></td></p></tr></table>");
+            << QStringLiteral(
+                   "<table border=\"0\" width=\"300\"><tr><p><td><font color=\"#FF7700\">23:05</font></td>"
+                   "<td><font color=\"#FF7700\">0.150</font></td></p></tr></table>");
         QTest::newRow("zielony bez alkoholu")
             << 0 << 0 << 0.0f << 0.2 << 4.0
-            << QStringLiteral("<table border=\"0\" width=\"300\"><tr><p><td><font color=\"#00CC00\">00:00</font></td>"
-                              "<td><font color=\"#00CC00\">0.000</font></td></p></tr></table>");
+            << QStringLiteral(
+                   "<table border=\"0\" width=\"300\"><tr><p><td><font color=\"#00CC00\">00:00</font></td>"
+                   "<td><font color=\"#00CC00\">0.000</font></td></p></tr></table>");
         QTest::newRow("pogrubiony od dawki zagrażającej życiu")
             << 9 << 59 << 4.25f << 0.2 << 4.0
-            << QStringLiteral("<b><table border=\"0\" width=\"300\"><tr><p><td><font color=red>09:59</font></td>"
-                              "<td><font color=red>4.250</font></td></p></tr></table></b>");
+            << QStringLiteral(
+                   "<b><table border=\"0\" width=\"300\"><tr><p><td><font color=red>09:59</font></td>"
+                   "<td><font color=red>4.250</font></td></p></tr></table></b>");
     }
     void wiersz_dokladnie()
     {
@@ -130,14 +136,22 @@ private slots:
         QTest::addColumn<QString>("otwarcie");
         QTest::addColumn<QString>("komorka");
         QTest::addColumn<bool>("pogrubiony");
-        QTest::newRow("limit 0, brak alkoholu jest zielony") << 0.0f << 0.0 << 4.0 << otwarcie_zielone << komorka_zielona << false;
-        QTest::newRow("limit 0, każdy alkohol jest czerwony") << 0.001f << 0.0 << 4.0 << otwarcie_czerwone << komorka_czerwona << false;
-        QTest::newRow("dokładnie na limicie jest czerwony") << 0.5f << 0.5 << 4.0 << otwarcie_czerwone << komorka_czerwona << false;
-        QTest::newRow("tuż pod limitem jest pomarańczowy") << 0.499f << 0.5 << 4.0 << otwarcie_pomaranczowe << komorka_pomaranczowa << false;
-        QTest::newRow("dawka 0: zielony też pogrubiony") << 0.0f << 0.2 << 0.0 << otwarcie_zielone << komorka_zielona << true;
-        QTest::newRow("dawka 0: pomarańczowy pogrubiony") << 0.1f << 0.2 << 0.0 << otwarcie_pomaranczowe << komorka_pomaranczowa << true;
-        QTest::newRow("dokładnie dawka zagrażająca życiu") << 4.0f << 0.2 << 4.0 << otwarcie_czerwone << komorka_czerwona << true;
-        QTest::newRow("tuż pod dawką zagrażającą życiu") << 3.999f << 0.2 << 4.0 << otwarcie_czerwone << komorka_czerwona << false;
+        QTest::newRow("limit 0, brak alkoholu jest zielony")
+            << 0.0f << 0.0 << 4.0 << otwarcie_zielone << komorka_zielona << false;
+        QTest::newRow("limit 0, każdy alkohol jest czerwony")
+            << 0.001f << 0.0 << 4.0 << otwarcie_czerwone << komorka_czerwona << false;
+        QTest::newRow("dokładnie na limicie jest czerwony")
+            << 0.5f << 0.5 << 4.0 << otwarcie_czerwone << komorka_czerwona << false;
+        QTest::newRow("tuż pod limitem jest pomarańczowy")
+            << 0.499f << 0.5 << 4.0 << otwarcie_pomaranczowe << komorka_pomaranczowa << false;
+        QTest::newRow("dawka 0: zielony też pogrubiony")
+            << 0.0f << 0.2 << 0.0 << otwarcie_zielone << komorka_zielona << true;
+        QTest::newRow("dawka 0: pomarańczowy pogrubiony")
+            << 0.1f << 0.2 << 0.0 << otwarcie_pomaranczowe << komorka_pomaranczowa << true;
+        QTest::newRow("dokładnie dawka zagrażająca życiu")
+            << 4.0f << 0.2 << 4.0 << otwarcie_czerwone << komorka_czerwona << true;
+        QTest::newRow("tuż pod dawką zagrażającą życiu")
+            << 3.999f << 0.2 << 4.0 << otwarcie_czerwone << komorka_czerwona << false;
     }
     void kolor_i_pogrubienie()
     {
@@ -147,7 +161,8 @@ private slots:
         QFETCH(QString, otwarcie);
         QFETCH(QString, komorka);
         QFETCH(bool, pogrubiony);
-        QString oczekiwany = otwarcie + QStringLiteral("12:34</font></td>") + komorka + printf_3(stezenie) + zamkniecie;
+        QString oczekiwany =
+            otwarcie + QStringLiteral("12:34</font></td>") + komorka + printf_3(stezenie) + zamkniecie;
         if (pogrubiony)
             oczekiwany = QStringLiteral("<b>") + oczekiwany + QStringLiteral("</b>");
         QCOMPARE(wiersz_html(12, 34, stezenie, dopuszczalne, smiertelne), oczekiwany);
@@ -248,11 +263,12 @@ private slots:
             czas_symulacji = t;
             formularz->wiersz_wyniku(0.1f);
         }
-        QCOMPARE(linie(), (QStringList{QStringLiteral("Dzień 1"), QStringLiteral("23:00"), QStringLiteral("0.100"),
-                                       QStringLiteral("23:30"), QStringLiteral("0.100"), QStringLiteral("23:59"),
-                                       QStringLiteral("0.100"), QStringLiteral("Dzień 2"), QStringLiteral("00:00"),
-                                       QStringLiteral("0.100"), QStringLiteral("00:30"), QStringLiteral("0.100"),
-                                       QStringLiteral("01:30"), QStringLiteral("0.100")}));
+        QCOMPARE(linie(),
+                 (QStringList{QStringLiteral("Dzień 1"), QStringLiteral("23:00"), QStringLiteral("0.100"),
+                              QStringLiteral("23:30"), QStringLiteral("0.100"), QStringLiteral("23:59"),
+                              QStringLiteral("0.100"), QStringLiteral("Dzień 2"), QStringLiteral("00:00"),
+                              QStringLiteral("0.100"), QStringLiteral("00:30"), QStringLiteral("0.100"),
+                              QStringLiteral("01:30"), QStringLiteral("0.100")}));
         QCOMPARE(ostatni_dzien, 2);
         QVERIFY(widok()->toHtml().contains(QStringLiteral("font-weight:700;\">Dzień 2")));
     }
@@ -313,8 +329,9 @@ private slots:
         PrzywrocLocale przywroc;
         ustaw_limity(0.2, 4.0);
         QLocale::setDefault(QLocale(QLocale::Polish));
-        QCOMPARE(wiersz_html(1, 20, 0.289f, 0.2, 4.0), otwarcie_czerwone + QStringLiteral("01:20</font></td>") +
-                                                            komorka_czerwona + QStringLiteral("0.289") + zamkniecie);
+        QCOMPARE(wiersz_html(1, 20, 0.289f, 0.2, 4.0),
+                 otwarcie_czerwone + QStringLiteral("01:20</font></td>") + komorka_czerwona +
+                     QStringLiteral("0.289") + zamkniecie);
         QCOMPARE(trzy_miejsca(12.3456), QStringLiteral("12.346"));
 
         if (!std::setlocale(LC_ALL, "pl_PL.UTF-8"))

@@ -90,7 +90,7 @@ QList<QTextCharFormat> formatyKomorki(const QTextTableCell &komorka)
     return wynik;
 }
 
-} // namespace
+}  // namespace
 
 class TestStrony : public QObject
 {
@@ -150,27 +150,49 @@ void TestStrony::strona_na_swoim_miejscu_data()
     QTest::addColumn<QString>("naglowek");
     QTest::addColumn<QString>("fragment");
 
-    QTest::newRow("start") << "textBrowser_wynik" << "Wyniki" << "Tekstowy"
+    QTest::newRow("start") << "textBrowser_wynik"
+                           << "Wyniki"
+                           << "Tekstowy"
                            << "PIŁEŚ? NIE SIADAJ ZA KIEROWNICĄ!!!";
-    QTest::newRow("instrukcja") << "textBrowser_3" << "Pomoc" << "Instrukcja użytkowania"
+    QTest::newRow("instrukcja") << "textBrowser_3"
+                                << "Pomoc"
+                                << "Instrukcja użytkowania"
                                 << "O co mnie program pyta?";
-    QTest::newRow("funkcjonalność") << "textBrowser_5" << "Pomoc" << "Funkcjonalność"
+    QTest::newRow("funkcjonalność") << "textBrowser_5"
+                                    << "Pomoc"
+                                    << "Funkcjonalność"
                                     << "potrafi";
-    QTest::newRow("o programie") << "textBrowser_2" << "O programie" << "O programie"
+    QTest::newRow("o programie") << "textBrowser_2"
+                                 << "O programie"
+                                 << "O programie"
                                  << "wirtualny alkomat";
-    QTest::newRow("lista zmian") << "textBrowser_4" << "O programie" << "Lista zmian (changelog)"
+    QTest::newRow("lista zmian") << "textBrowser_4"
+                                 << "O programie"
+                                 << "Lista zmian (changelog)"
                                  << "Wyliczak 0.6.1.1";
-    QTest::newRow("plany") << "textBrowser_10" << "O programie" << "Do zrobenia (TODO)"
+    QTest::newRow("plany") << "textBrowser_10"
+                           << "O programie"
+                           << "Do zrobenia (TODO)"
                            << "Co jest w planach?";
-    QTest::newRow("autorzy") << "textBrowser_9" << "O programie" << "Autorzy"
+    QTest::newRow("autorzy") << "textBrowser_9"
+                             << "O programie"
+                             << "Autorzy"
                              << "Autor programu";
-    QTest::newRow("podziękowania") << "textBrowser_6" << "O programie" << "Podziękowania"
+    QTest::newRow("podziękowania") << "textBrowser_6"
+                                   << "O programie"
+                                   << "Podziękowania"
                                    << "Na szczególne podziękowania zasłużyli:";
-    QTest::newRow("licencja") << "textBrowser" << "O programie" << "Licencja"
+    QTest::newRow("licencja") << "textBrowser"
+                              << "O programie"
+                              << "Licencja"
                               << "GNU GENERAL PUBLIC LICENSE";
-    QTest::newRow("o alkoholu") << "textBrowser_7" << "Teoria" << "O alkoholu etylowym"
+    QTest::newRow("o alkoholu") << "textBrowser_7"
+                                << "Teoria"
+                                << "O alkoholu etylowym"
                                 << "dehydrogenaza alkoholowa";
-    QTest::newRow("kierowca") << "textBrowser_8" << "Teoria" << "Wpływ na kierowcę"
+    QTest::newRow("kierowca") << "textBrowser_8"
+                              << "Teoria"
+                              << "Wpływ na kierowcę"
                               << "Objawy u człowieka po spożycu alkoholu";
 }
 
@@ -315,42 +337,66 @@ void TestStrony::wyroznienia_data()
     const QColor czarny(Qt::black);
     const QColor czerwony(0xff, 0x00, 0x00);
     const QColor niebieski(0x00, 0x00, 0xff);
-    QTest::newRow("pytania") << "textBrowser_3" << "O co mnie program pyta?" << 14 << true << false << czarny;
-    QTest::newRow("płeć") << "textBrowser_3" << "Płeć" << 12 << true << false << czarny;
-    QTest::newRow("usuwanie") << "textBrowser_3" << "Usuwanie alkoholu (opcja znajduje się w ustawieniach)"
-                              << 12 << true << false << czarny;
-    QTest::newRow("co dalej") << "textBrowser_3" << "I co dalej?" << 14 << true << false << czarny;
+    QTest::newRow("pytania") << "textBrowser_3"
+                             << "O co mnie program pyta?" << 14 << true << false << czarny;
+    QTest::newRow("płeć") << "textBrowser_3"
+                          << "Płeć" << 12 << true << false << czarny;
+    QTest::newRow("usuwanie") << "textBrowser_3"
+                              << "Usuwanie alkoholu (opcja znajduje się w ustawieniach)" << 12 << true
+                              << false << czarny;
+    QTest::newRow("co dalej") << "textBrowser_3"
+                              << "I co dalej?" << 14 << true << false << czarny;
     QTest::newRow("porządek pracy") << "textBrowser_3"
-                                    << "Aby zdefiniować nową imprezę, kliknij „Kasuj wszystkie napoje”."
-                                    << 12 << false << false << niebieski;
-    QTest::newRow("kolory") << "textBrowser_3" << "Co znaczą te kolory w wynikach?" << 14 << true << false << czarny;
-    QTest::newRow("zerowe") << "textBrowser_3" << "stężenie zerowe" << 12 << false << false << QColor(0x32, 0xcd, 0x32);
-    QTest::newRow("poniżej limitu") << "textBrowser_3" << "stężenie niezerowe mniejsze od dopuszczalnego limitu"
-                                    << 12 << false << false << QColor(0xff, 0xa5, 0x00);
-    QTest::newRow("powyżej limitu") << "textBrowser_3" << "stężenie powyżej dopuszczalnego limitu"
-                                    << 12 << false << false << czerwony;
-    QTest::newRow("zagrożenie życia") << "textBrowser_3" << "steżenie zagrażające życiu"
-                                      << 12 << true << false << czerwony;
-    QTest::newRow("ustawienia") << "textBrowser_3" << "W ustawieniach możesz zdefiniować:" << 12 << false << false << czarny;
-    QTest::newRow("życzenie") << "textBrowser_3" << "Miłego użytkowania!" << 12 << false << true << czarny;
-    QTest::newRow("strona projektu") << "textBrowser_2" << "Strona projektu" << 12 << false << false << czarny;
-    QTest::newRow("na bieżąco") << "textBrowser_2" << "Chcesz być na bieżąco?" << 12 << false << false << czarny;
-    QTest::newRow("kanał RSS") << "textBrowser_2" << "Zasubskrybuj kanał RSS:" << 12 << false << false << czarny;
-    QTest::newRow("forum") << "textBrowser_2" << "lub śledź forum:" << 12 << false << false << czarny;
-    QTest::newRow("plany") << "textBrowser_10" << "Co jest w planach?" << 12 << true << false << czarny;
-    QTest::newRow("podziękowania") << "textBrowser_6" << "Na szczególne podziękowania zasłużyli:"
-                                   << 12 << true << false << czarny;
-    QTest::newRow("najnowsza wersja") << "textBrowser_4" << "Wyliczak 0.8.0" << 12 << false << false << czarny;
-    QTest::newRow("najstarsza wersja") << "textBrowser_4" << "Wyliczak 0.3.6" << 12 << false << false << czarny;
-    QTest::newRow("enzym MEOS") << "textBrowser_7" << "- MEOS" << 12 << false << false << czarny;
-    QTest::newRow("enzym dehydrogenaza") << "textBrowser_7" << "- dehydrogenaza alkoholowa" << 12 << false << false << czarny;
-    QTest::newRow("enzym katalaza") << "textBrowser_7" << "- katalaza" << 12 << false << false << czarny;
-    QTest::newRow("alkohol") << "textBrowser_8" << "Alkohol:" << 12 << true << false << czarny;
-    QTest::newRow("objawy") << "textBrowser_8"
-                            << "Objawy u człowieka po spożycu alkoholu w zależności od stężenia we krwi (w promilach):"
-                            << 13 << true << false << czarny;
-    QTest::newRow("źródło") << "textBrowser_8" << "Źródło: Państwowa Agencja Rozwiązywania Problemów Alkoholowych"
-                            << 13 << true << false << czarny;
+                                    << "Aby zdefiniować nową imprezę, kliknij „Kasuj wszystkie napoje”." << 12
+                                    << false << false << niebieski;
+    QTest::newRow("kolory") << "textBrowser_3"
+                            << "Co znaczą te kolory w wynikach?" << 14 << true << false << czarny;
+    QTest::newRow("zerowe") << "textBrowser_3"
+                            << "stężenie zerowe" << 12 << false << false << QColor(0x32, 0xcd, 0x32);
+    QTest::newRow("poniżej limitu") << "textBrowser_3"
+                                    << "stężenie niezerowe mniejsze od dopuszczalnego limitu" << 12 << false
+                                    << false << QColor(0xff, 0xa5, 0x00);
+    QTest::newRow("powyżej limitu") << "textBrowser_3"
+                                    << "stężenie powyżej dopuszczalnego limitu" << 12 << false << false
+                                    << czerwony;
+    QTest::newRow("zagrożenie życia") << "textBrowser_3"
+                                      << "steżenie zagrażające życiu" << 12 << true << false << czerwony;
+    QTest::newRow("ustawienia") << "textBrowser_3"
+                                << "W ustawieniach możesz zdefiniować:" << 12 << false << false << czarny;
+    QTest::newRow("życzenie") << "textBrowser_3"
+                              << "Miłego użytkowania!" << 12 << false << true << czarny;
+    QTest::newRow("strona projektu") << "textBrowser_2"
+                                     << "Strona projektu" << 12 << false << false << czarny;
+    QTest::newRow("na bieżąco") << "textBrowser_2"
+                                << "Chcesz być na bieżąco?" << 12 << false << false << czarny;
+    QTest::newRow("kanał RSS") << "textBrowser_2"
+                               << "Zasubskrybuj kanał RSS:" << 12 << false << false << czarny;
+    QTest::newRow("forum") << "textBrowser_2"
+                           << "lub śledź forum:" << 12 << false << false << czarny;
+    QTest::newRow("plany") << "textBrowser_10"
+                           << "Co jest w planach?" << 12 << true << false << czarny;
+    QTest::newRow("podziękowania") << "textBrowser_6"
+                                   << "Na szczególne podziękowania zasłużyli:" << 12 << true << false
+                                   << czarny;
+    QTest::newRow("najnowsza wersja") << "textBrowser_4"
+                                      << "Wyliczak 0.8.0" << 12 << false << false << czarny;
+    QTest::newRow("najstarsza wersja") << "textBrowser_4"
+                                       << "Wyliczak 0.3.6" << 12 << false << false << czarny;
+    QTest::newRow("enzym MEOS") << "textBrowser_7"
+                                << "- MEOS" << 12 << false << false << czarny;
+    QTest::newRow("enzym dehydrogenaza") << "textBrowser_7"
+                                         << "- dehydrogenaza alkoholowa" << 12 << false << false << czarny;
+    QTest::newRow("enzym katalaza") << "textBrowser_7"
+                                    << "- katalaza" << 12 << false << false << czarny;
+    QTest::newRow("alkohol") << "textBrowser_8"
+                             << "Alkohol:" << 12 << true << false << czarny;
+    QTest::newRow("objawy")
+        << "textBrowser_8"
+        << "Objawy u człowieka po spożycu alkoholu w zależności od stężenia we krwi (w promilach):" << 13
+        << true << false << czarny;
+    QTest::newRow("źródło") << "textBrowser_8"
+                            << "Źródło: Państwowa Agencja Rozwiązywania Problemów Alkoholowych" << 13 << true
+                            << false << czarny;
 }
 
 // Headings and the lines whose look carries meaning: a whole paragraph of
@@ -372,8 +418,8 @@ void TestStrony::wyroznienia()
         QCOMPARE(format.fontWeight() >= QFont::DemiBold, pogrubiony);
         QCOMPARE(format.fontItalic(), kursywa);
         // Text without a colour of its own is drawn in the palette's black.
-        const QColor widoczny = format.hasProperty(QTextFormat::ForegroundBrush)
-                                    ? format.foreground().color() : QColor(Qt::black);
+        const QColor widoczny = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
+                                                                                 : QColor(Qt::black);
         QCOMPARE(widoczny, kolor);
     }
 }
@@ -424,11 +470,13 @@ void TestStrony::tabela_objawow_data()
 {
     QTest::addColumn<int>("wiersz");
     QTest::addColumn<QString>("poziom");
-    QTest::addColumn<QString>("objawy"); // empty where the wording is free
+    QTest::addColumn<QString>("objawy");  // empty where the wording is free
     QTest::addColumn<bool>("jakWyzej");
 
-    QTest::newRow("0,1") << 0 << "0,1‰" << "rozproszona uwaga" << false;
-    QTest::newRow("0,2") << 1 << "0,2‰" << "dłuższe spostrzeganie" << false;
+    QTest::newRow("0,1") << 0 << "0,1‰"
+                         << "rozproszona uwaga" << false;
+    QTest::newRow("0,2") << 1 << "0,2‰"
+                         << "dłuższe spostrzeganie" << false;
     QTest::newRow("0,3") << 2 << "0,3‰" << QString() << false;
     QTest::newRow("0,5") << 3 << "0,5‰" << QString() << false;
     QTest::newRow("0,8") << 4 << "0,8‰" << QString() << false;
@@ -528,8 +576,8 @@ void TestStrony::poziomy_w_jednym_wierszu()
     const QTextBlock blok = komorka.firstCursorPosition().block();
     QVERIFY(blok.layout());
     QVERIFY2(blok.layout()->lineCount() == 1,
-             qPrintable(QString::number(blok.layout()->lineCount()) + " lines in a browser "
-                        + QString::number(strona->viewport()->width()) + " px wide"));
+             qPrintable(QString::number(blok.layout()->lineCount()) + " lines in a browser " +
+                        QString::number(strona->viewport()->width()) + " px wide"));
     // Kept whole, it ends before the symptoms beside it begin.
     const int koniec = strona->cursorRect(komorka.lastCursorPosition()).right();
     const int obok = strona->cursorRect(tabela->cellAt(wiersz, 1).firstCursorPosition()).left();

@@ -35,7 +35,8 @@ public:
         : liczba(liczba_napojow), poczatek(najwczesniejszy_poczatek), koniec(najpozniejszy_koniec)
     {
         for (const Porcja &p : porcje) {
-            posiadane.emplace_back(new Napoj(p.ilosc, p.zawartosc, p.poczatek, p.czas_wchlaniania, p.dl_picia));
+            posiadane.emplace_back(
+                new Napoj(p.ilosc, p.zawartosc, p.poczatek, p.czas_wchlaniania, p.dl_picia));
             wskazniki.push_back(posiadane.back().get());
             pierwsza = std::min(pierwsza, p.poczatek);
             ostatnia = std::max(ostatnia, p.poczatek + p.dl_picia + p.czas_wchlaniania);
@@ -145,7 +146,10 @@ Przebieg wzorzec(std::vector<Napoj *> &lista, const ParametrySymulacji &p, bool 
     return przebieg;
 }
 
-bool ten_sam(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool ten_sam(float a, float b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 ParametrySymulacji parametry(const Napoje &napoje, bool stala, int co_ile)
 {
@@ -180,9 +184,9 @@ namespace {
 const QList<Oczekiwany> przyklad_stala{{0, 0.000},   {20, 0.015},  {40, 0.111},  {60, 0.242},  {80, 0.289},
                                        {100, 0.259}, {120, 0.219}, {140, 0.179}, {160, 0.139}, {180, 0.099},
                                        {200, 0.059}, {220, 0.019}, {240, 0.000}};
-const QList<Oczekiwany> przyklad_zmienna{{0, 0.000},   {20, 0.015},  {40, 0.112},  {60, 0.237},  {80, 0.273},
-                                         {100, 0.232}, {120, 0.184}, {140, 0.139}, {160, 0.099}, {180, 0.059},
-                                         {200, 0.020}, {220, 0.000}};
+const QList<Oczekiwany> przyklad_zmienna{{0, 0.000},   {20, 0.015},  {40, 0.112},  {60, 0.237},
+                                         {80, 0.273},  {100, 0.232}, {120, 0.184}, {140, 0.139},
+                                         {160, 0.099}, {180, 0.059}, {200, 0.020}, {220, 0.000}};
 
 // Varied lists, in an order that is not the order of their starts.
 std::vector<Porcja> losowe(unsigned ziarno, int ile, int rozrzut_startow, int od_ml, int do_ml,
@@ -233,7 +237,9 @@ QList<WierszWidoku> wiersze_widoku(const QTextBrowser *widok)
 QString zegar(int minuta)
 {
     const int w_dniu = minuta % 1440;
-    return QStringLiteral("%1:%2").arg(w_dniu / 60, 2, 10, QLatin1Char('0')).arg(w_dniu % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(w_dniu / 60, 2, 10, QLatin1Char('0'))
+        .arg(w_dniu % 60, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -295,7 +301,9 @@ private slots:
         for (int i = 0; i < oczekiwane.size(); ++i) {
             QCOMPARE(p.wiersze[std::size_t(i)].czas, float(oczekiwane[i].minuta));
             QVERIFY2(qAbs(p.wiersze[std::size_t(i)].stezenie - oczekiwane[i].promile) <= 0.001,
-                     qPrintable(QStringLiteral("minute %1: %2").arg(oczekiwane[i].minuta).arg(p.wiersze[std::size_t(i)].stezenie)));
+                     qPrintable(QStringLiteral("minute %1: %2")
+                                    .arg(oczekiwane[i].minuta)
+                                    .arg(p.wiersze[std::size_t(i)].stezenie)));
         }
         QCOMPARE(p.wynik.czas, zwraca);
         QCOMPARE(p.wynik.gramy, 0.0f);
@@ -315,7 +323,8 @@ private slots:
         ListaProgramu lista(piwo);
         auto *widok = formularz->findChild<QTextBrowser *>("textBrowser_wynik");
         auto *pasek = formularz->findChild<QProgressBar *>("progressBar");
-        formularz->findChild<QRadioButton *>(stala ? "radioButton_stala_szybkosc" : "radioButton_zmienna_szybkosc")
+        formularz
+            ->findChild<QRadioButton *>(stala ? "radioButton_stala_szybkosc" : "radioButton_zmienna_szybkosc")
             ->setChecked(true);
         formularz->findChild<QDoubleSpinBox *>("doubleSpinBox_maxg_na_godz")->setValue(10);
         formularz->findChild<QSpinBox *>("spinBox_co_ile")->setValue(20);
@@ -332,7 +341,8 @@ private slots:
         QCOMPARE(wiersze.size(), oczekiwane.size());
         for (int i = 0; i < oczekiwane.size(); ++i) {
             QCOMPARE(wiersze[i].godzina, zegar(oczekiwane[i].minuta));
-            QVERIFY2(qAbs(wiersze[i].promile - oczekiwane[i].promile) <= 0.001, qPrintable(wiersze[i].godzina));
+            QVERIFY2(qAbs(wiersze[i].promile - oczekiwane[i].promile) <= 0.001,
+                     qPrintable(wiersze[i].godzina));
         }
         QVERIFY(widok->toPlainText().contains(QStringLiteral("Dzień 1")));
         QVERIFY(!przerwano_symulacje);
@@ -468,7 +478,9 @@ private slots:
         p.granica = 300;  // no elimination: the run ends at the bound
         const Przebieg przebieg = uruchom(napoje, p, true);
         const double na_minute = 600.0 / (10 * 60) * double(0.79f) * 10 / 100;  // grams of one share-minute
-        auto gramy = [&przebieg](int minuta) { return double(przebieg.wiersze[std::size_t(minuta - 100)].gramy); };
+        auto gramy = [&przebieg](int minuta) {
+            return double(przebieg.wiersze[std::size_t(minuta - 100)].gramy);
+        };
         QCOMPARE(gramy(100), 0.0);
         QVERIFY(qAbs(gramy(101) - na_minute) < 1e-6);
         QVERIFY(qAbs(gramy(102) - 3 * na_minute) < 1e-6);
@@ -496,7 +508,8 @@ private slots:
             {"duże porcje długo wchłaniane", losowe(4, 3, 3000, 5000, 10000, {5.0f, 12.0f}, 2000, 5995), 60},
             {"z napojami bez alkoholu", losowe(5, 15, 600, 100, 1000, {0.0f, 0.0f, 5.6f}, 60, 90), 1},
             {"same napoje bez alkoholu", losowe(6, 5, 300, 100, 1000, {0.0f}, 60, 90), 1},
-            {"99 napojów przez kilka dni", losowe(7, 99, 4 * 1440, 30, 700, {4.5f, 12.0f, 40.0f}, 90, 240), 1},
+            {"99 napojów przez kilka dni", losowe(7, 99, 4 * 1440, 30, 700, {4.5f, 12.0f, 40.0f}, 90, 240),
+             1},
             {"porcja 0 ml", {{330, 5.0f, 10, 45, 15}, {0, 5.0f, 20, 45, 15}, {82, 5.0f, 5, 45, 15}}, 1},
         };
         for (const auto &l : listy) {
@@ -522,9 +535,12 @@ private slots:
             for (std::size_t i = 0; i < prosty.wiersze.size(); ++i) {
                 const Wiersz &a = szybki.wiersze[i];
                 const Wiersz &b = prosty.wiersze[i];
-                QVERIFY2(ten_sam(a.czas, b.czas) && ten_sam(a.gramy, b.gramy) && ten_sam(a.stezenie, b.stezenie),
+                QVERIFY2(ten_sam(a.czas, b.czas) && ten_sam(a.gramy, b.gramy) &&
+                             ten_sam(a.stezenie, b.stezenie),
                          qPrintable(QStringLiteral("row at minute %1: %2 g against %3 g")
-                                        .arg(b.czas).arg(double(a.gramy), 0, 'g', 9).arg(double(b.gramy), 0, 'g', 9)));
+                                        .arg(b.czas)
+                                        .arg(double(a.gramy), 0, 'g', 9)
+                                        .arg(double(b.gramy), 0, 'g', 9)));
             }
             QVERIFY(ten_sam(szybki.wynik.czas, prosty.wynik.czas));
             QVERIFY(ten_sam(szybki.wynik.gramy, prosty.wynik.gramy));
@@ -552,7 +568,8 @@ private slots:
         QVERIFY(granica >= najpozniejszy_koniec_formularza + zapas_trzezwienia);
         QVERIFY(granica > float(czas_w_minutach(99, 23, 59)));
         QCOMPARE(std::fmod(double(granica), 1440.0), 0.0);
-        QVERIFY(granica - 1440 < std::max(double(koniec), double(najpozniejszy_koniec_formularza)) + zapas_trzezwienia);
+        QVERIFY(granica - 1440 <
+                std::max(double(koniec), double(najpozniejszy_koniec_formularza)) + zapas_trzezwienia);
     }
 
     // The slowest corner of the form: 1 kg without the BMI correction, 0.05
@@ -563,7 +580,8 @@ private slots:
         QTest::addColumn<char>("tryb");
         QTest::addColumn<int>("co_ile");
         QTest::addColumn<QString>("uwaga");
-        const QString granica = QStringLiteral("Obliczenia przerwano: do końca dnia 135 organizm nie zdąży pozbyć się alkoholu.");
+        const QString granica =
+            QStringLiteral("Obliczenia przerwano: do końca dnia 135 organizm nie zdąży pozbyć się alkoholu.");
         const QString wiersze = QStringLiteral("Tabelę przerwano po 20000 wierszach");
         for (bool stala : {true, false}) {
             const char *model = stala ? "stała szybkość" : "zmienna szybkość";
@@ -579,8 +597,10 @@ private slots:
         QFETCH(int, co_ile);
         QFETCH(QString, uwaga);
         const float start = float(czas_w_minutach(99, 23, 55));
-        ListaProgramu lista({{10000, 100.0f, start, 5995, 2000}, {10000, 100.0f, float(czas_w_minutach(99, 23, 59)), 5995, 2000}});
-        formularz->findChild<QRadioButton *>(stala ? "radioButton_stala_szybkosc" : "radioButton_zmienna_szybkosc")
+        ListaProgramu lista({{10000, 100.0f, start, 5995, 2000},
+                             {10000, 100.0f, float(czas_w_minutach(99, 23, 59)), 5995, 2000}});
+        formularz
+            ->findChild<QRadioButton *>(stala ? "radioButton_stala_szybkosc" : "radioButton_zmienna_szybkosc")
             ->setChecked(true);
         formularz->findChild<QDoubleSpinBox *>("doubleSpinBox_maxg_na_godz")->setValue(8);
         formularz->findChild<QSpinBox *>("spinBox_co_ile")->setValue(co_ile);
@@ -645,7 +665,8 @@ private slots:
         spin("spinBox_waga")->setValue(1);
         f.findChild<QCheckBox *>("checkBox_bmi")->setChecked(true);
         f.findChild<QDoubleSpinBox *>("doubleSpinBox_prom_na_godz")->setValue(0.05);
-        f.findChild<QRadioButton *>(stala ? "radioButton_stala_szybkosc" : "radioButton_zmienna_szybkosc")->setChecked(true);
+        f.findChild<QRadioButton *>(stala ? "radioButton_stala_szybkosc" : "radioButton_zmienna_szybkosc")
+            ->setChecked(true);
         f.findChild<QDoubleSpinBox *>("doubleSpinBox_maxg_na_godz")->setValue(8);
         spin("spinBox_co_ile")->setValue(20);
         f.findChild<QComboBox *>("comboBox_ilosc")->setCurrentIndex(0);
@@ -669,8 +690,8 @@ private slots:
             stoper.start();
             klik("pushButton_oblicz");
             QVERIFY(przerwano_symulacje);
-            QVERIFY2(widok->toPlainText().contains(
-                         QStringLiteral("Obliczenia przerwano: do końca dnia 135 organizm nie zdąży pozbyć się alkoholu.")),
+            QVERIFY2(widok->toPlainText().contains(QStringLiteral(
+                         "Obliczenia przerwano: do końca dnia 135 organizm nie zdąży pozbyć się alkoholu.")),
                      qPrintable(widok->toPlainText().right(400)));
         } else {
             // Sober by the last minute the form can hold, from day 1.
@@ -682,7 +703,8 @@ private slots:
             stoper.start();
             klik("pushButton_oblicz");
             // An answer and its table, whatever the answer is.
-            QVERIFY2(widok->toPlainText().contains(QStringLiteral("Rozkład alkoholu w czasie wygląda następująco:")),
+            QVERIFY2(widok->toPlainText().contains(
+                         QStringLiteral("Rozkład alkoholu w czasie wygląda następująco:")),
                      qPrintable(widok->toPlainText().left(300)));
             // The answer's own table ends within the form's time range.
             QVERIFY(!przerwano_symulacje);

@@ -27,7 +27,7 @@ QString uwaga_niedowagi(const QString &bmi)
                           "Jeśli nie masz niedowagi - zaznacz opcję \"nie uwzględniaj współczynnika BMI\"");
 }
 
-} // namespace
+}  // namespace
 
 class TestWodaCiala : public QObject
 {
@@ -108,7 +108,7 @@ void TestWodaCiala::tabela_woda_ciala()
     QTest::addColumn<double>("bmi");
     QTest::addColumn<double>("korekta");
     QTest::addColumn<double>("masa");
-    QTest::addColumn<double>("tolerancja"); // 0 where the value is exact
+    QTest::addColumn<double>("tolerancja");  // 0 where the value is exact
     QTest::addColumn<QString>("uwaga");
 
     QTest::newRow("mezczyzna 70 kg 175 cm")

@@ -39,8 +39,8 @@ public slots:
 
 public:
     // Drink list: src/model/lista_napojow.cpp
-    void dodaj_napoj(int ilosc, float poczatek, float zawartosc, float czas_wchlaniania,
-                     int dl_picia, char z_obliczenia);
+    void dodaj_napoj(int ilosc, float poczatek, float zawartosc, float czas_wchlaniania, int dl_picia,
+                     char z_obliczenia);
     void dodaj_z_formularza(char z_obliczenia);
     void ustaw_poczatek(int minuty);
     void kasuj_napoje(char przywroc_poczatek);

@@ -55,11 +55,11 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char plec)
     // returns false when the list is full and the portion was refused.
     auto dodaj_porcje = [this, wchlanianie](int ilosc) {
         const int przed = liczba_napojow;
-        dodaj_napoj(ilosc,
-                    static_cast<float>(minuta(ui.spinBox_czas_dzien, ui.spinBox_czas_godz,
-                                              ui.spinBox_czas_min)),
-                    static_cast<float>(ui.doubleSpinBox_zawartosc->value()),
-                    static_cast<float>(wchlanianie), ui.spinBox_dl_pic->value(), 'n');
+        dodaj_napoj(
+            ilosc,
+            static_cast<float>(minuta(ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min)),
+            static_cast<float>(ui.doubleSpinBox_zawartosc->value()), static_cast<float>(wchlanianie),
+            ui.spinBox_dl_pic->value(), 'n');
         return liczba_napojow != przed;
     };
     // Empties the list and both views and puts the start fields back at the

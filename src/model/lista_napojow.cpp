@@ -27,7 +27,7 @@ int minuta_pol(float minuty)
     return static_cast<int>(minuty);
 }
 
-} // namespace
+}  // namespace
 
 void Form1::dodaj_napoj(int ilosc, float poczatek, float zawartosc, float czas_wchlaniania, int dl_picia,
                         char z_obliczenia)

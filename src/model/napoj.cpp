@@ -7,13 +7,8 @@ float najpozniejszy_koniec = 0;
 char napoje_dodane = 'n';
 
 Napoj::Napoj(int ilosc_, float zawartosc_, float poczatek_, float czas_wchlaniania_, int dl_picia_)
-    : ilosc(ilosc_),
-      dl_picia(dl_picia_),
-      zawartosc(zawartosc_),
-      poczatek(poczatek_),
-      czas_wchlaniania(czas_wchlaniania_),
-      wchloniete(0),
-      wchloniety('n')
+    : ilosc(ilosc_), dl_picia(dl_picia_), zawartosc(zawartosc_), poczatek(poczatek_),
+      czas_wchlaniania(czas_wchlaniania_), wchloniete(0), wchloniety('n')
 {
 }
 

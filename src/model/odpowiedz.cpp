@@ -50,17 +50,16 @@ QString zdanie_odpowiedzi(const Odpowiedz &o)
     if (o.cale <= 0 && o.cwiartki <= 0) {
         zdanie = QStringLiteral("Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu.");
     } else {
-        zdanie = QStringLiteral("Możesz wypić ") + tekst_liczby_porcji(o.cale, o.cwiartki)
-                 + QStringLiteral(" porcji ");
+        zdanie = QStringLiteral("Możesz wypić ") + tekst_liczby_porcji(o.cale, o.cwiartki) +
+                 QStringLiteral(" porcji ");
         if (o.indeks_pakietu != 0) {
             zdanie += QLatin1Char('"') + o.nazwa_pakietu + QLatin1Char('"');
         } else {
-            zdanie += QString::number(o.objetosc) + QStringLiteral("ml, czyli w sumie ")
-                      + liczba_ogolna(suma_porcji(o.cale, o.cwiartki, o.objetosc))
-                      + QStringLiteral(" ml");
+            zdanie += QString::number(o.objetosc) + QStringLiteral("ml, czyli w sumie ") +
+                      liczba_ogolna(suma_porcji(o.cale, o.cwiartki, o.objetosc)) + QStringLiteral(" ml");
         }
-        zdanie += QStringLiteral(" o zawartości alkoholu ") + liczba_ogolna(o.zawartosc)
-                  + QStringLiteral(" %.");
+        zdanie +=
+            QStringLiteral(" o zawartości alkoholu ") + liczba_ogolna(o.zawartosc) + QStringLiteral(" %.");
     }
     if (o.limit_napojow)
         zdanie += QStringLiteral(" Wynik ograniczony jest limitem %1 napojów.").arg(maks_napojow);

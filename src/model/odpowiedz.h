@@ -22,12 +22,12 @@ float suma_porcji(int cale, int cwiartki, int objetosc);
 
 struct Odpowiedz
 {
-    int cale = 0;           // whole portions that fit
-    int cwiartki = 0;       // quarter portions on top of them, 0 to 3
-    int objetosc = 0;       // volume of one portion, ml
-    double zawartosc = 0;   // alcohol content, % by volume
-    int indeks_pakietu = 0; // current index of the package box; 0 is own value
-    QString nazwa_pakietu;  // current text of the package box
+    int cale = 0;                // whole portions that fit
+    int cwiartki = 0;            // quarter portions on top of them, 0 to 3
+    int objetosc = 0;            // volume of one portion, ml
+    double zawartosc = 0;        // alcohol content, % by volume
+    int indeks_pakietu = 0;      // current index of the package box; 0 is own value
+    QString nazwa_pakietu;       // current text of the package box
     bool limit_napojow = false;  // the search stopped at the drink-list limit
 };
 

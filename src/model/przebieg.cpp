@@ -14,7 +14,7 @@ namespace {
 
 constexpr int strona_ile_mozna_wypic = 1;
 
-} // namespace
+}  // namespace
 
 void Form1::oblicz()
 {

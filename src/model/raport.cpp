@@ -14,8 +14,7 @@ struct Kolor
 
 const Kolor zielony{"<table border=\"0\" width=\"300\"><tr><p><td><font color=\"#00CC00\">",
                     "<td><font color=\"#00CC00\">"};
-const Kolor czerwony{"<table border=\"0\" width=\"300\"><tr><p><td><font color=red>",
-                     "<td><font color=red>"};
+const Kolor czerwony{"<table border=\"0\" width=\"300\"><tr><p><td><font color=red>", "<td><font color=red>"};
 const Kolor pomaranczowy{"<table border=\"0\" width=\"300\"><tr><p><td><font color=\"#FF7700\">",
                          "<td><font color=\"#FF7700\">"};
 

@@ -23,8 +23,7 @@ QString naglowek_dnia_html(int dzien);
 
 // One row: green for no alcohol, red at or above the permitted limit, orange
 // in between; bold at or above the life-threatening level.
-QString wiersz_html(int godzina, int minuta, float stezenie, double dopuszczalne,
-                    double smiertelne);
+QString wiersz_html(int godzina, int minuta, float stezenie, double dopuszczalne, double smiertelne);
 
 // The value with three decimals, as "%.3f" gives it in the C locale.
 QString trzy_miejsca(double wartosc);

@@ -26,9 +26,9 @@ void Form1::wiersz_wyniku(float stezenie)
         ostatni_dzien = czas.dzien;
     }
 
-    const QString wiersz = wiersz_html(czas.godzina, czas.minuta, stezenie,
-                                       ui.doubleSpinBox_dop_stez->value(),
-                                       ui.doubleSpinBox_dawka_smiertelna->value());
+    const QString wiersz =
+        wiersz_html(czas.godzina, czas.minuta, stezenie, ui.doubleSpinBox_dop_stez->value(),
+                    ui.doubleSpinBox_dawka_smiertelna->value());
     if (zebrane_wiersze.zbiera())
         zebrane_wiersze.dodaj(wiersz);
     else

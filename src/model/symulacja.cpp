@@ -23,13 +23,13 @@ float granica_symulacji(float koniec)
 
 namespace {
 
-constexpr float gestosc_etanolu = 0.79f;       // g per ml of pure alcohol
+constexpr float gestosc_etanolu = 0.79f;  // g per ml of pure alcohol
 constexpr float dzielnik_procentow = 100.0f;
 constexpr float minut_na_godzine = 60.0f;
-constexpr double prog_zmiennego_modelu = 5.8;  // g; below it a fixed amount goes
+constexpr double prog_zmiennego_modelu = 5.8;           // g; below it a fixed amount goes
 constexpr double stale_usuwanie = 0.09666666666666666;  // g per minute, 5.8 g per hour
-constexpr double stala_polowy = 4.2;           // g at which half the greatest rate goes
-constexpr float krok = 1.0f;                   // minutes per pass
+constexpr double stala_polowy = 4.2;                    // g at which half the greatest rate goes
+constexpr float krok = 1.0f;                            // minutes per pass
 
 // One minute of absorption of one drink at minute t. Returns false once the
 // drink can add nothing more in this run: fully absorbed, or past the end of

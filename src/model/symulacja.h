@@ -38,26 +38,27 @@ extern bool przerwano_symulacje;
 
 struct ParametrySymulacji
 {
-    float masa_wody = 0;          // kg of body water
-    float szybkosc_usuwania = 0;  // g per hour, constant model
-    bool stala_szybkosc = true;   // constant or variable elimination
-    double maks_g_na_godz = 10;   // greatest rate of the variable model, g per hour
-    int co_ile_minut = 1;         // output interval of a writing run
-    float poczatek = 0;           // start of the party
-    float koniec = 0;             // end of absorption of the party
+    float masa_wody = 0;            // kg of body water
+    float szybkosc_usuwania = 0;    // g per hour, constant model
+    bool stala_szybkosc = true;     // constant or variable elimination
+    double maks_g_na_godz = 10;     // greatest rate of the variable model, g per hour
+    int co_ile_minut = 1;           // output interval of a writing run
+    float poczatek = 0;             // start of the party
+    float koniec = 0;               // end of absorption of the party
     float granica = koniec_zegara;  // first minute not simulated any more
 };
 
-enum class KoniecSymulacji {
-    trzezwosc,   // the body was clear at an output minute after the end of absorption
-    granica,     // the time bound was reached first
-    przerwana,   // the row callback asked to stop
+enum class KoniecSymulacji
+{
+    trzezwosc,  // the body was clear at an output minute after the end of absorption
+    granica,    // the time bound was reached first
+    przerwana,  // the row callback asked to stop
 };
 
 struct WynikSymulacji
 {
-    float czas;    // the minute after the last one simulated
-    float gramy;   // alcohol in the body at the end, 0 unless cut off
+    float czas;   // the minute after the last one simulated
+    float gramy;  // alcohol in the body at the end, 0 unless cut off
     KoniecSymulacji koniec;
 };
 

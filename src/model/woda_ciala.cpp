@@ -7,7 +7,7 @@ constexpr float wspolczynnik_mezczyzny = 0.7f;
 // Part of the kilograms beyond the bounds that is taken off or added.
 constexpr double udzial_korekty = 0.85;
 
-} // namespace
+}  // namespace
 
 float wspolczynnik_plci(char plec)
 {

@@ -23,7 +23,8 @@ const QString nazwa_pliku = QStringLiteral("wyliczak.rc");
 void komunikat_bledu()
 {
     // "Błąd odczytu pliku" in ISO 8859-2, without a line end.
-    static const char komunikat[] = "B\xB3\xB1" "d odczytu pliku";
+    static const char komunikat[] = "B\xB3\xB1"
+                                    "d odczytu pliku";
     std::fwrite(komunikat, 1, sizeof komunikat - 1, stdout);
     std::fflush(stdout);
 }

@@ -21,8 +21,7 @@ namespace {
 QByteArray rzeczywista(double wartosc)
 {
     char bufor[512];  // enough for any double in fixed notation
-    const auto wynik =
-        std::to_chars(bufor, bufor + sizeof bufor, wartosc, std::chars_format::fixed, 6);
+    const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, wartosc, std::chars_format::fixed, 6);
     return QByteArray(bufor, int(wynik.ptr - bufor));
 }
 
@@ -169,8 +168,7 @@ float liczba_z_tekstu(const char *tekst)
     if (std::isnan(liczba))
         return std::numeric_limits<float>::quiet_NaN();
     if (std::fabs(liczba) > double(FLT_MAX))
-        return liczba > 0 ? std::numeric_limits<float>::infinity()
-                          : -std::numeric_limits<float>::infinity();
+        return liczba > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
     return static_cast<float>(liczba);
 }
 

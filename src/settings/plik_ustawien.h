@@ -29,21 +29,21 @@ inline constexpr float maks_poczatek_picia = 99.0f * 1440.0f;
 // Everything the writer stores, in the order of the lines.
 struct Ustawienia
 {
-    char plec = 'm';                 // 'm' or 'k'
-    int masa = 70;                   // kg
-    int wzrost = 175;                // cm
-    double usuwanie_stale = 0.12;    // per mille per hour
-    int kraj = 27;                   // index of the country list
-    double smierc = 4.0;             // per mille
-    int objetosc = 500;              // ml
-    double zawartosc = 5.6;          // % by volume
-    int czcionka_programu = 10;      // points
-    int czcionka_wynikow = 12;       // points
-    int co_ile_minut = 20;           // minutes between rows of the results
-    double usuwanie_zmienne = 10.0;  // g per hour, variable model
-    bool model_zmienny = false;      // "zmienny" instead of "staly"
-    float poczatek_picia = 0.0f;     // minutes since 00:00 of day 1
-    bool bez_bmi = false;            // BMI correction switched off
+    char plec = 'm';                   // 'm' or 'k'
+    int masa = 70;                     // kg
+    int wzrost = 175;                  // cm
+    double usuwanie_stale = 0.12;      // per mille per hour
+    int kraj = 27;                     // index of the country list
+    double smierc = 4.0;               // per mille
+    int objetosc = 500;                // ml
+    double zawartosc = 5.6;            // % by volume
+    int czcionka_programu = 10;        // points
+    int czcionka_wynikow = 12;         // points
+    int co_ile_minut = 20;             // minutes between rows of the results
+    double usuwanie_zmienne = 10.0;    // g per hour, variable model
+    bool model_zmienny = false;        // "zmienny" instead of "staly"
+    float poczatek_picia = 0.0f;       // minutes since 00:00 of day 1
+    bool bez_bmi = false;              // BMI correction switched off
     int czas_miedzy_kieliszkami = 10;  // minutes
 };
 

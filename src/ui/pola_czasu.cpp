@@ -6,8 +6,7 @@
 #include "app/form1.h"
 #include "ui/presety.h"
 
-void popraw_czas(Form1 *formularz, SlotCzasu slot, QSpinBox *dzien, QSpinBox *godzina,
-                 QSpinBox *minuta)
+void popraw_czas(Form1 *formularz, SlotCzasu slot, QSpinBox *dzien, QSpinBox *godzina, QSpinBox *minuta)
 {
     QObject::disconnect(godzina, &QSpinBox::valueChanged, formularz, slot);
     QObject::disconnect(minuta, &QSpinBox::valueChanged, formularz, slot);
@@ -55,8 +54,8 @@ void Form1::zmiana_czasu_picia()
 
 void Form1::zmiana_czasu_zakonczenia()
 {
-    popraw_czas(this, &Form1::zmiana_czasu_zakonczenia, ui.spinBox_czas_dzien_2,
-                ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2);
+    popraw_czas(this, &Form1::zmiana_czasu_zakonczenia, ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2,
+                ui.spinBox_czas_min_2);
 }
 
 void Form1::zmiana_czasu_wchlaniania()

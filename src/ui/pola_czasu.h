@@ -12,7 +12,6 @@ using SlotCzasu = void (Form1::*)();
 // into the day and borrow from it, and day 1, 0:00 is the earliest time.
 // The fields' connections to `slot` are dropped while the corrections are
 // written, so they do not run the slot again.
-void popraw_czas(Form1 *formularz, SlotCzasu slot, QSpinBox *dzien, QSpinBox *godzina,
-                 QSpinBox *minuta);
+void popraw_czas(Form1 *formularz, SlotCzasu slot, QSpinBox *dzien, QSpinBox *godzina, QSpinBox *minuta);
 
 #endif

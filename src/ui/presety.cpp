@@ -55,20 +55,20 @@ constexpr int wino = 12;
 constexpr int wodka = 40;
 
 const Opakowanie opakowania[] = {
-    {330, piwo},    // Własna wartość
-    {330, piwo},    // Małe piwo 0,33 l
-    {500, piwo},    // Duże piwo 0,5 l
-    {660, piwo},    // Wielkie piwo 660 ml
-    {100, wino},    // Kieliszek wina 100 ml
-    {700, wino},    // Butelka wina 700 ml
-    {750, wino},    // Butelka wina 750 ml
-    {1000, wino},   // Butelka wina 1 l
-    {25, wodka},    // Kieliszek wódki 25 ml
-    {50, wodka},    // Kieliszek wódki 50 ml
-    {100, wodka},   // "Setka wódki" 100 ml
-    {200, wodka},   // "Ćwiartka" wódki 200 ml
-    {500, wodka},   // "Połówka" wódki 500 ml
-    {700, wodka},   // "Krowa" wódki 700 ml
+    {330, piwo},   // Własna wartość
+    {330, piwo},   // Małe piwo 0,33 l
+    {500, piwo},   // Duże piwo 0,5 l
+    {660, piwo},   // Wielkie piwo 660 ml
+    {100, wino},   // Kieliszek wina 100 ml
+    {700, wino},   // Butelka wina 700 ml
+    {750, wino},   // Butelka wina 750 ml
+    {1000, wino},  // Butelka wina 1 l
+    {25, wodka},   // Kieliszek wódki 25 ml
+    {50, wodka},   // Kieliszek wódki 50 ml
+    {100, wodka},  // "Setka wódki" 100 ml
+    {200, wodka},  // "Ćwiartka" wódki 200 ml
+    {500, wodka},  // "Połówka" wódki 500 ml
+    {700, wodka},  // "Krowa" wódki 700 ml
 };
 constexpr Opakowanie nieznane_opakowanie = {500, piwo};
 
@@ -172,8 +172,7 @@ void Form1::zmiana_napoju_ilosci()
 
     // Still connected too: writing the content puts the beverage box back on
     // its own value before the fitting beverage is selected.
-    const auto poprawka =
-        poprawka_zawartosci(wybrane.typowa_zawartosc, ui.doubleSpinBox_zawartosc->value());
+    const auto poprawka = poprawka_zawartosci(wybrane.typowa_zawartosc, ui.doubleSpinBox_zawartosc->value());
     if (poprawka) {
         ui.doubleSpinBox_zawartosc->setValue(poprawka->zawartosc);
         ui.comboBox_zawartosc->setCurrentIndex(poprawka->pozycja_napoju);
@@ -188,16 +187,14 @@ void Form1::zmiana_ilosci()
 void Form1::zmiana_napoju_zawartosci()
 {
     ui.doubleSpinBox_zawartosc->setEnabled(false);
-    disconnect(ui.doubleSpinBox_zawartosc, &QDoubleSpinBox::valueChanged, this,
-               &Form1::zmiana_zawartosci);
+    disconnect(ui.doubleSpinBox_zawartosc, &QDoubleSpinBox::valueChanged, this, &Form1::zmiana_zawartosci);
 
     const int indeks = ui.comboBox_zawartosc->currentIndex();
     if (indeks == pozycja_wlasna)
         ui.doubleSpinBox_zawartosc->setEnabled(true);
     ui.doubleSpinBox_zawartosc->setValue(zawartosc_napoju(indeks));
 
-    connect(ui.doubleSpinBox_zawartosc, &QDoubleSpinBox::valueChanged, this,
-            &Form1::zmiana_zawartosci);
+    connect(ui.doubleSpinBox_zawartosc, &QDoubleSpinBox::valueChanged, this, &Form1::zmiana_zawartosci);
 }
 
 void Form1::zmiana_zawartosci()
@@ -213,12 +210,10 @@ void Form1::zmiana_kraju()
     if (!limit)
         return;
 
-    disconnect(ui.doubleSpinBox_dop_stez, &QDoubleSpinBox::valueChanged, this,
-               &Form1::zmiana_dop_stez);
+    disconnect(ui.doubleSpinBox_dop_stez, &QDoubleSpinBox::valueChanged, this, &Form1::zmiana_dop_stez);
     ui.doubleSpinBox_dop_stez->setValue(*limit);
     ui.doubleSpinBox_dop_stez->setEnabled(indeks == pozycja_wlasna);
-    connect(ui.doubleSpinBox_dop_stez, &QDoubleSpinBox::valueChanged, this,
-            &Form1::zmiana_dop_stez);
+    connect(ui.doubleSpinBox_dop_stez, &QDoubleSpinBox::valueChanged, this, &Form1::zmiana_dop_stez);
 }
 
 void Form1::zmiana_dop_stez()
@@ -228,10 +223,8 @@ void Form1::zmiana_dop_stez()
 
 void Form1::zmiana_napelnienia_zoladka()
 {
-    disconnect(ui.spinBox_cz_wchl_godz, &QSpinBox::valueChanged, this,
-               &Form1::zmiana_czasu_wchlaniania);
-    disconnect(ui.spinBox_cz_wchl_min, &QSpinBox::valueChanged, this,
-               &Form1::zmiana_czasu_wchlaniania);
+    disconnect(ui.spinBox_cz_wchl_godz, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
+    disconnect(ui.spinBox_cz_wchl_min, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
 
     ui.spinBox_cz_wchl_godz->setEnabled(false);
     ui.spinBox_cz_wchl_min->setEnabled(false);
@@ -249,8 +242,6 @@ void Form1::zmiana_napelnienia_zoladka()
     ui.spinBox_cz_wchl_godz->setValue(godziny);
     ui.spinBox_cz_wchl_min->setValue(minuty);
 
-    connect(ui.spinBox_cz_wchl_godz, &QSpinBox::valueChanged, this,
-            &Form1::zmiana_czasu_wchlaniania);
-    connect(ui.spinBox_cz_wchl_min, &QSpinBox::valueChanged, this,
-            &Form1::zmiana_czasu_wchlaniania);
+    connect(ui.spinBox_cz_wchl_godz, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
+    connect(ui.spinBox_cz_wchl_min, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
 }

@@ -33,13 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t rozm
 
     sprawdz(u.wersja.size() <= size_t(maks_dlugosc_tokenu));
     sprawdz(!u.kraj || (*u.kraj >= 0 && *u.kraj < liczba_krajow));
-    sprawdz(!u.czcionka_programu || (*u.czcionka_programu >= 1 && *u.czcionka_programu <= maks_wielkosc_czcionki));
-    sprawdz(!u.czcionka_wynikow || (*u.czcionka_wynikow >= 1 && *u.czcionka_wynikow <= maks_wielkosc_czcionki));
-    sprawdz(!u.poczatek_picia
-            || (std::isfinite(*u.poczatek_picia) && *u.poczatek_picia >= 0.0f
-                && *u.poczatek_picia < maks_poczatek_picia));
-    sprawdz(skonczona(u.usuwanie_stale) && skonczona(u.smierc) && skonczona(u.zawartosc)
-            && skonczona(u.usuwanie_zmienne));
+    sprawdz(!u.czcionka_programu ||
+            (*u.czcionka_programu >= 1 && *u.czcionka_programu <= maks_wielkosc_czcionki));
+    sprawdz(!u.czcionka_wynikow ||
+            (*u.czcionka_wynikow >= 1 && *u.czcionka_wynikow <= maks_wielkosc_czcionki));
+    sprawdz(!u.poczatek_picia || (std::isfinite(*u.poczatek_picia) && *u.poczatek_picia >= 0.0f &&
+                                  *u.poczatek_picia < maks_poczatek_picia));
+    sprawdz(skonczona(u.usuwanie_stale) && skonczona(u.smierc) && skonczona(u.zawartosc) &&
+            skonczona(u.usuwanie_zmienne));
 
     // What was read, written by this program, reads back the same.
     Ustawienia zapis;
@@ -59,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t rozm
     sprawdz(znowu.kobieta == u.kobieta);
     sprawdz(znowu.masa == zapis.masa && znowu.wzrost == zapis.wzrost && znowu.kraj == zapis.kraj);
     sprawdz(znowu.objetosc == zapis.objetosc && znowu.co_ile_minut == zapis.co_ile_minut);
-    sprawdz(znowu.czcionka_programu == zapis.czcionka_programu
-            && znowu.czcionka_wynikow == zapis.czcionka_wynikow);
+    sprawdz(znowu.czcionka_programu == zapis.czcionka_programu &&
+            znowu.czcionka_wynikow == zapis.czcionka_wynikow);
     sprawdz(znowu.model_zmienny == u.model_zmienny && znowu.bez_bmi == u.bez_bmi);
     sprawdz(znowu.czas_miedzy_kieliszkami == zapis.czas_miedzy_kieliszkami);
     return 0;
