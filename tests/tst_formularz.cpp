@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QResource>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -1089,6 +1090,16 @@ void TestFormularz::grafika()
         QSKIP("no reader for Windows icons in this Qt");
     QCOMPARE(czytnik.format(), format);
     QCOMPARE(czytnik.size(), rozmiar);
+    // The bundle is stored as the files are.
+    QCOMPARE(QResource(sciezka).compressionAlgorithm(), QResource::NoCompression);
+    if (format == "png") {
+        // Every picture carries its own transparency; only wine.png has a palette.
+        const QImage::Format rodzaj = czytnik.imageFormat();
+        if (plik == QLatin1String("wine.png"))
+            QCOMPARE(rodzaj, QImage::Format_Indexed8);
+        else
+            QCOMPARE(rodzaj, QImage::Format_ARGB32);
+    }
 }
 
 void TestFormularz::zamkniecie_data()
