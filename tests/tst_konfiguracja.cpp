@@ -720,8 +720,8 @@ void TestKonfiguracja::zapis_do_istniejacego_pliku_data()
 {
     QTest::addColumn<bool>("katalog_tylko_do_odczytu");
     QTest::newRow("katalog do zapisu") << false;
-    // No new file can be made beside the old one, but the old one can be
-    // written.
+    // The old file could be written in place, but a write cut short there
+    // would lose it: nothing is written and the failure is reported.
     QTest::newRow("katalog tylko do odczytu") << true;
 }
 
@@ -751,8 +751,13 @@ void TestKonfiguracja::zapis_do_istniejacego_pliku()
     // Writable again, so the test directory can be removed.
     QVERIFY(QFile::setPermissions(katalog_pliku, prawa));
 
-    QCOMPARE(wypisane, QByteArray());
-    QCOMPARE(odczytaj_plik(), z_linia(plik_inny, 3, "masa = 99"));
+    if (katalog_tylko_do_odczytu) {
+        QCOMPARE(wypisane, komunikat);
+        QCOMPARE(odczytaj_plik(), plik_inny);
+    } else {
+        QCOMPARE(wypisane, QByteArray());
+        QCOMPARE(odczytaj_plik(), z_linia(plik_inny, 3, "masa = 99"));
+    }
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("wyliczak.rc")});
 }

@@ -135,10 +135,10 @@ void Form1::zapisz_konfiguracje()
     // commit() from renaming the cut file over the old one; the byte count
     // is checked here instead, and the temporary file dropped.
     const QByteArray tresc = formatuj_ustawienia(u);
+    // No fallback to writing in place: where no temporary file can be made
+    // beside the old one (a directory closed to writing), an in-place write
+    // cut short would lose the user's settings, so nothing is written.
     QSaveFile plik(nazwa_pliku);
-    // Where no temporary file can be made beside it (a directory closed to
-    // writing), the old file is still written in place if it lets us.
-    plik.setDirectWriteFallback(true);
     if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         komunikat_bledu();
         return;
