@@ -708,6 +708,13 @@ private slots:
                      qPrintable(widok->toPlainText().left(300)));
             // The answer's own table ends within the form's time range.
             QVERIFY(!przerwano_symulacje);
+            // A trial cut off at the time bound does not fit: with the constant
+            // rate not even a quarter clears in time, while the variable model
+            // clears two and a quarter portions well before its bound.
+            const QString odpowiedz = stala ? QStringLiteral("Nie możesz już nic wypić")
+                                            : QStringLiteral("Możesz wypić 2 i 1/4 porcji 10000ml");
+            QVERIFY2(widok->toPlainText().startsWith(odpowiedz), qPrintable(widok->toPlainText().left(200)));
+            QVERIFY(f.symuluj('c') <= float(czas_w_minutach(99, 23, 59)));
         }
         QVERIFY2(stoper.elapsed() < 10000, qPrintable(QString::number(stoper.elapsed())));
         f.findChild<QTabWidget *>("tabWidget_3")->setCurrentIndex(0);
