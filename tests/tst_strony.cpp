@@ -114,6 +114,7 @@ private slots:
     void tabela_objawow();
     void poziomy_w_jednym_wierszu_data();
     void poziomy_w_jednym_wierszu();
+    void kolejnosc_wersji();
 
 private:
     QTextBrowser *przegladarka(const QString &nazwa) const;
@@ -582,6 +583,26 @@ void TestStrony::poziomy_w_jednym_wierszu()
     const int koniec = strona->cursorRect(komorka.lastCursorPosition()).right();
     const int obok = strona->cursorRect(tabela->cellAt(wiersz, 1).firstCursorPosition()).left();
     QVERIFY2(koniec < obok, qPrintable(QString::number(koniec) + " reaches " + QString::number(obok)));
+}
+
+void TestStrony::kolejnosc_wersji()
+{
+    // Newest first, each version in a paragraph of its own followed by its list
+    // of changes.
+    const QStringList oczekiwane{"0.8.0", "0.7.2", "0.7.1", "0.7.0", "0.6.1.1", "0.6.1", "0.6.0", "0.5.2",
+                                 "0.5.1", "0.5.0", "0.4.3", "0.4.2", "0.4.1",   "0.4.0", "0.3.6"};
+    const QTextDocument *dokument = przegladarka(QStringLiteral("textBrowser_4"))->document();
+    QStringList wersje;
+    for (QTextBlock blok = dokument->begin(); blok.isValid(); blok = blok.next()) {
+        if (!blok.text().startsWith(QLatin1String("Wyliczak ")))
+            continue;
+        QVERIFY2(!blok.textList(), qPrintable(blok.text()));
+        wersje.append(blok.text().mid(9));
+        const QTextBlock nastepny = blok.next();
+        QVERIFY2(nastepny.isValid() && nastepny.textList(),
+                 qPrintable(blok.text() + " has no list of changes"));
+    }
+    QCOMPARE(wersje, oczekiwane);
 }
 
 QTEST_MAIN(TestStrony)
