@@ -76,22 +76,25 @@ przerwij() {
     exit 1
 }
 
-# Starts the program (run number $1) and waits for its window; sets pid, okno.
+# Starts the program (run number $1, further arguments passed on) and waits
+# for its window; sets pid, okno.
 uruchom() {
-    "$program" >"stdout_$1.txt" 2>"stderr_$1.txt" &
+    local numer=$1
+    shift
+    "$program" "$@" >"stdout_$numer.txt" 2>"stderr_$numer.txt" &
     pid=$!
     okno=
     for ((i = 0; i < 300; i++)); do
         if ! kill -0 "$pid" 2>/dev/null; then
             wait "$pid"
-            przerwij "run $1: the program ended (status $?) before showing its window"
+            przerwij "run $numer: the program ended (status $?) before showing its window"
         fi
         # Anchored, so Qt's hidden helper windows named after the program do not match.
         okno=$(xdotool search --onlyvisible --name '^Wyliczak' 2>/dev/null | head -n 1)
         [[ -n $okno ]] && break
         sleep 0.1
     done
-    [[ -n $okno ]] || przerwij "run $1: no window within 30 s"
+    [[ -n $okno ]] || przerwij "run $numer: no window within 30 s"
     # Let the first layout and paint finish before input arrives.
     sleep 1
 }
@@ -182,7 +185,8 @@ fi
 # --- run 2: the settings file is there now
 if [[ -f wyliczak.rc ]]; then
     cp wyliczak.rc przed.rc
-    uruchom 2
+    # Arguments of its own are ignored: the program starts as without them.
+    uruchom 2 dodatkowy --argument -x wyliczak.rc
     zamknij_escape 2
     if [[ -s stdout_2.txt ]]; then
         porazka "run 2 printed to standard output:"
