@@ -167,6 +167,8 @@ private slots:
     void pozycje_list();
     void poprawka_zawartosci_data();
     void poprawka_zawartosci();
+    void polaczenia_po_wyborze_data();
+    void polaczenia_po_wyborze();
 
 private:
     KatalogTestowy katalog;
@@ -323,6 +325,63 @@ void TestPresety::wybory()
         sprawdz(*formularz, oczekiwany);
         if (QTest::currentTestFailed())
             return;
+    }
+}
+
+// A slot that drops a connection around its writes must leave it made again,
+// exactly once, whichever item was chosen: disconnecting succeeds once only.
+template <typename Nadawca, typename Sygnal>
+bool polaczony_raz(Form1 &formularz, const char *nazwa, Sygnal sygnal, void (Form1::*slot)())
+{
+    auto *nadawca = formularz.findChild<Nadawca *>(nazwa);
+    if (!nadawca || !QObject::disconnect(nadawca, sygnal, &formularz, slot))
+        return false;
+    const bool podwojny = QObject::disconnect(nadawca, sygnal, &formularz, slot);
+    QObject::connect(nadawca, sygnal, &formularz, slot);
+    return !podwojny;
+}
+
+void TestPresety::polaczenia_po_wyborze_data()
+{
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<QString>("pozycja");
+    QTest::newRow("country: own value") << QString(KRAJ) << WLASNA;
+    QTest::newRow("country: Malta") << QString(KRAJ) << QStringLiteral("Malta");
+    QTest::newRow("beverage: Lech") << QString(NAPOJ) << QStringLiteral("Lech");
+    QTest::newRow("beverage: own value") << QString(NAPOJ) << WLASNA;
+    QTest::newRow("package: vodka glass") << QString(ILOSC) << QStringLiteral("Kieliszek wódki 50 ml");
+    QTest::newRow("stomach: Lekko najedzony") << QString(ZOLADEK) << QStringLiteral("Lekko najedzony");
+    QTest::newRow("stomach: own value") << QString(ZOLADEK) << WLASNA;
+}
+
+void TestPresety::polaczenia_po_wyborze()
+{
+    QFETCH(QString, lista);
+    QFETCH(QString, pozycja);
+    // From a box on another item, so that choosing really changes it.
+    auto *pole = formularz->findChild<QComboBox *>(lista);
+    QVERIFY(pole);
+    pole->setCurrentIndex(pole->findText(pozycja) == 1 ? 2 : 1);
+    wybierz(pole, pozycja);
+    QCOMPARE(pole->currentText(), pozycja);
+
+    Form1 &f = *formularz;
+    QVERIFY(polaczony_raz<QDoubleSpinBox>(f, "doubleSpinBox_dop_stez", &QDoubleSpinBox::valueChanged,
+                                          &Form1::zmiana_dop_stez));
+    QVERIFY(polaczony_raz<QDoubleSpinBox>(f, "doubleSpinBox_zawartosc", &QDoubleSpinBox::valueChanged,
+                                          &Form1::zmiana_zawartosci));
+    QVERIFY(polaczony_raz<QSpinBox>(f, "spinBox_cz_wchl_godz", &QSpinBox::valueChanged,
+                                    &Form1::zmiana_czasu_wchlaniania));
+    QVERIFY(polaczony_raz<QSpinBox>(f, "spinBox_cz_wchl_min", &QSpinBox::valueChanged,
+                                    &Form1::zmiana_czasu_wchlaniania));
+    QVERIFY(polaczony_raz<QSpinBox>(f, "spinBox_ilosc", &QSpinBox::valueChanged, &Form1::zmiana_ilosci));
+
+    // And the hand edit reaches its slot: after "Własna wartość" the limit
+    // field is editable, and a typed value keeps the box on that item.
+    if (lista == QLatin1String(KRAJ) && pozycja == WLASNA) {
+        wpisz(f.findChild<QDoubleSpinBox *>("doubleSpinBox_dop_stez"), QStringLiteral("0.7"));
+        QCOMPARE(f.findChild<QDoubleSpinBox *>("doubleSpinBox_dop_stez")->value(), 0.7);
+        QCOMPARE(pole->currentIndex(), 0);
     }
 }
 
