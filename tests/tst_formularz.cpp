@@ -9,11 +9,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImageReader>
-#include <QResource>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResource>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -1092,6 +1092,20 @@ void TestFormularz::grafika()
     QCOMPARE(czytnik.size(), rozmiar);
     // The bundle is stored as the files are.
     QCOMPARE(QResource(sciezka).compressionAlgorithm(), QResource::NoCompression);
+    if (format == "ico") {
+        // One 48×48 image at 24 bits per pixel: the icon directory holds one
+        // entry, whose bitmap header gives the depth.
+        QFile ikona(sciezka);
+        QVERIFY(ikona.open(QIODevice::ReadOnly));
+        const QByteArray dane = ikona.readAll();
+        QVERIFY(dane.size() >= 22);
+        auto slowo = [&dane](int i) { return quint16(quint8(dane[i]) | quint8(dane[i + 1]) << 8); };
+        QCOMPARE(slowo(2), quint16(1));  // an icon, not a cursor
+        QCOMPARE(slowo(4), quint16(1));  // one image
+        const quint32 poczatek = slowo(18) | quint32(slowo(20)) << 16;
+        QVERIFY(dane.size() >= int(poczatek) + 16);
+        QCOMPARE(slowo(int(poczatek) + 14), quint16(24));
+    }
     if (format == "png") {
         // Every picture carries its own transparency; only wine.png has a palette.
         const QImage::Format rodzaj = czytnik.imageFormat();
