@@ -36,33 +36,11 @@ constexpr float krok = 1.0f;                            // minutes per pass
 // its falling stretch, where every later minute gives a rate of 0.
 bool wchlon(Napoj &napoj, double t, float &gramy)
 {
-    const double f = napoj.poczatek;
     const double g = napoj.dl_picia;
     const double h = napoj.czas_wchlaniania;
+    const UdzialWchlaniania udzial = udzial_wchlaniania(t, napoj.poczatek, g, h);
 
-    // Overlap of the drinking window [f, f + g] with the last h minutes
-    // [t - h, t]: each sip passes into the blood evenly over h minutes.
-    double udzial;
-    bool opada = false;
-    if (g > h) {
-        if (t < f + h)
-            udzial = t - f;
-        else if (t > f + g) {
-            udzial = f + g + h - t;
-            opada = true;
-        } else
-            udzial = h;
-    } else {
-        if (t < f + g)
-            udzial = t - f;
-        else if (t > f + h) {
-            udzial = f + g + h - t;
-            opada = true;
-        } else
-            udzial = g;
-    }
-
-    double tempo = napoj.ilosc / (g * h) * udzial;  // ml per minute
+    double tempo = napoj.ilosc / (g * h) * udzial.minuty;  // ml per minute
     if (tempo < 0)
         tempo = 0;
     gramy = float(gramy + tempo * gestosc_etanolu * napoj.zawartosc / dzielnik_procentow);
@@ -76,10 +54,30 @@ bool wchlon(Napoj &napoj, double t, float &gramy)
         return false;
     // The share only falls from here on; with a positive g * h and volume the
     // rate stays clamped at 0 for the rest of the run.
-    return !(opada && udzial <= 0 && g * h > 0 && napoj.ilosc >= 0);
+    return !(udzial.opada && udzial.minuty <= 0 && g * h > 0 && napoj.ilosc >= 0);
 }
 
-float usun(float gramy, const ParametrySymulacji &p)
+}  // namespace
+
+UdzialWchlaniania udzial_wchlaniania(double t, double f, double g, double h)
+{
+    // Overlap of the drinking window [f, f + g] with the last h minutes
+    // [t - h, t]: each sip passes into the blood evenly over h minutes.
+    if (g > h) {
+        if (t < f + h)
+            return {t - f, false};
+        if (t > f + g)
+            return {f + g + h - t, true};
+        return {h, false};
+    }
+    if (t < f + g)
+        return {t - f, false};
+    if (t > f + h)
+        return {f + g + h - t, true};
+    return {g, false};
+}
+
+float usun_alkohol(float gramy, const ParametrySymulacji &p)
 {
     if (p.stala_szybkosc)
         return float(gramy - double(p.szybkosc_usuwania) / minut_na_godzine);
@@ -88,8 +86,6 @@ float usun(float gramy, const ParametrySymulacji &p)
     const double G = gramy;
     return float(G - p.maks_g_na_godz * G / (G + stala_polowy) / minut_na_godzine);
 }
-
-}  // namespace
 
 WynikSymulacji symuluj_napoje(Napoj *const *lista, int liczba, const ParametrySymulacji &p,
                               const WierszSymulacji &wiersz)
@@ -127,7 +123,7 @@ WynikSymulacji symuluj_napoje(Napoj *const *lista, int liczba, const ParametrySy
         }
         aktywne.resize(zostaje);
 
-        gramy = usun(gramy, p);
+        gramy = usun_alkohol(gramy, p);
         if (gramy < 0)
             gramy = 0;
 

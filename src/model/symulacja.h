@@ -48,6 +48,23 @@ struct ParametrySymulacji
     float granica = koniec_zegara;  // first minute not simulated any more
 };
 
+// Minutes of a drink's drinking window [f, f + g] that fall into the last h
+// minutes [t - h, t] at minute t: the portion is drunk evenly over g minutes
+// and each sip passes into the blood evenly over the h minutes after it, so the
+// share rises, stays level and falls. Before the start it is negative, after
+// the end of absorption too; `opada` marks the falling stretch.
+struct UdzialWchlaniania
+{
+    double minuty;
+    bool opada;
+};
+UdzialWchlaniania udzial_wchlaniania(double t, double f, double g, double h);
+
+// Alcohol left after one minute of elimination, before the floor at 0: the
+// constant rate, or the variable model (a fixed 5.8 g per hour below 5.8 g,
+// otherwise up to the greatest rate as the grams grow).
+float usun_alkohol(float gramy, const ParametrySymulacji &parametry);
+
 enum class KoniecSymulacji
 {
     trzezwosc,  // the body was clear at an output minute after the end of absorption
