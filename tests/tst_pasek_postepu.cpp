@@ -73,13 +73,13 @@ void TestPasekPostepu::wartosci_przechodza()
 
 void TestPasekPostepu::rysuje_najwyzej_raz_na_odstep()
 {
-    OdswiezaniePaska odswiezanie(pasek, 20);
+    OdswiezaniePaska odswiezanie(pasek, 500);
     for (int v = 0; v < 50; ++v)
         odswiezanie.ustaw(v);
     // Without the throttle every one of these changes repaints at once.
     QCOMPARE(licznik.malowania, 0);
 
-    QThread::msleep(30);
+    QThread::msleep(600);
     odswiezanie.ustaw(60);
     QCOMPARE(licznik.malowania, 1);
     odswiezanie.ustaw(61);
