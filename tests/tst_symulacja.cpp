@@ -24,6 +24,14 @@
 #include "model/stan_modelu.h"
 #include "model/symulacja.h"
 
+// The extreme corners of the form must end within seconds; instrumented
+// builds run several times slower.
+#ifdef WYLICZAK_SANITIZE
+constexpr qint64 limit_czasu_ms = 40000;
+#else
+constexpr qint64 limit_czasu_ms = 10000;
+#endif
+
 namespace {
 
 // Drinks for the engine alone. A Napoj changes the list's globals when it is
@@ -613,7 +621,7 @@ private slots:
         QElapsedTimer stoper;
         stoper.start();
         const float koniec = formularz->symuluj(tryb);
-        QVERIFY2(stoper.elapsed() < 10000, qPrintable(QString::number(stoper.elapsed())));
+        QVERIFY2(stoper.elapsed() < limit_czasu_ms, qPrintable(QString::number(stoper.elapsed())));
 
         QVERIFY(przerwano_symulacje);
         QVERIFY(koniec > float(czas_w_minutach(99, 23, 59)));
@@ -716,7 +724,7 @@ private slots:
             QVERIFY2(widok->toPlainText().startsWith(odpowiedz), qPrintable(widok->toPlainText().left(200)));
             QVERIFY(f.symuluj('c') <= float(czas_w_minutach(99, 23, 59)));
         }
-        QVERIFY2(stoper.elapsed() < 10000, qPrintable(QString::number(stoper.elapsed())));
+        QVERIFY2(stoper.elapsed() < limit_czasu_ms, qPrintable(QString::number(stoper.elapsed())));
         f.findChild<QTabWidget *>("tabWidget_3")->setCurrentIndex(0);
         f.findChild<QCheckBox *>("checkBox_bmi")->setChecked(false);
         klik("pushButton_kasuj");
