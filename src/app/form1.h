@@ -60,6 +60,7 @@ public:
 
     // Calculation run: src/model/przebieg.cpp
     void oblicz_przebieg(char plec, float waga, float tempo_usuwania);
+    void ustaw_model_ciala(char plec, float waga, float tempo_usuwania);
 
     // Drinking allowance: src/model/ile_mozna_wypic.cpp
     void oblicz_ile_mozna_wypic(int waga, char plec);

@@ -6,7 +6,6 @@
 #include "model/odpowiedz.h"
 #include "model/stan_modelu.h"
 #include "model/symulacja.h"
-#include "model/woda_ciala.h"
 
 namespace {
 
@@ -27,13 +26,8 @@ bool miesci_sie(float koniec, int cel)
 
 void Form1::oblicz_ile_mozna_wypic(int waga, char plec)
 {
-    const float wsp = wspolczynnik_plci(plec);
-    const float masa = static_cast<float>(waga);
-    if (ui.checkBox_bmi->isChecked())
-        masa_wody = wsp * masa;
-    else
-        masa_wody = oblicz_mase_wody(masa, wsp);
-    szybkosc_usuwania = static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()) * masa_wody;
+    ustaw_model_ciala(plec, static_cast<float>(waga),
+                      static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
 
     const int wchlanianie = ui.spinBox_cz_wchl_godz->value() * 60 + ui.spinBox_cz_wchl_min->value();
     const int start = minuta(ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min);

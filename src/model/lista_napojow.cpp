@@ -6,13 +6,12 @@
 #include "app/form1.h"
 #include "model/napoj.h"
 #include "model/symulacja.h"
+#include "ui/pola_czasu.h"
 
 namespace {
 
 constexpr int minut_w_dobie = 1440;
 constexpr int strona_ile_mozna_wypic = 1;
-// Portions up to this volume are glasses, with a pause after each.
-constexpr int najwiekszy_kieliszek = 50;
 // The last minute the start fields can show: day 99, 23:59.
 constexpr int ostatnia_minuta_pol = 99 * minut_w_dobie - 1;
 
@@ -82,19 +81,7 @@ void Form1::dodaj_z_formularza(char z_obliczenia)
 
 void Form1::ustaw_poczatek(int minuty)
 {
-    // A start beyond what the day field can hold would leave a wrong day
-    // with the hour of another one; the fields stop at their last minute.
-    if (minuty > ostatnia_minuta_pol)
-        minuty = ostatnia_minuta_pol;
-    else if (minuty < 0)
-        minuty = 0;
-
-    const int d = minuty / minut_w_dobie;
-    const int h = (minuty - minut_w_dobie * d) / 60;
-    const int m = minuty - minut_w_dobie * d - 60 * h;
-    ui.spinBox_czas_godz->setValue(h);
-    ui.spinBox_czas_min->setValue(m);
-    ui.spinBox_czas_dzien->setValue(d + 1);
+    ustaw_czas(ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min, minuty);
 }
 
 void Form1::kasuj_napoje(char przywroc_poczatek)

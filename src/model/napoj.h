@@ -20,6 +20,10 @@ public:
     char wchloniety;         // 't' once the whole portion is absorbed
 };
 
+// Portions up to this volume (ml) are glasses: downed at once, with a pause
+// before the next one.
+constexpr int najwiekszy_kieliszek = 50;
+
 // The drink list of the party. Drink k (1..liczba_napojow) is in napoje[k];
 // slot 0 is never used. The list owns the records.
 constexpr int maks_napojow = 99;

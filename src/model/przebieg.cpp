@@ -37,18 +37,24 @@ void Form1::oblicz()
                     static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
 }
 
-void Form1::oblicz_przebieg(char kod_plci, float waga, float tempo_usuwania)
+// Body water of the drinker and the constant elimination rate, for both
+// calculations.
+void Form1::ustaw_model_ciala(char kod_plci, float waga, float tempo_usuwania)
 {
     const float wspolczynnik = wspolczynnik_plci(kod_plci);
-    const bool bez_bmi = ui.checkBox_bmi->isChecked();
-    masa_wody = bez_bmi ? wspolczynnik * waga : oblicz_mase_wody(waga, wspolczynnik);
+    masa_wody = ui.checkBox_bmi->isChecked() ? wspolczynnik * waga : oblicz_mase_wody(waga, wspolczynnik);
     // ‰ is grams per kilogram of body water, so this is in grams per hour.
     szybkosc_usuwania = tempo_usuwania * masa_wody;
+}
+
+void Form1::oblicz_przebieg(char kod_plci, float waga, float tempo_usuwania)
+{
+    ustaw_model_ciala(kod_plci, waga, tempo_usuwania);
 
     naglowek_wynikow();
     symuluj('n');
 
-    if (bez_bmi) {
+    if (ui.checkBox_bmi->isChecked()) {
         ui.textBrowser_wynik->insertHtml(
             QStringLiteral("Uwaga - program nie uwzględnił współczynnika BMI (Jeśli możliwe jest, że masz "
                            "nadwagę albo niedowagę - odznacz opcję \"Nie uwzględniaj współczynnika BMI\")"));

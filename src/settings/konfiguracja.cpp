@@ -13,6 +13,7 @@
 #include "model/stan_modelu.h"
 #include "settings/czcionki.h"
 #include "settings/plik_ustawien.h"
+#include "ui/pola_czasu.h"
 #include "ui/presety.h"
 
 namespace {
@@ -59,8 +60,8 @@ void Form1::czytaj_konfiguracje()
     if (u.kraj) {
         ui.comboBox_kraj->setCurrentIndex(*u.kraj);
         const int kraj = ui.comboBox_kraj->currentIndex();
-        if (kraj >= 0 && kraj < liczba_krajow) {
-            ui.doubleSpinBox_dop_stez->setValue(double(limity_krajow[kraj]));
+        if (const auto limit = limit_kraju(kraj)) {
+            ui.doubleSpinBox_dop_stez->setValue(double(*limit));
             if (kraj != pozycja_wlasna)
                 ui.doubleSpinBox_dop_stez->setEnabled(false);
         }
@@ -69,8 +70,7 @@ void Form1::czytaj_konfiguracje()
         ui.doubleSpinBox_dawka_smiertelna->setValue(*u.smierc);
     if (u.objetosc) {
         ui.spinBox_ilosc->setValue(*u.objetosc);
-        // A shot is downed at once.
-        if (*u.objetosc <= 50)
+        if (*u.objetosc <= najwiekszy_kieliszek)
             ui.spinBox_dl_pic->setValue(1);
     }
     if (u.zawartosc)
@@ -154,18 +154,5 @@ void Form1::zapisz_konfiguracje()
 
 void Form1::ustaw_zakonczenie(int minuty)
 {
-    // A time past the last day the field can show would have its day cut
-    // while its hour stays, landing on another time; stop at the last minute.
-    const int ostatnia_minuta = ui.spinBox_czas_dzien_2->maximum() * 1440 - 1;
-    if (minuty > ostatnia_minuta)
-        minuty = ostatnia_minuta;
-    else if (minuty < 0)
-        minuty = 0;
-
-    const int dzien = minuty / 1440;
-    const int godzina = (minuty - 1440 * dzien) / 60;
-    const int minuta = static_cast<int>(minuty - 1440 * dzien - 60 * godzina + 0.5);
-    ui.spinBox_czas_godz_2->setValue(godzina);
-    ui.spinBox_czas_min_2->setValue(minuta);
-    ui.spinBox_czas_dzien_2->setValue(dzien + 1);
+    ustaw_czas(ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2, minuty);
 }

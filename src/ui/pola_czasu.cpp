@@ -46,6 +46,21 @@ void popraw_czas(Form1 *formularz, SlotCzasu slot, QSpinBox *dzien, QSpinBox *go
     QObject::connect(dzien, &QSpinBox::valueChanged, formularz, slot);
 }
 
+void ustaw_czas(QSpinBox *dzien, QSpinBox *godzina, QSpinBox *minuta, int minuty)
+{
+    const int ostatnia_minuta = dzien->maximum() * 1440 - 1;
+    if (minuty > ostatnia_minuta)
+        minuty = ostatnia_minuta;
+    else if (minuty < 0)
+        minuty = 0;
+
+    const int d = minuty / 1440;
+    const int h = (minuty - 1440 * d) / 60;
+    godzina->setValue(h);
+    minuta->setValue(minuty - 1440 * d - 60 * h);
+    dzien->setValue(d + 1);
+}
+
 void Form1::zmiana_czasu_picia()
 {
     popraw_czas(this, &Form1::zmiana_czasu_picia, ui.spinBox_czas_dzien, ui.spinBox_czas_godz,

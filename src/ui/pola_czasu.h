@@ -14,4 +14,10 @@ using SlotCzasu = void (Form1::*)();
 // written, so they do not run the slot again.
 void popraw_czas(Form1 *formularz, SlotCzasu slot, QSpinBox *dzien, QSpinBox *godzina, QSpinBox *minuta);
 
+// Shows a minute of the party time base in a day, hour and minute set of
+// fields, written hour, minute, day in that order. A minute beyond the last
+// one the day field can show stops there: cut by the field alone, the day
+// would stay at its maximum with the hour and minute of a later day.
+void ustaw_czas(QSpinBox *dzien, QSpinBox *godzina, QSpinBox *minuta, int minuty);
+
 #endif

@@ -5,6 +5,7 @@
 #include <QSpinBox>
 
 #include "app/form1.h"
+#include "model/napoj.h"
 
 const float limity_krajow[liczba_krajow] = {
     0.0f,  // Własna wartość
@@ -145,7 +146,7 @@ std::optional<CzasWchlaniania> czas_wchlaniania_zoladka(int indeks)
 
 int proponowany_czas_picia(int objetosc)
 {
-    return objetosc > 50 ? 45 : 1;
+    return objetosc > najwiekszy_kieliszek ? 45 : 1;
 }
 
 std::optional<PoprawkaZawartosci> poprawka_zawartosci(int typowa_zawartosc, double zawartosc)
