@@ -27,7 +27,7 @@
 
 #include <memory>
 
-#include "app/form1.h"
+#include "form/form1.h"
 #include "model/napoj.h"
 #include "model/raport.h"
 #include "model/stan_modelu.h"
@@ -271,7 +271,7 @@ void BM_skrajne_dane(benchmark::State &stan)
     kliknij(*f, "pushButton_dodaj");
     for (auto _ : stan)
         kliknij(*f, "pushButton_oblicz");
-    if (!przerwano_symulacje)
+    if (!pole<QTextBrowser>(*f, "textBrowser_wynik")->toPlainText().contains(QStringLiteral("przerwano")))
         stan.SkipWithError("the run was not cut off");
 }
 

@@ -16,7 +16,7 @@ if(UNIX AND NOT APPLE)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${PROJECT_SOURCE_DIR}/dist/${WYLICZAK_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-    install(FILES ${PROJECT_SOURCE_DIR}/src/ui/grafika/wyliczak.png
+    install(FILES ${PROJECT_SOURCE_DIR}/src/form/grafika/wyliczak.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps)
 endif()
 # Debian looks for the licence under this name.

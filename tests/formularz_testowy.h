@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "app/form1.h"
+#include "form/form1.h"
 
 // The settings file lives in the working directory: every test program runs
 // in an empty directory of its own, so no file is read and none is left behind.

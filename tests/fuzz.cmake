@@ -7,13 +7,13 @@ if(WYLICZAK_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
         message(WARNING "WYLICZAK_FUZZ needs clang; the fuzz target is not built")
     else()
-        add_executable(fuzz_plik_ustawien
-            ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fuzz_plik_ustawien.cpp
-            ${PROJECT_SOURCE_DIR}/src/settings/plik_ustawien.cpp)
-        target_include_directories(fuzz_plik_ustawien PRIVATE ${PROJECT_SOURCE_DIR}/src)
+        # The parser is fuzzed where it lives, in the model library, which is
+        # instrumented for coverage in this build.
+        target_compile_options(wyliczak_model PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+        add_executable(fuzz_plik_ustawien ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fuzz_plik_ustawien.cpp)
         target_compile_options(fuzz_plik_ustawien PRIVATE -fsanitize=fuzzer,address,undefined)
         target_link_options(fuzz_plik_ustawien PRIVATE -fsanitize=fuzzer,address,undefined)
-        target_link_libraries(fuzz_plik_ustawien PRIVATE wyliczak_opcje Qt6::Core)
+        target_link_libraries(fuzz_plik_ustawien PRIVATE wyliczak_model)
 
         set(WYLICZAK_FUZZ_CZAS 20 CACHE STRING "Seconds of the short fuzzing run registered as a test")
         set(korpus ${CMAKE_CURRENT_BINARY_DIR}/korpus_plik_ustawien)

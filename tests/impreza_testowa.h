@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/form1.h"
+#include "form/form1.h"
 #include "formularz_testowy.h"
 #include "model/napoj.h"
 #include "model/stan_modelu.h"

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "app/form1.h"
+#include "form/czcionki_form1.h"
+#include "form/form1.h"
 #include "formularz_testowy.h"
-#include "settings/czcionki.h"
 
 namespace {
 

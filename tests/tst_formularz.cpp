@@ -27,7 +27,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/form1.h"
+#include "form/form1.h"
 #include "formularz_testowy.h"
 
 namespace {

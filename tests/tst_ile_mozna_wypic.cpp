@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "app/form1.h"
+#include "form/form1.h"
 #include "impreza_testowa.h"
 #include "model/napoj.h"
 #include "model/odpowiedz.h"

@@ -20,13 +20,13 @@
 #include <io.h>
 #endif
 
-#include "app/form1.h"
+#include "form/czcionki_form1.h"
+#include "form/form1.h"
 #include "formularz_testowy.h"
 #include "model/napoj.h"
+#include "model/presety.h"
 #include "model/stan_modelu.h"
 #include "pliki_ustawien_testowe.h"
-#include "settings/czcionki.h"
-#include "ui/presety.h"
 
 namespace {
 

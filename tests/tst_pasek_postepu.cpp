@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QThread>
 
-#include "ui/pasek_postepu.h"
+#include "form/pasek_postepu.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "model/plik_ustawien.h"
 #include "pliki_ustawien_testowe.h"
-#include "settings/plik_ustawien.h"
 
 Q_DECLARE_METATYPE(Ustawienia)
 Q_DECLARE_METATYPE(std::optional<double>)

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/form1.h"
+#include "form/form1.h"
 #include "formularz_testowy.h"
 
 // One action of the user on a field of a time: "min+" and "godz-" step the

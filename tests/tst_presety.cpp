@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "app/form1.h"
+#include "form/form1.h"
 #include "formularz_testowy.h"
-#include "ui/presety.h"
+#include "model/presety.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "app/form1.h"
+#include "form/form1.h"
 #include "impreza_testowa.h"
 #include "model/napoj.h"
 #include "model/stan_modelu.h"

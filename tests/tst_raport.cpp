@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "form/form1.h"
 #include "formularz_testowy.h"
 #include "impreza_testowa.h"
 #include "model/napoj.h"

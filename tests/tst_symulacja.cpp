@@ -17,7 +17,7 @@
 #include <random>
 #include <vector>
 
-#include "app/form1.h"
+#include "form/form1.h"
 #include "formularz_testowy.h"
 #include "impreza_testowa.h"
 #include "model/napoj.h"
@@ -353,7 +353,6 @@ private slots:
                      qPrintable(wiersze[i].godzina));
         }
         QVERIFY(widok->toPlainText().contains(QStringLiteral("Dzień 1")));
-        QVERIFY(!przerwano_symulacje);
         QVERIFY(!widok->toPlainText().contains(QStringLiteral("przerwano")));
         QCOMPARE(czas_symulacji, zwraca);
         QCOMPARE(gramy_alkoholu, 0.0f);
@@ -623,7 +622,8 @@ private slots:
         const float koniec = formularz->symuluj(tryb);
         QVERIFY2(stoper.elapsed() < limit_czasu_ms, qPrintable(QString::number(stoper.elapsed())));
 
-        QVERIFY(przerwano_symulacje);
+        // Cut off: alcohol is left in the body after the last minute simulated.
+        QVERIFY(gramy_alkoholu > 0);
         QVERIFY(koniec > float(czas_w_minutach(99, 23, 59)));
         QCOMPARE(napoje[1]->wchloniete, 0.0f);
         QCOMPARE(napoje[2]->wchloniety, 'n');
@@ -697,7 +697,6 @@ private slots:
             QCOMPARE(liczba_napojow, 2);
             stoper.start();
             klik("pushButton_oblicz");
-            QVERIFY(przerwano_symulacje);
             QVERIFY2(widok->toPlainText().contains(QStringLiteral(
                          "Obliczenia przerwano: do końca dnia 135 organizm nie zdąży pozbyć się alkoholu.")),
                      qPrintable(widok->toPlainText().right(400)));
@@ -715,7 +714,7 @@ private slots:
                          QStringLiteral("Rozkład alkoholu w czasie wygląda następująco:")),
                      qPrintable(widok->toPlainText().left(300)));
             // The answer's own table ends within the form's time range.
-            QVERIFY(!przerwano_symulacje);
+            QVERIFY(!widok->toPlainText().contains(QStringLiteral("przerwano")));
             // A trial cut off at the time bound does not fit: with the constant
             // rate not even a quarter clears in time, while the variable model
             // clears two and a quarter portions well before its bound.

@@ -4,9 +4,8 @@
 
 #include <memory>
 
-#include "app/form1.h"
+#include "form/form1.h"
 #include "impreza_testowa.h"
-#include "model/uwaga_bmi.h"
 #include "model/woda_ciala.h"
 
 namespace {

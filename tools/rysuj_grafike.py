@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the program's icons and writes them into src/ui/grafika/.
+"""Draws the program's icons and writes them into src/form/grafika/.
 
 Every picture is built from a few geometric shapes (polygons, circles, thick
 lines, arcs) in a design grid and rasterised with supersampling, so the edges
@@ -604,7 +604,7 @@ IKONY = [
 
 def main():
     katalog = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), '..', 'src', 'ui', 'grafika')
+        os.path.dirname(os.path.abspath(__file__)), '..', 'src', 'form', 'grafika')
     os.makedirs(katalog, exist_ok=True)
     zapisy = {'rgba': png_rgba, 'paleta': png_paleta, 'ico': ico_24bit}
     for nazwa, w, h, (gx, gy), rysunek, rodzaj in IKONY:

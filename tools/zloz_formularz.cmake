@@ -1,11 +1,15 @@
 # Builds the form that uic compiles: the Designer template with every
-# @STRONA_<name>@ replaced by the XML-escaped text of ui/strony/<name>.html.
-# Run as: cmake -DSZABLON=... -DSTRONY=... -DLICENCJA=... -DWYJSCIE=... -P zloz_formularz.cmake
+# @STRONA_<name>@ replaced by the XML-escaped text of strony/<name>.html
+# and @WERSJA@ by the program's version.
+# Run as: cmake -DSZABLON=... -DSTRONY=... -DLICENCJA=... -DWERSJA=... -DWYJSCIE=... -P zloz_formularz.cmake
+
+# Plain text in quoted arguments: the @...@ markers are not variable references.
+cmake_policy(SET CMP0053 NEW)
 
 # The project's web pages. Every link of the pages comes from here, written
 # into them as @ADRES_<role>@.
 set(ADRES_STRONA "https://wyliczak.example.org/")
-set(ADRES_WERSJA "${ADRES_STRONA}wersja?program=wyliczak&wersja=0.8.0")
+set(ADRES_WERSJA "${ADRES_STRONA}wersja?program=wyliczak&wersja=${WERSJA}")
 set(ADRES_FORUM "${ADRES_STRONA}forum/")
 set(ADRES_RSS "${ADRES_STRONA}forum/rss.xml")
 
@@ -76,6 +80,7 @@ foreach(strona IN LISTS strony)
 endforeach()
 # Pages not written yet leave their browsers empty.
 string(REGEX REPLACE "@STRONA_[a-z_]+@" "" formularz "${formularz}")
+string(REPLACE "@WERSJA@" "${WERSJA}" formularz "${formularz}")
 file(WRITE "${WYJSCIE}.tmp" "${formularz}")
 file(COPY_FILE "${WYJSCIE}.tmp" "${WYJSCIE}" ONLY_IF_DIFFERENT)
 file(REMOVE "${WYJSCIE}.tmp")

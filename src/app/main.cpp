@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "app/form1.h"
+#include "form/form1.h"
 
 int main(int argc, char **argv)
 {

@@ -1,6 +1,11 @@
 #ifndef WYLICZAK_NAPOJ_H
 #define WYLICZAK_NAPOJ_H
 
+// The yes and no of the list's one-byte flags (a drink absorbed, the list
+// built drink by drink, a drink added by a calculation, the start restored).
+constexpr char tak = 't';
+constexpr char nie = 'n';
+
 // One portion of a drink. The last two fields are the simulation's absorption
 // state; a run advances them and sets them back to 0 and 'n' at its end.
 class Napoj

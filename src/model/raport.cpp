@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "model/pola_czasu.h"
+#include "model/symulacja.h"
+
 namespace {
 
 const char *const koniec_wiersza = "</font></td></p></tr></table>";
@@ -28,8 +31,8 @@ QString naglowek_tabeli_html()
 
 CzasWiersza czas_wiersza(float czas)
 {
-    const int d = int(czas / 1440.0f);
-    const float w_dniu = czas - 1440.0f * float(d);
+    const int d = int(czas / float(minut_w_dobie));
+    const float w_dniu = czas - float(minut_w_dobie) * float(d);
     const int godzina = int(w_dniu) / 60;
     const int minuta = int(w_dniu - 60.0f * float(godzina));
     return {d + 1, godzina, minuta};
@@ -99,4 +102,19 @@ void ZebraneWiersze::zakoncz()
 {
     zbieranie = false;
     bufor = QString();
+}
+
+QString uwaga_o_granicy_html(float granica)
+{
+    const int dzien = int((double(granica) - 1) / minut_w_dobie) + 1;
+    return QStringLiteral("<p><font color=red><b>Obliczenia przerwano: do końca dnia %1 "
+                          "organizm nie zdąży pozbyć się alkoholu.</b></font></p>")
+        .arg(dzien);
+}
+
+QString uwaga_o_wierszach_html()
+{
+    return QStringLiteral("<p><font color=red><b>Tabelę przerwano po %1 wierszach – aby zobaczyć "
+                          "cały przebieg, ustaw dłuższy odstęp między wierszami.</b></font></p>")
+        .arg(maks_wierszy_tabeli);
 }

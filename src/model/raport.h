@@ -49,8 +49,11 @@ private:
     QString bufor;
 };
 
-// The rows of the running table (defined with the row writer): Form1::symuluj
-// starts and ends collecting, Form1::wiersz_wyniku adds to it.
-extern ZebraneWiersze zebrane_wiersze;
+// Note after a table whose run reached its time bound `granica` before the
+// body was clear of alcohol.
+QString uwaga_o_granicy_html(float granica);
+
+// Note after a table cut at its largest number of rows.
+QString uwaga_o_wierszach_html();
 
 #endif

@@ -7,17 +7,10 @@
 
 #include "model/napoj.h"
 
-bool przerwano_symulacje = false;
-
-int czas_w_minutach(int dzien, int godzina, int minuta)
-{
-    return dzien * 1440 + godzina * 60 + minuta - 1440;
-}
-
 float granica_symulacji(float koniec)
 {
     const double od = std::max(double(koniec), double(najpozniejszy_koniec_formularza));
-    const double granica = std::ceil((od + zapas_trzezwienia) / 1440.0) * 1440.0;
+    const double granica = std::ceil((od + zapas_trzezwienia) / double(minut_w_dobie)) * minut_w_dobie;
     return float(std::min(granica, double(koniec_zegara)));
 }
 
@@ -47,10 +40,10 @@ bool wchlon(Napoj &napoj, double t, float &gramy)
 
     const double wchloniete = napoj.wchloniete + tempo;
     if (wchloniete >= napoj.ilosc)
-        napoj.wchloniety = 't';
+        napoj.wchloniety = tak;
     napoj.wchloniete = float(wchloniete);
 
-    if (napoj.wchloniety != 'n')
+    if (napoj.wchloniety != nie)
         return false;
     // The share only falls from here on; with a positive g * h and volume the
     // rate stays clamped at 0 for the rest of the run.
@@ -112,7 +105,7 @@ WynikSymulacji symuluj_napoje(Napoj *const *lista, int liczba, const ParametrySy
     do {
         while (nastepny < kolejka.size() && lista[kolejka[nastepny]]->poczatek < t) {
             const int k = kolejka[nastepny++];
-            if (lista[k]->wchloniety == 'n')
+            if (lista[k]->wchloniety == nie)
                 aktywne.insert(std::upper_bound(aktywne.begin(), aktywne.end(), k), k);
         }
 
@@ -142,7 +135,7 @@ WynikSymulacji symuluj_napoje(Napoj *const *lista, int liczba, const ParametrySy
         koniec = KoniecSymulacji::granica;
 
     for (int k = 0; k < n; ++k) {
-        lista[k]->wchloniety = 'n';
+        lista[k]->wchloniety = nie;
         lista[k]->wchloniete = 0;
     }
     return {t, gramy, koniec};

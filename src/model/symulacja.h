@@ -3,11 +3,14 @@
 
 #include <functional>
 
+#include "model/pola_czasu.h"
+
 class Napoj;
 
-// Minute of the party time base: day 1, 0:00 is minute 0. No range check, so
-// the linked time fields may pass an hour of -1 or 24 or a minute of 65.
-int czas_w_minutach(int dzien, int godzina, int minuta);
+// Modes of Form1::symuluj: a run that writes the results table, or a silent
+// trial of the allowance that only tells when the drinker is sober.
+constexpr char tryb_tabeli = 'n';
+constexpr char tryb_cichy = 'c';
 
 // The latest end of absorption the form allows: a portion started on day 99
 // at 23:59, drunk for 2000 minutes and absorbed over 99 h 59 min.
@@ -18,7 +21,7 @@ constexpr int najpozniejszy_koniec_formularza = 142559 + 2000 + 5999;
 // extreme corners of the form (1 kg, two 10 l portions of pure alcohol at the
 // slowest elimination) would otherwise run for longer than the float clock can
 // count (it stops advancing at 2^24 minutes).
-constexpr int zapas_trzezwienia = 30 * 1440;
+constexpr int zapas_trzezwienia = 30 * minut_w_dobie;
 
 // The clock of the simulation is a float; beyond this it cannot step by 1.
 constexpr float koniec_zegara = 16777216.0f;
@@ -31,10 +34,6 @@ float granica_symulacji(float koniec);
 
 // Largest number of rows one results table gets.
 constexpr int maks_wierszy_tabeli = 20000;
-
-// Set by every Form1::symuluj: true when its last run stopped at the time
-// bound or at the row limit instead of at the sober minute.
-extern bool przerwano_symulacje;
 
 struct ParametrySymulacji
 {

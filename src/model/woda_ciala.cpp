@@ -42,3 +42,25 @@ float masa_wody_z_korekta(float waga, int wzrost_cm, float wspolczynnik)
 {
     return static_cast<float>((waga - korekta_wagi(waga, wzrost_cm) * udzial_korekty) * wspolczynnik);
 }
+
+QString tekst_uwagi_bmi(float bmi)
+{
+    // QString::number ignores the locale, so the separator is a full stop.
+    const QString liczba = QString::number(bmi, 'g', 6);
+    const QString opcja = QStringLiteral("\"nie uwzględniaj współczynnika BMI\"");
+    if (bmi > gorna_granica_bmi) {
+        return QStringLiteral("\nTwój indeks masy ciała wynosi ") + liczba +
+               QStringLiteral(" i może wskazywać na nadwagę.\n"
+                              "Dlatego program skorygował zawartość płynów ustrojowych.\n"
+                              "Jeśli nie masz nadwagi - zaznacz opcję ") +
+               opcja;
+    }
+    if (bmi < dolna_granica_bmi) {
+        return QStringLiteral("\nTwój indeks masy ciała wynosi ") + liczba +
+               QStringLiteral(" i może wskazywać na niedowagę. \n"
+                              "Dlatego program skorygował zawartość płynow ustrojowych.\n"
+                              "Jeśli nie masz niedowagi - zaznacz opcję ") +
+               opcja;
+    }
+    return QString();
+}

@@ -1,6 +1,8 @@
 #ifndef WYLICZAK_WODA_CIALA_H
 #define WYLICZAK_WODA_CIALA_H
 
+#include <QString>
+
 // Body water of the drinker from sex, weight (kg) and height (cm), with the
 // correction by the body mass index. No widgets: Form1 reads the height field
 // and passes it in.
@@ -28,5 +30,10 @@ float korekta_wagi(float waga, int wzrost_cm);
 // Body water with the correction: only 15 % of the kilograms above BMI 25
 // count, and 85 % of the shortfall below BMI 18.5 is added.
 float masa_wody_z_korekta(float waga, int wzrost_cm, float wspolczynnik);
+
+// The notice written after the results table when the body mass index is
+// above 25 or below 18.5, as HTML to insert at the cursor; empty when the
+// index is within the norm (both bounds included).
+QString tekst_uwagi_bmi(float bmi);
 
 #endif

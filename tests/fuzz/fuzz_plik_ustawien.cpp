@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "settings/plik_ustawien.h"
-#include "ui/presety.h"
+#include "model/plik_ustawien.h"
+#include "model/presety.h"
 
 namespace {
 

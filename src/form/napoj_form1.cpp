@@ -3,15 +3,14 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 
-#include "app/form1.h"
+#include "form/form1.h"
+#include "form/pola_czasu_form1.h"
 #include "model/napoj.h"
-#include "model/symulacja.h"
-#include "ui/pola_czasu.h"
+#include "model/pola_czasu.h"
+#include "model/przebieg.h"
 
 namespace {
 
-constexpr int minut_w_dobie = 1440;
-constexpr int strona_ile_mozna_wypic = 1;
 // The last minute the start fields can show: day 99, 23:59.
 constexpr int ostatnia_minuta_pol = 99 * minut_w_dobie - 1;
 
@@ -57,11 +56,11 @@ void Form1::dodaj_napoj(int ilosc, float poczatek, float zawartosc, float czas_w
     if (koniec > najpozniejszy_koniec)
         najpozniejszy_koniec = koniec;
 
-    if ((z_obliczenia == 'n' && liczba_napojow == 1) ||
+    if ((z_obliczenia == nie && liczba_napojow == 1) ||
         ui.tabWidget_3->currentIndex() == strona_ile_mozna_wypic)
-        napoje_dodane = 't';
+        napoje_dodane = tak;
 
-    if (napoje_dodane == 't') {
+    if (napoje_dodane == tak) {
         float nastepny = poczatek + dl_picia;
         if (ui.spinBox_ilosc->value() <= najwiekszy_kieliszek)
             nastepny += ui.spinBox_czas_kieliszki->value();
@@ -73,10 +72,9 @@ void Form1::dodaj_z_formularza(char z_obliczenia)
 {
     const int poczatek = czas_w_minutach(ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
                                          ui.spinBox_czas_min->value());
-    const int czas_wchlaniania = ui.spinBox_cz_wchl_godz->value() * 60 + ui.spinBox_cz_wchl_min->value();
     dodaj_napoj(ui.spinBox_ilosc->value(), static_cast<float>(poczatek),
-                static_cast<float>(ui.doubleSpinBox_zawartosc->value()), static_cast<float>(czas_wchlaniania),
-                ui.spinBox_dl_pic->value(), z_obliczenia);
+                static_cast<float>(ui.doubleSpinBox_zawartosc->value()),
+                static_cast<float>(minuty_wchlaniania()), ui.spinBox_dl_pic->value(), z_obliczenia);
 }
 
 void Form1::ustaw_poczatek(int minuty)
@@ -88,9 +86,9 @@ void Form1::kasuj_napoje(char przywroc_poczatek)
 {
     ui.textBrowser_napoje->clear();
     ui.textBrowser_wynik->clear();
-    napoje_dodane = 'n';
+    napoje_dodane = nie;
     // Before the list is emptied, as that sets the start of the party to 0.
-    if (liczba_napojow > 1 || przywroc_poczatek == 't')
+    if (liczba_napojow > 1 || przywroc_poczatek == tak)
         ustaw_poczatek(minuta_pol(najwczesniejszy_poczatek));
     usun_napoje();
 }
@@ -107,10 +105,15 @@ void Form1::usun_napoje()
 
 void Form1::kliknieto_dodaj()
 {
-    dodaj_z_formularza('n');
+    dodaj_z_formularza(nie);
 }
 
 void Form1::kliknieto_kasuj()
 {
-    kasuj_napoje('t');
+    kasuj_napoje(tak);
+}
+
+int Form1::minuty_wchlaniania() const
+{
+    return ui.spinBox_cz_wchl_godz->value() * 60 + ui.spinBox_cz_wchl_min->value();
 }

@@ -1,16 +1,18 @@
-#include "ui/pola_czasu.h"
+#include "form/pola_czasu_form1.h"
 
 #include <QComboBox>
 #include <QSpinBox>
 
-#include "app/form1.h"
-#include "ui/presety.h"
+#include "form/form1.h"
+#include "form/przerwane_polaczenie.h"
+#include "model/pola_czasu.h"
+#include "model/presety.h"
 
 void popraw_czas(Form1 *formularz, SlotCzasu slot, QSpinBox *dzien, QSpinBox *godzina, QSpinBox *minuta)
 {
-    QObject::disconnect(godzina, &QSpinBox::valueChanged, formularz, slot);
-    QObject::disconnect(minuta, &QSpinBox::valueChanged, formularz, slot);
-    QObject::disconnect(dzien, &QSpinBox::valueChanged, formularz, slot);
+    const PrzerwanePolaczenie p_godzina(godzina, &QSpinBox::valueChanged, formularz, slot);
+    const PrzerwanePolaczenie p_minuta(minuta, &QSpinBox::valueChanged, formularz, slot);
+    const PrzerwanePolaczenie p_dzien(dzien, &QSpinBox::valueChanged, formularz, slot);
 
     const int m0 = minuta->value();
     const int h0 = godzina->value();
@@ -40,25 +42,14 @@ void popraw_czas(Form1 *formularz, SlotCzasu slot, QSpinBox *dzien, QSpinBox *go
         godzina->setValue(23);
         dzien->setValue(dzien->value() - 1);
     }
-
-    QObject::connect(godzina, &QSpinBox::valueChanged, formularz, slot);
-    QObject::connect(minuta, &QSpinBox::valueChanged, formularz, slot);
-    QObject::connect(dzien, &QSpinBox::valueChanged, formularz, slot);
 }
 
 void ustaw_czas(QSpinBox *dzien, QSpinBox *godzina, QSpinBox *minuta, int minuty)
 {
-    const int ostatnia_minuta = dzien->maximum() * 1440 - 1;
-    if (minuty > ostatnia_minuta)
-        minuty = ostatnia_minuta;
-    else if (minuty < 0)
-        minuty = 0;
-
-    const int d = minuty / 1440;
-    const int h = (minuty - 1440 * d) / 60;
-    godzina->setValue(h);
-    minuta->setValue(minuty - 1440 * d - 60 * h);
-    dzien->setValue(d + 1);
+    const PolaCzasu pola = rozloz_minuty(minuty, dzien->maximum());
+    godzina->setValue(pola.godzina);
+    minuta->setValue(pola.minuta);
+    dzien->setValue(pola.dzien);
 }
 
 void Form1::zmiana_czasu_picia()
@@ -83,8 +74,10 @@ void Form1::zmiana_czasu_wchlaniania()
 
     QSpinBox *const godziny = ui.spinBox_cz_wchl_godz;
     QSpinBox *const minuty = ui.spinBox_cz_wchl_min;
-    disconnect(godziny, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
-    disconnect(minuty, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
+    const PrzerwanePolaczenie p_godziny(godziny, &QSpinBox::valueChanged, this,
+                                        &Form1::zmiana_czasu_wchlaniania);
+    const PrzerwanePolaczenie p_minuty(minuty, &QSpinBox::valueChanged, this,
+                                       &Form1::zmiana_czasu_wchlaniania);
 
     // No drink is absorbed in less than half an hour; checked first, so that
     // a negative minute at 0 hours is lifted rather than borrowed.
@@ -98,7 +91,4 @@ void Form1::zmiana_czasu_wchlaniania()
         godziny->setValue(godziny->value() - 1);
         minuty->setValue(minuty->value() + 60);
     }
-
-    connect(godziny, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
-    connect(minuty, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
 }

@@ -1,4 +1,4 @@
-#include "ui/pasek_postepu.h"
+#include "form/pasek_postepu.h"
 
 #include <QProgressBar>
 

@@ -8,13 +8,14 @@
 
 #include <cstdio>
 
-#include "app/form1.h"
+#include "form/czcionki_form1.h"
+#include "form/form1.h"
+#include "form/pola_czasu_form1.h"
+#include "model/czcionki.h"
 #include "model/napoj.h"
+#include "model/plik_ustawien.h"
+#include "model/presety.h"
 #include "model/stan_modelu.h"
-#include "settings/czcionki.h"
-#include "settings/plik_ustawien.h"
-#include "ui/pola_czasu.h"
-#include "ui/presety.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ void komunikat_bledu()
 
 void Form1::czytaj_konfiguracje()
 {
-    czcionka_programu.setPointSize(10);
-    czcionka_wynikow.setPointSize(12);
+    czcionka_programu.setPointSize(domyslna_czcionka_programu);
+    czcionka_wynikow.setPointSize(domyslna_czcionka_wynikow);
 
     QFile plik(nazwa_pliku);
     if (!plik.open(QIODevice::ReadOnly)) {
@@ -48,7 +49,28 @@ void Form1::czytaj_konfiguracje()
     const OdczytaneUstawienia u = parsuj_ustawienia(bajty);
 
     // No slot is connected yet, so the values that depend on others are set
-    // here directly.
+    // here directly, in the order of the file.
+    wczytaj_osobe(u);
+    wczytaj_kraj(u);
+    if (u.smierc)
+        ui.doubleSpinBox_dawka_smiertelna->setValue(*u.smierc);
+    wczytaj_napoj(u);
+    wczytaj_czcionki(u);
+    if (u.co_ile_minut)
+        ui.spinBox_co_ile->setValue(*u.co_ile_minut);
+    if (u.usuwanie_zmienne)
+        ui.doubleSpinBox_maxg_na_godz->setValue(*u.usuwanie_zmienne);
+    if (u.model_zmienny)
+        ui.radioButton_zmienna_szybkosc->setChecked(true);
+    wczytaj_poczatek(u);
+    if (u.bez_bmi)
+        ui.checkBox_bmi->setChecked(true);
+    if (u.czas_miedzy_kieliszkami)
+        ui.spinBox_czas_kieliszki->setValue(*u.czas_miedzy_kieliszkami);
+}
+
+void Form1::wczytaj_osobe(const OdczytaneUstawienia &u)
+{
     if (u.kobieta)
         ui.radioButton_k->setChecked(true);
     if (u.masa)
@@ -57,17 +79,23 @@ void Form1::czytaj_konfiguracje()
         ui.spinBox_wzrost->setValue(*u.wzrost);
     if (u.usuwanie_stale)
         ui.doubleSpinBox_prom_na_godz->setValue(*u.usuwanie_stale);
-    if (u.kraj) {
-        ui.comboBox_kraj->setCurrentIndex(*u.kraj);
-        const int kraj = ui.comboBox_kraj->currentIndex();
-        if (const auto limit = limit_kraju(kraj)) {
-            ui.doubleSpinBox_dop_stez->setValue(double(*limit));
-            if (kraj != pozycja_wlasna)
-                ui.doubleSpinBox_dop_stez->setEnabled(false);
-        }
+}
+
+void Form1::wczytaj_kraj(const OdczytaneUstawienia &u)
+{
+    if (!u.kraj)
+        return;
+    ui.comboBox_kraj->setCurrentIndex(*u.kraj);
+    const int kraj = ui.comboBox_kraj->currentIndex();
+    if (const auto limit = limit_kraju(kraj)) {
+        ui.doubleSpinBox_dop_stez->setValue(double(*limit));
+        if (kraj != pozycja_wlasna)
+            ui.doubleSpinBox_dop_stez->setEnabled(false);
     }
-    if (u.smierc)
-        ui.doubleSpinBox_dawka_smiertelna->setValue(*u.smierc);
+}
+
+void Form1::wczytaj_napoj(const OdczytaneUstawienia &u)
+{
     if (u.objetosc) {
         ui.spinBox_ilosc->setValue(*u.objetosc);
         if (*u.objetosc <= najwiekszy_kieliszek)
@@ -75,6 +103,10 @@ void Form1::czytaj_konfiguracje()
     }
     if (u.zawartosc)
         ui.doubleSpinBox_zawartosc->setValue(*u.zawartosc);
+}
+
+void Form1::wczytaj_czcionki(const OdczytaneUstawienia &u)
+{
     if (u.czcionka_programu) {
         czcionka_programu.setPointSize(*u.czcionka_programu);
         ui.spinBox_cz_pr_wi->setValue(*u.czcionka_programu);
@@ -85,23 +117,17 @@ void Form1::czytaj_konfiguracje()
         ui.spinBox_cz_wy_wi->setValue(*u.czcionka_wynikow);
         ustaw_czcionke_wynikow(QFont(czcionka_wynikow));
     }
-    if (u.co_ile_minut)
-        ui.spinBox_co_ile->setValue(*u.co_ile_minut);
-    if (u.usuwanie_zmienne)
-        ui.doubleSpinBox_maxg_na_godz->setValue(*u.usuwanie_zmienne);
-    if (u.model_zmienny)
-        ui.radioButton_zmienna_szybkosc->setChecked(true);
-    if (u.poczatek_picia) {
-        const float poczatek = *u.poczatek_picia;
-        najwczesniejszy_poczatek = poczatek;
-        ustaw_poczatek(static_cast<int>(poczatek));
-        // Sober by four hours after the start, to begin with.
-        ustaw_zakonczenie(static_cast<int>(poczatek + 240.0f));
-    }
-    if (u.bez_bmi)
-        ui.checkBox_bmi->setChecked(true);
-    if (u.czas_miedzy_kieliszkami)
-        ui.spinBox_czas_kieliszki->setValue(*u.czas_miedzy_kieliszkami);
+}
+
+void Form1::wczytaj_poczatek(const OdczytaneUstawienia &u)
+{
+    if (!u.poczatek_picia)
+        return;
+    const float poczatek = *u.poczatek_picia;
+    najwczesniejszy_poczatek = poczatek;
+    ustaw_poczatek(static_cast<int>(poczatek));
+    // Sober by four hours after the start, to begin with.
+    ustaw_zakonczenie(static_cast<int>(poczatek + 240.0f));
 }
 
 void Form1::zapisz_konfiguracje()
@@ -111,7 +137,7 @@ void Form1::zapisz_konfiguracje()
         u.plec = plec;
     else
         // No calculation has run yet: store the sex the form shows.
-        u.plec = ui.radioButton_m->isChecked() ? 'm' : 'k';
+        u.plec = kod_plci();
     u.masa = ui.spinBox_waga->value();
     u.wzrost = ui.spinBox_wzrost->value();
     u.usuwanie_stale = ui.doubleSpinBox_prom_na_godz->value();

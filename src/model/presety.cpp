@@ -1,10 +1,5 @@
-#include "ui/presety.h"
+#include "model/presety.h"
 
-#include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QSpinBox>
-
-#include "app/form1.h"
 #include "model/napoj.h"
 
 const float limity_krajow[liczba_krajow] = {
@@ -158,91 +153,4 @@ std::optional<PoprawkaZawartosci> poprawka_zawartosci(int typowa_zawartosc, doub
     if (typowa_zawartosc == wodka && zawartosc < 30)
         return PoprawkaZawartosci{40.0, pozycja_przecietna_wodka};
     return std::nullopt;
-}
-
-void Form1::zmiana_napoju_ilosci()
-{
-    ui.spinBox_ilosc->setEnabled(false);
-    const int indeks = ui.comboBox_ilosc->currentIndex();
-    const Opakowanie wybrane = opakowanie(indeks);
-    if (indeks == pozycja_wlasna)
-        ui.spinBox_ilosc->setEnabled(true);
-
-    // Still connected: a new volume proposes its drinking duration at once.
-    ui.spinBox_ilosc->setValue(wybrane.objetosc);
-
-    // Still connected too: writing the content puts the beverage box back on
-    // its own value before the fitting beverage is selected.
-    const auto poprawka = poprawka_zawartosci(wybrane.typowa_zawartosc, ui.doubleSpinBox_zawartosc->value());
-    if (poprawka) {
-        ui.doubleSpinBox_zawartosc->setValue(poprawka->zawartosc);
-        ui.comboBox_zawartosc->setCurrentIndex(poprawka->pozycja_napoju);
-    }
-}
-
-void Form1::zmiana_ilosci()
-{
-    ui.spinBox_dl_pic->setValue(proponowany_czas_picia(ui.spinBox_ilosc->value()));
-}
-
-void Form1::zmiana_napoju_zawartosci()
-{
-    ui.doubleSpinBox_zawartosc->setEnabled(false);
-    disconnect(ui.doubleSpinBox_zawartosc, &QDoubleSpinBox::valueChanged, this, &Form1::zmiana_zawartosci);
-
-    const int indeks = ui.comboBox_zawartosc->currentIndex();
-    if (indeks == pozycja_wlasna)
-        ui.doubleSpinBox_zawartosc->setEnabled(true);
-    ui.doubleSpinBox_zawartosc->setValue(zawartosc_napoju(indeks));
-
-    connect(ui.doubleSpinBox_zawartosc, &QDoubleSpinBox::valueChanged, this, &Form1::zmiana_zawartosci);
-}
-
-void Form1::zmiana_zawartosci()
-{
-    ui.comboBox_zawartosc->setCurrentIndex(pozycja_wlasna);
-}
-
-void Form1::zmiana_kraju()
-{
-    const int indeks = ui.comboBox_kraj->currentIndex();
-    const auto limit = limit_kraju(indeks);
-    // Only an emptied box has no country; then the field keeps what it shows.
-    if (!limit)
-        return;
-
-    disconnect(ui.doubleSpinBox_dop_stez, &QDoubleSpinBox::valueChanged, this, &Form1::zmiana_dop_stez);
-    ui.doubleSpinBox_dop_stez->setValue(*limit);
-    ui.doubleSpinBox_dop_stez->setEnabled(indeks == pozycja_wlasna);
-    connect(ui.doubleSpinBox_dop_stez, &QDoubleSpinBox::valueChanged, this, &Form1::zmiana_dop_stez);
-}
-
-void Form1::zmiana_dop_stez()
-{
-    ui.comboBox_kraj->setCurrentIndex(pozycja_wlasna);
-}
-
-void Form1::zmiana_napelnienia_zoladka()
-{
-    disconnect(ui.spinBox_cz_wchl_godz, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
-    disconnect(ui.spinBox_cz_wchl_min, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
-
-    ui.spinBox_cz_wchl_godz->setEnabled(false);
-    ui.spinBox_cz_wchl_min->setEnabled(false);
-    int godziny = ui.spinBox_cz_wchl_godz->value();
-    int minuty = ui.spinBox_cz_wchl_min->value();
-
-    const int indeks = ui.comboBox_czas_wchlaniania->currentIndex();
-    if (indeks == pozycja_wlasna) {
-        ui.spinBox_cz_wchl_godz->setEnabled(true);
-        ui.spinBox_cz_wchl_min->setEnabled(true);
-    } else if (const auto czas = czas_wchlaniania_zoladka(indeks)) {
-        godziny = czas->godziny;
-        minuty = czas->minuty;
-    }
-    ui.spinBox_cz_wchl_godz->setValue(godziny);
-    ui.spinBox_cz_wchl_min->setValue(minuty);
-
-    connect(ui.spinBox_cz_wchl_godz, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
-    connect(ui.spinBox_cz_wchl_min, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
 }

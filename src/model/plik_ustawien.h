@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 
+#include "wersja.h"
+
 #include <optional>
 #include <string>
 
@@ -11,7 +13,7 @@
 // values between its controls and these records.
 
 // Version that this program writes on the first line.
-inline constexpr char wersja_programu[] = "0.8.0";
+inline constexpr char wersja_programu[] = WYLICZAK_WERSJA;
 
 // Only this much of a file is looked at; a real one is a few hundred bytes.
 inline constexpr int maks_rozmiar_pliku_ustawien = 64 * 1024;

@@ -1,4 +1,4 @@
-#include "settings/czcionki.h"
+#include "form/czcionki_form1.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +12,7 @@
 #include <QTextBrowser>
 #include <QToolBox>
 
-#include "app/form1.h"
+#include "form/form1.h"
 
 QFont czcionka_programu;
 QFont czcionka_wynikow;

@@ -1,4 +1,4 @@
-#include "settings/plik_ustawien.h"
+#include "model/plik_ustawien.h"
 
 #include <locale.h>
 #include <stdlib.h>
@@ -11,7 +11,7 @@
 #include <limits>
 #include <vector>
 
-#include "ui/presety.h"
+#include "model/presety.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#ifndef WYLICZAK_POLA_CZASU_H
-#define WYLICZAK_POLA_CZASU_H
+#ifndef WYLICZAK_POLA_CZASU_FORM1_H
+#define WYLICZAK_POLA_CZASU_FORM1_H
 
 class Form1;
 class QSpinBox;
@@ -15,9 +15,8 @@ using SlotCzasu = void (Form1::*)();
 void popraw_czas(Form1 *formularz, SlotCzasu slot, QSpinBox *dzien, QSpinBox *godzina, QSpinBox *minuta);
 
 // Shows a minute of the party time base in a day, hour and minute set of
-// fields, written hour, minute, day in that order. A minute beyond the last
-// one the day field can show stops there: cut by the field alone, the day
-// would stay at its maximum with the hour and minute of a later day.
+// fields, written hour, minute, day in that order, up to the last day the
+// day field can show.
 void ustaw_czas(QSpinBox *dzien, QSpinBox *godzina, QSpinBox *minuta, int minuty);
 
 #endif

@@ -1,0 +1,119 @@
+#ifndef WYLICZAK_FORM1_H
+#define WYLICZAK_FORM1_H
+
+#include <QDialog>
+#include <QFont>
+
+#include "ui_form.h"
+
+struct OdczytaneUstawienia;
+
+// The program's only window. The slots are declared in the order of their
+// meta-object indices (0 to 16). The other members are the operations of the
+// alcohol model, the settings and the form: they read the widgets and hand
+// the values to the pure code of src/model. Each group is defined in the file
+// named after the pure part it adapts (symulacja_form1.cpp for symulacja.cpp).
+class Form1 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~Form1() override;
+
+public slots:
+    void zmiana_napelnienia_zoladka();
+    void zmiana_czasu_picia();
+    void zmiana_czasu_zakonczenia();
+    void czytaj_konfiguracje();
+    void zapisz_konfiguracje();
+    void zmiana_kraju();
+    void zmiana_ilosci();
+    void zmiana_napoju_ilosci();
+    void zmiana_dop_stez();
+    void zmiana_zawartosci();
+    void zmiana_napoju_zawartosci();
+    void kliknieto_dodaj();
+    void oblicz();
+    void kliknieto_kasuj();
+    void wybierz_czcionke_wynikow();
+    void wybierz_czcionke_programu();
+    void zmiana_czasu_wchlaniania();
+
+public:
+    // Drink list
+    void dodaj_napoj(int ilosc, float poczatek, float zawartosc, float czas_wchlaniania, int dl_picia,
+                     char z_obliczenia);
+    void dodaj_z_formularza(char z_obliczenia);
+    void ustaw_poczatek(int minuty);
+    void kasuj_napoje(char przywroc_poczatek);
+    void usun_napoje();
+
+    // Body water
+    float korekta_bmi(float waga);
+    float oblicz_mase_wody(float waga, float wspolczynnik);
+    void uwaga_bmi(float waga);
+
+    // Simulation
+    float symuluj(char tryb);
+
+    // Results report
+    void naglowek_wynikow();
+    void wiersz_wyniku(float stezenie);
+
+    // Calculation run
+    void oblicz_przebieg(char plec, float waga, float tempo_usuwania);
+    void ustaw_model_ciala(char plec, float waga, float tempo_usuwania);
+
+    // Drinking allowance
+    void oblicz_ile_mozna_wypic(int waga, char plec);
+
+    // Settings file
+    void ustaw_zakonczenie(int minuty);
+
+    // Fonts
+    void ustaw_czcionke_programu(const QFont &font);
+    void ustaw_czcionke_wynikow(const QFont &font);
+
+private:
+    void polacz_sygnaly();
+
+    // Drink list: the absorption time the form shows, in minutes.
+    int minuty_wchlaniania() const;
+
+    // Calculation run: 'm' or 'k' as the sex buttons show it.
+    char kod_plci() const;
+
+    // Simulation: one output row of a writing run; false ends the run.
+    struct PisanieTabeli;
+    bool wiersz_symulacji(PisanieTabeli &tabela, float czas, float gramy, float stezenie);
+
+    // Results report: the rows of a writing run are collected and inserted
+    // in one piece; `dalej` keeps collecting after the insertion.
+    void zbieraj_wiersze();
+    void wstaw_zebrane_wiersze(bool dalej);
+
+    // Drinking allowance: the whole-portion search, the quarter search and
+    // the answer, over trial lists built from the form's drink.
+    struct CalePorcje
+    {
+        int liczba = 0;      // whole portions that fit
+        bool limit = false;  // the list was full before a trial failed
+    };
+    bool dodaj_porcje(int ilosc);
+    void porcje_od_nowa(int cale);
+    CalePorcje szukaj_calych_porcji(int cel);
+    int szukaj_cwiartek(int cale, int cel);
+    void pisz_odpowiedz(int cale, int cwiartki, bool limit);
+
+    // Settings file: one block of dependent values each.
+    void wczytaj_osobe(const OdczytaneUstawienia &u);
+    void wczytaj_kraj(const OdczytaneUstawienia &u);
+    void wczytaj_napoj(const OdczytaneUstawienia &u);
+    void wczytaj_czcionki(const OdczytaneUstawienia &u);
+    void wczytaj_poczatek(const OdczytaneUstawienia &u);
+
+    Ui_Form ui;
+};
+
+#endif

@@ -1,0 +1,63 @@
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextBrowser>
+
+#include "form/form1.h"
+#include "model/napoj.h"
+#include "model/przebieg.h"
+#include "model/stan_modelu.h"
+#include "model/symulacja.h"
+#include "model/woda_ciala.h"
+
+void Form1::oblicz()
+{
+    // Set on both pages: the settings file written after this stores it.
+    plec = kod_plci();
+    if (ui.tabWidget_3->currentIndex() == strona_ile_mozna_wypic) {
+        oblicz_ile_mozna_wypic(ui.spinBox_waga->value(), plec);
+        return;
+    }
+
+    ostatni_dzien = 0;
+    ui.textBrowser_wynik->clear();
+    // A list that holds no drink, or only the one a former press put there,
+    // is replaced by the drink the form shows now.
+    if (liczba_napojow < 2 && napoje_dodane == nie) {
+        kasuj_napoje(nie);
+        dodaj_z_formularza(tak);
+    }
+    oblicz_przebieg(plec, static_cast<float>(ui.spinBox_waga->value()),
+                    static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
+}
+
+// Body water of the drinker and the constant elimination rate, for both
+// calculations.
+void Form1::ustaw_model_ciala(char kod_plci, float waga, float tempo_usuwania)
+{
+    const float wspolczynnik = wspolczynnik_plci(kod_plci);
+    masa_wody = ui.checkBox_bmi->isChecked() ? wspolczynnik * waga : oblicz_mase_wody(waga, wspolczynnik);
+    // ‰ is grams per kilogram of body water, so this is in grams per hour.
+    szybkosc_usuwania = tempo_usuwania * masa_wody;
+}
+
+void Form1::oblicz_przebieg(char kod_plci, float waga, float tempo_usuwania)
+{
+    ustaw_model_ciala(kod_plci, waga, tempo_usuwania);
+
+    naglowek_wynikow();
+    symuluj(tryb_tabeli);
+
+    if (ui.checkBox_bmi->isChecked()) {
+        ui.textBrowser_wynik->insertHtml(uwaga_bez_bmi_html());
+    } else {
+        uwaga_bmi(waga);
+    }
+}
+
+char Form1::kod_plci() const
+{
+    return ui.radioButton_m->isChecked() ? 'm' : 'k';
+}
