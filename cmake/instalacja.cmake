@@ -14,7 +14,7 @@ install(TARGETS wyliczak RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(UNIX AND NOT APPLE)
     install(FILES ${PROJECT_SOURCE_DIR}/dist/${WYLICZAK_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES ${PROJECT_SOURCE_DIR}/dist/${WYLICZAK_ID}.metainfo.xml
+    install(FILES ${WYLICZAK_METAINFO}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     install(FILES ${PROJECT_SOURCE_DIR}/src/form/grafika/wyliczak.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps)

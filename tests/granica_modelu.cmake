@@ -23,10 +23,23 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
             list(APPEND programy $<TARGET_FILE:${nazwa}>)
         endforeach()
         add_test(NAME granica_modelu
-            COMMAND ${CMAKE_COMMAND} "-DPROGRAMY=${programy}" -P ${CMAKE_CURRENT_LIST_FILE})
+            COMMAND ${CMAKE_COMMAND} "-DPROGRAMY=${programy}" -DMODEL=${PROJECT_SOURCE_DIR}/src/model
+                    -P ${CMAKE_CURRENT_LIST_FILE})
     endif()
     return()
 endif()
+
+# No source of the model includes a header of the form's side.
+file(GLOB zrodla_modelu ${MODEL}/*.cpp ${MODEL}/*.h)
+if(NOT zrodla_modelu)
+    message(FATAL_ERROR "no sources in ${MODEL}")
+endif()
+foreach(zrodlo IN LISTS zrodla_modelu)
+    file(STRINGS ${zrodlo} wlaczone REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](form/|app/|ui_|QtWidgets|QtGui)")
+    if(wlaczone)
+        message(FATAL_ERROR "${zrodlo} includes the form's side: ${wlaczone}")
+    endif()
+endforeach()
 
 find_program(READELF readelf)
 if(NOT READELF)

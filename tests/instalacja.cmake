@@ -22,7 +22,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
 
     add_test(NAME appstream_validate
         COMMAND sh -c "command -v appstreamcli >/dev/null || exit 77; exec appstreamcli validate --no-net \"$1\""
-                sh ${_dist}/pl.wyliczak.Wyliczak.metainfo.xml)
+                sh ${WYLICZAK_METAINFO})
     set_tests_properties(appstream_validate PROPERTIES SKIP_RETURN_CODE 77)
 
     add_test(NAME instalacja

@@ -2,6 +2,7 @@
 # Installs the Debian packages that building, running and testing Wyliczak
 # need (only the missing ones), then configures and builds the project.
 # Usage: tools/przygotuj.sh [build-directory]   (default: build)
+# Extra CMake options may be given in WYLICZAK_CMAKE_OPCJE.
 set -euo pipefail
 
 katalog_projektu="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -14,7 +15,7 @@ pakiety=(
     xvfb xauth xdotool x11-utils
     desktop-file-utils appstream
     dpkg-dev file
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
 )
 
 brakujace=()
@@ -34,5 +35,6 @@ if ((${#brakujace[@]})); then
     "${jako_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${brakujace[@]}"
 fi
 
-cmake -S "$katalog_projektu" -B "$katalog_budowy" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# shellcheck disable=SC2086
+cmake -S "$katalog_projektu" -B "$katalog_budowy" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${WYLICZAK_CMAKE_OPCJE:-}
 cmake --build "$katalog_budowy"
