@@ -3,10 +3,11 @@
 
 #include <QByteArray>
 
-#include "wersja.h"
-
 #include <optional>
 #include <string>
+
+#include "model/pola_czasu.h"
+#include "wersja.h"
 
 // The settings file "wyliczak.rc": 17 lines of "key = value" in a fixed order.
 // Formatting and parsing are kept apart from the dialog, which only moves the
@@ -26,7 +27,7 @@ inline constexpr int maks_dlugosc_tokenu = 31;
 inline constexpr int maks_wielkosc_czcionki = 99;
 
 // Start of the party must fall on one of the days the start fields can show.
-inline constexpr float maks_poczatek_picia = 99.0f * 1440.0f;
+inline constexpr float maks_poczatek_picia = 99.0f * float(minut_w_dobie);
 
 // Everything the writer stores, in the order of the lines.
 struct Ustawienia
