@@ -16,8 +16,6 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
-#else
-#include <io.h>
 #endif
 
 #include "form/czcionki_form1.h"
@@ -27,6 +25,7 @@
 #include "model/presety.h"
 #include "model/stan_modelu.h"
 #include "pliki_ustawien_testowe.h"
+#include "przechwyt_wyjscia.h"
 
 namespace {
 
@@ -47,71 +46,6 @@ QByteArray odczytaj_plik()
         return QByteArray("<brak pliku>");
     return plik.readAll();
 }
-
-#ifdef Q_OS_UNIX
-int kopia_deskryptora(int d)
-{
-    return dup(d);
-}
-int zamien_deskryptor(int z, int na)
-{
-    return dup2(z, na);
-}
-int zamknij_deskryptor(int d)
-{
-    return close(d);
-}
-#else
-int kopia_deskryptora(int d)
-{
-    return _dup(d);
-}
-int zamien_deskryptor(int z, int na)
-{
-    return _dup2(z, na);
-}
-int zamknij_deskryptor(int d)
-{
-    return _close(d);
-}
-#endif
-
-// Catches what the program writes to standard output, at the level of the
-// file descriptor, so plain stdio writes are seen too.
-class PrzechwytWyjscia
-{
-public:
-    PrzechwytWyjscia()
-    {
-        std::fflush(stdout);
-        plik = std::tmpfile();
-        zapas = kopia_deskryptora(fileno(stdout));
-        zamien_deskryptor(fileno(plik), fileno(stdout));
-    }
-    ~PrzechwytWyjscia() { zakoncz(); }
-
-    QByteArray zakoncz()
-    {
-        if (plik) {
-            std::fflush(stdout);
-            zamien_deskryptor(zapas, fileno(stdout));
-            zamknij_deskryptor(zapas);
-            std::rewind(plik);
-            char bufor[4096];
-            size_t n;
-            while ((n = std::fread(bufor, 1, sizeof bufor, plik)) > 0)
-                tresc.append(bufor, qsizetype(n));
-            std::fclose(plik);
-            plik = nullptr;
-        }
-        return tresc;
-    }
-
-private:
-    FILE *plik = nullptr;
-    int zapas = -1;
-    QByteArray tresc;
-};
 
 template <typename T>
 T *widzet(Form1 &form, const char *nazwa)
