@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QStringEncoder>
+
 #include <clocale>
 #include <cmath>
 #include <optional>
@@ -82,6 +84,13 @@ QList<int> od_do(int od, int do_)
     return numery;
 }
 
+// The text in UTF-16 with its byte-order mark, as an editor saves it.
+QByteArray utf16(const QByteArray &utf8, QStringConverter::Encoding kodowanie)
+{
+    QStringEncoder koder(kodowanie, QStringConverter::Flag::WriteBom);
+    return koder(QString::fromUtf8(utf8));
+}
+
 // Locale in which the decimal separator is a comma, if this system has one.
 bool ustaw_locale_z_przecinkiem()
 {
@@ -155,7 +164,20 @@ void TestPlikUstawien::formatowanie_data()
         << z_linia(z_linia(z_linia(z_linia(plik_domyslny, 5, "usuwanie_stale = 0.007812"), 9,
                                    "zawartosc = 100.000000"),
                            15, "poczatek_picia = 142559.750000"),
-                   7, "smierc = -0.000000");
+                   7, "smierc = 0.000000");
+
+    // Zero is written without a sign, also where a negative value rounds to it.
+    Ustawienia ujemne_zero;
+    ujemne_zero.usuwanie_stale = -0.0;
+    ujemne_zero.zawartosc = -0.0000004;
+    ujemne_zero.poczatek_picia = -0.0f;
+    ujemne_zero.usuwanie_zmienne = -0.0000006;
+    QTest::newRow("ujemne zero") << ujemne_zero
+                                 << z_linia(z_linia(z_linia(z_linia(plik_domyslny, 5,
+                                                                    "usuwanie_stale = 0.000000"),
+                                                            9, "zawartosc = 0.000000"),
+                                                    15, "poczatek_picia = 0.000000"),
+                                            13, "usuwanie_zmienne = -0.000001");
 }
 
 void TestPlikUstawien::formatowanie()
@@ -364,7 +386,13 @@ void TestPlikUstawien::zla_wartosc_data()
     QTest::newRow("zawartość -inf") << 9 << QByteArray("zawartosc = -inf") << brak;
     QTest::newRow("zawartość 1e39 ponad float") << 9 << QByteArray("zawartosc = 1e39") << brak;
     QTest::newRow("zawartość 1e30 dla pola") << 9 << QByteArray("zawartosc = 1e30") << jest(double(1e30f));
-    QTest::newRow("zawartość z przecinkiem") << 9 << QByteArray("zawartosc = 7,5") << jest(7);
+    QTest::newRow("zawartość z przecinkiem") << 9 << QByteArray("zawartosc = 7,5") << jest(7.5);
+    QTest::newRow("usuwanie z przecinkiem")
+        << 5 << QByteArray("usuwanie_stale = 0,15") << jest(double(0.15f));
+    QTest::newRow("masa z przecinkiem obcięta") << 3 << QByteArray("masa = 80,9") << jest(80);
+    QTest::newRow("dwa przecinki") << 7 << QByteArray("smierc = 1,5,3") << jest(1.5);
+    QTest::newRow("przecinek bez cyfr przed nim") << 7 << QByteArray("smierc = ,25") << jest(0.25);
+    QTest::newRow("przecinek i wykładnik") << 9 << QByteArray("zawartosc = 1,5e1") << jest(15);
     QTest::newRow("czcionka 0") << 10 << QByteArray("czcionka_programu_wielkosc = 0") << brak;
     QTest::newRow("czcionka -3") << 10 << QByteArray("czcionka_programu_wielkosc = -3") << brak;
     QTest::newRow("czcionka 100") << 10 << QByteArray("czcionka_programu_wielkosc = 100") << brak;
@@ -451,6 +479,20 @@ void TestPlikUstawien::budowa_pliku_data()
     QTest::newRow("jedna długa linia") << QByteArray(1 << 20, 'x') << QList<int>{};
     QTest::newRow("same NUL") << QByteArray(4096, '\0') << QList<int>{};
     QTest::newRow("bajty binarne") << smieci << QList<int>{};
+
+    // Saved by an editor as UTF-16 with its byte-order mark.
+    QTest::newRow("UTF-16 LE") << utf16(plik_inny, QStringConverter::Utf16LE) << od_do(2, 17);
+    QTest::newRow("UTF-16 BE") << utf16(plik_inny, QStringConverter::Utf16BE) << od_do(2, 17);
+    QTest::newRow("UTF-16 LE, CR LF") << utf16(crlf, QStringConverter::Utf16LE) << od_do(2, 17);
+    QTest::newRow("UTF-16 BE z nieparzystym ostatnim bajtem")
+        << utf16(plik_inny, QStringConverter::Utf16BE) + '\x01' << od_do(2, 17);
+    QTest::newRow("UTF-16 LE z polskimi znakami w kluczach")
+        << utf16(QByteArray(plik_inny).replace("masa", "waga_ciała"), QStringConverter::Utf16LE)
+        << od_do(2, 17);
+    QTest::newRow("UTF-16 BE, treść za 64 KiB pliku")
+        << utf16(QByteArray(maks_rozmiar_pliku_ustawien / 2, '\n') + plik_inny, QStringConverter::Utf16BE)
+        << QList<int>{};
+    QTest::newRow("UTF-8 ze znacznikiem") << QByteArray("\xEF\xBB\xBF") + plik_inny << od_do(2, 17);
 }
 
 void TestPlikUstawien::budowa_pliku()

@@ -1,5 +1,8 @@
 #include "model/plik_ustawien.h"
 
+#include <QString>
+#include <QStringDecoder>
+
 #include <locale.h>
 #include <stdlib.h>
 
@@ -22,7 +25,12 @@ QByteArray rzeczywista(double wartosc)
 {
     char bufor[512];  // enough for any double in fixed notation
     const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, wartosc, std::chars_format::fixed, 6);
-    return QByteArray(bufor, int(wynik.ptr - bufor));
+    QByteArray tekst(bufor, int(wynik.ptr - bufor));
+    // A field left at a negative zero (or a value that rounds to zero) is
+    // written as plain zero.
+    if (tekst == "-0.000000")
+        tekst.remove(0, 1);
+    return tekst;
 }
 
 void linia(QByteArray &plik, const char *klucz, const QByteArray &wartosc)
@@ -82,13 +90,22 @@ bool pusta(const char *poczatek, const char *koniec)
     return true;
 }
 
+// A number typed by hand with a decimal comma, as Polish users write them,
+// has its comma taken as the decimal point; this program writes none.
+float liczba_wartosci(const std::string &tekst)
+{
+    std::string z_kropka = tekst;
+    std::replace(z_kropka.begin(), z_kropka.end(), ',', '.');
+    return liczba_z_tekstu(z_kropka.c_str());
+}
+
 // Whole number for an integer control: truncated toward zero, and only when
 // it fits an int, so the conversion is always defined.
 std::optional<int> calkowita(const std::optional<std::string> &tekst)
 {
     if (!tekst)
         return std::nullopt;
-    const float liczba = liczba_z_tekstu(tekst->c_str());
+    const float liczba = liczba_wartosci(*tekst);
     if (!(liczba >= -2147483648.0f && liczba < 2147483648.0f))
         return std::nullopt;
     return static_cast<int>(liczba);
@@ -106,7 +123,7 @@ std::optional<float> skonczona(const std::optional<std::string> &tekst)
 {
     if (!tekst)
         return std::nullopt;
-    const float liczba = liczba_z_tekstu(tekst->c_str());
+    const float liczba = liczba_wartosci(*tekst);
     if (!std::isfinite(liczba))
         return std::nullopt;
     return liczba;
@@ -123,6 +140,24 @@ std::optional<double> rzeczywista_z(const std::optional<std::string> &tekst)
 bool slowo(const std::optional<std::string> &tekst, const char *oczekiwane)
 {
     return tekst && *tekst == oczekiwane;
+}
+
+// The text of a file that an editor saved as UTF-16 with its byte-order
+// mark, in UTF-8 like every other file; other bytes are taken as they are
+// (a UTF-8 mark stays part of the first key, which is not examined).
+QByteArray jako_utf8(const QByteArray &bajty)
+{
+    QStringConverter::Encoding kodowanie;
+    if (bajty.startsWith("\xFF\xFE") && !bajty.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)))
+        kodowanie = QStringConverter::Utf16LE;
+    else if (bajty.startsWith("\xFE\xFF"))
+        kodowanie = QStringConverter::Utf16BE;
+    else
+        return bajty;
+    // The decoder drops the mark; a broken pair or an odd last byte becomes
+    // a replacement character, which no number or word contains.
+    QStringDecoder dekoder(kodowanie);
+    return QString(dekoder(bajty)).toUtf8();
 }
 
 }  // namespace
@@ -183,8 +218,9 @@ OdczytaneUstawienia parsuj_ustawienia(const QByteArray &bajty)
     std::vector<std::optional<std::string>> wartosci;
     wartosci.reserve(liczba_linii);
 
-    const char *p = bajty.constData();
-    const char *const koniec = p + std::min<qsizetype>(bajty.size(), maks_rozmiar_pliku_ustawien);
+    const QByteArray tekst = jako_utf8(bajty.left(maks_rozmiar_pliku_ustawien));
+    const char *p = tekst.constData();
+    const char *const koniec = p + tekst.size();
     while (p < koniec && int(wartosci.size()) < liczba_linii) {
         const void *nowa_linia = std::memchr(p, '\n', size_t(koniec - p));
         const char *koniec_linii = nowa_linia ? static_cast<const char *>(nowa_linia) : koniec;

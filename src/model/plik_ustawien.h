@@ -78,9 +78,11 @@ struct OdczytaneUstawienia
     std::optional<int> czas_miedzy_kieliszkami;
 };
 
-// Parses at most the first maks_rozmiar_pliku_ustawien bytes. Lines count by
-// position among the non-blank lines; keys are not examined. The later lines
-// are taken only from files of a version that knows them.
+// Parses at most the first maks_rozmiar_pliku_ustawien bytes, as UTF-16 when
+// they begin with its byte-order mark. Lines count by position among the
+// non-blank lines; keys are not examined. The later lines are taken only from
+// files of a version that knows them. A comma in a number is its decimal
+// point.
 OdczytaneUstawienia parsuj_ustawienia(const QByteArray &bajty);
 
 // A number as the C library's strtod reads it in the C locale (leading
