@@ -1,9 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSpinBox>
 
 #include <cstdio>
@@ -11,6 +9,7 @@
 #include "form/czcionki_form1.h"
 #include "form/form1.h"
 #include "form/pola_czasu_form1.h"
+#include "model/bezpieczny_plik.h"
 #include "model/czcionki.h"
 #include "model/napoj.h"
 #include "model/plik_ustawien.h"
@@ -38,15 +37,14 @@ void Form1::czytaj_konfiguracje()
     czcionka_programu.setPointSize(domyslna_czcionka_programu);
     czcionka_wynikow.setPointSize(domyslna_czcionka_wynikow);
 
-    QFile plik(nazwa_pliku);
-    if (!plik.open(QIODevice::ReadOnly)) {
+    usun_stare_pliki_tymczasowe(nazwa_pliku);
+    // Anything past the first bytes cannot belong to a settings file.
+    const std::optional<QByteArray> bajty = czytaj_plik_zwykly(nazwa_pliku, maks_rozmiar_pliku_ustawien);
+    if (!bajty) {
         komunikat_bledu();
         return;
     }
-    // Anything past the first bytes cannot belong to a settings file.
-    const QByteArray bajty = plik.read(maks_rozmiar_pliku_ustawien);
-    plik.close();
-    const OdczytaneUstawienia u = parsuj_ustawienia(bajty);
+    const OdczytaneUstawienia u = parsuj_ustawienia(*bajty);
 
     // No slot is connected yet, so the values that depend on others are set
     // here directly, in the order of the file.
@@ -155,26 +153,7 @@ void Form1::zapisz_konfiguracje()
     u.bez_bmi = ui.checkBox_bmi->isChecked();
     u.czas_miedzy_kieliszkami = ui.spinBox_czas_kieliszki->value();
 
-    // Written to a temporary file and renamed over the old one, so a failed
-    // write leaves the previous settings whole.
-    // Unbuffered, because a short write (a full disk) does not always stop
-    // commit() from renaming the cut file over the old one; the byte count
-    // is checked here instead, and the temporary file dropped.
-    const QByteArray tresc = formatuj_ustawienia(u);
-    // No fallback to writing in place: where no temporary file can be made
-    // beside the old one (a directory closed to writing), an in-place write
-    // cut short would lose the user's settings, so nothing is written.
-    QSaveFile plik(nazwa_pliku);
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        komunikat_bledu();
-        return;
-    }
-    if (plik.write(tresc) != tresc.size()) {
-        plik.cancelWriting();
-        komunikat_bledu();
-        return;
-    }
-    if (!plik.commit())
+    if (!zapisz_plik_zwykly(nazwa_pliku, formatuj_ustawienia(u)))
         komunikat_bledu();
 }
 
