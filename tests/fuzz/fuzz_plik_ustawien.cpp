@@ -1,8 +1,11 @@
 // libFuzzer target: any bytes given to the settings parser must give values
 // that the dialog can take without an out-of-range index or an undefined
-// conversion, and whatever it reads must be written and read back the same.
+// conversion, and whatever it reads must be written and read back the same,
+// also when an editor has saved the written file as UTF-16.
 
 #include <QByteArray>
+#include <QString>
+#include <QStringEncoder>
 
 #include <cmath>
 #include <cstddef>
@@ -55,14 +58,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t rozm
     zapis.model_zmienny = u.model_zmienny;
     zapis.bez_bmi = u.bez_bmi;
     zapis.czas_miedzy_kieliszkami = u.czas_miedzy_kieliszkami.value_or(zapis.czas_miedzy_kieliszkami);
-    const OdczytaneUstawienia znowu = parsuj_ustawienia(formatuj_ustawienia(zapis));
-    sprawdz(znowu.wersja == wersja_programu);
-    sprawdz(znowu.kobieta == u.kobieta);
-    sprawdz(znowu.masa == zapis.masa && znowu.wzrost == zapis.wzrost && znowu.kraj == zapis.kraj);
-    sprawdz(znowu.objetosc == zapis.objetosc && znowu.co_ile_minut == zapis.co_ile_minut);
-    sprawdz(znowu.czcionka_programu == zapis.czcionka_programu &&
-            znowu.czcionka_wynikow == zapis.czcionka_wynikow);
-    sprawdz(znowu.model_zmienny == u.model_zmienny && znowu.bez_bmi == u.bez_bmi);
-    sprawdz(znowu.czas_miedzy_kieliszkami == zapis.czas_miedzy_kieliszkami);
+    zapis.usuwanie_stale = u.usuwanie_stale.value_or(zapis.usuwanie_stale);
+    zapis.smierc = u.smierc.value_or(zapis.smierc);
+    zapis.zawartosc = u.zawartosc.value_or(zapis.zawartosc);
+    zapis.usuwanie_zmienne = u.usuwanie_zmienne.value_or(zapis.usuwanie_zmienne);
+    zapis.poczatek_picia = u.poczatek_picia.value_or(zapis.poczatek_picia);
+    const QByteArray plik = formatuj_ustawienia(zapis);
+    // Numbers with a full stop only, and zero without a sign.
+    sprawdz(!plik.contains(',') && !plik.contains("= -0.000000"));
+
+    // The first byte picks the byte order of the UTF-16 copy.
+    const bool utf16_be = rozmiar > 0 && (dane[0] & 1);
+    QStringEncoder koder(utf16_be ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
+                         QStringConverter::Flag::WriteBom);
+    const QByteArray plik_utf16 = koder(QString::fromUtf8(plik));
+    for (const QByteArray *tekst : {&plik, &plik_utf16}) {
+        const OdczytaneUstawienia znowu = parsuj_ustawienia(*tekst);
+        sprawdz(znowu.wersja == wersja_programu);
+        sprawdz(znowu.kobieta == u.kobieta);
+        sprawdz(znowu.masa == zapis.masa && znowu.wzrost == zapis.wzrost && znowu.kraj == zapis.kraj);
+        sprawdz(znowu.objetosc == zapis.objetosc && znowu.co_ile_minut == zapis.co_ile_minut);
+        sprawdz(znowu.czcionka_programu == zapis.czcionka_programu &&
+                znowu.czcionka_wynikow == zapis.czcionka_wynikow);
+        sprawdz(znowu.model_zmienny == u.model_zmienny && znowu.bez_bmi == u.bez_bmi);
+        sprawdz(znowu.czas_miedzy_kieliszkami == zapis.czas_miedzy_kieliszkami);
+    }
     return 0;
 }
