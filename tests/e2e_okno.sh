@@ -5,7 +5,10 @@
 #      size and icon, and the read error is printed;
 #   2. press "Oblicz": the settings file is written with the form's defaults;
 #   3. close with Escape: exit status 0;
-#   4. start again in the same directory: no error, and closing saves nothing.
+#   4. start again in the same directory: no error, and closing saves nothing;
+#   5. start under a file size limit that the settings file cannot fit and
+#      press "Oblicz": the failed write is reported, the program keeps
+#      running and closes normally, and the old file stays as it was.
 # Usage: tests/e2e_okno.sh path/to/wyliczak
 # Exit status 77 when a needed X tool is missing (the test is then skipped).
 set -u
@@ -83,6 +86,12 @@ uruchom() {
     shift
     "$program" "$@" >"stdout_$numer.txt" 2>"stderr_$numer.txt" &
     pid=$!
+    czekaj_na_okno "$numer"
+}
+
+# Waits for the window of the program started as run number $1; sets okno.
+czekaj_na_okno() {
+    local numer=$1
     okno=
     for ((i = 0; i < 300; i++)); do
         if ! kill -0 "$pid" 2>/dev/null; then
@@ -195,6 +204,36 @@ if [[ -f wyliczak.rc ]]; then
     cmp -s przed.rc wyliczak.rc || porazka "closing the program changed wyliczak.rc"
 fi
 
+# --- run 3: no file may grow past 0 bytes. The limit holds for the program
+# alone; its output goes through pipes, which the limit does not touch.
+if [[ -f wyliczak.rc ]]; then
+    mkfifo wyjscie_3 bledy_3
+    cat wyjscie_3 >stdout_3.txt &
+    pid_wyjscia=$!
+    cat bledy_3 >stderr_3.txt &
+    pid_bledow=$!
+    bash -c 'ulimit -f 0 && exec "$0"' "$program" >wyjscie_3 2>bledy_3 &
+    pid=$!
+    czekaj_na_okno 3
+    xdotool mousemove --window "$okno" --sync "$x" "$y" click 1
+    sleep 2
+    if kill -0 "$pid" 2>/dev/null; then
+        zamknij_escape 3
+    else
+        wait "$pid"
+        porazka "run 3: the program ended (status $?) when its write went past the file size limit"
+        pid=
+    fi
+    wait "$pid_wyjscia" "$pid_bledow"
+    if ! cmp -s oczekiwany_blad.txt stdout_3.txt; then
+        porazka "standard output of run 3 is not the error message; it holds:"
+        od -c stdout_3.txt
+    fi
+    cmp -s przed.rc wyliczak.rc || porazka "the failed write of run 3 changed wyliczak.rc"
+    pozostale=$(find . -maxdepth 1 -name 'wyliczak.rc?*' | wc -l)
+    [[ $pozostale -eq 0 ]] || porazka "run 3 left $pozostale temporary file(s) beside wyliczak.rc"
+fi
+
 if ((bledy)); then
     for plik in stderr_*.txt; do
         [[ -s $plik ]] && { echo "--- $plik"; cat "$plik"; }
@@ -202,4 +241,4 @@ if ((bledy)); then
     echo "$bledy check(s) failed"
     exit 1
 fi
-echo "PASS: window, title, size, icon, Oblicz, Escape, exit status, settings file and messages"
+echo "PASS: window, title, size, icon, Oblicz, Escape, exit status, settings file, messages and the file size limit"
