@@ -12,7 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <atomic>
 #include <condition_variable>
