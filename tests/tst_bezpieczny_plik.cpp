@@ -574,7 +574,7 @@ void TestBezpiecznyPlik::pliki_tymczasowe_data()
     const QByteArray polowa = plik_inny.left(100);
     QTest::newRow("pełny, sprzed 2 minut") << "wyliczak.rc.AbCdEf" << plik_inny << 120 << "" << true;
     QTest::newRow("przerwany w połowie") << "wyliczak.rc.xyzQWE" << polowa << 120 << "" << true;
-    QTest::newRow("pusty") << "wyliczak.rc.ZZZZZZ" << QByteArray() << 120 << "" << true;
+    QTest::newRow("pusty") << "wyliczak.rc.zZzZzZ" << QByteArray() << 120 << "" << true;
     QTest::newRow("obok pliku, do którego prowadzi link")
         << "moje/wyliczak.rc.AbCdEf" << plik_inny << 120 << "link" << true;
     QTest::newRow("młodszy niż minuta") << "wyliczak.rc.AbCdEf" << plik_inny << 30 << "" << false;
@@ -587,6 +587,10 @@ void TestBezpiecznyPlik::pliki_tymczasowe_data()
     QTest::newRow("cyfra") << "wyliczak.rc.AbCdE1" << plik_inny << 120 << "" << false;
     QTest::newRow("inna nazwa pliku") << "inny.rc.AbCdEf" << plik_inny << 120 << "" << false;
     QTest::newRow("tylda") << "wyliczak.rc~" << plik_inny << 120 << "" << false;
+    // Copies the user may have made, under names that read as words.
+    QTest::newRow("kopia backup") << "wyliczak.rc.backup" << plik_inny << 120 << "" << false;
+    QTest::newRow("kopia BACKUP") << "wyliczak.rc.BACKUP" << plik_inny << 120 << "" << false;
+    QTest::newRow("kopia Backup") << "wyliczak.rc.Backup" << plik_inny << 120 << "" << false;
 }
 
 void TestBezpiecznyPlik::pliki_tymczasowe()

@@ -137,6 +137,23 @@ bool tresc_pozostalosci(int katalog, const char *nazwa, const struct stat &st, c
     return poczatek.startsWith(bajty) && (przeczytane == poczatek.size() || przeczytane == st.st_size);
 }
 
+// The temporary name is the file's name, a dot and six random letters of
+// either case. Six letters that read as a word ("backup", "BACKUP",
+// "Backup") may name a copy the user made, and are left alone.
+bool przyrostek_tymczasowy(const QByteArray &przyrostek)
+{
+    int wielkie = 0;
+    for (const char znak : przyrostek) {
+        if (znak >= 'A' && znak <= 'Z')
+            ++wielkie;
+        else if (znak < 'a' || znak > 'z')
+            return false;
+    }
+    const bool slowo = wielkie == 0 || wielkie == przyrostek.size() ||
+                       (wielkie == 1 && przyrostek[0] >= 'A' && przyrostek[0] <= 'Z');
+    return !slowo;
+}
+
 void usun_pozostalosci_obok(const QByteArray &sciezka, const QByteArray &poczatek)
 {
     const QByteArray przedrostek = nazwa_w_katalogu(sciezka) + '.';
@@ -150,16 +167,8 @@ void usun_pozostalosci_obok(const QByteArray &sciezka, const QByteArray &poczate
     std::vector<QByteArray> do_usuniecia;
     while (const dirent *wpis = readdir(katalog)) {
         const QByteArray nazwa(wpis->d_name);
-        // The temporary name is the file's name, a dot and six random
-        // letters.
-        if (nazwa.size() != przedrostek.size() + 6 || !nazwa.startsWith(przedrostek))
-            continue;
-        bool litery = true;
-        for (qsizetype i = przedrostek.size(); i < nazwa.size(); ++i) {
-            const char znak = nazwa[i];
-            litery = litery && ((znak >= 'a' && znak <= 'z') || (znak >= 'A' && znak <= 'Z'));
-        }
-        if (!litery)
+        if (nazwa.size() != przedrostek.size() + 6 || !nazwa.startsWith(przedrostek) ||
+            !przyrostek_tymczasowy(nazwa.mid(przedrostek.size())))
             continue;
         struct stat st;
         if (fstatat(d, wpis->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)

@@ -27,10 +27,11 @@ std::optional<QByteArray> czytaj_plik_zwykly(const QString &nazwa, qint64 maks);
 // left as it was.
 bool zapisz_plik_zwykly(const QString &nazwa, const QByteArray &tresc);
 
-// Removes what an interrupted write of the file left beside it: files named
-// after it with a dot and six letters, of the user who runs the program,
-// older than a minute, holding the beginning of a settings file or nothing.
-// Looks beside the name and beside the file a followed link leads to.
+// Removes what an interrupted write of the file left beside it: regular files
+// named after it with a dot and six letters of mixed case, of the user who
+// runs the program, with no other name, older than a minute, holding the
+// beginning of a settings file or nothing. Looks beside the name and beside
+// the file a followed link leads to.
 void usun_stare_pliki_tymczasowe(const QString &nazwa);
 
 // A write past the file size limit (RLIMIT_FSIZE) then fails as on a full
