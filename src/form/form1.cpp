@@ -13,6 +13,7 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
     // into the controls runs a slot.
     czytaj_konfiguracje();
     polacz_sygnaly();
+    przygotuj_cofanie();
 }
 
 Form1::~Form1() = default;

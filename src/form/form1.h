@@ -4,9 +4,13 @@
 #include <QDialog>
 #include <QFont>
 
+#include <functional>
+
 #include "ui_form.h"
 
 struct OdczytaneUstawienia;
+class QAction;
+class QUndoStack;
 
 // The program's only window. The slots are declared in the order of their
 // meta-object indices (0 to 16). The other members are the operations of the
@@ -113,7 +117,27 @@ private:
     void wczytaj_czcionki(const OdczytaneUstawienia &u);
     void wczytaj_poczatek(const OdczytaneUstawienia &u);
 
+    // Undo of the drink list: each add, clear and allowance answer that
+    // changes the list is one step of `cofanie`.
+    enum class RodzajZmiany
+    {
+        dodanie,
+        kasowanie,
+        ile_mozna_wypic
+    };
+    struct StanListy;
+    class ZmianaListy;
+    void przygotuj_cofanie();
+    void zmien_liste(RodzajZmiany rodzaj, const std::function<void()> &zmiana);
+    void zapomnij_zmiany_listy();
+    StanListy stan_listy() const;
+    void przywroc_stan_listy(const StanListy &stan);
+    void pokaz_menu_dziennika(const QPoint &miejsce);
+
     Ui_Form ui;
+    QUndoStack *cofanie = nullptr;
+    QAction *akcja_cofnij = nullptr;
+    QAction *akcja_ponow = nullptr;
 };
 
 #endif

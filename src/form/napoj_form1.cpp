@@ -105,12 +105,12 @@ void Form1::usun_napoje()
 
 void Form1::kliknieto_dodaj()
 {
-    dodaj_z_formularza(nie);
+    zmien_liste(RodzajZmiany::dodanie, [this] { dodaj_z_formularza(nie); });
 }
 
 void Form1::kliknieto_kasuj()
 {
-    kasuj_napoje(tak);
+    zmien_liste(RodzajZmiany::kasowanie, [this] { kasuj_napoje(tak); });
 }
 
 int Form1::minuty_wchlaniania() const

@@ -17,7 +17,8 @@ void Form1::oblicz()
     // Set on both pages: the settings file written after this stores it.
     plec = kod_plci();
     if (ui.tabWidget_3->currentIndex() == strona_ile_mozna_wypic) {
-        oblicz_ile_mozna_wypic(ui.spinBox_waga->value(), plec);
+        zmien_liste(RodzajZmiany::ile_mozna_wypic,
+                    [this] { oblicz_ile_mozna_wypic(ui.spinBox_waga->value(), plec); });
         return;
     }
 
@@ -28,6 +29,8 @@ void Form1::oblicz()
     if (liczba_napojow < 2 && napoje_dodane == nie) {
         kasuj_napoje(nie);
         dodaj_z_formularza(tak);
+        // No step of the undo history leads to this list.
+        zapomnij_zmiany_listy();
     }
     oblicz_przebieg(plec, static_cast<float>(ui.spinBox_waga->value()),
                     static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
