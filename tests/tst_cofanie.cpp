@@ -1,0 +1,376 @@
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "form/form1.h"
+#include "impreza_testowa.h"
+#include "model/napoj.h"
+
+// Undo and redo of the drink list, driven through the window as a user does:
+// the buttons, Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y, and the drinks log's menu.
+//
+// A sequence of steps is written one letter a step:
+//   d  "Dodaj ten napój"          k  "Kasuj wszystkie napoje"
+//   i  "Oblicz" on the "Oblicz ile mogę wypić" page
+//   =  "Oblicz" on the "Oblicz promile" page
+//   <  Ctrl+Z    >  Ctrl+Shift+Z    y  Ctrl+Y
+class TestCofanie : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void jak_bez_cofnietych_krokow_data();
+    void jak_bez_cofnietych_krokow();
+    void skroty_w_polach_data();
+    void skroty_w_polach();
+    void menu_dziennika_data();
+    void menu_dziennika();
+    void cofniecie_z_menu();
+
+private:
+    template <typename T>
+    T *pole(const char *nazwa) const
+    {
+        return formularz->findChild<T *>(nazwa);
+    }
+    void nowy_formularz();
+    void wykonaj(const QString &kroki);
+    void kliknij(const char *przycisk);
+    void nacisnij(Qt::Key klawisz, Qt::KeyboardModifiers modyfikatory);
+    QStringList stan_listy() const;
+    QString tabela_po_obliczeniu();
+    void w_menu_dziennika(const std::function<void(QMenu *)> &zrob);
+
+    KatalogTestowy katalog;
+    std::unique_ptr<Form1> formularz;
+};
+
+void TestCofanie::initTestCase()
+{
+    sprawdz_katalog(katalog);
+}
+
+void TestCofanie::init()
+{
+    nowy_formularz();
+}
+
+void TestCofanie::cleanup()
+{
+    koniec_imprezy(formularz);
+}
+
+void TestCofanie::nowy_formularz()
+{
+    nowa_impreza(formularz);
+    // Shortcuts reach only the active window.
+    formularz->show();
+    QVERIFY(QTest::qWaitForWindowActive(formularz.get()));
+    // Sober by day 2, 6:00: the allowance has room for a few portions.
+    pole<QSpinBox>("spinBox_czas_dzien_2")->setValue(2);
+    pole<QSpinBox>("spinBox_czas_godz_2")->setValue(6);
+}
+
+void TestCofanie::kliknij(const char *przycisk)
+{
+    auto *p = pole<QPushButton>(przycisk);
+    QVERIFY(p);
+    QTest::mouseClick(p, Qt::LeftButton);
+}
+
+void TestCofanie::nacisnij(Qt::Key klawisz, Qt::KeyboardModifiers modyfikatory)
+{
+    QWidget *cel = QApplication::focusWidget();
+    QTest::keyClick(cel ? cel : formularz.get(), klawisz, modyfikatory);
+}
+
+void TestCofanie::wykonaj(const QString &kroki)
+{
+    auto *strony = pole<QTabWidget>("tabWidget_3");
+    for (const QChar krok : kroki) {
+        switch (krok.unicode()) {
+        case 'd':
+            kliknij("pushButton_dodaj");
+            break;
+        case 'k':
+            kliknij("pushButton_kasuj");
+            break;
+        case 'i':
+            strony->setCurrentIndex(1);
+            kliknij("pushButton_oblicz");
+            strony->setCurrentIndex(0);
+            break;
+        case '=':
+            kliknij("pushButton_oblicz");
+            break;
+        case '<':
+            nacisnij(Qt::Key_Z, Qt::ControlModifier);
+            break;
+        case '>':
+            nacisnij(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            break;
+        case 'y':
+            nacisnij(Qt::Key_Y, Qt::ControlModifier);
+            break;
+        default:
+            QFAIL(qPrintable(QStringLiteral("unknown step %1").arg(krok)));
+        }
+    }
+}
+
+QStringList TestCofanie::stan_listy() const
+{
+    const auto liczba = [](float x) { return QString::number(static_cast<double>(x), 'g', 9); };
+    QStringList stan;
+    stan << QStringLiteral("liczba_napojow %1").arg(liczba_napojow);
+    for (int k = 1; k <= liczba_napojow; ++k) {
+        const Napoj *n = napoje[k];
+        stan << QStringLiteral("napój %1: %2 ml %3 % od %4, %5 min picia, %6 min wchłaniania")
+                    .arg(k)
+                    .arg(n->ilosc)
+                    .arg(liczba(n->zawartosc), liczba(n->poczatek))
+                    .arg(n->dl_picia)
+                    .arg(liczba(n->czas_wchlaniania));
+    }
+    stan << QStringLiteral("początek %1, koniec %2, dodawanie %3")
+                .arg(liczba(najwczesniejszy_poczatek), liczba(najpozniejszy_koniec), QChar(napoje_dodane));
+    stan << QStringLiteral("pola startu %1 %2:%3")
+                .arg(pole<QSpinBox>("spinBox_czas_dzien")->value())
+                .arg(pole<QSpinBox>("spinBox_czas_godz")->value())
+                .arg(pole<QSpinBox>("spinBox_czas_min")->value());
+    stan << pole<QTextBrowser>("textBrowser_napoje")->toHtml();
+    return stan;
+}
+
+QString TestCofanie::tabela_po_obliczeniu()
+{
+    pole<QTabWidget>("tabWidget_3")->setCurrentIndex(0);
+    kliknij("pushButton_oblicz");
+    return pole<QTextBrowser>("textBrowser_wynik")->toHtml();
+}
+
+void TestCofanie::jak_bez_cofnietych_krokow_data()
+{
+    QTest::addColumn<QString>("kroki");
+    QTest::addColumn<QString>("bez_cofnietych");
+
+    const QString limit(maks_napojow, QLatin1Char('d'));
+    QTest::newRow("trzy napoje, cofnięcie") << "ddd<"
+                                            << "dd";
+    QTest::newRow("napój, kasowanie, cofnięcie") << "dk<"
+                                                 << "d";
+    QTest::newRow("dwa napoje, cofnięcie, ponowienie") << "dd<>"
+                                                       << "dd";
+    QTest::newRow("ponowienie przez Ctrl+Y") << "dd<y"
+                                             << "dd";
+    QTest::newRow("cofnięcie po ponowieniu") << "dd<><"
+                                             << "d";
+    QTest::newRow("wszystko cofnięte i ponowione") << "ddk<<<>>>"
+                                                   << "ddk";
+    QTest::newRow("ile mogę wypić, cofnięcie") << "i<"
+                                               << "";
+    QTest::newRow("napoje, ile mogę wypić, cofnięcie") << "ddi<"
+                                                       << "dd";
+    QTest::newRow("ile mogę wypić, cofnięcie, ponowienie") << "i<>"
+                                                           << "i";
+    QTest::newRow("ponad limit, cofnięcie") << limit + "d<" << limit;
+    QTest::newRow("ponad limit, dwa cofnięcia") << limit + "d<<" << limit.chopped(1);
+    QTest::newRow("cofnięcie bez historii") << "<"
+                                            << "";
+    QTest::newRow("więcej cofnięć niż kroków") << "d<<<"
+                                               << "";
+    QTest::newRow("ponowienie bez historii") << "dd>"
+                                             << "dd";
+    QTest::newRow("nowy krok po cofnięciu kończy ponawianie") << "dd<d>"
+                                                              << "dd";
+    // The second clear changes nothing, so it goes with the first.
+    QTest::newRow("kasowanie pustej listy") << "dkk<"
+                                            << "d";
+    QTest::newRow("obliczenie czytające listę zostawia historię") << "dd=<"
+                                                                  << "d=";
+    QTest::newRow("obliczenie zastępujące listę kończy historię") << "dk=<"
+                                                                  << "dk=";
+    QTest::newRow("obliczenie z pustą listą") << "=<"
+                                              << "=";
+}
+
+// The same sequence without its undone steps, run on a new form, leaves the
+// same list, log, start fields and party, and the same table after "Oblicz".
+void TestCofanie::jak_bez_cofnietych_krokow()
+{
+    QFETCH(QString, kroki);
+    QFETCH(QString, bez_cofnietych);
+
+    wykonaj(kroki);
+    const QStringList stan = stan_listy();
+    const QString tabela = tabela_po_obliczeniu();
+
+    nowy_formularz();
+    wykonaj(bez_cofnietych);
+    QCOMPARE(stan, stan_listy());
+    QCOMPARE(tabela, tabela_po_obliczeniu());
+}
+
+void TestCofanie::skroty_w_polach_data()
+{
+    QTest::addColumn<QString>("fokus");
+    QTest::addColumn<QString>("wpisz");
+    QTest::addColumn<QString>("klawisze");
+    QTest::addColumn<int>("napoje_potem");
+    QTest::addColumn<int>("waga_potem");
+
+    // Two drinks added, weight 70 kg.
+    QTest::newRow("przycisk") << "pushButton_dodaj"
+                              << ""
+                              << "<" << 1 << 70;
+    QTest::newRow("dziennik napojów") << "textBrowser_napoje"
+                                      << ""
+                                      << "<" << 1 << 70;
+    QTest::newRow("pole bez wpisanego tekstu") << "spinBox_waga"
+                                               << ""
+                                               << "<" << 1 << 70;
+    QTest::newRow("pole cofa najpierw wpisany tekst") << "spinBox_waga"
+                                                      << "90"
+                                                      << "<" << 2 << 70;
+    QTest::newRow("potem listę") << "spinBox_waga"
+                                 << "90"
+                                 << "<<" << 1 << 70;
+    QTest::newRow("ponowienie w polu bez tekstu") << "spinBox_waga"
+                                                  << ""
+                                                  << "<>" << 2 << 70;
+    QTest::newRow("Ctrl+Y w polu bez tekstu") << "spinBox_waga"
+                                              << ""
+                                              << "<y" << 2 << 70;
+}
+
+void TestCofanie::skroty_w_polach()
+{
+    QFETCH(QString, fokus);
+    QFETCH(QString, wpisz);
+    QFETCH(QString, klawisze);
+    QFETCH(int, napoje_potem);
+    QFETCH(int, waga_potem);
+
+    auto *waga = pole<QSpinBox>("spinBox_waga");
+    QCOMPARE(waga->value(), 70);
+    wykonaj(QStringLiteral("dd"));
+
+    auto *cel = pole<QWidget>(qPrintable(fokus));
+    QVERIFY(cel);
+    cel->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), cel);
+    if (!wpisz.isEmpty()) {
+        waga->selectAll();
+        QTest::keyClicks(waga, wpisz);
+        QCOMPARE(waga->value(), wpisz.toInt());
+    }
+    wykonaj(klawisze);
+
+    QCOMPARE(liczba_napojow, napoje_potem);
+    QCOMPARE(waga->value(), waga_potem);
+}
+
+// Opens the drinks log's context menu as a right click does and hands it to
+// `zrob` while it is shown; the menu is closed afterwards.
+void TestCofanie::w_menu_dziennika(const std::function<void(QMenu *)> &zrob)
+{
+    QWidget *obszar = pole<QTextBrowser>("textBrowser_napoje")->viewport();
+    bool pokazane = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        pokazane = true;
+        zrob(menu);
+        menu->close();
+    });
+    const QPoint miejsce(10, 10);
+    QContextMenuEvent zdarzenie(QContextMenuEvent::Mouse, miejsce, obszar->mapToGlobal(miejsce));
+    QApplication::sendEvent(obszar, &zdarzenie);
+    QVERIFY(pokazane);
+}
+
+void TestCofanie::menu_dziennika_data()
+{
+    QTest::addColumn<QString>("kroki");
+    QTest::addColumn<QString>("cofnij");
+    QTest::addColumn<bool>("mozna_cofnac");
+    QTest::addColumn<QString>("ponow");
+    QTest::addColumn<bool>("mozna_ponowic");
+
+    QTest::newRow("nic do cofnięcia") << ""
+                                      << "&Cofnij" << false << "&Ponów" << false;
+    QTest::newRow("dwa napoje") << "dd"
+                                << "&Cofnij: dodanie napoju nr 2" << true << "&Ponów" << false;
+    QTest::newRow("po cofnięciu") << "dd<"
+                                  << "&Cofnij: dodanie napoju nr 1" << true << "&Ponów: dodanie napoju nr 2"
+                                  << true;
+    QTest::newRow("kasowanie") << "dk"
+                               << "&Cofnij: skasowanie wszystkich napojów" << true << "&Ponów" << false;
+    QTest::newRow("ile mogę wypić") << "i"
+                                    << "&Cofnij: obliczenie, ile mogę wypić" << true << "&Ponów" << false;
+    QTest::newRow("ponad limit") << QString(maks_napojow + 1, QLatin1Char('d'))
+                                 << "&Cofnij: dodanie napoju ponad limit" << true << "&Ponów" << false;
+    QTest::newRow("obliczenie zastępujące listę") << "d<="
+                                                  << "&Cofnij" << false << "&Ponów" << false;
+}
+
+void TestCofanie::menu_dziennika()
+{
+    QFETCH(QString, kroki);
+    QFETCH(QString, cofnij);
+    QFETCH(bool, mozna_cofnac);
+    QFETCH(QString, ponow);
+    QFETCH(bool, mozna_ponowic);
+
+    wykonaj(kroki);
+    QList<QAction *> pozycje;
+    QStringList skroty;
+    w_menu_dziennika([&](QMenu *menu) {
+        pozycje = menu->actions();
+        for (const QAction *a : std::as_const(pozycje))
+            skroty << a->shortcut().toString();
+    });
+
+    // The two entries, a separator, and the view's own entries after them.
+    QVERIFY(pozycje.size() > 3);
+    QCOMPARE(pozycje[0]->text(), cofnij);
+    QCOMPARE(pozycje[0]->isEnabled(), mozna_cofnac);
+    QCOMPARE(skroty[0], QStringLiteral("Ctrl+Z"));
+    QCOMPARE(pozycje[1]->text(), ponow);
+    QCOMPARE(pozycje[1]->isEnabled(), mozna_ponowic);
+    QCOMPARE(skroty[1], QStringLiteral("Ctrl+Shift+Z"));
+    QVERIFY(pozycje[2]->isSeparator());
+}
+
+void TestCofanie::cofniecie_z_menu()
+{
+    wykonaj(QStringLiteral("ddd"));
+    w_menu_dziennika([](QMenu *menu) {
+        QAction *cofnij = menu->actions().value(0);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(cofnij).center());
+    });
+    QCOMPARE(liczba_napojow, 2);
+    w_menu_dziennika([](QMenu *menu) {
+        QAction *ponow = menu->actions().value(1);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(ponow).center());
+    });
+    QCOMPARE(liczba_napojow, 3);
+}
+
+QTEST_MAIN(TestCofanie)
+#include "tst_cofanie.moc"
