@@ -206,6 +206,8 @@ void TestCofanie::jak_bez_cofnietych_krokow_data()
                                                                   << "dk=";
     QTest::newRow("obliczenie z pustą listą") << "=<"
                                               << "=";
+    QTest::newRow("napój dodany do listy z obliczenia") << "=d<"
+                                                        << "=";
 }
 
 // The same sequence without its undone steps, run on a new form, leaves the
