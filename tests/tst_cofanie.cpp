@@ -340,23 +340,23 @@ void TestCofanie::menu_dziennika()
     QFETCH(bool, mozna_ponowic);
 
     wykonaj(kroki);
-    QList<QAction *> pozycje;
-    QStringList skroty;
+    // What the menu shows, one line an entry; it is gone once closed.
+    QStringList pozycje;
     w_menu_dziennika([&](QMenu *menu) {
-        pozycje = menu->actions();
-        for (const QAction *a : std::as_const(pozycje))
-            skroty << a->shortcut().toString();
+        const QList<QAction *> akcje = menu->actions();
+        for (const QAction *a : akcje) {
+            pozycje << (a->isSeparator()
+                            ? QStringLiteral("---")
+                            : QStringLiteral("%1 | %2 | %3")
+                                  .arg(a->text(), a->shortcut().toString(), a->isEnabled() ? "tak" : "nie"));
+        }
     });
 
     // The two entries, a separator, and the view's own entries after them.
     QVERIFY(pozycje.size() > 3);
-    QCOMPARE(pozycje[0]->text(), cofnij);
-    QCOMPARE(pozycje[0]->isEnabled(), mozna_cofnac);
-    QCOMPARE(skroty[0], QStringLiteral("Ctrl+Z"));
-    QCOMPARE(pozycje[1]->text(), ponow);
-    QCOMPARE(pozycje[1]->isEnabled(), mozna_ponowic);
-    QCOMPARE(skroty[1], QStringLiteral("Ctrl+Shift+Z"));
-    QVERIFY(pozycje[2]->isSeparator());
+    QCOMPARE(pozycje[0], QStringLiteral("%1 | Ctrl+Z | %2").arg(cofnij, mozna_cofnac ? "tak" : "nie"));
+    QCOMPARE(pozycje[1], QStringLiteral("%1 | Ctrl+Shift+Z | %2").arg(ponow, mozna_ponowic ? "tak" : "nie"));
+    QCOMPARE(pozycje[2], QStringLiteral("---"));
 }
 
 void TestCofanie::cofniecie_z_menu()

@@ -133,10 +133,12 @@ void Form1::przygotuj_cofanie()
     connect(akcja_ponow, &QAction::triggered, cofanie, &QUndoStack::redo);
     connect(cofanie, &QUndoStack::canUndoChanged, akcja_cofnij, &QAction::setEnabled);
     connect(cofanie, &QUndoStack::canRedoChanged, akcja_ponow, &QAction::setEnabled);
+    // The stack empties itself once more while the dialog is destroyed, so
+    // these reach the actions alone, not the dialog.
     connect(cofanie, &QUndoStack::undoTextChanged, akcja_cofnij,
-            [this](const QString &co) { opisz(akcja_cofnij, QStringLiteral("&Cofnij"), co); });
+            [akcja = akcja_cofnij](const QString &co) { opisz(akcja, QStringLiteral("&Cofnij"), co); });
     connect(cofanie, &QUndoStack::redoTextChanged, akcja_ponow,
-            [this](const QString &co) { opisz(akcja_ponow, QStringLiteral("&Ponów"), co); });
+            [akcja = akcja_ponow](const QString &co) { opisz(akcja, QStringLiteral("&Ponów"), co); });
 
     auto *skroty = new SkrotyPol(akcja_cofnij, akcja_ponow, this);
     for (QAbstractSpinBox *pole : findChildren<QAbstractSpinBox *>())
