@@ -3,15 +3,19 @@
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <memory>
 
 #include "form/form1.h"
 #include "impreza_testowa.h"
+#include "model/ile_mozna_wypic.h"
 #include "model/napoj.h"
 #include "model/odpowiedz.h"
 #include "model/stan_modelu.h"
@@ -35,6 +39,7 @@ struct Wejscie
     int przerwa = 10;      // between small glasses
     int start = 0;
     int cel = 24 * 60;
+    double smiertelne = 4.0;  // life-threatening level, per mille
 };
 
 Wejscie piwo(int ilosc, double zawartosc, int dl_picia, int start, int cel)
@@ -79,6 +84,10 @@ private slots:
     void limit_napojow();
     void odpowiedz_sie_sprawdza_data();
     void odpowiedz_sie_sprawdza();
+    void zagrozenie_zycia_data();
+    void zagrozenie_zycia();
+    void bez_cwiartki_data();
+    void bez_cwiartki();
 
 private:
     template <typename T>
@@ -96,6 +105,9 @@ private:
     QStringList linie_wyniku();
     QList<int> objetosci();
     float koniec_listy(const Wejscie &w, int cale, int ostatnia);
+    OcenaProby proba_listy(const Wejscie &w, int cale, int ostatnia);
+    void sprawdz_odpowiedz(const Wejscie &w, int cale, int cwiartki);
+    void odpowiedz_z_listy(const Wejscie &w, int &cale, int &cwiartki);
 
     KatalogTestowy katalog;
     std::unique_ptr<Form1> okno;
@@ -134,6 +146,7 @@ void TestIleMoznaWypic::wypelnij(const Wejscie &w)
         ->setChecked(true);
     pole<QSpinBox>("spinBox_czas_kieliszki")->setValue(w.przerwa);
     pole<QSpinBox>("spinBox_co_ile")->setValue(20);
+    pole<QDoubleSpinBox>("doubleSpinBox_dawka_smiertelna")->setValue(w.smiertelne);
     // The package writes the volume, which proposes a drinking duration; both
     // are set after it.
     pole<QComboBox>("comboBox_ilosc")->setCurrentIndex(w.pakiet);
@@ -199,6 +212,52 @@ float TestIleMoznaWypic::koniec_listy(const Wejscie &w, int cale, int ostatnia)
     return okno->symuluj('c');
 }
 
+// The same list judged as the solver judges a trial: sober in time and
+// below the life-threatening level.
+OcenaProby TestIleMoznaWypic::proba_listy(const Wejscie &w, int cale, int ostatnia)
+{
+    const float koniec = koniec_listy(w, cale, ostatnia);
+    return ocen_probe(koniec, w.cel, szczyt_stezenia, w.smiertelne);
+}
+
+// The answer as the final list holds it: whole portions, then the quarter
+// when there is one.
+void TestIleMoznaWypic::odpowiedz_z_listy(const Wejscie &w, int &cale, int &cwiartki)
+{
+    const QList<int> lista = objetosci();
+    cale = int(lista.size());
+    cwiartki = 0;
+    if (!lista.isEmpty() && lista.last() != w.ilosc) {
+        --cale;
+        cwiartki = -1;
+        for (int q = 1; q <= 3; ++q)
+            if (int(w.ilosc * q * 0.25) == lista.last())
+                cwiartki = q;
+        QVERIFY2(cwiartki >= 1, "the last portion is no quarter of the form's volume");
+    }
+    for (int k = 0; k < cale; ++k)
+        QCOMPARE(lista.at(k), w.ilosc);
+}
+
+// Checks an answer on lists built by hand, with the body model set from the
+// drinker, not from the solver's run: the answer fits, and neither one more
+// whole portion nor the next quarter does.
+void TestIleMoznaWypic::sprawdz_odpowiedz(const Wejscie &w, int cale, int cwiartki)
+{
+    const float wsp = w.kobieta ? 0.6f : 0.7f;
+    masa_wody = w.bez_bmi ? wsp * float(w.waga) : okno->oblicz_mase_wody(float(w.waga), wsp);
+    szybkosc_usuwania = float(w.promile_na_godz) * masa_wody;
+    auto cwierc = [&w](int q) { return int(w.ilosc * q * 0.25); };
+
+    if (cale >= 1)
+        QVERIFY2(proba_listy(w, cale, -1).pasuje(), "the whole portions do not fit");
+    QVERIFY2(!proba_listy(w, cale + 1, -1).pasuje(), "one more whole portion fits");
+    if (cwiartki >= 1)
+        QVERIFY2(proba_listy(w, cale, cwierc(cwiartki)).pasuje(), "the quarters do not fit");
+    if (cwiartki < 3)
+        QVERIFY2(!proba_listy(w, cale, cwierc(cwiartki + 1)).pasuje(), "one more quarter fits");
+}
+
 void TestIleMoznaWypic::cztery_godziny_data()
 {
     QTest::addColumn<int>("start");
@@ -260,25 +319,32 @@ void TestIleMoznaWypic::zdanie_i_lista_data()
     QTest::newRow("trzy cale bez cwierci")
         << piwo(330, 5.6, 20, 0, 8 * godz)
         << "Możesz wypić 3 porcji 330ml, czyli w sumie 990 ml o zawartości alkoholu 5.6 %."
-        << QList<int>{330, 330, 330, 0};
+        << QList<int>{330, 330, 330};
     QTest::newRow("tylko trzy czwarte")
         << piwo(800, 5.6, 45, 0, 5 * godz + 30)
         << "Możesz wypić  3/4 porcji 800ml, czyli w sumie 600 ml o zawartości alkoholu 5.6 %."
         << QList<int>{600};
     QTest::newRow("nic sie nie zmiesci")
         << piwo(5000, 5.6, 45, 0, 4 * godz)
-        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu." << QList<int>{0};
+        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu." << QList<int>{};
     // Without alcohol only time counts: portion n ends its absorption at
     // 45 n + 45 and the body is clear a minute later, so four fit in 240.
     QTest::newRow("bez alkoholu")
         << piwo(500, 0, 45, 0, 4 * godz)
         << "Możesz wypić 4 porcji 500ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %."
-        << QList<int>{500, 500, 500, 500, 0};
+        << QList<int>{500, 500, 500, 500};
     Wejscie pakiet = piwo(330, 5.6, 20, 0, 6 * godz);
     pakiet.pakiet = 1;
     QTest::newRow("pakiet w cudzyslowie")
         << pakiet << "Możesz wypić 2 i  1/4 porcji \"Małe piwo 0,33 l\" o zawartości alkoholu 5.6 %."
         << QList<int>{330, 330, 82};
+    // 3.75 x 3003 ml is 11261.25 ml, a tie that "%.6g" rounds to even. So
+    // much beer goes beyond 4 per mille, so the level is set higher here.
+    Wejscie remis = piwo(3003, 3.0, 45, 0, 2 * dzien);
+    remis.smiertelne = 20.0;
+    QTest::newRow("suma na granicy zaokraglenia")
+        << remis << "Możesz wypić 3 i  3/4 porcji 3003ml, czyli w sumie 11261.2 ml o zawartości alkoholu 3 %."
+        << QList<int>{3003, 3003, 3003, 2252};
 }
 
 void TestIleMoznaWypic::zdanie_i_lista()
@@ -297,12 +363,14 @@ void TestIleMoznaWypic::zdanie_i_lista()
     QCOMPARE(linie.at(1), QStringLiteral("Rozkład alkoholu w czasie wygląda następująco:"));
     QVERIFY(linie.at(2).contains(QStringLiteral("Godzina")));
     QCOMPARE(objetosci(), lista);
-    QCOMPARE(napoje[1]->poczatek, float(w.start));
     QCOMPARE(czas_pol_startu(), w.start);
-    QCOMPARE(napoje_dodane, 't');
     // The drinks log holds just the final list, numbered from 1.
     const QString dziennik = pole<QTextBrowser>("textBrowser_napoje")->toPlainText();
     QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), lista.size());
+    if (lista.isEmpty())
+        return;
+    QCOMPARE(napoje[1]->poczatek, float(w.start));
+    QCOMPARE(napoje_dodane, 't');
     QVERIFY(dziennik.contains(QStringLiteral("Dodano %1 napój: %2 ml").arg(lista.size()).arg(lista.last())));
 }
 
@@ -511,17 +579,9 @@ void TestIleMoznaWypic::odpowiedz_sie_sprawdza()
     wypelnij(w);
     policz_na_stronie(1);
 
-    // The answer as the final list holds it: whole portions, then the quarter.
-    const QList<int> lista = objetosci();
-    QVERIFY(!lista.isEmpty());
-    const int cale = int(lista.size()) - 1;
-    for (int k = 0; k < cale; ++k)
-        QCOMPARE(lista.at(k), w.ilosc);
-    int cwiartki = -1;
-    for (int q = 0; q <= 3; ++q)
-        if (int(w.ilosc * q * 0.25) == lista.last())
-            cwiartki = q;
-    QVERIFY2(cwiartki >= 0, "the last portion is no quarter of the form's volume");
+    int cale = 0;
+    int cwiartki = 0;
+    odpowiedz_z_listy(w, cale, cwiartki);
 
     Odpowiedz o;
     o.cale = cale;
@@ -530,20 +590,110 @@ void TestIleMoznaWypic::odpowiedz_sie_sprawdza()
     o.zawartosc = w.zawartosc;
     QCOMPARE(linie_wyniku().at(0), zdanie_odpowiedzi(o).simplified());
 
-    // Now check the claim on lists built by hand, with the body model set
-    // from the drinker, not from the solver's run.
-    const float wsp = w.kobieta ? 0.6f : 0.7f;
-    masa_wody = w.bez_bmi ? wsp * float(w.waga) : okno->oblicz_mase_wody(float(w.waga), wsp);
-    szybkosc_usuwania = float(w.promile_na_godz) * masa_wody;
-    auto cwierc = [&w](int q) { return int(w.ilosc * q * 0.25); };
+    sprawdz_odpowiedz(w, cale, cwiartki);
+}
 
-    if (cale >= 1)
-        QVERIFY2(koniec_listy(w, cale, -1) <= w.cel, "the whole portions do not fit");
-    QVERIFY2(koniec_listy(w, cale + 1, -1) > w.cel, "one more whole portion fits");
-    if (cwiartki >= 1)
-        QVERIFY2(koniec_listy(w, cale, cwierc(cwiartki)) <= w.cel, "the quarters do not fit");
-    if (cwiartki < 3)
-        QVERIFY2(koniec_listy(w, cale, cwierc(cwiartki + 1)) > w.cel, "one more quarter fits");
+void TestIleMoznaWypic::zagrozenie_zycia_data()
+{
+    QTest::addColumn<Wejscie>("w");
+    QTest::addColumn<QString>("zdanie");
+
+    // A man of 80 kg and 180 cm, from day 1 at 20:00.
+    auto wodka = [](int pakiet, int ilosc, int dl_picia, int cel) {
+        Wejscie w = piwo(ilosc, 40.0, dl_picia, 20 * godz, cel);
+        w.pakiet = pakiet;
+        w.waga = 80;
+        w.wzrost = 180;
+        return w;
+    };
+    QTest::newRow("kieliszki wodki do dnia 4")
+        << wodka(8, 25, 1, 3 * dzien + 8 * godz)
+        << "Możesz wypić 34 porcji \"Kieliszek wódki 25 ml\" o zawartości alkoholu 40 %. Wypicie większej "
+           "ilości podniosłoby stężenie alkoholu we krwi do poziomu zagrażającego życiu: 4 ‰.";
+    QTest::newRow("krowa do dnia 99")
+        << wodka(13, 700, 45, 98 * dzien + 8 * godz)
+        << "Możesz wypić 1 porcji \"\"Krowa\" wódki 700 ml\" o zawartości alkoholu 40 %. Wypicie większej "
+           "ilości podniosłoby stężenie alkoholu we krwi do poziomu zagrażającego życiu: 4 ‰.";
+    Wejscie nizszy = wodka(0, 500, 45, 3 * dzien);
+    nizszy.smiertelne = 0.5;
+    QTest::newRow("nawet cwierc przy nizszym progu")
+        << nizszy
+        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu. Już ćwierć porcji "
+           "podniosłaby stężenie alkoholu we krwi do poziomu zagrażającego życiu: 0.5 ‰.";
+}
+
+void TestIleMoznaWypic::zagrozenie_zycia()
+{
+    QFETCH(Wejscie, w);
+    QFETCH(QString, zdanie);
+
+    wypelnij(w);
+    policz_na_stronie(1);
+
+    QCOMPARE(linie_wyniku().at(0), zdanie);
+    // The reason stands out from the answer: bold and red.
+    const QTextCursor powod =
+        pole<QTextBrowser>("textBrowser_wynik")->document()->find(QStringLiteral("zagrażającego życiu"));
+    QVERIFY(!powod.isNull());
+    QCOMPARE(powod.charFormat().fontWeight(), int(QFont::Bold));
+    QCOMPARE(powod.charFormat().foreground().color(), QColor(Qt::red));
+
+    // No row of the answer's table reaches the level.
+    static const QRegularExpression wiersz(QStringLiteral("(\\d\\d:\\d\\d)\\s+(\\d+\\.\\d{3})"));
+    auto it = wiersz.globalMatch(pole<QTextBrowser>("textBrowser_wynik")->toPlainText());
+    int wiersze = 0;
+    for (; it.hasNext(); ++wiersze) {
+        const auto m = it.next();
+        QVERIFY2(m.captured(2).toDouble() < w.smiertelne, qPrintable(m.captured(0)));
+    }
+    QVERIFY(wiersze > 0);
+
+    int cale = 0;
+    int cwiartki = 0;
+    odpowiedz_z_listy(w, cale, cwiartki);
+    QCOMPARE(pole<QTextBrowser>("textBrowser_napoje")->toPlainText().count(QStringLiteral("Dodano ")),
+             objetosci().size());
+    sprawdz_odpowiedz(w, cale, cwiartki);
+    // The next larger trial would have been sober in time: the level alone
+    // stands in the way.
+    const OcenaProby nastepna = cwiartki == 3 ? proba_listy(w, cale + 1, -1)
+                                              : proba_listy(w, cale, int(w.ilosc * (cwiartki + 1) * 0.25));
+    QVERIFY(nastepna.tylko_zagrozenie());
+}
+
+void TestIleMoznaWypic::bez_cwiartki_data()
+{
+    QTest::addColumn<Wejscie>("w");
+    QTest::addColumn<int>("cale");
+    QTest::newRow("trzy cale") << piwo(330, 5.6, 20, 0, 8 * godz) << 3;
+    QTest::newRow("nic sie nie zmiesci") << piwo(5000, 5.6, 45, 0, 4 * godz) << 0;
+    // Without alcohol the table ends with the end of absorption.
+    QTest::newRow("bez alkoholu") << piwo(500, 0, 45, 0, 4 * godz) << 4;
+}
+
+void TestIleMoznaWypic::bez_cwiartki()
+{
+    QFETCH(Wejscie, w);
+    QFETCH(int, cale);
+
+    wypelnij(w);
+    policz_na_stronie(1);
+    const QStringList tabela = linie_wyniku().mid(2);
+
+    // The list and the log hold the whole portions alone.
+    QCOMPARE(objetosci(), QList<int>(cale, w.ilosc));
+    const QString dziennik = pole<QTextBrowser>("textBrowser_napoje")->toPlainText();
+    QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), cale);
+    QVERIFY(!dziennik.contains(QStringLiteral(": 0 ml")));
+    QCOMPARE(czas_pol_startu(), w.start);
+
+    // The table is the one of the whole portions followed by an empty one,
+    // the list the answer used to leave behind.
+    pole<QTabWidget>("tabWidget_3")->setCurrentIndex(0);
+    koniec_listy(w, cale, 0);
+    QCOMPARE(napoje_dodane, 't');
+    policz_na_stronie(0);
+    QCOMPARE(linie_wyniku(), tabela);
 }
 
 QTEST_MAIN(TestIleMoznaWypic)

@@ -1,6 +1,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <cstdio>
+
 #include "model/odpowiedz.h"
 
 class TestOdpowiedz : public QObject
@@ -34,6 +36,16 @@ void TestOdpowiedz::liczba_ogolna_data()
     QTest::newRow("ponad szesc cyfr") << 1234567.0 << "1.23457e+06";
     // A float content read back as double must not show its binary tail.
     QTest::newRow("float 5.6") << double(5.6f) << "5.6";
+    // Exact ties at the sixth digit go to the even digit, as printf rounds.
+    QTest::newRow("remis 11261.25") << 11261.25 << "11261.2";
+    QTest::newRow("remis 10000.25") << 10000.25 << "10000.2";
+    QTest::newRow("remis 106026.5") << 106026.5 << "106026";
+    QTest::newRow("remis w gore 106027.5") << 106027.5 << "106028";
+    QTest::newRow("remis ulamka") << 1.234375 << "1.23438";
+    QTest::newRow("remis w zapisie wykladniczym") << 1234565.0 << "1.23456e+06";
+    QTest::newRow("mala liczba") << 0.0001 << "0.0001";
+    QTest::newRow("bardzo mala liczba") << 0.00001 << "1e-05";
+    QTest::newRow("ujemna") << -2.5 << "-2.5";
 }
 
 void TestOdpowiedz::liczba_ogolna()
@@ -41,6 +53,11 @@ void TestOdpowiedz::liczba_ogolna()
     QFETCH(double, x);
     QFETCH(QString, tekst);
     QCOMPARE(::liczba_ogolna(x), tekst);
+    // The C library is the reference; this program never changes its own
+    // C locale, so printf writes a full stop here.
+    char printf_pisze[64];
+    std::snprintf(printf_pisze, sizeof printf_pisze, "%.6g", x);
+    QCOMPARE(::liczba_ogolna(x), QString::fromLatin1(printf_pisze));
 }
 
 void TestOdpowiedz::liczba_ogolna_w_polskim_locale()
@@ -129,40 +146,56 @@ void TestOdpowiedz::zdanie_data()
     QTest::addColumn<int>("indeks");
     QTest::addColumn<QString>("pakiet");
     QTest::addColumn<bool>("limit");
+    QTest::addColumn<double>("zagrozenie");  // life-threatening level that limits, 0 for none
     QTest::addColumn<QString>("zdanie");
 
     QTest::newRow("wlasna wartosc, dwie i cwierc")
-        << 2 << 1 << 330 << 5.6 << 0 << "Własna wartość" << false
+        << 2 << 1 << 330 << 5.6 << 0 << "Własna wartość" << false << 0.0
         << "Możesz wypić 2 i  1/4 porcji 330ml, czyli w sumie 742.5 ml o zawartości alkoholu 5.6 %.";
     QTest::newRow("wlasna wartosc, trzy cale")
-        << 3 << 0 << 330 << 5.6 << 0 << "Własna wartość" << false
+        << 3 << 0 << 330 << 5.6 << 0 << "Własna wartość" << false << 0.0
         << "Możesz wypić 3 porcji 330ml, czyli w sumie 990 ml o zawartości alkoholu 5.6 %.";
     QTest::newRow("wlasna wartosc, same trzy czwarte")
-        << 0 << 3 << 700 << 40.0 << 0 << "Własna wartość" << false
+        << 0 << 3 << 700 << 40.0 << 0 << "Własna wartość" << false << 0.0
         << "Możesz wypić  3/4 porcji 700ml, czyli w sumie 525 ml o zawartości alkoholu 40 %.";
     QTest::newRow("pakiet")
-        << 2 << 1 << 330 << 5.6 << 1 << "Małe piwo 0,33 l" << false
+        << 2 << 1 << 330 << 5.6 << 1 << "Małe piwo 0,33 l" << false << 0.0
         << "Możesz wypić 2 i  1/4 porcji \"Małe piwo 0,33 l\" o zawartości alkoholu 5.6 %.";
     QTest::newRow("pakiet z cudzyslowem w nazwie")
-        << 1 << 0 << 100 << 40.0 << 10 << "\"Setka wódki\" 100 ml" << false
+        << 1 << 0 << 100 << 40.0 << 10 << "\"Setka wódki\" 100 ml" << false << 0.0
         << "Możesz wypić 1 porcji \"\"Setka wódki\" 100 ml\" o zawartości alkoholu 40 %.";
     QTest::newRow("bez alkoholu")
-        << 4 << 0 << 500 << 0.0 << 0 << "Własna wartość" << false
+        << 4 << 0 << 500 << 0.0 << 0 << "Własna wartość" << false << 0.0
         << "Możesz wypić 4 porcji 500ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %.";
     QTest::newRow("nic sie nie zmiesci")
-        << 0 << 0 << 330 << 5.6 << 0 << "Własna wartość" << false
+        << 0 << 0 << 330 << 5.6 << 0 << "Własna wartość" << false << 0.0
         << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu.";
     QTest::newRow("nic sie nie zmiesci, pakiet")
-        << 0 << 0 << 330 << 5.6 << 1 << "Małe piwo 0,33 l" << false
+        << 0 << 0 << 330 << 5.6 << 1 << "Małe piwo 0,33 l" << false << 0.0
         << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu.";
     QTest::newRow("limit napojow")
-        << 99 << 0 << 25 << 0.0 << 0 << "Własna wartość" << true
+        << 99 << 0 << 25 << 0.0 << 0 << "Własna wartość" << true << 0.0
         << "Możesz wypić 99 porcji 25ml, czyli w sumie 2475 ml o zawartości alkoholu 0 %."
            " Wynik ograniczony jest limitem 99 napojów.";
     QTest::newRow("limit napojow, pakiet")
-        << 99 << 0 << 25 << 40.0 << 8 << "Kieliszek wódki 25 ml" << true
+        << 99 << 0 << 25 << 40.0 << 8 << "Kieliszek wódki 25 ml" << true << 0.0
         << "Możesz wypić 99 porcji \"Kieliszek wódki 25 ml\" o zawartości alkoholu 40 %."
            " Wynik ograniczony jest limitem 99 napojów.";
+    QTest::newRow("zagrozenie zycia")
+        << 34 << 0 << 25 << 40.0 << 8 << "Kieliszek wódki 25 ml" << false << 4.0
+        << "Możesz wypić 34 porcji \"Kieliszek wódki 25 ml\" o zawartości alkoholu 40 %. <font color=red><b>"
+           "Wypicie większej ilości podniosłoby stężenie alkoholu we krwi do poziomu zagrażającego życiu: "
+           "4 ‰.</b></font>";
+    QTest::newRow("zagrozenie zycia, wlasna wartosc")
+        << 1 << 2 << 330 << 12.0 << 0 << "Własna wartość" << false << 3.5
+        << "Możesz wypić 1 i  1/2 porcji 330ml, czyli w sumie 495 ml o zawartości alkoholu 12 %. <font "
+           "color=red><b>Wypicie większej ilości podniosłoby stężenie alkoholu we krwi do poziomu "
+           "zagrażającego życiu: 3.5 ‰.</b></font>";
+    QTest::newRow("zagrozenie zycia od pierwszej cwierci")
+        << 0 << 0 << 700 << 40.0 << 13 << "\"Krowa\" wódki 700 ml" << false << 4.0
+        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu. <font color=red><b>Już "
+           "ćwierć porcji podniosłaby stężenie alkoholu we krwi do poziomu zagrażającego życiu: 4 "
+           "‰.</b></font>";
 }
 
 void TestOdpowiedz::zdanie()
@@ -174,6 +207,7 @@ void TestOdpowiedz::zdanie()
     QFETCH(int, indeks);
     QFETCH(QString, pakiet);
     QFETCH(bool, limit);
+    QFETCH(double, zagrozenie);
     QFETCH(QString, zdanie);
 
     Odpowiedz o;
@@ -184,6 +218,8 @@ void TestOdpowiedz::zdanie()
     o.indeks_pakietu = indeks;
     o.nazwa_pakietu = pakiet;
     o.limit_napojow = limit;
+    o.zagrozenie_zycia = zagrozenie > 0;
+    o.smiertelne = zagrozenie;
     QCOMPARE(zdanie_odpowiedzi(o), zdanie);
 }
 

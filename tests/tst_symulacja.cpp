@@ -111,6 +111,7 @@ Przebieg wzorzec(std::vector<Napoj *> &lista, const ParametrySymulacji &p, bool 
     const int co_ile = pisz ? p.co_ile_minut : 1;
     float t = p.poczatek;
     float gramy = 0;
+    float szczyt = 0;  // over every minute, output or not
     bool koniec = false;
     do {
         for (Napoj *n : lista) {
@@ -139,6 +140,7 @@ Przebieg wzorzec(std::vector<Napoj *> &lista, const ParametrySymulacji &p, bool 
             gramy = float(gramy - p.maks_g_na_godz * double(gramy) / (double(gramy) + 4.2) / 60.0);
         if (gramy < 0)
             gramy = 0;
+        szczyt = std::max(szczyt, float(double(gramy) / p.masa_wody));
         const bool wyjscie = int(t - p.poczatek) % co_ile == 0;
         if (pisz && wyjscie)
             przebieg.wiersze.push_back({t, gramy, float(double(gramy) / p.masa_wody)});
@@ -150,7 +152,7 @@ Przebieg wzorzec(std::vector<Napoj *> &lista, const ParametrySymulacji &p, bool 
         n->wchloniety = 'n';
         n->wchloniete = 0;
     }
-    przebieg.wynik = {t, gramy, KoniecSymulacji::trzezwosc};
+    przebieg.wynik = {t, gramy, KoniecSymulacji::trzezwosc, szczyt};
     return przebieg;
 }
 
@@ -552,6 +554,10 @@ private slots:
             QVERIFY(ten_sam(szybki.wynik.czas, prosty.wynik.czas));
             QVERIFY(ten_sam(szybki.wynik.gramy, prosty.wynik.gramy));
             QCOMPARE(szybki.wynik.koniec, KoniecSymulacji::trzezwosc);
+            QVERIFY2(ten_sam(szybki.wynik.szczyt, prosty.wynik.szczyt),
+                     qPrintable(QStringLiteral("peak %1 against %2")
+                                    .arg(double(szybki.wynik.szczyt), 0, 'g', 9)
+                                    .arg(double(prosty.wynik.szczyt), 0, 'g', 9)));
         }
     }
 
@@ -716,11 +722,13 @@ private slots:
             // The answer's own table ends within the form's time range.
             QVERIFY(!widok->toPlainText().contains(QStringLiteral("przerwano")));
             // A trial cut off at the time bound does not fit: with the constant
-            // rate not even a quarter clears in time, while the variable model
-            // clears two and a quarter portions well before its bound.
-            const QString odpowiedz = stala ? QStringLiteral("Nie możesz już nic wypić")
-                                            : QStringLiteral("Możesz wypić 2 i 1/4 porcji 10000ml");
+            // rate not even a quarter clears in time. The variable model
+            // would clear a quarter well before its bound, but at thousands
+            // of per mille, so the level is what it names.
+            const QString odpowiedz = QStringLiteral("Nie możesz już nic wypić");
+            const QString zagrozenie = QStringLiteral("Już ćwierć porcji podniosłaby stężenie alkoholu");
             QVERIFY2(widok->toPlainText().startsWith(odpowiedz), qPrintable(widok->toPlainText().left(200)));
+            QCOMPARE(widok->toPlainText().contains(zagrozenie), !stala);
             QVERIFY(f.symuluj('c') <= float(czas_w_minutach(99, 23, 59)));
         }
         QVERIFY2(stoper.elapsed() < limit_czasu_ms, qPrintable(QString::number(stoper.elapsed())));

@@ -9,6 +9,7 @@
 #include "ui_form.h"
 
 struct OdczytaneUstawienia;
+struct OcenaProby;
 class QAction;
 class QUndoStack;
 
@@ -98,17 +99,27 @@ private:
     void wstaw_zebrane_wiersze(bool dalej);
 
     // Drinking allowance: the whole-portion search, the quarter search and
-    // the answer, over trial lists built from the form's drink.
+    // the answer, over trial lists built from the form's drink. A trial fits
+    // when it is sober in time and stays below the life-threatening level;
+    // `zagrozenie` says that the level alone stopped the search.
     struct CalePorcje
     {
-        int liczba = 0;      // whole portions that fit
-        bool limit = false;  // the list was full before a trial failed
+        int liczba = 0;           // whole portions that fit
+        bool limit = false;       // the list was full before a trial failed
+        bool zagrozenie = false;  // one more was in time but life-threatening
+    };
+    struct Cwiartki
+    {
+        int liczba = 0;           // quarters on top of the whole portions
+        bool zagrozenie = false;  // the next larger trial was in time but life-threatening
     };
     bool dodaj_porcje(int ilosc);
     void porcje_od_nowa(int cale);
+    OcenaProby sprawdz_probe(int cel);
     CalePorcje szukaj_calych_porcji(int cel);
-    int szukaj_cwiartek(int cale, int cel);
-    void pisz_odpowiedz(int cale, int cwiartki, bool limit);
+    Cwiartki szukaj_cwiartek(const CalePorcje &cale, int cel);
+    void pisz_odpowiedz(const CalePorcje &cale, const Cwiartki &cwiartki);
+    void tabela_odpowiedzi(bool bez_cwiartki);
 
     // Settings file: one block of dependent values each.
     void wczytaj_osobe(const OdczytaneUstawienia &u);

@@ -39,53 +39,93 @@ void Form1::porcje_od_nowa(int cale)
         dodaj_porcje(ui.spinBox_ilosc->value());
 }
 
+OcenaProby Form1::sprawdz_probe(int cel)
+{
+    const float koniec = symuluj(tryb_cichy);
+    return ocen_probe(koniec, cel, szczyt_stezenia, ui.doubleSpinBox_dawka_smiertelna->value());
+}
+
 Form1::CalePorcje Form1::szukaj_calych_porcji(int cel)
 {
-    // Keep adding one more until the drinker is no longer sober in time, or
-    // the list is full.
+    // Keep adding one more until the drinker is no longer sober in time or
+    // would reach the life-threatening level, or the list is full. More
+    // portions never end earlier nor lower the peak, so the first trial that
+    // fails ends the search.
     CalePorcje wynik;
     for (;;) {
         if (!dodaj_porcje(ui.spinBox_ilosc->value())) {
             wynik.limit = true;
             return wynik;
         }
-        if (!miesci_sie(symuluj(tryb_cichy), cel))
+        const OcenaProby ocena = sprawdz_probe(cel);
+        if (!ocena.pasuje()) {
+            wynik.zagrozenie = ocena.tylko_zagrozenie();
             return wynik;
+        }
         ++wynik.liczba;
     }
 }
 
-int Form1::szukaj_cwiartek(int cale, int cel)
+Form1::Cwiartki Form1::szukaj_cwiartek(const CalePorcje &cale, int cel)
 {
-    // The largest quarter that fits on top of the whole portions. The trial
-    // with no quarter ends the search whether it fits or not.
+    // The largest quarter that fits on top of the whole portions. What stood
+    // in the way is that of the smallest trial that failed: one more whole
+    // portion, or the quarter above the one found.
     const int objetosc = ui.spinBox_ilosc->value();
+    Cwiartki wynik;
+    wynik.zagrozenie = cale.zagrozenie;
     for (int cwiartki = 3; cwiartki > 0; --cwiartki) {
-        porcje_od_nowa(cale);
+        porcje_od_nowa(cale.liczba);
         dodaj_porcje(static_cast<int>(objetosc * cwiartki * 0.25));
-        if (miesci_sie(symuluj(tryb_cichy), cel))
-            return cwiartki;
+        const OcenaProby ocena = sprawdz_probe(cel);
+        if (ocena.pasuje()) {
+            wynik.liczba = cwiartki;
+            return wynik;
+        }
+        wynik.zagrozenie = ocena.tylko_zagrozenie();
     }
-    // Nothing on top of the whole portions: the answer's list ends with a
-    // 0 ml portion, which still moves the end of absorption on.
-    porcje_od_nowa(cale);
-    dodaj_porcje(0);
-    return 0;
+    // No quarter on top: the list holds the whole portions alone.
+    porcje_od_nowa(cale.liczba);
+    return wynik;
 }
 
-void Form1::pisz_odpowiedz(int cale, int cwiartki, bool limit)
+void Form1::pisz_odpowiedz(const CalePorcje &cale, const Cwiartki &cwiartki)
 {
     Odpowiedz odpowiedz;
-    odpowiedz.cale = cale;
-    odpowiedz.cwiartki = cwiartki;
+    odpowiedz.cale = cale.liczba;
+    odpowiedz.cwiartki = cwiartki.liczba;
     odpowiedz.objetosc = ui.spinBox_ilosc->value();
     odpowiedz.zawartosc = ui.doubleSpinBox_zawartosc->value();
     odpowiedz.indeks_pakietu = ui.comboBox_ilosc->currentIndex();
     odpowiedz.nazwa_pakietu = ui.comboBox_ilosc->currentText();
-    odpowiedz.limit_napojow = limit;
+    odpowiedz.limit_napojow = cale.limit;
+    odpowiedz.zagrozenie_zycia = cwiartki.zagrozenie;
+    odpowiedz.smiertelne = ui.doubleSpinBox_dawka_smiertelna->value();
     ui.textBrowser_wynik->insertHtml(zdanie_odpowiedzi(odpowiedz));
     ui.textBrowser_wynik->insertHtml(
         QStringLiteral("<br>Rozkład alkoholu w czasie wygląda następująco:</br>"));
+}
+
+void Form1::tabela_odpowiedzi(bool bez_cwiartki)
+{
+    naglowek_wynikow();
+    if (!bez_cwiartki) {
+        symuluj(tryb_tabeli);
+        return;
+    }
+    // The table runs as far as it would with an empty quarter after the
+    // whole portions: to the end of the absorption it would have had. The
+    // list itself keeps only the portions of the answer.
+    const float poczatek =
+        static_cast<float>(minuta(ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min));
+    const float koniec = poczatek + ui.spinBox_dl_pic->value() + static_cast<float>(minuty_wchlaniania());
+    const float koniec_listy = najpozniejszy_koniec;
+    if (liczba_napojow == 0)
+        najwczesniejszy_poczatek = poczatek;
+    if (koniec > najpozniejszy_koniec)
+        najpozniejszy_koniec = koniec;
+    symuluj(tryb_tabeli);
+    najpozniejszy_koniec = koniec_listy;
 }
 
 void Form1::oblicz_ile_mozna_wypic(int waga, char plec)
@@ -108,16 +148,15 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char plec)
         kasuj_napoje(tak);
 
     const CalePorcje cale = szukaj_calych_porcji(cel);
-    int cwiartki = 0;
+    Cwiartki cwiartki;
     if (cale.limit)
         // No quarter can go on top of a full list: the answer is the full
         // list of whole portions.
         porcje_od_nowa(cale.liczba);
     else
-        cwiartki = szukaj_cwiartek(cale.liczba, cel);
+        cwiartki = szukaj_cwiartek(cale, cel);
 
-    pisz_odpowiedz(cale.liczba, cwiartki, cale.limit);
-    naglowek_wynikow();
-    symuluj(tryb_tabeli);
+    pisz_odpowiedz(cale, cwiartki);
+    tabela_odpowiedzi(!cale.limit && cwiartki.liczba == 0);
     ustaw_poczatek(static_cast<int>(najwczesniejszy_poczatek));
 }

@@ -70,6 +70,7 @@ float Form1::symuluj(char tryb)
     pasek.reset();
     czas_symulacji = wynik.czas;
     gramy_alkoholu = wynik.gramy;
+    szczyt_stezenia = wynik.szczyt;
 
     if (pisz) {
         wstaw_zebrane_wiersze(false);

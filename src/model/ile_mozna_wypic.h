@@ -12,4 +12,19 @@ constexpr int najkrotsze_picie = 240;
 // (any huge value) simply does not fit.
 bool miesci_sie(float koniec, int cel);
 
+// A trial is safe while its highest concentration stays below the
+// life-threatening level, the level from which the table sets rows in bold.
+bool ponizej_zagrozenia(float szczyt, double smiertelne);
+
+// What a trial showed: sober in time and below the life-threatening level.
+struct OcenaProby
+{
+    bool w_czasie = false;
+    bool bezpieczna = false;
+    bool pasuje() const { return w_czasie && bezpieczna; }
+    // Only the level stood in the way: the time would have allowed it.
+    bool tylko_zagrozenie() const { return w_czasie && !bezpieczna; }
+};
+OcenaProby ocen_probe(float koniec, int cel, float szczyt, double smiertelne);
+
 #endif

@@ -1,11 +1,16 @@
 #include "model/odpowiedz.h"
 
+#include <charconv>
+
 #include "model/napoj.h"
 
 QString liczba_ogolna(double x)
 {
-    // QString::number ignores the locale, so the separator is a full stop.
-    return QString::number(x, 'g', 6);
+    // std::to_chars rounds as printf does and never looks at the locale;
+    // QString::number rounds a tie away from zero.
+    char bufor[32];  // "-1.23457e+308" at the most
+    const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, x, std::chars_format::general, 6);
+    return QString::fromLatin1(bufor, wynik.ptr - bufor);
 }
 
 QString tekst_ulamka(int cwiartki)
@@ -63,5 +68,13 @@ QString zdanie_odpowiedzi(const Odpowiedz &o)
     }
     if (o.limit_napojow)
         zdanie += QStringLiteral(" Wynik ograniczony jest limitem %1 napojów.").arg(maks_napojow);
+    if (o.zagrozenie_zycia) {
+        const QString kto = (o.cale <= 0 && o.cwiartki <= 0)
+                                ? QStringLiteral("Już ćwierć porcji podniosłaby")
+                                : QStringLiteral("Wypicie większej ilości podniosłoby");
+        zdanie += QStringLiteral(" <font color=red><b>") + kto +
+                  QStringLiteral(" stężenie alkoholu we krwi do poziomu zagrażającego życiu: ") +
+                  liczba_ogolna(o.smiertelne) + QStringLiteral(" ‰.</b></font>");
+    }
     return zdanie;
 }

@@ -6,8 +6,9 @@
 // Texts of the drinking allowance answer: how many whole portions and
 // quarters of the form's drink can still be drunk. Pure functions, no widgets.
 
-// A number in the general notation with at most 6 significant digits and no
-// trailing zeros (742.5, 660, 5.6), always with a full stop as separator.
+// A number as the C library's "%.6g" prints it in the C locale: at most 6
+// significant digits, no trailing zeros (742.5, 660, 5.6), a full stop as
+// separator, and an exact tie rounded to even (11261.25 gives 11261.2).
 QString liczba_ogolna(double x);
 
 // " 3/4", " 1/2", " 1/4" for 3, 2, 1 quarters; empty for anything else.
@@ -29,6 +30,10 @@ struct Odpowiedz
     int indeks_pakietu = 0;      // current index of the package box; 0 is own value
     QString nazwa_pakietu;       // current text of the package box
     bool limit_napojow = false;  // the search stopped at the drink-list limit
+    // The next larger trial was sober in time but reached the life-threatening
+    // level `smiertelne` (per mille): that level, not the time, limits the answer.
+    bool zagrozenie_zycia = false;
+    double smiertelne = 0;
 };
 
 // The one-sentence answer, as rich text for the results view.

@@ -99,6 +99,9 @@ WynikSymulacji symuluj_napoje(Napoj *const *lista, int liczba, const ParametrySy
     const int co_ile = wiersz ? std::max(p.co_ile_minut, 1) : 1;
     float t = p.poczatek;
     float gramy = 0;
+    // The grams, not the concentration: dividing by the same body water keeps
+    // the order, so the peak is that of the rows without a division a minute.
+    float najwiecej_gramow = 0;
     bool trzezwy = false;
     KoniecSymulacji koniec = KoniecSymulacji::trzezwosc;
 
@@ -119,6 +122,8 @@ WynikSymulacji symuluj_napoje(Napoj *const *lista, int liczba, const ParametrySy
         gramy = usun_alkohol(gramy, p);
         if (gramy < 0)
             gramy = 0;
+        if (gramy > najwiecej_gramow)
+            najwiecej_gramow = gramy;
 
         const bool wyjscie = int(double(t) - p.poczatek) % co_ile == 0;
         if (wyjscie && wiersz && !wiersz(t, gramy, float(double(gramy) / p.masa_wody))) {
@@ -138,5 +143,6 @@ WynikSymulacji symuluj_napoje(Napoj *const *lista, int liczba, const ParametrySy
         lista[k]->wchloniety = nie;
         lista[k]->wchloniete = 0;
     }
-    return {t, gramy, koniec};
+    const float szczyt = najwiecej_gramow > 0 ? float(double(najwiecej_gramow) / p.masa_wody) : 0.0f;
+    return {t, gramy, koniec, szczyt};
 }

@@ -76,6 +76,7 @@ struct WynikSymulacji
     float czas;   // the minute after the last one simulated
     float gramy;  // alcohol in the body at the end, 0 unless cut off
     KoniecSymulacji koniec;
+    float szczyt;  // highest concentration of any minute simulated, per mille
 };
 
 // Called at every output minute with the minute, the grams of alcohol in the
