@@ -445,8 +445,8 @@ void TestKonfiguracja::wartosci_zalezne_bez_slotow_data()
         << 6 << QByteArray("kraj = 27") << "doubleSpinBox_dop_stez" << QByteArray("value") << QVariant(0.2);
     QTest::newRow("kraj 27: pole wyłączone") << 6 << QByteArray("kraj = 27") << "doubleSpinBox_dop_stez"
                                              << QByteArray("enabled") << QVariant(false);
-    QTest::newRow("kraj 21: limit 0.8")
-        << 6 << QByteArray("kraj = 21") << "doubleSpinBox_dop_stez" << QByteArray("value") << QVariant(0.8);
+    QTest::newRow("kraj 21: limit 0.5")
+        << 6 << QByteArray("kraj = 21") << "doubleSpinBox_dop_stez" << QByteArray("value") << QVariant(0.5);
     // A changed limit would put the country list back on its first item.
     QTest::newRow("kraj 21 zostaje wybrany")
         << 6 << QByteArray("kraj = 21") << "comboBox_kraj" << QByteArray("currentIndex") << QVariant(21);
@@ -532,8 +532,8 @@ void TestKonfiguracja::zle_pliki_data()
         << QByteArray(70000, '\n') + plik_inny << 70 << 27 << 0.2 << true << 10 << 12 << 1;
     QTest::newRow("same NUL") << QByteArray(1000, '\0') << 70 << 27 << 0.2 << true << 10 << 12 << 1;
     QTest::newRow("NUL w miejscu =") << QByteArray(plik_inny).replace(" = ", QByteArray(" \0 ", 3)) << 58
-                                     << 21 << 0.8 << false << 14 << 20 << 1;
-    QTest::newRow("CR LF") << QByteArray(plik_inny).replace("\n", "\r\n") << 58 << 21 << 0.8 << false << 14
+                                     << 21 << 0.5 << false << 14 << 20 << 1;
+    QTest::newRow("CR LF") << QByteArray(plik_inny).replace("\n", "\r\n") << 58 << 21 << 0.5 << false << 14
                            << 20 << 1;
 }
 

@@ -275,7 +275,7 @@ void TestPresety::wybory_data()
         << QList<Krok>{wybor(KRAJ, "Polska")} << wybor(KRAJ, WLASNA) << kraj(WLASNA, "0", TAK);
     QTest::newRow("limit typed as own value, then Włochy")
         << QList<Krok>{wybor(KRAJ, WLASNA), wpisanie("doubleSpinBox_dop_stez", "0.7")}
-        << wybor(KRAJ, "Włochy") << kraj("Włochy", "0.8", NIE);
+        << wybor(KRAJ, "Włochy") << kraj("Włochy", "0.5", NIE);
     QTest::newRow("limit written while a country is chosen: back to own value")
         << QList<Krok>{wybor(KRAJ, "Szwecja")} << zapis("doubleSpinBox_dop_stez", 1.0)
         << kraj(WLASNA, "0", TAK);
@@ -420,18 +420,18 @@ void TestPresety::pozycje_list_data()
 
     const QList<std::pair<QString, double>> kraje = {
         {"Albania", 0.0},         {"Andora", 0.5},    {"Austria", 0.5},
-        {"Belgia", 0.5},          {"Białoruś", 0.0},  {"Bośnia i Hercegowina", 0.5},
+        {"Belgia", 0.5},          {"Białoruś", 0.0},  {"Bośnia i Hercegowina", 0.3},
         {"Bułgaria", 0.5},        {"Chorwacja", 0.0}, {"Czechy", 0.0},
         {"Dania", 0.5},           {"Estonia", 0.0},   {"Finlandia", 0.5},
         {"Francja", 0.5},         {"Grecja", 0.5},    {"Hiszpania", 0.5},
-        {"Holandia", 0.5},        {"Irlandia", 0.5},  {"Islandia", 0.5},
-        {"Jugosławia", 0.5},      {"Litwa", 0.0},     {"Luksemburg", 0.8},
-        {"Łotwa", 0.5},           {"Macedonia", 0.5}, {"Malta", 0.8},
-        {"Niemcy", 0.5},          {"Norweria", 0.5},  {"Polska", 0.2},
+        {"Holandia", 0.5},        {"Irlandia", 0.5},  {"Islandia", 0.2},
+        {"Jugosławia", 0.2},      {"Litwa", 0.0},     {"Luksemburg", 0.5},
+        {"Łotwa", 0.5},           {"Macedonia", 0.5}, {"Malta", 0.5},
+        {"Niemcy", 0.5},          {"Norweria", 0.2},  {"Polska", 0.2},
         {"Portugalia", 0.5},      {"Rosja", 0.0},     {"Rumunia", 0.0},
         {"Słowacja", 0.0},        {"Słowenia", 0.5},  {"Szwajcaria", 0.5},
         {"Szwecja", 0.2},         {"Turcja", 0.5},    {"Węgry", 0.0},
-        {"Wielka Brytania", 0.0}, {"Włochy", 0.8}};
+        {"Wielka Brytania", 0.0}, {"Włochy", 0.5}};
     for (const auto &[pozycja, wartosc] : kraje)
         QTest::addRow("country %s", qPrintable(pozycja))
             << KRAJ << pozycja << "doubleSpinBox_dop_stez" << wartosc;

@@ -2,6 +2,8 @@
 
 #include "model/napoj.h"
 
+// The limits for experienced drivers of ordinary cars. An entry is never
+// looser than the law in force: a row shown below it would be an offence.
 const float limity_krajow[liczba_krajow] = {
     0.0f,  // Własna wartość
     0.0f,  // Albania
@@ -9,7 +11,7 @@ const float limity_krajow[liczba_krajow] = {
     0.5f,  // Austria
     0.5f,  // Belgia
     0.0f,  // Białoruś
-    0.5f,  // Bośnia i Hercegowina
+    0.3f,  // Bośnia i Hercegowina
     0.5f,  // Bułgaria
     0.0f,  // Chorwacja
     0.0f,  // Czechy
@@ -21,15 +23,15 @@ const float limity_krajow[liczba_krajow] = {
     0.5f,  // Hiszpania
     0.5f,  // Holandia
     0.5f,  // Irlandia
-    0.5f,  // Islandia
-    0.5f,  // Jugosławia
+    0.2f,  // Islandia
+    0.2f,  // Jugosławia
     0.0f,  // Litwa
-    0.8f,  // Luksemburg
+    0.5f,  // Luksemburg
     0.5f,  // Łotwa
     0.5f,  // Macedonia
-    0.8f,  // Malta
+    0.5f,  // Malta
     0.5f,  // Niemcy
-    0.5f,  // Norweria
+    0.2f,  // Norweria
     0.2f,  // Polska
     0.5f,  // Portugalia
     0.0f,  // Rosja
@@ -41,7 +43,7 @@ const float limity_krajow[liczba_krajow] = {
     0.5f,  // Turcja
     0.0f,  // Węgry
     0.0f,  // Wielka Brytania
-    0.8f,  // Włochy
+    0.5f,  // Włochy
 };
 
 namespace {
