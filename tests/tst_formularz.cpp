@@ -364,9 +364,21 @@ void TestFormularz::podpowiedzi_data()
            "Wybierz kraj lub wpisz ilość promili ręcznie.",
            true);
     wiersz("doubleSpinBox_prom_na_godz", "Ile promili alkoholu ubywa z organizmu w ciągu godziny?", false);
-    wiersz("doubleSpinBox_maxg_na_godz", "Ile promili alkoholu ubywa z organizmu w ciągu godziny?", false);
+    wiersz("doubleSpinBox_maxg_na_godz", "Ile najwyżej gramów alkoholu organizm usuwa w ciągu godziny?",
+           false);
+    // The height feeds the body water, not only the notice.
+    wiersz(
+        "spinBox_wzrost",
+        "Wzrost służy do obliczenia wskaźnika masy ciała (BMI).\nGdy BMI wykracza poza normę, program na tej "
+        "podstawie koryguje ilość wody w organizmie, od której zależy stężenie alkoholu, i pisze o tym pod "
+        "wynikami. Nie robi tego, gdy zaznaczono opcję \"Nie uwzględniaj współczynnika BMI\".",
+        true);
+    wiersz("comboBox_kraj",
+           "Podane limity dotyczą doświadczonych kierowców; kierowcy początkujący i zawodowi mają często "
+           "niższe, "
+           "dlatego przed podróżą sprawdź obowiązujące przepisy.",
+           true);
     // Controls that carry no help at all.
-    wiersz("comboBox_kraj", "", true);
     wiersz("comboBox_czas_wchlaniania", "", true);
     wiersz("pushButton_zapisz", "", true);
     wiersz("spinBox_co_ile", "", true);
