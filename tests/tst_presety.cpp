@@ -276,12 +276,20 @@ void TestPresety::wybory_data()
     QTest::newRow("limit typed as own value, then Włochy")
         << QList<Krok>{wybor(KRAJ, WLASNA), wpisanie("doubleSpinBox_dop_stez", "0.7")}
         << wybor(KRAJ, "Włochy") << kraj("Włochy", "0.5", NIE);
-    QTest::newRow("limit written while a country is chosen: back to own value")
+    // A limit put into the field while a country is shown selects the own
+    // value and stands: choosing that item must not write its 0.0 over it.
+    QTest::newRow("limit written while a country is chosen: own value, kept")
         << QList<Krok>{wybor(KRAJ, "Szwecja")} << zapis("doubleSpinBox_dop_stez", 1.0)
-        << kraj(WLASNA, "0", TAK);
-    QTest::newRow("own value, typed, country, written: back to own value")
+        << kraj(WLASNA, "1", TAK);
+    QTest::newRow("own value, typed, country, written: own value, kept")
         << QList<Krok>{wybor(KRAJ, WLASNA), wpisanie("doubleSpinBox_dop_stez", "0.7"), wybor(KRAJ, "Malta")}
-        << zapis("doubleSpinBox_dop_stez", 1.5) << kraj(WLASNA, "0", TAK);
+        << zapis("doubleSpinBox_dop_stez", 1.5) << kraj(WLASNA, "1.5", TAK);
+    // On the first start the field is enabled with Polska shown.
+    for (const char *limit : {"0.5", "1.5", "0.8"})
+        QTest::addRow("%s typed over Polska at the first start: own value, kept", limit)
+            << QList<Krok>{} << wpisanie("doubleSpinBox_dop_stez", limit) << kraj(WLASNA, limit, TAK);
+    QTest::newRow("typed over Polska, then Niemcy") << QList<Krok>{wpisanie("doubleSpinBox_dop_stez", "1.5")}
+                                                    << wybor(KRAJ, "Niemcy") << kraj("Niemcy", "0.5", NIE);
     QTest::newRow("emptied country box keeps a country's limit")
         << QList<Krok>{wybor(KRAJ, "Szwecja")} << indeks(KRAJ, -1) << kraj("", "0.2", NIE);
     QTest::newRow("emptied country box keeps a typed limit")
@@ -383,6 +391,10 @@ void TestPresety::polaczenia_po_wyborze()
         QCOMPARE(f.findChild<QDoubleSpinBox *>("doubleSpinBox_dop_stez")->value(), 0.7);
         QCOMPARE(pole->currentIndex(), 0);
     }
+    // The hand edit drops the country's connection while it selects the own
+    // value, and makes it again.
+    QVERIFY(
+        polaczony_raz<QComboBox>(f, "comboBox_kraj", &QComboBox::currentIndexChanged, &Form1::zmiana_kraju));
 }
 
 // Every item of a preset box, chosen by its text, fills its field with its

@@ -65,7 +65,12 @@ void Form1::zmiana_kraju()
 
 void Form1::zmiana_dop_stez()
 {
+    // The country's slot would write the own value's 0.0 over the limit just
+    // typed, so it is left out; the field is enabled here as it would be.
+    const PrzerwanePolaczenie kraj(ui.comboBox_kraj, &QComboBox::currentIndexChanged, this,
+                                   &Form1::zmiana_kraju);
     ui.comboBox_kraj->setCurrentIndex(pozycja_wlasna);
+    ui.doubleSpinBox_dop_stez->setEnabled(true);
 }
 
 void Form1::zmiana_napelnienia_zoladka()
