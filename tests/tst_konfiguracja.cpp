@@ -132,6 +132,8 @@ private slots:
     void czcionka_bez_ok();
     void ustaw_zakonczenie_data();
     void ustaw_zakonczenie();
+    void wlasny_limit_data();
+    void wlasny_limit();
 
 private:
     std::unique_ptr<KatalogTestowy> katalog;
@@ -245,6 +247,7 @@ struct Wartosci
     float poczatek;
     bool bez_bmi;
     int kieliszki;
+    QString dop_stez;  // limit typed under the own value, empty for a country
 };
 Q_DECLARE_METATYPE(Wartosci)
 
@@ -256,14 +259,14 @@ void TestKonfiguracja::zapis_i_odczyt_data()
     QTest::addColumn<Czas>("zakonczenie");
 
     QTest::newRow("kobieta, zmienny model, bez BMI, kieliszek wódki")
-        << Wartosci{'k', 58, 162, 0.15, 21, 3.5, 50, 40.0, 14, 20, 15, 11.5, true, 1200.5f, true, 25} << 1
+        << Wartosci{'k', 58, 162, 0.15, 21, 3.5, 50, 40.0, 14, 20, 15, 11.5, true, 1200.5f, true, 25, {}} << 1
         << Czas{1, 20, 0} << Czas{2, 0, 0};
     QTest::newRow("mężczyzna, własny limit, trzeci dzień")
-        << Wartosci{'m', 123, 199, 0.33, 0, 7.5, 330, 12.5, 7, 30, 5, 8.0, false, 2930.0f, false, 3} << 45
-        << Czas{3, 0, 50} << Czas{3, 4, 50};
-    QTest::newRow("skrajne wartości pól")
-        << Wartosci{'k', 500, 300, 0.4, 38, 20.0, 10000, 100.0, 99, 99, 300, 12.0, true, 142559.0f, true, 99}
-        << 45 << Czas{99, 23, 59} << Czas{99, 23, 59};
+        << Wartosci{'m', 123, 199, 0.33, 0, 7.5, 330, 12.5, 7, 30, 5, 8.0, false, 2930.0f, false, 3, "1.5"}
+        << 45 << Czas{3, 0, 50} << Czas{3, 4, 50};
+    QTest::newRow("skrajne wartości pól") << Wartosci{'k', 500, 300,  0.4,  38,        20.0, 10000, 100.0, 99,
+                                                      99,  300, 12.0, true, 142559.0f, true, 99,    {}}
+                                          << 45 << Czas{99, 23, 59} << Czas{99, 23, 59};
 }
 
 void TestKonfiguracja::zapis_i_odczyt()
@@ -282,6 +285,8 @@ void TestKonfiguracja::zapis_i_odczyt()
         widzet<QSpinBox>(*form, "spinBox_wzrost")->setValue(w.wzrost);
         widzet<QDoubleSpinBox>(*form, "doubleSpinBox_prom_na_godz")->setValue(w.prom_na_godz);
         widzet<QComboBox>(*form, "comboBox_kraj")->setCurrentIndex(w.kraj);
+        if (!w.dop_stez.isEmpty())
+            wpisz(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_dop_stez"), w.dop_stez);
         widzet<QDoubleSpinBox>(*form, "doubleSpinBox_dawka_smiertelna")->setValue(w.smierc);
         widzet<QSpinBox>(*form, "spinBox_ilosc")->setValue(w.ilosc);
         widzet<QDoubleSpinBox>(*form, "doubleSpinBox_zawartosc")->setValue(w.zawartosc);
@@ -310,8 +315,10 @@ void TestKonfiguracja::zapis_i_odczyt()
     QCOMPARE(widzet<QSpinBox>(*form, "spinBox_wzrost")->value(), w.wzrost);
     QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_prom_na_godz")->value(), w.prom_na_godz);
     QCOMPARE(widzet<QComboBox>(*form, "comboBox_kraj")->currentIndex(), w.kraj);
-    QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_dop_stez")->value(),
-             QString::number(limity_krajow[w.kraj], 'f', 1).toDouble());
+    // A country's limit comes from the table, the own value's from the file.
+    const double limit = w.dop_stez.isEmpty() ? QString::number(limity_krajow[w.kraj], 'f', 1).toDouble()
+                                              : w.dop_stez.toDouble();
+    QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_dop_stez")->value(), limit);
     QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_dop_stez")->isEnabled(), w.kraj == 0);
     QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_dawka_smiertelna")->value(), w.smierc);
     QCOMPARE(widzet<QSpinBox>(*form, "spinBox_ilosc")->value(), w.ilosc);
@@ -757,6 +764,49 @@ void TestKonfiguracja::ustaw_zakonczenie()
     form->ustaw_zakonczenie(3 * 1440 + 7 * 60 + 7);
     form->ustaw_zakonczenie(minuty);
     QCOMPARE(zakonczenie_na_formularzu(*form), czas);
+}
+
+// The limit of the own value has a line of its own after the 17, which only
+// that country reads and writes.
+void TestKonfiguracja::wlasny_limit_data()
+{
+    QTest::addColumn<QByteArray>("plik");
+    QTest::addColumn<int>("kraj");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<QByteArray>("zapisany");
+
+    const QByteArray wlasny = z_linia(plik_domyslny, 6, "kraj = 0");
+    const QByteArray z_limitem = wlasny + "dop_stez = 1.500000\n";
+    QTest::newRow("własna wartość z limitem") << z_limitem << 0 << 1.5 << z_limitem;
+    QTest::newRow("własna wartość bez linii limitu")
+        << wlasny << 0 << 0.0 << wlasny + "dop_stez = 0.000000\n";
+    QTest::newRow("limit pisany krócej") << wlasny + "dop_stez = 0.7\n"
+                                         << 0 << 0.7 << wlasny + "dop_stez = 0.700000\n";
+    QTest::newRow("limit ponad zakres pola") << wlasny + "dop_stez = 5\n"
+                                             << 0 << 2.0 << wlasny + "dop_stez = 2.000000\n";
+    QTest::newRow("limit nie liczba") << wlasny + "dop_stez = nan\n"
+                                      << 0 << 0.0 << wlasny + "dop_stez = 0.000000\n";
+    // A country keeps its limit from the table, and the file its 17 lines.
+    QTest::newRow("kraj z linią limitu") << plik_domyslny + "dop_stez = 1.500000\n"
+                                         << 27 << 0.2 << plik_domyslny;
+}
+
+void TestKonfiguracja::wlasny_limit()
+{
+    QFETCH(QByteArray, plik);
+    QFETCH(int, kraj);
+    QFETCH(double, limit);
+    QFETCH(QByteArray, zapisany);
+
+    zapisz_plik(plik);
+    std::unique_ptr<Form1> form;
+    QCOMPARE(uruchom(form), QByteArray());
+    QCOMPARE(widzet<QComboBox>(*form, "comboBox_kraj")->currentIndex(), kraj);
+    QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_dop_stez")->value(), limit);
+    QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_dop_stez")->isEnabled(), kraj == 0);
+
+    widzet<QPushButton>(*form, "pushButton_zapisz")->click();
+    QCOMPARE(odczytaj_plik(), zapisany);
 }
 
 QTEST_MAIN(TestKonfiguracja)

@@ -153,6 +153,16 @@ void TestPlikUstawien::formatowanie_data()
     inne.czas_miedzy_kieliszkami = 25;
     QTest::newRow("każda linia inna") << inne << plik_inny;
 
+    // Only the own value writes its limit, on an 18th line.
+    Ustawienia wlasny;
+    wlasny.kraj = 0;
+    wlasny.dop_stez = 1.5;
+    QTest::newRow("własna wartość: linia limitu")
+        << wlasny << z_linia(plik_domyslny, 6, "kraj = 0") + "dop_stez = 1.500000\n";
+    Ustawienia kraj_z_limitem;
+    kraj_z_limitem.dop_stez = 1.5;
+    QTest::newRow("kraj: 17 linii") << kraj_z_limitem << plik_domyslny;
+
     // "%f" rounds the binary value half to even: 0.0078125 is exact.
     Ustawienia zaokraglenie;
     zaokraglenie.usuwanie_stale = 0.0078125;
@@ -303,6 +313,7 @@ void TestPlikUstawien::zapis_i_odczyt_data()
     Ustawienia kraj_wlasny;
     kraj_wlasny.kraj = 0;
     kraj_wlasny.poczatek_picia = 1200.5f;
+    kraj_wlasny.dop_stez = 0.8;
     QTest::newRow("własny limit, start o 20:00:30") << kraj_wlasny;
 }
 
@@ -332,6 +343,9 @@ void TestPlikUstawien::zapis_i_odczyt()
     QCOMPARE(u.poczatek_picia, std::optional<float>(ustawienia.poczatek_picia));
     QCOMPARE(u.bez_bmi, ustawienia.bez_bmi);
     QCOMPARE(u.czas_miedzy_kieliszkami, std::optional<int>(ustawienia.czas_miedzy_kieliszkami));
+    QCOMPARE(u.dop_stez.has_value(), ustawienia.kraj == 0);
+    if (u.dop_stez)
+        QCOMPARE(float(*u.dop_stez), float(ustawienia.dop_stez));
 }
 
 void TestPlikUstawien::grupy_wersji_data()

@@ -89,6 +89,8 @@ void Form1::wczytaj_kraj(const OdczytaneUstawienia &u)
         ui.doubleSpinBox_dop_stez->setValue(double(*limit));
         if (kraj != pozycja_wlasna)
             ui.doubleSpinBox_dop_stez->setEnabled(false);
+        else if (u.dop_stez)
+            ui.doubleSpinBox_dop_stez->setValue(*u.dop_stez);
     }
 }
 
@@ -152,6 +154,7 @@ void Form1::zapisz_konfiguracje()
     u.poczatek_picia = najwczesniejszy_poczatek;
     u.bez_bmi = ui.checkBox_bmi->isChecked();
     u.czas_miedzy_kieliszkami = ui.spinBox_czas_kieliszki->value();
+    u.dop_stez = ui.doubleSpinBox_dop_stez->value();
 
     if (!zapisz_plik_zwykly(nazwa_pliku, formatuj_ustawienia(u)))
         komunikat_bledu();

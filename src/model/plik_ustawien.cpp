@@ -182,6 +182,8 @@ QByteArray formatuj_ustawienia(const Ustawienia &u)
     linia(plik, "poczatek_picia", rzeczywista(double(u.poczatek_picia)));
     linia(plik, "uwzgledniac_bmi", u.bez_bmi ? "t" : "n");
     linia(plik, "czas_miedzy_kieliszkami", QByteArray::number(u.czas_miedzy_kieliszkami));
+    if (u.kraj == pozycja_wlasna)
+        linia(plik, "dop_stez", rzeczywista(u.dop_stez));
     return plik;
 }
 
@@ -214,7 +216,7 @@ bool wersja_nowsza_niz(const std::string &wersja, const char *prog)
 
 OdczytaneUstawienia parsuj_ustawienia(const QByteArray &bajty)
 {
-    constexpr int liczba_linii = 17;
+    constexpr int liczba_linii = 18;
     std::vector<std::optional<std::string>> wartosci;
     wartosci.reserve(liczba_linii);
 
@@ -261,5 +263,9 @@ OdczytaneUstawienia parsuj_ustawienia(const QByteArray &bajty)
     }
     if (wersja_nowsza_niz(u.wersja, "0.7.2"))
         u.czas_miedzy_kieliszkami = calkowita(linia_nr(17));
+    // Countries take their limit from the table; only the own value has one
+    // of the file's.
+    if (u.kraj == pozycja_wlasna)
+        u.dop_stez = rzeczywista_z(linia_nr(18));
     return u;
 }

@@ -48,10 +48,13 @@ struct Ustawienia
     float poczatek_picia = 0.0f;       // minutes since 00:00 of day 1
     bool bez_bmi = false;              // BMI correction switched off
     int czas_miedzy_kieliszkami = 10;  // minutes
+    double dop_stez = 0.0;             // per mille, the limit typed for the own value
 };
 
 // The 17 lines, each ending with "\n"; numbers use a full stop whatever the
-// locale, reals with six decimals.
+// locale, reals with six decimals. With the country's own value (index 0) an
+// 18th line keeps the limit the user typed, which readers of the 17 lines
+// never look at.
 QByteArray formatuj_ustawienia(const Ustawienia &ustawienia);
 
 // What a file's bytes say. A value that is missing, unreadable or does not
@@ -76,6 +79,7 @@ struct OdczytaneUstawienia
     std::optional<float> poczatek_picia;  // 0 <= value < maks_poczatek_picia
     bool bez_bmi = false;
     std::optional<int> czas_miedzy_kieliszkami;
+    std::optional<double> dop_stez;  // only for the country's own value
 };
 
 // Parses at most the first maks_rozmiar_pliku_ustawien bytes, as UTF-16 when
