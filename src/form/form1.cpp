@@ -6,9 +6,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "form/pole_dziesietne.h"
+
 Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
     ui.setupUi(this);
+    for (QDoubleSpinBox *pole : findChildren<QDoubleSpinBox *>())
+        przyjmuj_oba_separatory(pole);
     // The settings are read before the wiring, so none of the values they put
     // into the controls runs a slot.
     czytaj_konfiguracje();
