@@ -238,9 +238,12 @@ void BM_podloga_trzydniowa(benchmark::State &stan)
 }
 
 // The allowance on small glasses of vodka with the sober-by time a week away.
+// The life-threatening level is set to the field's top, so that the sober-by
+// time, not the level, ends the long search.
 void BM_ile_mozna_wypic(benchmark::State &stan)
 {
     auto f = nowy_formularz();
+    pole<QDoubleSpinBox>(*f, "doubleSpinBox_dawka_smiertelna")->setValue(20.0);
     ustaw_napoj(*f, 50, 40, 1);
     ustaw_start(*f, 1, 18, 0);
     pole<QSpinBox>(*f, "spinBox_czas_godz_2")->setValue(8);
