@@ -12,6 +12,7 @@ struct OdczytaneUstawienia;
 struct OcenaProby;
 class QAction;
 class QUndoStack;
+class WykresWynikow;
 
 // The program's only window. The slots are declared in the order of their
 // meta-object indices (0 to 16). The other members are the operations of the
@@ -80,6 +81,14 @@ public:
     void ustaw_czcionke_programu(const QFont &font);
     void ustaw_czcionke_wynikow(const QFont &font);
 
+    // Results chart: the curves of the list as the table ran it, on the
+    // "Wykres" page; cleared when a press gives no table. Switched off, a
+    // press does everything else as before, so the two can be compared.
+    void pokaz_wykres();
+    void wyczysc_wykres(const QString &powod);
+    void ustaw_czcionke_wykresu(const QFont &font);
+    void wlacz_wykres(bool wlaczony);
+
 private:
     void polacz_sygnaly();
 
@@ -144,6 +153,11 @@ private:
     StanListy stan_listy() const;
     void przywroc_stan_listy(const StanListy &stan);
     void pokaz_menu_dziennika(const QPoint &miejsce);
+
+    // Results chart: made before the settings are read, which set its font.
+    void utworz_wykres();
+    WykresWynikow *wykres = nullptr;
+    bool wykres_wlaczony = true;
 
     Ui_Form ui;
     QUndoStack *cofanie = nullptr;

@@ -138,6 +138,7 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char plec)
     if (cel - start < najkrotsze_picie) {
         ui.textBrowser_wynik->clear();
         ui.textBrowser_wynik->insertHtml(QStringLiteral("Podaj czas picia co najmniej 4 godziny"));
+        wyczysc_wykres(QStringLiteral("Brak wykresu: podaj czas picia co najmniej 4 godziny."));
         return;
     }
 
@@ -159,4 +160,5 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char plec)
     pisz_odpowiedz(cale, cwiartki);
     tabela_odpowiedzi(!cale.limit && cwiartki.liczba == 0);
     ustaw_poczatek(static_cast<int>(najwczesniejszy_poczatek));
+    pokaz_wykres();
 }

@@ -58,6 +58,7 @@ void Form1::oblicz_przebieg(char kod_plci, float waga, float tempo_usuwania)
     } else {
         uwaga_bmi(waga);
     }
+    pokaz_wykres();
 }
 
 char Form1::kod_plci() const

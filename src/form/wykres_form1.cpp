@@ -1,0 +1,434 @@
+#include "form/wykres_form1.h"
+
+#include <QAreaSeries>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLinearGradient>
+#include <QRadioButton>
+#include <QScatterSeries>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+#include "form/form1.h"
+#include "model/napoj.h"
+#include "model/przebieg.h"
+#include "model/raport.h"
+#include "model/stan_modelu.h"
+#include "model/symulacja.h"
+
+namespace {
+
+// The colours of the table's rows: no alcohol, below the limit, at or above.
+const QColor zielony(0x00, 0xCC, 0x00);
+const QColor pomaranczowy(0xFF, 0x77, 0x00);
+const QColor czerwony(0xFF, 0x00, 0x00);
+
+// The life-threatening line is drawn once the curve gets this close to it;
+// below, the axis would have to squeeze the whole curve into a few pixels.
+constexpr double widoczne_smiertelne = 0.5;
+
+QList<QPointF> lista(const std::vector<QPointF> &punkty)
+{
+    return QList<QPointF>(punkty.begin(), punkty.end());
+}
+
+float najwyzej(const Krzywa &k)
+{
+    return szczyt(k).stezenie;
+}
+
+}  // namespace
+
+WykresWynikow::WykresWynikow(QChartView *widok, QLabel *podsumowanie, QCheckBox *rozrzut, QLabel *opis,
+                             QObject *parent)
+    : QObject(parent), widok(widok), podsumowanie(podsumowanie), rozrzut(rozrzut), opis(opis),
+      chart(new QChart)
+{
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    // The lines carry their own labels; the colours of the curve are those
+    // of the table, and the band is explained under the chart.
+    chart->legend()->hide();
+
+    os_czasu = new QCategoryAxis;
+    os_czasu->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    os_stezenia = new QValueAxis;
+    os_stezenia->setTitleText(QStringLiteral("‰"));
+    chart->addAxis(os_czasu, Qt::AlignBottom);
+    chart->addAxis(os_stezenia, Qt::AlignLeft);
+
+    gora_pasa = new QLineSeries(this);
+    dol_pasa = new QLineSeries(this);
+    pas = new QAreaSeries(gora_pasa, dol_pasa);
+    pas->setObjectName(QStringLiteral("pas"));
+    pas->setName(QStringLiteral("rozrzut między osobami"));
+    chart->addSeries(pas);
+
+    limit = nowa_linia("limit");
+    prog_05 = nowa_linia("prog_05");
+    smiertelne = nowa_linia("smiertelne");
+    cel = nowa_linia("cel");
+    krzywa = nowa_linia("krzywa");
+    krzywa->setName(QStringLiteral("stężenie we krwi"));
+
+    napoje = new QScatterSeries;
+    napoje->setObjectName(QStringLiteral("napoje"));
+    napoje->setName(QStringLiteral("początek napoju"));
+    napoje->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+    napoje->setMarkerSize(8);
+    chart->addSeries(napoje);
+
+    for (QAbstractSeries *s : chart->series()) {
+        s->attachAxis(os_czasu);
+        s->attachAxis(os_stezenia);
+    }
+    widok->setChart(chart);
+    widok->setRenderHint(QPainter::Antialiasing);
+    widok->installEventFilter(this);
+    ustaw_kolory();
+
+    connect(chart, &QChart::plotAreaChanged, this, [this] { przerysuj(); });
+    connect(krzywa, &QLineSeries::hovered, this, &WykresWynikow::pokaz_podpowiedz);
+    connect(rozrzut, &QCheckBox::toggled, this, [this] {
+        ustaw_podsumowanie();
+        przerysuj();
+    });
+    wyczysc(podsumowanie->text());
+}
+
+QLineSeries *WykresWynikow::nowa_linia(const char *nazwa)
+{
+    auto *linia = new QLineSeries;
+    linia->setObjectName(QString::fromLatin1(nazwa));
+    linia->setPointLabelsVisible(false);
+    linia->setPointLabelsClipping(false);
+    chart->addSeries(linia);
+    return linia;
+}
+
+bool WykresWynikow::ciemny() const
+{
+    return widok->palette().color(QPalette::Base).lightness() < 128;
+}
+
+void WykresWynikow::ustaw_kolory()
+{
+    const QPalette paleta = widok->palette();
+    const QColor tekst = paleta.color(QPalette::Text);
+    const bool noc = ciemny();
+
+    chart->setBackgroundBrush(paleta.base());
+    chart->setBackgroundPen(Qt::NoPen);
+    QColor siatka = tekst;
+    siatka.setAlpha(40);
+    for (QAbstractAxis *os :
+         {static_cast<QAbstractAxis *>(os_czasu), static_cast<QAbstractAxis *>(os_stezenia)}) {
+        os->setLabelsColor(tekst);
+        os->setTitleBrush(tekst);
+        os->setLinePenColor(tekst);
+        os->setGridLineColor(siatka);
+    }
+
+    QColor kolor_pasa = noc ? QColor(150, 170, 255) : QColor(70, 90, 170);
+    kolor_pasa.setAlpha(noc ? 70 : 55);
+    pas->setBrush(kolor_pasa);
+    pas->setPen(Qt::NoPen);
+
+    // Limits drawn in the table's red, darker for the graver ones; in a dark
+    // theme lighter, so they stand out from the background.
+    limit->setPen(QPen(czerwony, 1.5, Qt::DashLine));
+    prog_05->setPen(QPen(noc ? QColor(255, 110, 110) : QColor(170, 0, 0), 1.5, Qt::DashDotLine));
+    smiertelne->setPen(QPen(noc ? QColor(255, 120, 255) : QColor(120, 0, 90), 2, Qt::SolidLine));
+    cel->setPen(QPen(tekst, 1.5, Qt::DotLine));
+    limit->setPointLabelsColor(noc ? QColor(255, 120, 120) : QColor(200, 0, 0));
+    prog_05->setPointLabelsColor(noc ? QColor(255, 110, 110) : QColor(170, 0, 0));
+    smiertelne->setPointLabelsColor(noc ? QColor(255, 120, 255) : QColor(120, 0, 90));
+    cel->setPointLabelsColor(tekst);
+    const QColor kolor_napojow = noc ? QColor(120, 190, 255) : QColor(20, 90, 200);
+    napoje->setColor(kolor_napojow);
+    napoje->setBorderColor(paleta.color(QPalette::Base));
+    ustaw_gradient();
+}
+
+void WykresWynikow::ustaw_czcionke(const QFont &font)
+{
+    podsumowanie->setFont(font);
+    QFont mniejsza = font;
+    mniejsza.setPointSizeF(std::max(7.0, font.pointSizeF() * 0.8));
+    os_czasu->setLabelsFont(mniejsza);
+    os_stezenia->setLabelsFont(mniejsza);
+    os_stezenia->setTitleFont(mniejsza);
+    for (QLineSeries *s : {limit, prog_05, smiertelne, cel})
+        s->setPointLabelsFont(mniejsza);
+    opis->setFont(mniejsza);
+    przerysuj();
+}
+
+void WykresWynikow::wyczysc(const QString &powod)
+{
+    pokazane.reset();
+    krawedzie = Pas();
+    for (QLineSeries *s : {krzywa, gora_pasa, dol_pasa, limit, prog_05, smiertelne, cel})
+        s->clear();
+    napoje->clear();
+    for (QAbstractSeries *s : chart->series())
+        s->setVisible(false);
+    os_czasu->setVisible(false);
+    os_stezenia->setVisible(false);
+    podsumowanie->setText(powod);
+}
+
+void WykresWynikow::pokaz(DaneWykresu dane)
+{
+    krawedzie = pas_rozrzutu(dane.przebiegi);
+    pokazane = std::move(dane);
+    const DaneWykresu &d = *pokazane;
+
+    auto nazwij = [](QLineSeries *s, const QString &nazwa) {
+        s->setName(nazwa);
+        s->setPointLabelsFormat(nazwa);
+    };
+    nazwij(limit, QStringLiteral("limit %1 ‰").arg(d.limit, 0, 'g', 6));
+    nazwij(prog_05, QStringLiteral("nietrzeźwość %1 ‰").arg(prog_nietrzezwosci, 0, 'g', 6));
+    nazwij(smiertelne, QStringLiteral("zagrożenie życia %1 ‰").arg(d.smiertelne, 0, 'g', 6));
+    if (d.cel)
+        nazwij(cel, QStringLiteral("chcesz wytrzeźwieć do %1").arg(dzien_i_godzina(*d.cel)));
+
+    QList<QPointF> poczatki;
+    for (float m : d.poczatki_napojow)
+        poczatki.append(QPointF(m, d.przebiegi.srodek.w_minucie(m)));
+    napoje->replace(poczatki);
+
+    ustaw_podsumowanie();
+    przerysuj();
+}
+
+void WykresWynikow::ustaw_podsumowanie()
+{
+    if (!pokazane)
+        return;
+    DanePodsumowania p;
+    p.przebiegi = &pokazane->przebiegi;
+    p.limit = pokazane->limit;
+    p.prog_nietrzezwosci = pokazane->prog_nietrzezwosci;
+    p.smiertelne = pokazane->smiertelne;
+    p.gramy = pokazane->gramy;
+    p.rozrzut = rozrzut->isChecked();
+    p.kolor_ostrzezenia = ciemny() ? QStringLiteral("#ff6b6b") : QStringLiteral("#d00000");
+    QString tekst = podsumowanie_html(p);
+    if (pokazane->cel)
+        tekst = QStringLiteral("Chcesz wytrzeźwieć do: %1<br>").arg(dzien_i_godzina(*pokazane->cel)) + tekst;
+    podsumowanie->setText(tekst);
+    opis->setVisible(rozrzut->isChecked());
+}
+
+void WykresWynikow::przerysuj()
+{
+    if (!pokazane || rysowanie)
+        return;
+    rysowanie = true;
+    const DaneWykresu &d = *pokazane;
+    const bool z_pasem = rozrzut->isChecked();
+
+    const double od = d.przebiegi.srodek.poczatek;
+    double do_ = z_pasem ? krawedzie.gorna.koniec() : d.przebiegi.srodek.koniec();
+    if (d.cel)
+        do_ = std::max(do_, double(*d.cel));
+    do_ = std::max(do_ + (do_ - od) * 0.02, od + 60);
+
+    // Two points per column of device pixels at most. Before the page has
+    // been laid out the plot area is empty; it is drawn again once it is.
+    const qreal szerokosc = chart->plotArea().width();
+    const int kolumny =
+        std::max(1, int(std::lround((szerokosc > 10 ? szerokosc : 800.0) * widok->devicePixelRatioF())));
+
+    const std::vector<QPointF> punkty = punkty_kolumn(d.przebiegi.srodek, od, do_, kolumny);
+    krzywa->replace(lista(punkty));
+    if (z_pasem) {
+        gora_pasa->replace(lista(punkty_kolumn(krawedzie.gorna, od, do_, kolumny)));
+        dol_pasa->replace(lista(punkty_kolumn(krawedzie.dolna, od, do_, kolumny)));
+    }
+
+    const double szczyt_krzywej = najwyzej(d.przebiegi.srodek);
+    double gora = z_pasem ? najwyzej(krawedzie.gorna) : szczyt_krzywej;
+    gora = std::max(gora, d.limit);
+    if (d.prog_nietrzezwosci)
+        gora = std::max(gora, prog_nietrzezwosci);
+    const bool z_smiertelnym = szczyt_krzywej >= d.smiertelne * widoczne_smiertelne;
+    if (z_smiertelnym)
+        gora = std::max(gora, d.smiertelne);
+    gora = std::max(gora * 1.1, 0.1);
+
+    // About five steps of a round size on the concentration axis.
+    double krok = 2;
+    for (double k : {0.05, 0.1, 0.2, 0.25, 0.5, 1.0, 2.0}) {
+        if (gora / k <= 5) {
+            krok = k;
+            break;
+        }
+    }
+    while (gora / krok > 5)
+        krok *= 2;
+    y_max = std::ceil(gora / krok - 1e-9) * krok;
+    os_stezenia->setRange(0, y_max);
+    os_stezenia->setTickCount(int(std::lround(y_max / krok)) + 1);
+    os_stezenia->setLabelFormat(krok < 0.1 ? QStringLiteral("%.2f") : QStringLiteral("%.1f"));
+
+    // Each line is labelled next to its middle point, towards the right end
+    // of the chart, where the curve is usually low.
+    const double x_etykiety = od + (do_ - od) * 0.75;
+    auto pozioma = [od, do_, x_etykiety](QLineSeries *s, double y) {
+        s->replace(QList<QPointF>{{od, y}, {x_etykiety, y}, {do_, y}});
+        s->setPointConfiguration(1, QXYSeries::PointConfiguration::LabelVisibility, true);
+    };
+    pozioma(limit, d.limit);
+    pozioma(prog_05, prog_nietrzezwosci);
+    pozioma(smiertelne, d.smiertelne);
+    if (d.cel) {
+        cel->replace(QList<QPointF>{{*d.cel, 0}, {*d.cel, y_max * 0.9}, {*d.cel, y_max}});
+        cel->setPointConfiguration(1, QXYSeries::PointConfiguration::LabelVisibility, true);
+    }
+
+    // Category labels must differ from each other, and a clock time comes
+    // back every day: invisible zero-width spaces tell them apart.
+    for (const QString &etykieta : os_czasu->categoriesLabels())
+        os_czasu->remove(etykieta);
+    const QFontMetrics miara(os_czasu->labelsFont());
+    const int na_etykiete = miara.horizontalAdvance(QStringLiteral("Dzień 9")) + 12;
+    const std::vector<Podzialka> podzialki =
+        podzialki_czasu(od, do_, int(szerokosc > 10 ? szerokosc : 400), na_etykiete);
+    os_czasu->setStartValue(od);
+    for (std::size_t i = 0; i < podzialki.size(); ++i)
+        os_czasu->append(podzialki[i].etykieta + QString(qsizetype(i), QChar(0x200B)), podzialki[i].minuta);
+    os_czasu->setRange(od, do_);
+
+    krzywa->setVisible(true);
+    pas->setVisible(z_pasem);
+    limit->setVisible(true);
+    prog_05->setVisible(d.prog_nietrzezwosci);
+    smiertelne->setVisible(z_smiertelnym);
+    cel->setVisible(d.cel.has_value());
+    napoje->setVisible(true);
+    os_czasu->setVisible(true);
+    os_stezenia->setVisible(true);
+    ustaw_gradient();
+    rysowanie = false;
+}
+
+void WykresWynikow::ustaw_gradient()
+{
+    // The curve takes the table's colour of the value it passes through: a
+    // vertical gradient in the plot area's own coordinates, with hard steps
+    // just above zero and at the limit.
+    const qreal wysokosc = std::max<qreal>(chart->plotArea().height(), 1);
+    const double lim = pokazane ? pokazane->limit : 0.2;
+    QLinearGradient gradient(QPointF(0, wysokosc), QPointF(0, 0));
+    const double zero = std::min(2.0 / wysokosc, 0.5);
+    const double prog = std::clamp(lim / y_max, 0.0, 1.0);
+    gradient.setColorAt(0, zielony);
+    gradient.setColorAt(zero, zielony);
+    if (prog > zero + 1e-6) {
+        gradient.setColorAt(std::nextafter(zero, 1.0), pomaranczowy);
+        gradient.setColorAt(std::nextafter(prog, 0.0), pomaranczowy);
+        gradient.setColorAt(prog, czerwony);
+    } else {
+        gradient.setColorAt(std::nextafter(zero, 1.0), czerwony);
+    }
+    gradient.setColorAt(1, czerwony);
+    krzywa->setPen(QPen(QBrush(gradient), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void WykresWynikow::pokaz_podpowiedz(const QPointF &punkt, bool nad_krzywa)
+{
+    if (!nad_krzywa || !pokazane) {
+        QToolTip::hideText();
+        return;
+    }
+    const double minuta = std::round(punkt.x());
+    QString tekst = dzien_i_godzina(float(minuta)) + QStringLiteral(": ") +
+                    trzy_miejsca(pokazane->przebiegi.srodek.w_minucie(minuta)) + QStringLiteral(" ‰");
+    if (rozrzut->isChecked()) {
+        tekst += QStringLiteral("\nzwykle od %1 do %2 ‰")
+                     .arg(trzy_miejsca(krawedzie.dolna.w_minucie(minuta)),
+                          trzy_miejsca(krawedzie.gorna.w_minucie(minuta)));
+    }
+    QToolTip::showText(QCursor::pos(), tekst, widok);
+}
+
+bool WykresWynikow::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    if (obiekt == widok &&
+        (zdarzenie->type() == QEvent::PaletteChange || zdarzenie->type() == QEvent::StyleChange)) {
+        ustaw_kolory();
+        ustaw_podsumowanie();
+    }
+    return QObject::eventFilter(obiekt, zdarzenie);
+}
+
+// ------------------------------------------------------------- Form1 ---
+
+void Form1::utworz_wykres()
+{
+    wykres = new WykresWynikow(ui.chartView_wykres, ui.label_podsumowanie, ui.checkBox_rozrzut,
+                               ui.label_rozrzut, this);
+    wykres->ustaw_czcionke(ui.textBrowser_wynik->font());
+}
+
+void Form1::wlacz_wykres(bool wlaczony)
+{
+    wykres_wlaczony = wlaczony;
+}
+
+void Form1::pokaz_wykres()
+{
+    if (!wykres_wlaczony)
+        return;
+
+    // The parameters of the table's run, with a row at every minute.
+    ParametrySymulacji parametry;
+    parametry.masa_wody = masa_wody;
+    parametry.szybkosc_usuwania = szybkosc_usuwania;
+    parametry.stala_szybkosc = ui.radioButton_stala_szybkosc->isChecked();
+    parametry.maks_g_na_godz = ui.doubleSpinBox_maxg_na_godz->value();
+    parametry.co_ile_minut = 1;
+    parametry.poczatek = najwczesniejszy_poczatek;
+    parametry.koniec = najpozniejszy_koniec;
+    parametry.granica = granica_symulacji(najpozniejszy_koniec);
+
+    DaneWykresu dane;
+    dane.przebiegi = przebiegi_wykresu(napoje + 1, liczba_napojow, parametry);
+    for (int k = 1; k <= liczba_napojow; ++k)
+        dane.poczatki_napojow.push_back(napoje[k]->poczatek);
+    dane.limit = ui.doubleSpinBox_dop_stez->value();
+    dane.prog_nietrzezwosci = ui.comboBox_kraj->currentText() == QLatin1String("Polska");
+    dane.smiertelne = ui.doubleSpinBox_dawka_smiertelna->value();
+    dane.gramy = gramy_w_napojach(napoje + 1, liczba_napojow);
+    if (ui.tabWidget_3->currentIndex() == strona_ile_mozna_wypic)
+        dane.cel = float(czas_w_minutach(ui.spinBox_czas_dzien_2->value(), ui.spinBox_czas_godz_2->value(),
+                                         ui.spinBox_czas_min_2->value()));
+    wykres->pokaz(std::move(dane));
+}
+
+void Form1::wyczysc_wykres(const QString &powod)
+{
+    if (wykres_wlaczony)
+        wykres->wyczysc(powod);
+}
+
+void Form1::ustaw_czcionke_wykresu(const QFont &font)
+{
+    wykres->ustaw_czcionke(font);
+}

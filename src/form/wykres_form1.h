@@ -1,0 +1,91 @@
+#ifndef WYLICZAK_WYKRES_FORM1_H
+#define WYLICZAK_WYKRES_FORM1_H
+
+#include <QColor>
+#include <QObject>
+#include <QPointF>
+
+#include <optional>
+#include <vector>
+
+#include "model/wykres.h"
+
+class QAreaSeries;
+class QCategoryAxis;
+class QChart;
+class QChartView;
+class QCheckBox;
+class QFont;
+class QLabel;
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+
+// What one calculation hands over to the chart page.
+struct DaneWykresu
+{
+    PrzebiegiWykresu przebiegi;
+    std::vector<float> poczatki_napojow;  // minutes at which the drinks start
+    double limit = 0.2;                   // permitted for drivers, ‰
+    bool prog_nietrzezwosci = false;      // the country is Poland: also the 0.5 ‰ line
+    double smiertelne = 4;                // life-threatening level, ‰
+    double gramy = 0;                     // pure alcohol drunk
+    std::optional<float> cel;             // sober-by time of the allowance page
+};
+
+// The "Wykres" page of the results: the summary, the chart of the curve with
+// the band between people, the check box of the band and its explanation.
+// The series carry object names (krzywa, pas, limit, prog_05,
+// smiertelne, napoje, cel) so the page can be looked at from outside.
+class WykresWynikow : public QObject
+{
+    Q_OBJECT
+
+public:
+    WykresWynikow(QChartView *widok, QLabel *podsumowanie, QCheckBox *rozrzut, QLabel *opis, QObject *parent);
+
+    void pokaz(DaneWykresu dane);
+    // No curve to show: the summary says why.
+    void wyczysc(const QString &powod);
+    void ustaw_czcionke(const QFont &font);
+
+    // Points for the current width of the plot area.
+    void przerysuj();
+
+    const std::optional<DaneWykresu> &dane() const { return pokazane; }
+
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+
+private:
+    QLineSeries *nowa_linia(const char *nazwa);
+    void ustaw_kolory();
+    void ustaw_podsumowanie();
+    void ustaw_gradient();
+    void pokaz_podpowiedz(const QPointF &punkt, bool nad_krzywa);
+    bool ciemny() const;
+
+    QChartView *widok;
+    QLabel *podsumowanie;
+    QCheckBox *rozrzut;
+    QLabel *opis;
+    QChart *chart;
+    QCategoryAxis *os_czasu;
+    QValueAxis *os_stezenia;
+    QLineSeries *krzywa;
+    QLineSeries *gora_pasa;
+    QLineSeries *dol_pasa;
+    QAreaSeries *pas;
+    QLineSeries *limit;
+    QLineSeries *prog_05;
+    QLineSeries *smiertelne;
+    QLineSeries *cel;
+    QScatterSeries *napoje;
+
+    std::optional<DaneWykresu> pokazane;
+    Pas krawedzie;
+    double y_max = 1;
+    bool rysowanie = false;
+};
+
+#endif

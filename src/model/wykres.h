@@ -1,0 +1,121 @@
+#ifndef WYLICZAK_WYKRES_H
+#define WYLICZAK_WYKRES_H
+
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+#include "model/symulacja.h"
+
+class Napoj;
+
+// The concentration of one run at every minute, from the start of the party
+// until the first minute after the end of absorption with no alcohol left.
+struct Krzywa
+{
+    float poczatek = 0;           // minute of the first value
+    std::vector<float> stezenie;  // ‰ at minute poczatek + i, as the table gets it
+    bool przerwana = false;       // the run reached its time bound still drinking or not sober
+
+    // First minute past the last value.
+    double koniec() const { return double(poczatek) + double(stezenie.size()); }
+    // The value at a minute of the party; 0 outside the run.
+    float w_minucie(double minuta) const;
+};
+
+// The same engine as the table, with a row at every minute.
+Krzywa krzywa_stezenia(Napoj *const *lista, int liczba, ParametrySymulacji parametry);
+
+// How much one person differs from another drinking the same: body water by
+// this share, and the elimination rate (‰ per hour of the constant model, the
+// greatest rate of the variable one) by that one.
+constexpr double rozrzut_wody = 0.10;
+constexpr double rozrzut_usuwania = 0.25;
+
+// Another person: body water times `woda`, elimination times `usuwanie`. The
+// constant model's rate in grams per hour follows the body water as well,
+// since the rate per mille per hour is what differs between people.
+ParametrySymulacji inna_osoba(const ParametrySymulacji &parametry, double woda, double usuwanie);
+
+// The curve of the party and of the two people at the edges of the range:
+// `dolna` with more body water and a faster elimination, `gorna` with less
+// water and a slower one.
+struct PrzebiegiWykresu
+{
+    Krzywa srodek;
+    Krzywa dolna;
+    Krzywa gorna;
+};
+PrzebiegiWykresu przebiegi_wykresu(Napoj *const *lista, int liczba, const ParametrySymulacji &parametry);
+
+// When the concentration gets back to a threshold for good.
+struct Zejscie
+{
+    bool powyzej = false;     // the curve was above the threshold at some minute
+    std::optional<float> od;  // first minute from which it stays at or below it;
+                              // none when it is still above where the run ends
+};
+Zejscie zejscie_do(const Krzywa &krzywa, double prog);
+
+struct Szczyt
+{
+    float stezenie = 0;
+    float minuta = 0;  // the first minute with the highest value
+};
+Szczyt szczyt(const Krzywa &krzywa);
+
+// Grams of pure alcohol in the drinks of the list.
+double gramy_w_napojach(Napoj *const *lista, int liczba);
+
+// Everything the summary above the chart says.
+struct DanePodsumowania
+{
+    const PrzebiegiWykresu *przebiegi = nullptr;
+    double limit = 0.2;               // permitted for drivers, ‰
+    bool prog_nietrzezwosci = false;  // also the 0.5 ‰ threshold (Polish law)
+    double smiertelne = 4;            // life-threatening level, ‰
+    double gramy = 0;                 // pure alcohol drunk
+    bool rozrzut = true;              // with the range between people in brackets
+    QString kolor_ostrzezenia = QStringLiteral("red");
+};
+
+// Threshold of "stan nietrzeźwości" in Polish law, ‰.
+constexpr double prog_nietrzezwosci = 0.5;
+// Polish law equates 0.5 ‰ in the blood with 0.25 mg per dm³ of breath.
+constexpr double wydech_na_promil = 0.5;
+// Grams of pure alcohol in one standard portion.
+constexpr double gramy_porcji_standardowej = 10;
+
+QString podsumowanie_html(const DanePodsumowania &dane);
+
+// "dzień 2, 04:10".
+QString dzien_i_godzina(float minuta);
+
+// At most two points per pixel column over [od, do_): the lowest and the
+// highest value of each column in the order of their minutes, so no peak or
+// dip is lost. Minutes outside the curve count as 0.
+std::vector<QPointF> punkty_kolumn(const Krzywa &krzywa, double od, double do_, int kolumny);
+
+// The edges of the band drawn around the curve, minute by minute over the
+// longest of the three runs: never inside the curve itself.
+struct Pas
+{
+    Krzywa dolna;
+    Krzywa gorna;
+};
+Pas pas_rozrzutu(const PrzebiegiWykresu &przebiegi);
+
+// Grid of the time axis: the minutes and labels of the ticks over [od, do_]
+// for an axis `szerokosc` pixels wide, a label taking about `na_etykiete`.
+// A tick at midnight is labelled "Dzień N", the others "hh:mm".
+struct Podzialka
+{
+    double minuta;
+    QString etykieta;
+};
+std::vector<Podzialka> podzialki_czasu(double od, double do_, int szerokosc, int na_etykiete);
+
+#endif
