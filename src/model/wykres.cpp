@@ -38,6 +38,12 @@ QString nawias_rozrzutu(const Zejscie &a, const Zejscie &b, float wzgledem)
 {
     if (!a.od || !b.od)
         return QString();
+    if (a.powyzej != b.powyzej) {
+        // One of them never gets above the threshold at all.
+        const Zejscie &powyzej = a.powyzej ? a : b;
+        return QStringLiteral(" (u części osób przez cały czas, u innych dopiero od %1)")
+            .arg(czas_w_nawiasie(*powyzej.od, wzgledem));
+    }
     const float od = std::min(*a.od, *b.od);
     const float do_ = std::max(*a.od, *b.od);
     return QStringLiteral(" (zwykle między %1 a %2)")
