@@ -101,8 +101,8 @@ void TestWykres::zejscie_data()
     QTest::newRow("równo z progiem") << std::vector<float>{0, 0.2f, 0.2f, 0} << false << double(0.2f) << false
                                      << 100;
     // The table paints the float 0.2 red against a limit of 0.2: it lies above.
-    QTest::newRow("0.2 jako float ponad limitem 0.2") << std::vector<float>{0, 0.2f, 0} << false << 0.2 << true
-                                                     << 102;
+    QTest::newRow("0.2 jako float ponad limitem 0.2")
+        << std::vector<float>{0, 0.2f, 0} << false << 0.2 << true << 102;
     QTest::newRow("nigdy powyżej") << dwa_szczyty << false << 0.5 << false << 100;
     QTest::newRow("przerwany ponad progiem") << std::vector<float>{0, 1, 2, 3} << true << 0.2 << true << -1;
 }

@@ -136,10 +136,17 @@ Szczyt szczyt(const Krzywa &krzywa)
 {
     Szczyt w;
     w.minuta = krzywa.poczatek;
-    for (std::size_t i = 0; i < krzywa.stezenie.size(); ++i) {
-        if (krzywa.stezenie[i] > w.stezenie) {
-            w.stezenie = krzywa.stezenie[i];
+    const auto &s = krzywa.stezenie;
+    if (s.empty())
+        return w;
+    w.stezenie = *std::max_element(s.begin(), s.end());
+    // The minute is the first row of a one-minute table that shows the
+    // highest value, which may come a minute or two before the exact top.
+    const QString najwyzsza = trzy_miejsca(w.stezenie);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (double(s[i]) > double(w.stezenie) - 0.001 && trzy_miejsca(s[i]) == najwyzsza) {
             w.minuta = float(double(krzywa.poczatek) + double(i));
+            break;
         }
     }
     return w;

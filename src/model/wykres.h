@@ -63,7 +63,7 @@ Zejscie zejscie_do(const Krzywa &krzywa, double prog);
 struct Szczyt
 {
     float stezenie = 0;
-    float minuta = 0;  // the first minute with the highest value
+    float minuta = 0;  // the first minute whose value, printed as the table does, is the highest
 };
 Szczyt szczyt(const Krzywa &krzywa);
 

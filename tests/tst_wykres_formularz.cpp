@@ -1,0 +1,599 @@
+#include <QAbstractSeries>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineSeries>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocumentFragment>
+#include <QToolTip>
+
+#include <memory>
+#include <vector>
+
+#include "form/form1.h"
+#include "form/wykres_form1.h"
+#include "impreza_testowa.h"
+#include "model/napoj.h"
+#include "model/raport.h"
+#include "model/stan_modelu.h"
+#include "model/wykres.h"
+
+// The "Wykres" page driven through the real dialog: the curve against the
+// table, the band, the summary, the allowance page, and the rest of a press
+// left exactly as it is without the chart.
+
+namespace {
+
+// One row of the results table: its minute of the party, its value as
+// printed, and whether it is red (at or above the driving limit).
+struct Wiersz
+{
+    int minuta;
+    QString wartosc;
+    bool czerwony;
+};
+
+std::vector<Wiersz> wiersze_tabeli(const QTextBrowser *widok)
+{
+    static const QRegularExpression dzien_wzor(QStringLiteral("^Dzień (\\d+)$"));
+    static const QRegularExpression godzina_wzor(QStringLiteral("^(\\d\\d):(\\d\\d)$"));
+    static const QRegularExpression wartosc_wzor(QStringLiteral("^\\d+\\.\\d{3}$"));
+    std::vector<Wiersz> wiersze;
+    int dzien = 0;
+    int minuta = -1;
+    // Every cell of the rows is a block of its own.
+    for (QTextBlock b = widok->document()->begin(); b.isValid(); b = b.next()) {
+        const QString t = b.text().trimmed();
+        if (const auto m = dzien_wzor.match(t); m.hasMatch()) {
+            dzien = m.captured(1).toInt();
+        } else if (const auto g = godzina_wzor.match(t); g.hasMatch()) {
+            minuta = (dzien - 1) * 1440 + g.captured(1).toInt() * 60 + g.captured(2).toInt();
+        } else if (minuta >= 0 && wartosc_wzor.match(t).hasMatch()) {
+            const QColor kolor = b.begin().fragment().charFormat().foreground().color();
+            wiersze.push_back({minuta, t, kolor == QColor(Qt::red)});
+            minuta = -1;
+        }
+    }
+    return wiersze;
+}
+
+// First row from which the rows stay at or below a threshold: not red for
+// the driving limit, by the printed value otherwise. A row printed right at
+// the threshold may lie on either side of it, so both answers are kept.
+QList<int> od_kiedy(const std::vector<Wiersz> &wiersze, std::optional<double> prog)
+{
+    std::size_t i = wiersze.size();
+    while (i > 0 && (prog ? wiersze[i - 1].wartosc.toDouble() <= *prog : !wiersze[i - 1].czerwony))
+        --i;
+    QList<int> wynik{wiersze.at(i).minuta};
+    if (prog && i < wiersze.size() && wiersze[i].wartosc.toDouble() == *prog)
+        wynik << wiersze[i].minuta + 1;
+    return wynik;
+}
+
+// "dzień 2, 04:10" of a minute, written independently of the code under test.
+QString czas(int minuta)
+{
+    return QStringLiteral("dzień %1, %2:%3")
+        .arg(minuta / 1440 + 1)
+        .arg(minuta % 1440 / 60, 2, 10, QLatin1Char('0'))
+        .arg(minuta % 60, 2, 10, QLatin1Char('0'));
+}
+
+// A party as the user enters it: drinks of (day, hour, minute, ml, %, minutes).
+struct Napoj_
+{
+    int dzien, godzina, minuta, ml;
+    double procent;
+    int minut_picia;
+};
+using Impreza = QList<Napoj_>;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Napoj_)
+
+class TestWykresFormularz : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void krzywa_jak_tabela_data();
+    void krzywa_jak_tabela();
+    void pas_wokol_krzywej_data() { krzywa_jak_tabela_data(); }
+    void pas_wokol_krzywej();
+    void podsumowanie_z_tabeli_minutowej_data();
+    void podsumowanie_z_tabeli_minutowej();
+    void rozrzut_to_dwie_inne_osoby();
+    void zdanie_o_zagrozeniu_zycia_data();
+    void zdanie_o_zagrozeniu_zycia();
+    void strona_ile_mozna_wypic();
+    void reszta_bez_zmian_data();
+    void reszta_bez_zmian();
+    void punkty_wykresu();
+    void podpowiedz_nad_krzywa();
+    void czcionka_wynikow();
+
+private:
+    template <typename T>
+    T *w(const char *nazwa) const
+    {
+        T *x = formularz->findChild<T *>(QString::fromLatin1(nazwa));
+        if (!x)
+            qFatal("no widget %s", nazwa);
+        return x;
+    }
+    QSpinBox *spin(const char *nazwa) const { return w<QSpinBox>(nazwa); }
+    void klik(const char *nazwa) { w<QPushButton>(nazwa)->click(); }
+    void dodaj(const Impreza &impreza);
+    void przygotuj(const QString &rodzaj);
+    const DaneWykresu &dane() const;
+    QString podsumowanie() const;
+    QAbstractSeries *seria(const char *nazwa) const;
+
+    KatalogTestowy katalog;
+    std::unique_ptr<Form1> formularz;
+};
+
+void TestWykresFormularz::initTestCase()
+{
+    sprawdz_katalog(katalog);
+}
+
+void TestWykresFormularz::init()
+{
+    nowa_impreza(formularz);
+}
+
+void TestWykresFormularz::cleanup()
+{
+    koniec_imprezy(formularz);
+}
+
+void TestWykresFormularz::dodaj(const Impreza &impreza)
+{
+    w<QComboBox>("comboBox_ilosc")->setCurrentIndex(0);
+    w<QComboBox>("comboBox_zawartosc")->setCurrentIndex(0);
+    for (const Napoj_ &n : impreza) {
+        spin("spinBox_ilosc")->setValue(n.ml);
+        w<QDoubleSpinBox>("doubleSpinBox_zawartosc")->setValue(n.procent);
+        spin("spinBox_dl_pic")->setValue(n.minut_picia);
+        spin("spinBox_czas_dzien")->setValue(n.dzien);
+        spin("spinBox_czas_godz")->setValue(n.godzina);
+        spin("spinBox_czas_min")->setValue(n.minuta);
+        klik("pushButton_dodaj");
+    }
+}
+
+// The parties of the tests. "przyklad": one 500 ml beer at 5.6 % from 0:00,
+// 45 minutes of drinking and of absorption, a man of 70 kg without the BMI
+// correction (49 kg of body water).
+void TestWykresFormularz::przygotuj(const QString &rodzaj)
+{
+    w<QCheckBox>("checkBox_bmi")->setChecked(true);
+    w<QComboBox>("comboBox_czas_wchlaniania")->setCurrentIndex(0);
+    spin("spinBox_cz_wchl_godz")->setValue(0);
+    spin("spinBox_cz_wchl_min")->setValue(45);
+    if (rodzaj == QLatin1String("przyklad")) {
+        dodaj({{1, 0, 0, 500, 5.6, 45}});
+    } else if (rodzaj == QLatin1String("zmienna")) {
+        w<QRadioButton>("radioButton_zmienna_szybkosc")->setChecked(true);
+        dodaj({{1, 0, 0, 500, 5.6, 45}});
+    } else if (rodzaj == QLatin1String("polnoc")) {
+        // An evening into the night: beers, wine and vodka, the last after midnight.
+        dodaj({{1, 21, 0, 500, 5.6, 40},
+               {1, 22, 0, 150, 12, 20},
+               {1, 22, 30, 50, 40, 1},
+               {1, 23, 0, 50, 40, 1},
+               {2, 0, 15, 500, 5.6, 40}});
+    } else if (rodzaj == QLatin1String("zmienna_polnoc")) {
+        w<QRadioButton>("radioButton_zmienna_szybkosc")->setChecked(true);
+        w<QDoubleSpinBox>("doubleSpinBox_maxg_na_godz")->setValue(8);
+        dodaj({{1, 21, 0, 500, 5.6, 40}, {1, 23, 50, 100, 40, 10}, {2, 1, 0, 500, 5.6, 40}});
+    } else {
+        QFAIL(qPrintable(rodzaj));
+    }
+}
+
+const DaneWykresu &TestWykresFormularz::dane() const
+{
+    auto *wykres = formularz->findChild<WykresWynikow *>();
+    if (!wykres || !wykres->dane())
+        qFatal("no chart data");
+    return *wykres->dane();
+}
+
+QString TestWykresFormularz::podsumowanie() const
+{
+    return QTextDocumentFragment::fromHtml(w<QLabel>("label_podsumowanie")->text()).toPlainText();
+}
+
+QAbstractSeries *TestWykresFormularz::seria(const char *nazwa) const
+{
+    for (QAbstractSeries *s : w<QChartView>("chartView_wykres")->chart()->series())
+        if (s->objectName() == QLatin1String(nazwa))
+            return s;
+    qFatal("no series %s", nazwa);
+}
+
+void TestWykresFormularz::krzywa_jak_tabela_data()
+{
+    QTest::addColumn<QString>("impreza");
+    QTest::addColumn<int>("co_ile");
+    for (const char *impreza : {"przyklad", "zmienna", "polnoc", "zmienna_polnoc"}) {
+        QTest::addRow("%s, co 20 minut", impreza) << QString(impreza) << 20;
+        QTest::addRow("%s, co minutę", impreza) << QString(impreza) << 1;
+    }
+}
+
+void TestWykresFormularz::krzywa_jak_tabela()
+{
+    QFETCH(QString, impreza);
+    QFETCH(int, co_ile);
+    przygotuj(impreza);
+    spin("spinBox_co_ile")->setValue(co_ile);
+    klik("pushButton_oblicz");
+
+    const Krzywa &k = dane().przebiegi.srodek;
+    const std::vector<Wiersz> wiersze = wiersze_tabeli(w<QTextBrowser>("textBrowser_wynik"));
+    QVERIFY(wiersze.size() > 5);
+    QCOMPARE(double(k.poczatek), double(wiersze.front().minuta));
+    QVERIFY(!k.przerwana);
+    for (const Wiersz &r : wiersze)
+        QCOMPARE(trzy_miejsca(k.w_minucie(r.minuta)), r.wartosc);
+    // With a row at every minute the table is the curve, to its last minute.
+    if (co_ile == 1) {
+        QCOMPARE(wiersze.size(), k.stezenie.size());
+        QCOMPARE(double(wiersze.back().minuta) + 1, k.koniec());
+    }
+    // The curve of the worked example, as the table of the model has it.
+    if (impreza == QLatin1String("przyklad")) {
+        QCOMPARE(trzy_miejsca(k.w_minucie(80)), QStringLiteral("0.289"));
+        // Sober at 230 by the minute; the table's 20-minute rows see it at 240.
+        QCOMPARE(k.koniec(), 231.0);
+    }
+}
+
+void TestWykresFormularz::pas_wokol_krzywej()
+{
+    QFETCH(QString, impreza);
+    przygotuj(impreza);
+    klik("pushButton_oblicz");
+
+    const PrzebiegiWykresu &p = dane().przebiegi;
+    QVERIFY(p.gorna.koniec() > p.srodek.koniec());
+    QVERIFY(p.dolna.koniec() < p.srodek.koniec());
+    QCOMPARE(p.dolna.poczatek, p.srodek.poczatek);
+    QCOMPARE(p.gorna.poczatek, p.srodek.poczatek);
+    const Pas pas = pas_rozrzutu(p);
+    QCOMPARE(pas.gorna.koniec(), p.gorna.koniec());
+    for (double m = p.srodek.poczatek; m < p.gorna.koniec(); ++m) {
+        const float s = p.srodek.w_minucie(m);
+        QVERIFY2(p.dolna.w_minucie(m) <= s && s <= p.gorna.w_minucie(m), qPrintable(QString::number(m)));
+        // The people's own runs are the band's edges.
+        QCOMPARE(pas.dolna.w_minucie(m), p.dolna.w_minucie(m));
+        QCOMPARE(pas.gorna.w_minucie(m), p.gorna.w_minucie(m));
+    }
+    QVERIFY(seria("pas")->isVisible());
+    w<QCheckBox>("checkBox_rozrzut")->setChecked(false);
+    QVERIFY(!seria("pas")->isVisible());
+    QVERIFY(!podsumowanie().contains(QStringLiteral("zwykle")));
+    w<QCheckBox>("checkBox_rozrzut")->setChecked(true);
+    QVERIFY(seria("pas")->isVisible());
+    QVERIFY(podsumowanie().contains(QStringLiteral("zwykle")));
+}
+
+void TestWykresFormularz::podsumowanie_z_tabeli_minutowej_data()
+{
+    QTest::addColumn<QString>("impreza");
+    for (const char *impreza : {"przyklad", "zmienna", "polnoc", "zmienna_polnoc"})
+        QTest::newRow(impreza) << QString(impreza);
+}
+
+void TestWykresFormularz::podsumowanie_z_tabeli_minutowej()
+{
+    QFETCH(QString, impreza);
+    przygotuj(impreza);
+    spin("spinBox_co_ile")->setValue(1);
+    klik("pushButton_oblicz");
+    const std::vector<Wiersz> wiersze = wiersze_tabeli(w<QTextBrowser>("textBrowser_wynik"));
+    const double limit = w<QDoubleSpinBox>("doubleSpinBox_dop_stez")->value();
+    QCOMPARE(w<QComboBox>("comboBox_kraj")->currentText(), QStringLiteral("Polska"));
+
+    // Read off the one-minute table: the first highest row, and the first
+    // rows from which the value stays at or below the limit, at or below
+    // 0.5 and at 0.
+    std::size_t najwyzszy = 0;
+    for (std::size_t i = 0; i < wiersze.size(); ++i)
+        if (wiersze[i].wartosc.toDouble() > wiersze[najwyzszy].wartosc.toDouble())
+            najwyzszy = i;
+    auto zawiera = [](const QString &tekst, const QString &poczatek, const QList<int> &minuty) {
+        for (int m : minuty)
+            if (tekst.contains(poczatek + czas(m)))
+                return true;
+        return false;
+    };
+    const QString tekst = podsumowanie();
+    const QString szczyt = QStringLiteral("Najwyższe stężenie: %1 ‰ (%2)")
+                               .arg(wiersze[najwyzszy].wartosc, czas(wiersze[najwyzszy].minuta));
+    QVERIFY2(tekst.contains(szczyt), qPrintable(tekst));
+    QCOMPARE(limit, 0.2);
+    QVERIFY2(zawiera(tekst, QStringLiteral("Poniżej limitu 0.2 ‰ od: "), od_kiedy(wiersze, std::nullopt)),
+             qPrintable(tekst));
+    if (wiersze[najwyzszy].wartosc.toDouble() > 0.5)
+        QVERIFY2(
+            zawiera(tekst, QStringLiteral("Poniżej 0.5 ‰ (stan nietrzeźwości) od: "), od_kiedy(wiersze, 0.5)),
+            qPrintable(tekst));
+    else
+        QVERIFY(tekst.contains(QStringLiteral("Nie przekracza 0.5 ‰ (stan nietrzeźwości)")));
+    QVERIFY2(zawiera(tekst, QStringLiteral("Trzeźwy od: "), od_kiedy(wiersze, 0.0)), qPrintable(tekst));
+    const double wydech = wiersze[najwyzszy].wartosc.toDouble() / 2;
+    QVERIFY2(tekst.contains(QStringLiteral("najwyżej %1 mg/dm³").arg(wydech, 0, 'f', 3)) ||
+                 tekst.contains(QStringLiteral("najwyżej %1 mg/dm³").arg(wydech + 0.0005, 0, 'f', 3)),
+             qPrintable(tekst));
+}
+
+// The bracketed range is what two other people would see in their tables:
+// without the BMI correction the body water is 0.7 × weight, so 10 % more
+// water is a man of 77 kg instead of 70, and a quarter faster elimination is
+// 0.15 ‰ per hour instead of 0.12.
+void TestWykresFormularz::rozrzut_to_dwie_inne_osoby()
+{
+    auto czasy_osoby = [this](int waga, double tempo) {
+        spin("spinBox_waga")->setValue(waga);
+        w<QDoubleSpinBox>("doubleSpinBox_prom_na_godz")->setValue(tempo);
+        spin("spinBox_co_ile")->setValue(1);
+        klik("pushButton_oblicz");
+        const std::vector<Wiersz> wiersze = wiersze_tabeli(w<QTextBrowser>("textBrowser_wynik"));
+        return std::make_pair(od_kiedy(wiersze, std::nullopt).at(0), od_kiedy(wiersze, 0.0).at(0));
+    };
+    przygotuj(QStringLiteral("polnoc"));
+    const auto szybsza = czasy_osoby(77, 0.15);
+    const auto wolniejsza = czasy_osoby(63, 0.09);
+    czasy_osoby(70, 0.12);
+    const QString tekst = podsumowanie();
+    auto godzina = [](int m) {
+        return QStringLiteral("%1:%2")
+            .arg(m % 1440 / 60, 2, 10, QLatin1Char('0'))
+            .arg(m % 60, 2, 10, QLatin1Char('0'));
+    };
+    // All of them fall back on day 2.
+    QVERIFY(szybsza.first >= 1440 && wolniejsza.second < 2880);
+    QVERIFY2(
+        tekst.contains(
+            QStringLiteral("(zwykle między %1 a %2)").arg(godzina(szybsza.first), godzina(wolniejsza.first))),
+        qPrintable(tekst));
+    QVERIFY2(tekst.contains(QStringLiteral("(zwykle między %1 a %2)")
+                                .arg(godzina(szybsza.second), godzina(wolniejsza.second))),
+             qPrintable(tekst));
+}
+
+void TestWykresFormularz::zdanie_o_zagrozeniu_zycia_data()
+{
+    QTest::addColumn<double>("ponad_szczytem");  // the level minus the peak, in ‰
+    QTest::addColumn<bool>("zdanie");
+    QTest::newRow("poziom pod szczytem") << -0.05 << true;
+    QTest::newRow("poziom ponad szczytem") << 0.05 << false;
+}
+
+void TestWykresFormularz::zdanie_o_zagrozeniu_zycia()
+{
+    QFETCH(double, ponad_szczytem);
+    QFETCH(bool, zdanie);
+    // Half a litre of vodka within an hour, a man of 70 kg.
+    przygotuj(QStringLiteral("przyklad"));
+    klik("pushButton_kasuj");
+    dodaj({{1, 20, 0, 500, 40, 60}});
+    klik("pushButton_oblicz");
+    const float szczyt = ::szczyt(dane().przebiegi.srodek).stezenie;
+    QVERIFY(szczyt > 2);
+    // The spin box has one decimal: a level 0.05 below or above the peak is
+    // on that side of it once rounded.
+    w<QDoubleSpinBox>("doubleSpinBox_dawka_smiertelna")->setValue(double(szczyt) + ponad_szczytem);
+    const double poziom = w<QDoubleSpinBox>("doubleSpinBox_dawka_smiertelna")->value();
+    QCOMPARE(double(szczyt) >= poziom, zdanie);
+    klik("pushButton_oblicz");
+    const QString html = w<QLabel>("label_podsumowanie")->text();
+    QCOMPARE(html.startsWith(QStringLiteral("<b><font color=")), zdanie);
+    QCOMPARE(
+        podsumowanie().startsWith(QStringLiteral("Najwyższe stężenie sięga poziomu zagrażającego życiu (") +
+                                  QString::number(poziom) + QStringLiteral(" ‰)")),
+        zdanie);
+    QCOMPARE(podsumowanie().count(QStringLiteral("zagrażającego")), zdanie ? 1 : 0);
+}
+
+void TestWykresFormularz::strona_ile_mozna_wypic()
+{
+    przygotuj(QStringLiteral("przyklad"));
+    klik("pushButton_kasuj");
+    w<QTabWidget>("tabWidget_3")->setCurrentIndex(1);
+    spin("spinBox_czas_godz")->setValue(18);
+    spin("spinBox_czas_min")->setValue(0);
+    spin("spinBox_czas_dzien")->setValue(1);
+    spin("spinBox_czas_dzien_2")->setValue(2);
+    spin("spinBox_czas_godz_2")->setValue(7);
+    spin("spinBox_czas_min_2")->setValue(30);
+    klik("pushButton_oblicz");
+    const int cel = 1440 + 7 * 60 + 30;
+
+    const DaneWykresu d = dane();
+    QVERIFY(d.cel.has_value());
+    QCOMPARE(*d.cel, float(cel));
+    auto *linia = qobject_cast<QLineSeries *>(seria("cel"));
+    QVERIFY(linia->isVisible());
+    QCOMPARE(linia->at(0).x(), double(cel));
+    QCOMPARE(linia->at(linia->count() - 1).x(), double(cel));
+    // The chart's time axis reaches the sober-by time.
+    QVERIFY(qobject_cast<QLineSeries *>(seria("krzywa"))->at(0).x() <= 18 * 60);
+    const QString solver = podsumowanie();
+    QVERIFY2(solver.startsWith(QStringLiteral("Chcesz wytrzeźwieć do: dzień 2, 07:30\n")),
+             qPrintable(solver));
+    // The summary is that of the final list: the same list on the first
+    // page gives the same lines.
+    QCOMPARE(d.poczatki_napojow.size(), std::size_t(liczba_napojow));
+    QVERIFY(liczba_napojow > 1);
+    QVERIFY(d.przebiegi.srodek.koniec() <= cel + 1);
+    w<QTabWidget>("tabWidget_3")->setCurrentIndex(0);
+    klik("pushButton_oblicz");
+    QVERIFY(!dane().cel);
+    QVERIFY(!seria("cel")->isVisible());
+    QCOMPARE(QStringLiteral("Chcesz wytrzeźwieć do: dzień 2, 07:30\n") + podsumowanie(), solver);
+
+    // Too short a time: no table, and no chart either.
+    w<QTabWidget>("tabWidget_3")->setCurrentIndex(1);
+    spin("spinBox_czas_dzien_2")->setValue(1);
+    spin("spinBox_czas_godz_2")->setValue(19);
+    klik("pushButton_oblicz");
+    QVERIFY(!formularz->findChild<WykresWynikow *>()->dane());
+    QCOMPARE(qobject_cast<QLineSeries *>(seria("krzywa"))->count(), 0);
+    QVERIFY(!seria("krzywa")->isVisible());
+    QCOMPARE(podsumowanie(), QStringLiteral("Brak wykresu: podaj czas picia co najmniej 4 godziny."));
+}
+
+void TestWykresFormularz::reszta_bez_zmian_data()
+{
+    QTest::addColumn<QString>("impreza");
+    QTest::addColumn<int>("strona");
+    QTest::newRow("napój z formularza") << QString() << 0;
+    QTest::newRow("przykład, zmienna szybkość") << "zmienna" << 0;
+    QTest::newRow("przez północ") << "polnoc" << 0;
+    QTest::newRow("ile mogę wypić") << "przyklad" << 1;
+}
+
+// A press with the chart leaves the results view, the drinks log, the model's
+// state, the start fields, the progress bar and the settings file exactly as
+// a press without it.
+void TestWykresFormularz::reszta_bez_zmian()
+{
+    QFETCH(QString, impreza);
+    QFETCH(int, strona);
+
+    auto stan = [this, &impreza, strona](bool z_wykresem) {
+        nowa_impreza(formularz);
+        formularz->wlacz_wykres(z_wykresem);
+        formularz->show();
+        if (!impreza.isEmpty())
+            przygotuj(impreza);
+        w<QTabWidget>("tabWidget_3")->setCurrentIndex(strona);
+        spin("spinBox_czas_dzien_2")->setValue(2);
+        spin("spinBox_co_ile")->setValue(5);
+        klik("pushButton_oblicz");
+        QStringList s;
+        s << w<QTextBrowser>("textBrowser_wynik")->toHtml()
+          << w<QTextBrowser>("textBrowser_napoje")->toHtml();
+        for (float x : {masa_wody, szybkosc_usuwania, czas_symulacji, gramy_alkoholu,
+                        najwczesniejszy_poczatek, najpozniejszy_koniec})
+            s << QString::number(double(x), 'g', 9);
+        s << QString::number(co_ile_minut) << QString::number(ostatni_dzien) << QString(QLatin1Char(plec))
+          << QString(QLatin1Char(napoje_dodane)) << QString::number(liczba_napojow);
+        for (int k = 1; k <= liczba_napojow; ++k) {
+            const Napoj &n = *napoje[k];
+            s << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                     .arg(n.ilosc)
+                     .arg(n.dl_picia)
+                     .arg(double(n.zawartosc), 0, 'g', 9)
+                     .arg(double(n.poczatek), 0, 'g', 9)
+                     .arg(double(n.czas_wchlaniania), 0, 'g', 9)
+                     .arg(double(n.wchloniete), 0, 'g', 9)
+                     .arg(n.wchloniety);
+        }
+        for (const char *pole : {"spinBox_czas_dzien", "spinBox_czas_godz", "spinBox_czas_min"})
+            s << QString::number(spin(pole)->value());
+        s << QString::number(w<QProgressBar>("progressBar")->value());
+        QFile plik(QStringLiteral("wyliczak.rc"));
+        s << (plik.open(QIODevice::ReadOnly) ? QString::fromLatin1(plik.readAll()) : QStringLiteral("brak"));
+        s << QString::number(w<QTabWidget>("tabWidget_2")->currentIndex());
+        return s;
+    };
+    const QStringList bez = stan(false);
+    QVERIFY(!formularz->findChild<WykresWynikow *>()->dane());
+    const QStringList z = stan(true);
+    QVERIFY(formularz->findChild<WykresWynikow *>()->dane());
+    QCOMPARE(z.size(), bez.size());
+    for (int i = 0; i < z.size(); ++i)
+        QCOMPARE(z[i], bez[i]);
+    // "Tekstowy" stays the page in front.
+    QCOMPARE(z.back(), QStringLiteral("0"));
+}
+
+// Three days of drinking: far more minutes than the chart has pixels, yet
+// the highest minute is among its points.
+void TestWykresFormularz::punkty_wykresu()
+{
+    formularz->resize(754, 690);
+    formularz->show();
+    w<QTabWidget>("tabWidget_2")->setCurrentWidget(w<QWidget>("tab_wykres"));
+    QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
+    Impreza impreza;
+    for (int dzien = 1; dzien <= 3; ++dzien)
+        for (int i = 0; i < 8; ++i)
+            impreza.append({dzien, 18 + i / 2, (i % 2) * 30, 500, 5.6, 30});
+    przygotuj(QStringLiteral("przyklad"));
+    klik("pushButton_kasuj");
+    dodaj(impreza);
+    klik("pushButton_oblicz");
+    QTest::qWait(50);
+
+    auto *chart = w<QChartView>("chartView_wykres")->chart();
+    const qreal szerokosc =
+        chart->plotArea().width() * w<QChartView>("chartView_wykres")->devicePixelRatioF();
+    QVERIFY(szerokosc > 100);
+    auto *krzywa = qobject_cast<QLineSeries *>(seria("krzywa"));
+    const Krzywa &k = dane().przebiegi.srodek;
+    QVERIFY(k.stezenie.size() > 4000);
+    QVERIFY2(krzywa->count() <= 2 * szerokosc + 2, qPrintable(QString::number(krzywa->count())));
+    QVERIFY(krzywa->count() > szerokosc / 2);
+    double gora = 0;
+    for (const QPointF &p : krzywa->points())
+        gora = std::max(gora, p.y());
+    QCOMPARE(gora, double(szczyt(k).stezenie));
+    // A mark at the start of every drink, on the curve.
+    auto *napoje_ = qobject_cast<QXYSeries *>(seria("napoje"));
+    QCOMPARE(napoje_->count(), int(impreza.size()));
+    QCOMPARE(napoje_->at(3).x(), double(18 * 60 + 90));
+}
+
+void TestWykresFormularz::podpowiedz_nad_krzywa()
+{
+    formularz->show();
+    w<QTabWidget>("tabWidget_2")->setCurrentWidget(w<QWidget>("tab_wykres"));
+    QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
+    przygotuj(QStringLiteral("przyklad"));
+    klik("pushButton_oblicz");
+    auto *krzywa = qobject_cast<QLineSeries *>(seria("krzywa"));
+    emit krzywa->hovered(QPointF(79.6, 0.28), true);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().startsWith(QStringLiteral("dzień 1, 01:20: 0.289 ‰")),
+             qPrintable(QToolTip::text()));
+    emit krzywa->hovered(QPointF(79.6, 0.28), false);
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void TestWykresFormularz::czcionka_wynikow()
+{
+    wpisz(spin("spinBox_cz_wy_wi"), QStringLiteral("16"));
+    klik("pushButton_ok_wy");
+    QCOMPARE(w<QLabel>("label_podsumowanie")->font().pointSize(), 16);
+    auto *chart = w<QChartView>("chartView_wykres")->chart();
+    for (QAbstractAxis *os : chart->axes())
+        QCOMPARE(os->labelsFont().pointSizeF(), 16 * 0.8);
+}
+
+QTEST_MAIN(TestWykresFormularz)
+#include "tst_wykres_formularz.moc"
