@@ -4,9 +4,11 @@
 #   1. start without a settings file: the window appears with its title and
 #      size and icon, and the read error is printed;
 #   2. press "Oblicz": the settings file is written with the form's defaults;
-#   3. close with Escape: exit status 0;
-#   4. start again in the same directory: no error, and closing saves nothing;
-#   5. start under a file size limit that the settings file cannot fit and
+#   3. click the "Wykres" page: the chart shows the curve in the table's
+#      colours;
+#   4. close with Escape: exit status 0;
+#   5. start again in the same directory: no error, and closing saves nothing;
+#   6. start under a file size limit that the settings file cannot fit and
 #      press "Oblicz": the failed write is reported, the program keeps
 #      running and closes normally, and the old file stays as it was.
 # Usage: tests/e2e_okno.sh path/to/wyliczak
@@ -23,7 +25,7 @@ if [[ ! -x $program ]]; then
     exit 1
 fi
 
-for narzedzie in xvfb-run xauth Xvfb xdotool xwininfo xprop; do
+for narzedzie in xvfb-run xauth Xvfb xdotool xwininfo xprop import; do
     if ! command -v "$narzedzie" >/dev/null; then
         echo "SKIP: $narzedzie is not installed"
         exit 77
@@ -44,6 +46,10 @@ WYSOKOSC=690
 # wide; this point lies inside the button for the fonts the form uses.
 OBLICZ_OD_PRAWEJ=309
 OBLICZ_OD_DOLU=35
+# The "Wykres" tab is the second one above the results, in the left part of
+# the window; this point lies inside it.
+WYKRES_X=163
+WYKRES_Y=30
 
 katalog=$(mktemp -d)
 pid=
@@ -182,6 +188,41 @@ else
     porazka "no wyliczak.rc after pressing \"Oblicz\" (clicked at $x,$y in the window)"
 fi
 
+# Longest horizontal run of pixels of exactly one colour in the window: the
+# flat stretch of the curve at 0 ‰ is drawn in the table's green, which no
+# text of the window has in such a run.
+najdluzszy_odcinek() {
+    import -window "$okno" -depth 8 txt:- 2>/dev/null | awk -v kolor="$1" '
+        /^#/ { next }
+        {
+            split($1, xy, /[,:]/)
+            x = xy[1] + 0; y = xy[2] + 0
+            if (toupper($3) == kolor) {
+                if (y == py && x == px + 1) dl++; else dl = 1
+                if (dl > max) max = dl
+                px = x; py = y
+            }
+        }
+        END { print max + 0 }'
+}
+liczba_pikseli() {
+    import -window "$okno" -depth 8 txt:- 2>/dev/null | awk -v kolor="$1" 'toupper($3) == kolor { n++ } END { print n + 0 }'
+}
+
+zielony_przed=$(najdluzszy_odcinek '#00CC00')
+xdotool mousemove --window "$okno" --sync "$WYKRES_X" "$WYKRES_Y" click 1
+sleep 1
+zielony=$(najdluzszy_odcinek '#00CC00')
+pomaranczowy=$(liczba_pikseli '#FF7700')
+if ((zielony_przed >= 20)); then
+    porazka "before \"Wykres\" the window already has a green run of $zielony_przed pixels"
+fi
+if ((zielony < 20 || pomaranczowy < 10)); then
+    porazka "the chart does not show the curve (green run of $zielony pixels, $pomaranczowy orange pixels)"
+    import -window "$okno" wykres.png 2>/dev/null && echo "picture left in $katalog/wykres.png"
+    trap - EXIT
+fi
+
 zamknij_escape 1
 
 # Printed in ISO 8859-2 with no line end: "B" 0xB3 0xB1 "d odczytu pliku".
@@ -241,4 +282,4 @@ if ((bledy)); then
     echo "$bledy check(s) failed"
     exit 1
 fi
-echo "PASS: window, title, size, icon, Oblicz, Escape, exit status, settings file, messages and the file size limit"
+echo "PASS: window, title, size, icon, Oblicz, chart, Escape, exit status, settings file, messages and the file size limit"

@@ -533,6 +533,7 @@ void TestFormularz::zakladki_data()
     wiersz("teoria", "tabWidget", 3, "tab_5", "Teoria", "O alkoholu, wpływie na kierowcę", "idea.png");
     wiersz("ustawienia", "tabWidget", 4, "tab_6", "Ustawienia", "Konfiguracja programu", "configure.png");
     wiersz("tekstowy", "tabWidget_2", 0, "tab_7", "Tekstowy", "", "");
+    wiersz("wykres", "tabWidget_2", 1, "tab_wykres", "Wykres", "", "");
     wiersz("oblicz promile", "tabWidget_3", 0, "tab_4", "Oblicz promile", "", "");
     wiersz("ile moge wypic", "tabWidget_3", 1, "tab_8", "Oblicz ile mogę wypić", "", "");
 }
@@ -565,7 +566,7 @@ void TestFormularz::zakladki()
         QVERIFY(!tw->autoFillBackground());
     } else {
         QCOMPARE(tw->tabPosition(), QTabWidget::North);
-        QCOMPARE(tw->count(), widget == "tabWidget_2" ? 1 : 2);
+        QCOMPARE(tw->count(), 2);
     }
 }
 

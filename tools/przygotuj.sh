@@ -11,8 +11,9 @@ katalog_budowy="${1:-$katalog_projektu/build}"
 pakiety=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-charts-dev libqt6opengl6-dev
     libbenchmark-dev
-    xvfb xauth xdotool x11-utils
+    xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream
     dpkg-dev file
     clang libclang-rt-14-dev clang-format
