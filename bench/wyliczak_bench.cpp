@@ -11,11 +11,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,6 +70,9 @@ void ustaw_napoj(Form1 &f, int ml, double procent, int minut_picia)
 // A fresh dialog as the program shows it, on the first calculation page.
 std::unique_ptr<Form1> nowy_formularz()
 {
+    // Every press writes the settings file, which the next dialog would read:
+    // a case after the slowest corner would run with its 1 kg drinker.
+    QFile::remove(QStringLiteral("wyliczak.rc"));
     auto f = std::make_unique<Form1>();
     f->show();
     if (!QTest::qWaitForWindowExposed(f.get()))
@@ -278,6 +283,64 @@ void BM_skrajne_dane(benchmark::State &stan)
         stan.SkipWithError("the run was not cut off");
 }
 
+// A press on the three-day party at 20-minute rows with the chart and with it
+// switched off, in turns, on the page given by the argument (0 "Tekstowy",
+// 1 "Wykres"); each press includes the repaint that follows it.
+void BM_wykres_trzydniowy(benchmark::State &stan)
+{
+    auto f = nowy_formularz();
+    pole<QSpinBox>(*f, "spinBox_co_ile")->setValue(20);
+    impreza_trzydniowa(*f);
+    pole<QTabWidget>(*f, "tabWidget_2")->setCurrentIndex(int(stan.range(0)));
+    auto nacisnij = [&f](bool z_wykresem) {
+        f->wlacz_wykres(z_wykresem);
+        QElapsedTimer t;
+        t.start();
+        kliknij(*f, "pushButton_oblicz");
+        QCoreApplication::processEvents();
+        return t.nsecsElapsed();
+    };
+    nacisnij(true);
+    qint64 z = 0, bez = 0;
+    int ile = 0;
+    for (auto _ : stan) {
+        bez += nacisnij(false);
+        z += nacisnij(true);
+        ++ile;
+    }
+    stan.counters["ms_bez_wykresu"] = double(bez) / ile / 1e6;
+    stan.counters["ms_z_wykresem"] = double(z) / ile / 1e6;
+    stan.counters["x_bez_wykresu"] = double(z) / double(bez);
+}
+
+// The chart of the longest run the form allows (the slowest corner below, cut
+// off at its time bound): the three runs, the points and the series, and one
+// synchronous paint of the chart page.
+void BM_wykres_skrajny(benchmark::State &stan)
+{
+    auto f = nowy_formularz();
+    pole<QSpinBox>(*f, "spinBox_waga")->setValue(1);
+    pole<QCheckBox>(*f, "checkBox_bmi")->setChecked(true);
+    pole<QDoubleSpinBox>(*f, "doubleSpinBox_prom_na_godz")->setValue(0.05);
+    pole<QSpinBox>(*f, "spinBox_co_ile")->setValue(300);
+    pole<QComboBox>(*f, "comboBox_czas_wchlaniania")->setCurrentIndex(0);
+    ustaw_napoj(*f, 10000, 100, 2000);
+    pole<QSpinBox>(*f, "spinBox_cz_wchl_godz")->setValue(99);
+    pole<QSpinBox>(*f, "spinBox_cz_wchl_min")->setValue(55);
+    ustaw_start(*f, 99, 23, 55);
+    kliknij(*f, "pushButton_dodaj");
+    kliknij(*f, "pushButton_dodaj");
+    pole<QTabWidget>(*f, "tabWidget_2")->setCurrentIndex(1);
+    kliknij(*f, "pushButton_oblicz");
+    QCoreApplication::processEvents();
+    auto *widok = pole<QChartView>(*f, "chartView_wykres");
+    for (auto _ : stan) {
+        f->pokaz_wykres();
+        widok->viewport()->repaint();
+    }
+    stan.counters["minuty"] = granica_symulacji(najpozniejszy_koniec) - najwczesniejszy_poczatek;
+}
+
 // The silent run alone, over the 99-drink party.
 void BM_symulacja_cicha(benchmark::State &stan)
 {
@@ -314,6 +377,8 @@ BENCHMARK(BM_podloga_trzydniowa)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_99_napojow)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ile_mozna_wypic)->Arg(8)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_skrajne_dane)->Arg(20)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_wykres_trzydniowy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_wykres_skrajny)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_symulacja_cicha)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_start_programu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
