@@ -103,7 +103,10 @@ int main(int argc, char **argv)
     wyniki->setCurrentWidget(pole<QWidget>(f, "tab_wykres"));
     QTest::qWait(300);
 
-    const QImage obraz = f.grab().toImage().convertToFormat(QImage::Format_RGB888);
+    // 256 colours without dithering keep the flat widgets and the chart as they
+    // are and the file small.
+    const QImage obraz =
+        f.grab().toImage().convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither | Qt::PreferDither);
     if (!obraz.save(plik, "PNG", 0)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(plik));
         return 1;
