@@ -45,6 +45,12 @@ QList<QPointF> lista(const std::vector<QPointF> &punkty)
     return QList<QPointF>(punkty.begin(), punkty.end());
 }
 
+QString godzina_i_minuta(float minuta)
+{
+    const CzasWiersza c = czas_wiersza(minuta);
+    return dwie_cyfry(c.godzina) + QLatin1Char(':') + dwie_cyfry(c.minuta);
+}
+
 float najwyzej(const Krzywa &k)
 {
     return szczyt(k).stezenie;
@@ -205,7 +211,7 @@ void WykresWynikow::pokaz(DaneWykresu dane)
     nazwij(prog_05, QStringLiteral("nietrzeźwość %1 ‰").arg(prog_nietrzezwosci, 0, 'g', 6));
     nazwij(smiertelne, QStringLiteral("zagrożenie życia %1 ‰").arg(d.smiertelne, 0, 'g', 6));
     if (d.cel)
-        nazwij(cel, QStringLiteral("chcesz wytrzeźwieć do %1").arg(dzien_i_godzina(*d.cel)));
+        nazwij(cel, QStringLiteral("cel: %1").arg(godzina_i_minuta(*d.cel)));
 
     QList<QPointF> poczatki;
     for (float m : d.poczatki_napojow)
@@ -245,9 +251,10 @@ void WykresWynikow::przerysuj()
 
     const double od = d.przebiegi.srodek.poczatek;
     double do_ = z_pasem ? krawedzie.gorna.koniec() : d.przebiegi.srodek.koniec();
-    if (d.cel)
-        do_ = std::max(do_, double(*d.cel));
     do_ = std::max(do_ + (do_ - od) * 0.02, od + 60);
+    // Room right of the sober-by line for its label.
+    if (d.cel)
+        do_ = std::max(do_, double(*d.cel) + (double(*d.cel) - od) * 0.12);
 
     // Two points per column of device pixels at most. Before the page has
     // been laid out the plot area is empty; it is drawn again once it is.

@@ -1,7 +1,9 @@
 // Draws the "Wykres" page of the real dialog for an evening party that runs
 // past midnight and saves the whole window as a PNG.
 //
-//   zrzut_wykresu output.png [--ciemny]
+//   zrzut_wykresu output.png [--ciemny] [--ile]
+//
+// --ile answers the allowance page instead, --ciemny draws a dark palette.
 //
 // Run it in a real X server (tools/zrzut_wykresu.sh uses Xvfb), so the fonts
 // are those a desktop shows.
@@ -72,7 +74,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList argumenty = app.arguments();
     if (argumenty.size() < 2) {
-        std::fprintf(stderr, "usage: zrzut_wykresu output.png [--ciemny]\n");
+        std::fprintf(stderr, "usage: zrzut_wykresu output.png [--ciemny] [--ile]\n");
         return 2;
     }
     const QString plik = QDir::current().absoluteFilePath(argumenty.at(1));
@@ -98,6 +100,13 @@ int main(int argc, char **argv)
     napoj(f, 22, 40, 50, 40, 1);
     napoj(f, 23, 10, 50, 40, 1);
     napoj(f, 23, 40, 500, 5.6, 40);
+    if (argumenty.contains(QStringLiteral("--ile"))) {
+        // How many more beers, to be sober by 9:00 on day 2.
+        pole<QTabWidget>(f, "tabWidget_3")->setCurrentIndex(1);
+        pole<QSpinBox>(f, "spinBox_czas_dzien_2")->setValue(2);
+        pole<QSpinBox>(f, "spinBox_czas_godz_2")->setValue(9);
+        pole<QSpinBox>(f, "spinBox_czas_min_2")->setValue(0);
+    }
     pole<QPushButton>(f, "pushButton_oblicz")->click();
     auto *wyniki = pole<QTabWidget>(f, "tabWidget_2");
     wyniki->setCurrentWidget(pole<QWidget>(f, "tab_wykres"));
