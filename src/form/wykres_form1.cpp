@@ -101,7 +101,10 @@ WykresWynikow::WykresWynikow(QChartView *widok, QLabel *podsumowanie, QCheckBox 
         s->attachAxis(os_czasu);
         s->attachAxis(os_stezenia);
     }
+    // The view lets go of the chart it was made with without deleting it.
+    QChart *poprzedni = widok->chart();
     widok->setChart(chart);
+    delete poprzedni;
     widok->setRenderHint(QPainter::Antialiasing);
     widok->installEventFilter(this);
     ustaw_kolory();
