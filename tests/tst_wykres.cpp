@@ -187,6 +187,12 @@ void TestWykres::linie_podsumowania()
     QCOMPARE(bez.value(1), QStringLiteral("Nie przekracza limitu 0.8 ‰"));
     QCOMPARE(bez.value(2), QStringLiteral("Trzeźwy od: <b>dzień 1, 23:55</b>"));
     QCOMPARE(bez.size(), 5);
+
+    // A run cut off at its time bound says so instead of a time.
+    p.srodek = krzywa(1430, {0, 0.3f, 0.6f, 0.6f}, true);
+    const QStringList przerwany = podsumowanie_html(d).split(QStringLiteral("<br>"));
+    QCOMPARE(przerwany.value(2),
+             QStringLiteral("Trzeźwy od: nie przed: dzień 1, 23:54 (obliczenia przerwano)"));
 }
 
 void TestWykres::podzialki_data()
