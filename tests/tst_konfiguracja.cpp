@@ -471,8 +471,11 @@ void TestKonfiguracja::wartosci_zalezne_bez_slotow_data()
         << QVariant(1);
     QTest::newRow("czcionka 4 poniżej pola") << 10 << QByteArray("czcionka_programu_wielkosc = 4")
                                              << "spinBox_cz_pr_wi" << QByteArray("value") << QVariant(6);
-    QTest::newRow("czcionka 4 w widżetach") << 10 << QByteArray("czcionka_programu_wielkosc = 4")
-                                            << "spinBox_waga" << QByteArray("font") << QVariant(4);
+    QTest::newRow("czcionka 4 w widżetach jak w polu") << 10 << QByteArray("czcionka_programu_wielkosc = 4")
+                                                       << "spinBox_waga" << QByteArray("font") << QVariant(6);
+    QTest::newRow("czcionka wyników 1 w widoku jak w polu")
+        << 11 << QByteArray("czcionka_wynikow_wielkosc = 1") << "textBrowser_wynik" << QByteArray("font")
+        << QVariant(8);
     QTest::newRow("model staly") << 14 << QByteArray("model_usuwania = staly") << "radioButton_stala_szybkosc"
                                  << QByteArray("checked") << QVariant(true);
 }

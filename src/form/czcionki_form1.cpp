@@ -93,6 +93,7 @@ void Form1::ustaw_czcionke_programu(const QFont &font)
     };
     for (QWidget *widzet : widzety)
         widzet->setFont(font);
+    dopasuj_do_czcionki();
 }
 
 void Form1::ustaw_czcionke_wynikow(const QFont &font)

@@ -8,6 +8,7 @@
 
 #include "ui_form.h"
 
+class QScrollArea;
 struct OdczytaneUstawienia;
 struct OcenaProby;
 class QAction;
@@ -159,10 +160,21 @@ private:
     WykresWynikow *wykres = nullptr;
     bool wykres_wlaczony = true;
 
+    // Look: scroll areas where the screen runs out of room, widths that grow
+    // with the program font, the window kept inside the screen, and text
+    // views that stay readable in any colour theme.
+    void przygotuj_wyglad();
+    void dopasuj_do_czcionki();
+    void dopasuj_panel();
+    void dopasuj_okno();
+    void showEvent(QShowEvent *zdarzenie) override;
+
     Ui_Form ui;
     QUndoStack *cofanie = nullptr;
     QAction *akcja_cofnij = nullptr;
     QAction *akcja_ponow = nullptr;
+    QScrollArea *przewijanie_panelu = nullptr;
+    int miejsce_panelu = QWIDGETSIZE_MAX;  // the most the screen leaves it
 };
 
 #endif

@@ -107,14 +107,17 @@ void Form1::wczytaj_napoj(const OdczytaneUstawienia &u)
 
 void Form1::wczytaj_czcionki(const OdczytaneUstawienia &u)
 {
+    // A size the size field could not hold (1 pt leaves every label
+    // unreadable) is taken into the field's range before it is applied, and
+    // so stored that way too.
     if (u.czcionka_programu) {
-        czcionka_programu.setPointSize(*u.czcionka_programu);
         ui.spinBox_cz_pr_wi->setValue(*u.czcionka_programu);
+        czcionka_programu.setPointSize(ui.spinBox_cz_pr_wi->value());
         ustaw_czcionke_programu(QFont(czcionka_programu));
     }
     if (u.czcionka_wynikow) {
-        czcionka_wynikow.setPointSize(*u.czcionka_wynikow);
         ui.spinBox_cz_wy_wi->setValue(*u.czcionka_wynikow);
+        czcionka_wynikow.setPointSize(ui.spinBox_cz_wy_wi->value());
         ustaw_czcionke_wynikow(QFont(czcionka_wynikow));
     }
 }

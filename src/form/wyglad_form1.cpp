@@ -1,0 +1,385 @@
+#include <QAbstractItemView>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
+#include <QTabWidget>
+#include <QTextBrowser>
+
+#include <memory>
+
+#include "form/form1.h"
+#include "model/czcionki.h"
+#include "model/wyglad.h"
+
+namespace {
+
+// Widths of the default look, at the default program font.
+constexpr int szerokosc_panelu = 350;
+constexpr int szerokosc_oblicz = 250;
+
+// Room for the window manager's frame before the window has one to measure:
+// the same allowance the toolkit's own dialog placement makes.
+constexpr int zapas_ramki_x = 10;
+constexpr int zapas_ramki_y = 40;
+
+// A scroll area that lays its contents out as the window's layout did
+// before it: at the size of the view, but never below their minimum size,
+// which is where it starts to scroll. (Resizing them to the view the usual
+// way would keep word-wrapped labels at their preferred height, and so
+// scroll where the window's layout squeezed nothing.)
+class Przewijanie : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        const int f = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(f, f) : QScrollArea::sizeHint();
+    }
+
+    void rozloz()
+    {
+        QWidget *tresc = widget();
+        if (!tresc)
+            return;
+        QSize widok = maximumViewportSize();
+        QSize najmniej = najmniejsza(widok.width());
+        const int pionowy = verticalScrollBar()->sizeHint().width();
+        const int poziomy = horizontalScrollBar()->sizeHint().height();
+        bool pion = najmniej.height() > widok.height();
+        bool poziom = horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+                      najmniej.width() > widok.width() - (pion ? pionowy : 0);
+        if (poziom && !pion)
+            pion = najmniej.height() > widok.height() - poziomy;
+        widok -= QSize(pion ? pionowy : 0, poziom ? poziomy : 0);
+        najmniej = najmniejsza(qMax(widok.width(), najmniej.width()));
+        tresc->resize(widok.expandedTo(najmniej));
+    }
+
+    // The least size of the contents at (about) this width. A minimum set on
+    // them overrides the one their layout asks for, as it does in a layout.
+    // A part with word-wrapped labels gets the height it wants at that
+    // width: below it, the toolkit squeezes the rows beside those labels.
+    QSize najmniejsza(int szerokosc) const
+    {
+        const QWidget *tresc = widget();
+        QSize najmniej = tresc->minimumSizeHint();
+        if (tresc->minimumWidth() > 0)
+            najmniej.setWidth(tresc->minimumWidth());
+        if (tresc->minimumHeight() > 0)
+            najmniej.setHeight(tresc->minimumHeight());
+        const auto *uklad = qobject_cast<const QBoxLayout *>(tresc->layout());
+        if (uklad && uklad->hasHeightForWidth() && uklad->direction() == QBoxLayout::TopToBottom) {
+            const int w = qMax(szerokosc, najmniej.width());
+            int wysokosc = 0;
+            int czesci = 0;
+            for (int i = 0; i < uklad->count(); ++i) {
+                const QLayoutItem *element = uklad->itemAt(i);
+                if (element->isEmpty())
+                    continue;
+                int h = element->minimumSize().height();
+                if (element->hasHeightForWidth())
+                    h = qMax(h, element->heightForWidth(w));
+                wysokosc += h;
+                ++czesci;
+            }
+            const QMargins m = uklad->contentsMargins();
+            wysokosc += m.top() + m.bottom() + qMax(0, czesci - 1) * qMax(0, uklad->spacing());
+            najmniej.setHeight(qMax(najmniej.height(), wysokosc));
+        }
+        return najmniej;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *zdarzenie) override
+    {
+        rozloz();
+        QScrollArea::resizeEvent(zdarzenie);
+    }
+
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
+    {
+        if (obiekt == widget() && zdarzenie->type() == QEvent::LayoutRequest)
+            rozloz();
+        return QScrollArea::eventFilter(obiekt, zdarzenie);
+    }
+};
+
+// Moves the first `ile` items of `uklad` into a frameless scroll area that
+// takes their place. Inside it they keep their order, stretch, alignment and
+// spacing; the margins stay outside, so while everything fits, the items lie
+// exactly where they lay before.
+QScrollArea *przewijaj(QBoxLayout *uklad, int ile)
+{
+    auto *obszar = new Przewijanie(uklad->parentWidget());
+    obszar->setFrameShape(QFrame::NoFrame);
+    auto *tresc = new QWidget;
+    auto *nowy = new QBoxLayout(uklad->direction(), tresc);
+    nowy->setContentsMargins(0, 0, 0, 0);
+    nowy->setSpacing(uklad->spacing());
+    for (int i = 0; i < ile; ++i) {
+        const int rozciagniecie = uklad->stretch(0);
+        QLayoutItem *element = uklad->takeAt(0);
+        if (QWidget *widzet = element->widget()) {
+            nowy->addWidget(widzet, rozciagniecie, element->alignment());
+            delete element;
+        } else if (QLayout *podrzedny = element->layout()) {
+            nowy->addLayout(podrzedny, rozciagniecie);
+            nowy->setAlignment(podrzedny, element->alignment());
+        } else {
+            nowy->addItem(element);
+            nowy->setStretch(nowy->count() - 1, rozciagniecie);
+        }
+    }
+    obszar->setWidget(tresc);
+    // The contents take the colour of the page around them, as before.
+    obszar->viewport()->setAutoFillBackground(false);
+    tresc->setAutoFillBackground(false);
+    uklad->insertWidget(0, obszar);
+    return obszar;
+}
+
+// The text views show pages and tables in colours of their own (black text,
+// red warnings, blue links, green and orange rows), made for a light page.
+// Each gets the complete light palette of the default look, so a dark theme
+// cannot put its light text on that page.
+QPalette paleta_kartki(const QColor &tlo, const QColor &tlo_wylaczone)
+{
+    const std::unique_ptr<QStyle> jasny(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette wzor = jasny ? jasny->standardPalette() : QPalette(QColor(239, 239, 239));
+    // Every colour set one by one, so none is taken from the theme.
+    QPalette paleta;
+    for (int grupa = 0; grupa < QPalette::NColorGroups; ++grupa) {
+        const auto g = static_cast<QPalette::ColorGroup>(grupa);
+        for (int rola = 0; rola < QPalette::NColorRoles; ++rola) {
+            const auto r = static_cast<QPalette::ColorRole>(rola);
+            paleta.setBrush(g, r, wzor.brush(g, r));
+        }
+        paleta.setColor(g, QPalette::Base, g == QPalette::Disabled ? tlo_wylaczone : tlo);
+    }
+    return paleta;
+}
+
+// A drop-down list as wide as its widest item, with room for its scroll bar
+// when it has one.
+void szerokosc_listy(QComboBox *lista)
+{
+    QAbstractItemView *widok = lista->view();
+    widok->setFont(lista->font());
+    int szerokosc = widok->sizeHintForColumn(0) + 2 * widok->frameWidth();
+    if (lista->count() > lista->maxVisibleItems())
+        szerokosc += widok->verticalScrollBar()->sizeHint().width();
+    widok->setMinimumWidth(szerokosc);
+}
+
+// Works the window's layout out again at once, with every size hint asked
+// anew. Layouts keep what their widgets told them until the event loop
+// comes round, and on tabs not yet shown not even then.
+void przelicz_uklad(QWidget *okno)
+{
+    for (QLayout *uklad : okno->findChildren<QLayout *>())
+        uklad->invalidate();
+    for (QWidget *widzet : okno->findChildren<QWidget *>())
+        widzet->updateGeometry();
+    okno->layout()->activate();
+}
+
+// The width a combo box needs to show this item whole.
+int szerokosc_z_pozycja(const QComboBox *lista, int pozycja)
+{
+    if (pozycja < 0 || pozycja >= lista->count())
+        return 0;
+    QStyleOptionComboBox opcja;
+    opcja.initFrom(lista);
+    opcja.editable = lista->isEditable();
+    int tekst = lista->fontMetrics().horizontalAdvance(lista->itemText(pozycja));
+    if (!lista->itemIcon(pozycja).isNull())
+        tekst += lista->iconSize().width() + 4;
+    const QSize zawartosc(tekst, qMax(lista->fontMetrics().height(), lista->iconSize().height()));
+    return lista->style()->sizeFromContents(QStyle::CT_ComboBox, &opcja, zawartosc, lista).width();
+}
+
+// What a group box takes of its width for its frame and margins.
+int obrzeze(const QWidget *ramka)
+{
+    const QMargins m = ramka->contentsMargins() + ramka->layout()->contentsMargins();
+    return m.left() + m.right();
+}
+
+int szerokosc_paska(const QScrollArea *obszar)
+{
+    return obszar->verticalScrollBar()->sizeHint().width();
+}
+
+}  // namespace
+
+void Form1::przygotuj_wyglad()
+{
+    const QPalette kartka = paleta_kartki(Qt::white, Qt::white);
+    for (QTextBrowser *widok : findChildren<QTextBrowser *>())
+        widok->setPalette(kartka);
+    // The results view keeps its own tint.
+    ui.textBrowser_wynik->setPalette(paleta_kartki(QColor(232, 235, 246), QColor(244, 244, 244)));
+
+    // Every tab scrolls where the window is too small for it; the results
+    // view and the pages scroll their texts themselves as before.
+    for (int i = 0; i < ui.tabWidget->count(); ++i) {
+        if (auto *uklad = qobject_cast<QBoxLayout *>(ui.tabWidget->widget(i)->layout()))
+            przewijaj(uklad, uklad->count());
+    }
+
+    // The input panel scrolls its fields up and down; its button row stays
+    // below them, always in sight.
+    auto *panel = qobject_cast<QBoxLayout *>(ui.groupBox_5->layout());
+    przewijanie_panelu = przewijaj(panel, panel->count() - 1);
+    connect(przewijanie_panelu->verticalScrollBar(), &QScrollBar::rangeChanged, this, &Form1::dopasuj_panel);
+
+    dopasuj_do_czcionki();
+}
+
+void Form1::dopasuj_do_czcionki()
+{
+    const QFont czcionka = ui.groupBox_5->font();
+    QFont domyslna = czcionka;
+    domyslna.setPointSize(domyslna_czcionka_programu);
+    const double znak = QFontMetricsF(czcionka).averageCharWidth();
+    const double znak_domyslny = QFontMetricsF(domyslna).averageCharWidth();
+    const bool wieksza = znak > znak_domyslny;
+    ui.pushButton_oblicz->setMaximumWidth(szerokosc_dla_czcionki(szerokosc_oblicz, znak, znak_domyslny));
+
+    for (QComboBox *lista :
+         {ui.comboBox_ilosc, ui.comboBox_zawartosc, ui.comboBox_kraj, ui.comboBox_czas_wchlaniania}) {
+        szerokosc_listy(lista);
+        // With a larger font the boxes show the item they show now and
+        // "Własna wartość" whole; the default look keeps its own widths.
+        lista->setMinimumWidth(0);
+        if (wieksza)
+            lista->setMinimumWidth(
+                qMax(lista->minimumSizeHint().width(),
+                     qMax(szerokosc_z_pozycja(lista, lista->currentIndex()), szerokosc_z_pozycja(lista, 0))));
+    }
+
+    // The panel's width grows in proportion to the font, and at least as far
+    // as its fields need.
+    int panel = szerokosc_dla_czcionki(szerokosc_panelu, znak, znak_domyslny);
+    if (wieksza) {
+        QWidget *pola = przewijanie_panelu->widget();
+        pola->setMinimumWidth(0);
+        ui.groupBox->setMaximumWidth(QWIDGETSIZE_MAX);
+        ui.groupBox_2->setMaximumWidth(QWIDGETSIZE_MAX);
+        przelicz_uklad(pola);
+        panel = qMax(panel, pola->layout()->minimumSize().width() + obrzeze(ui.groupBox_5));
+    }
+    ui.groupBox->setMaximumWidth(panel);
+    ui.groupBox_2->setMaximumWidth(panel);
+
+    dopasuj_panel();
+    // A hidden window's layouts are not worked out yet; it is fitted when
+    // it is shown.
+    if (isVisible())
+        dopasuj_okno();
+}
+
+// The panel stands at its width limit, as it always stood at its 350
+// pixels in the default look (which squeeze its fields a little, as they
+// always did), with its scroll bar's width on top while that is shown.
+// Where the screen leaves it less, its fields scroll sideways rather than
+// shrink.
+void Form1::dopasuj_panel()
+{
+    QWidget *pola = przewijanie_panelu->widget();
+    const int granica = ui.groupBox->maximumWidth();
+    pola->setMinimumWidth(granica - obrzeze(ui.groupBox_5));
+    // A hidden window has not laid out its scroll areas yet; what their bars
+    // show then means nothing, and the first showing reports it anew.
+    const int pasek = isVisible() && przewijanie_panelu->verticalScrollBar()->maximum() > 0
+                          ? szerokosc_paska(przewijanie_panelu)
+                          : 0;
+    ui.groupBox_5->setMaximumWidth(granica + pasek);
+    przewijanie_panelu->setMinimumWidth(qMin(pola->minimumWidth() + pasek, miejsce_panelu));
+}
+
+void Form1::dopasuj_okno()
+{
+    // First the window grows, as far as it needs, to show every field whole,
+    // as it did before it could scroll; then it is taken back inside the
+    // screen where that is too much.
+    QList<QScrollArea *> obszary;
+    for (int i = 0; i < ui.tabWidget->count(); ++i) {
+        if (auto *obszar =
+                ui.tabWidget->widget(i)->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly))
+            obszary.append(obszar);
+    }
+    for (QScrollArea *obszar : obszary)
+        obszar->setMinimumSize(static_cast<Przewijanie *>(obszar)->najmniejsza(obszar->width()));
+    miejsce_panelu = QWIDGETSIZE_MAX;
+    dopasuj_panel();
+    przewijanie_panelu->setMinimumHeight(static_cast<Przewijanie *>(przewijanie_panelu)
+                                             ->najmniejsza(przewijanie_panelu->widget()->minimumWidth())
+                                             .height());
+    ui.tabWidget->setMinimumWidth(0);
+    przelicz_uklad(this);
+    const int zakladki = ui.tabWidget->minimumSizeHint().width();
+    for (QScrollArea *obszar : obszary)
+        obszar->setMinimumSize(0, 0);
+    przewijanie_panelu->setMinimumHeight(0);
+
+    const QScreen *ekran = screen();
+    if (!ekran)
+        return;
+    const QRect obszar = ekran->availableGeometry();
+    QSize ramka = frameGeometry().size() - size();
+    // Before the window manager has framed the window, the allowance the
+    // toolkit's own placement of dialogs makes.
+    if (ramka.isEmpty())
+        ramka = QSize(zapas_ramki_x, zapas_ramki_y);
+    const QSize miejsce = obszar.size() - ramka;
+
+    // The tabs keep the width their pages need, but no more than a third of
+    // the screen; the panel with the buttons has the rest, and where that is
+    // less than its fields' width, they scroll sideways.
+    ui.tabWidget->setMinimumWidth(qMin(zakladki, miejsce.width() / 3));
+    przewijanie_panelu->setMinimumWidth(0);
+    ui.groupBox_5->setMinimumWidth(0);
+    ui.hboxLayout22->setDirection(QBoxLayout::LeftToRight);
+    przelicz_uklad(this);
+    const int bez_panelu = minimumSize().width() - ui.groupBox_5->minimumSizeHint().width();
+    miejsce_panelu = qMax(0, miejsce.width() - bez_panelu - obrzeze(ui.groupBox_5));
+    dopasuj_panel();
+    przelicz_uklad(this);
+    // At the largest fonts the panel's title and its button row are wider
+    // than the screen: "Koniec" goes below "Oblicz", and the title is cut
+    // at the panel's edge.
+    if (minimumSize().width() > miejsce.width()) {
+        ui.hboxLayout22->setDirection(QBoxLayout::TopToBottom);
+        const int przyciski = ui.hboxLayout22->minimumSize().width() + obrzeze(ui.groupBox_5);
+        ui.groupBox_5->setMinimumWidth(qMax(przyciski, miejsce.width() - bez_panelu));
+        przelicz_uklad(this);
+    }
+
+    const QSize rozmiar = size().boundedTo(miejsce).expandedTo(minimumSize());
+    if (rozmiar != size())
+        resize(rozmiar);
+    const QRect okno(frameGeometry().topLeft(), rozmiar + ramka);
+    const int x = qMax(obszar.left(), qMin(okno.left(), obszar.right() + 1 - okno.width()));
+    const int y = qMax(obszar.top(), qMin(okno.top(), obszar.bottom() + 1 - okno.height()));
+    if (x != okno.left() || y != okno.top())
+        move(x, y);
+}
+
+void Form1::showEvent(QShowEvent *zdarzenie)
+{
+    QDialog::showEvent(zdarzenie);
+    if (!zdarzenie->spontaneous())
+        dopasuj_okno();
+}

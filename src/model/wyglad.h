@@ -1,0 +1,10 @@
+#ifndef WYLICZAK_MODEL_WYGLAD_H
+#define WYLICZAK_MODEL_WYGLAD_H
+
+// A width laid out for the default program font, grown in proportion to the
+// character width of a larger one: `bazowa` pixels while `znak` is at most
+// `znak_domyslny`, and never less than that, so smaller fonts keep the
+// width of the default look.
+int szerokosc_dla_czcionki(int bazowa, double znak, double znak_domyslny);
+
+#endif
