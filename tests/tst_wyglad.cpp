@@ -216,14 +216,18 @@ private:
     std::unique_ptr<Form1> otworz(int czcionka, bool z_pliku);
     KatalogTestowy katalog;
     std::unique_ptr<Form1> form;
+    QPalette paleta_motywu;
 };
 
 void TestWyglad::initTestCase()
 {
     QVERIFY(katalog.gotowy());
-    qInfo("screen %dx%d available, scale %g", QGuiApplication::primaryScreen()->availableGeometry().width(),
+    paleta_motywu = QApplication::palette();
+    qInfo("screen %dx%d available, scale %g, window colour %s",
+          QGuiApplication::primaryScreen()->availableGeometry().width(),
           QGuiApplication::primaryScreen()->availableGeometry().height(),
-          QGuiApplication::primaryScreen()->devicePixelRatio());
+          QGuiApplication::primaryScreen()->devicePixelRatio(),
+          qPrintable(paleta_motywu.color(QPalette::Window).name()));
 }
 
 void TestWyglad::init()
@@ -234,7 +238,7 @@ void TestWyglad::init()
 void TestWyglad::cleanup()
 {
     form.reset();
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setPalette(paleta_motywu);
     QFile::remove(QStringLiteral("wyliczak.rc"));
 }
 
@@ -404,14 +408,16 @@ void TestWyglad::czytelne_wyniki_data()
     QTest::addColumn<QStringList>("teksty");
     const QStringList przebieg{QStringLiteral("Godzina"), QStringLiteral("Dzień 1")};
     const QStringList ile{QStringLiteral("Godzina"), QStringLiteral("Dzień 1"), QStringLiteral("możesz")};
-    QTest::newRow("jasna, promile") << false << 0 << przebieg;
-    QTest::newRow("jasna, ile mogę wypić") << false << 1 << ile;
+    // The theme the test runs under, and a dark one over it.
+    QTest::newRow("motyw, promile") << false << 0 << przebieg;
+    QTest::newRow("motyw, ile mogę wypić") << false << 1 << ile;
     QTest::newRow("ciemna, promile") << true << 0 << przebieg;
     QTest::newRow("ciemna, ile mogę wypić") << true << 1 << ile;
 }
 
 // The header, the day headings and the answer of the results view stand out
-// from its background by at least 4.5 : 1, in a light and a dark theme;
+// from its background by at least 4.5 : 1, in the desktop's theme and in a
+// dark one;
 // the other text views keep a light page with dark text.
 void TestWyglad::czytelne_wyniki()
 {

@@ -1,4 +1,5 @@
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -9,12 +10,9 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTextBrowser>
-
-#include <memory>
 
 #include "form/form1.h"
 #include "model/czcionki.h"
@@ -123,6 +121,9 @@ QScrollArea *przewijaj(QBoxLayout *uklad, int ile)
 {
     auto *obszar = new Przewijanie(uklad->parentWidget());
     obszar->setFrameShape(QFrame::NoFrame);
+    // Only the fields take the focus, as before; moving it with Tab still
+    // scrolls the field into sight.
+    obszar->setFocusPolicy(Qt::NoFocus);
     auto *tresc = new QWidget;
     auto *nowy = new QBoxLayout(uklad->direction(), tresc);
     nowy->setContentsMargins(0, 0, 0, 0);
@@ -151,12 +152,14 @@ QScrollArea *przewijaj(QBoxLayout *uklad, int ile)
 
 // The text views show pages and tables in colours of their own (black text,
 // red warnings, blue links, green and orange rows), made for a light page.
-// Each gets the complete light palette of the default look, so a dark theme
-// cannot put its light text on that page.
+// Each gets a complete light palette of its own: the theme's where the theme
+// is light, else the toolkit's plain light one, so a dark theme cannot put
+// its light text on that page.
 QPalette paleta_kartki(const QColor &tlo, const QColor &tlo_wylaczone)
 {
-    const std::unique_ptr<QStyle> jasny(QStyleFactory::create(QStringLiteral("Fusion")));
-    const QPalette wzor = jasny ? jasny->standardPalette() : QPalette(QColor(239, 239, 239));
+    const QPalette motyw = QApplication::palette();
+    const bool jasny = motyw.color(QPalette::Base).lightness() > motyw.color(QPalette::Text).lightness();
+    const QPalette wzor = jasny ? motyw : QPalette(QColor(239, 239, 239));
     // Every colour set one by one, so none is taken from the theme.
     QPalette paleta;
     for (int grupa = 0; grupa < QPalette::NColorGroups; ++grupa) {
@@ -225,6 +228,13 @@ int szerokosc_paska(const QScrollArea *obszar)
 
 void Form1::przygotuj_wyglad()
 {
+    // Moving the widgets into scroll areas reorders the focus chain; it is
+    // put back as the form made it, for Tab and for the dialog's choice of
+    // its default button.
+    QList<QWidget *> kolejnosc;
+    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        kolejnosc.append(w);
+
     const QPalette kartka = paleta_kartki(Qt::white, Qt::white);
     for (QTextBrowser *widok : findChildren<QTextBrowser *>())
         widok->setPalette(kartka);
@@ -243,6 +253,8 @@ void Form1::przygotuj_wyglad()
     auto *panel = qobject_cast<QBoxLayout *>(ui.groupBox_5->layout());
     przewijanie_panelu = przewijaj(panel, panel->count() - 1);
     connect(przewijanie_panelu->verticalScrollBar(), &QScrollBar::rangeChanged, this, &Form1::dopasuj_panel);
+    for (int i = 1; i < kolejnosc.size(); ++i)
+        setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
 
     dopasuj_do_czcionki();
 }
@@ -368,12 +380,16 @@ void Form1::dopasuj_okno()
     }
 
     const QSize rozmiar = size().boundedTo(miejsce).expandedTo(minimumSize());
-    if (rozmiar != size())
+    QPoint polozenie = frameGeometry().topLeft();
+    if (rozmiar != size()) {
+        // Taken back from a size the screen could not hold: in its middle.
         resize(rozmiar);
-    const QRect okno(frameGeometry().topLeft(), rozmiar + ramka);
+        polozenie = obszar.center() - QPoint((rozmiar + ramka).width() / 2, (rozmiar + ramka).height() / 2);
+    }
+    const QRect okno(polozenie, rozmiar + ramka);
     const int x = qMax(obszar.left(), qMin(okno.left(), obszar.right() + 1 - okno.width()));
     const int y = qMax(obszar.top(), qMin(okno.top(), obszar.bottom() + 1 - okno.height()));
-    if (x != okno.left() || y != okno.top())
+    if (QPoint(x, y) != frameGeometry().topLeft())
         move(x, y);
 }
 
