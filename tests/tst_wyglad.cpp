@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -80,8 +81,8 @@ QPalette ciemna_paleta()
     return p;
 }
 
-// The text of a document at `pozycja` as shown: the strongest contrast any
-// pixel of its line has against the view's background.
+// How `tekst` of the view's document stands out as painted: the strongest
+// contrast any pixel of its line has against the line's background.
 double kontrast_tekstu(QTextBrowser *widok, const QString &tekst)
 {
     const QTextCursor znalezione = widok->document()->find(tekst);
@@ -100,14 +101,28 @@ double kontrast_tekstu(QTextBrowser *widok, const QString &tekst)
     const QRect linia = widok->cursorRect(poczatek).united(widok->cursorRect(koniec)).adjusted(2, 0, -2, 0);
     const QImage obraz = widok->viewport()->grab().toImage();
     const qreal skala = obraz.devicePixelRatio();
-    const QRgb tlo = widok->viewport()->palette().color(QPalette::Base).rgb();
-    double najlepszy = 1.0;
+    // The background is what most of the line's pixels show, as painted.
+    QList<QRgb> piksele;
     for (int y = int(linia.top() * skala); y < int(linia.bottom() * skala); ++y) {
         for (int x = int(linia.left() * skala); x < int(linia.right() * skala); ++x) {
             if (x >= 0 && y >= 0 && x < obraz.width() && y < obraz.height())
-                najlepszy = qMax(najlepszy, kontrast(obraz.pixel(x, y), tlo));
+                piksele.append(obraz.pixel(x, y));
         }
     }
+    QHash<QRgb, int> ile;
+    for (QRgb p : piksele)
+        ++ile[p];
+    QRgb tlo = 0;
+    int najczestszy = 0;
+    for (auto it = ile.cbegin(); it != ile.cend(); ++it) {
+        if (it.value() > najczestszy) {
+            najczestszy = it.value();
+            tlo = it.key();
+        }
+    }
+    double najlepszy = 1.0;
+    for (QRgb p : piksele)
+        najlepszy = qMax(najlepszy, kontrast(p, tlo));
     return najlepszy;
 }
 
