@@ -18,7 +18,6 @@
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
-#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -32,8 +31,9 @@
 #include "model/wyglad.h"
 
 // The window on the screen the test runs on (ctest runs this program on a
-// 1280 x 1024 screen, at twice the scale there, and on 1366 x 768 at 1.25),
-// with the program fonts the size field allows, in light and dark palettes.
+// 1280 x 1024 screen, at twice the scale there, on 1366 x 768 at 1.25 and
+// under the dark GTK theme), with program fonts across the size field's
+// range, in the theme's palette and a dark one.
 
 namespace {
 
