@@ -7,6 +7,7 @@
 #include <QSpinBox>
 
 #include "form/pole_dziesietne.h"
+#include "form/dokument_wynikow.h"
 
 Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
@@ -20,6 +21,7 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
     czytaj_konfiguracje();
     polacz_sygnaly();
     przygotuj_cofanie();
+    przygotuj_przerywanie();
 }
 
 Form1::~Form1() = default;

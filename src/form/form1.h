@@ -9,6 +9,11 @@
 #include "ui_form.h"
 
 class QScrollArea;
+#include <memory>
+
+class OdlaczonyDokument;
+class QPushButton;
+class ZebranaTabela;
 struct OdczytaneUstawienia;
 struct OcenaProby;
 class QAction;
@@ -103,10 +108,16 @@ private:
     struct PisanieTabeli;
     bool wiersz_symulacji(PisanieTabeli &tabela, float czas, float gramy, float stezenie);
 
-    // Results report: the rows of a writing run are collected and inserted
-    // in one piece; `dalej` keeps collecting after the insertion.
-    void zbieraj_wiersze();
-    void wstaw_zebrane_wiersze(bool dalej);
+    // Results report: the rows a writing run collected are written into the
+    // view, a long table into the view's document while the view does not
+    // show it, handling the window's events meanwhile; false when the user
+    // stopped it. The writes of a press after the table go where the table
+    // went, until the document is given back to the view.
+    bool wypisz_tabele(const ZebranaTabela &tabela);
+    void wstaw_wynik(const QString &html);
+    void dopisz_wynik(const QString &tekst);
+    void przywroc_widok_wynikow();
+    void przygotuj_przerywanie();
 
     // Drinking allowance: the whole-portion search, the quarter search and
     // the answer, over trial lists built from the form's drink. A trial fits
@@ -175,6 +186,13 @@ private:
     QAction *akcja_ponow = nullptr;
     QScrollArea *przewijanie_panelu = nullptr;
     int miejsce_panelu = QWIDGETSIZE_MAX;  // the most the screen leaves it
+
+    // Results report: the long table being written, and its stopping.
+    std::unique_ptr<OdlaczonyDokument> odlaczony_wynik;
+    QPushButton *pushButton_przerwij = nullptr;
+    bool pisanie_tabeli = false;   // the window handles events in the middle of a table
+    bool przerwij_tabele = false;  // "Przerwij" pressed, or the window closed, meanwhile
+    bool wynik_odkladany = false;  // the press gives the document back to the view at its end
 };
 
 #endif

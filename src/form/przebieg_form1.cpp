@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -14,6 +15,18 @@
 
 void Form1::oblicz()
 {
+    // The window handles events while a long table is written; the button is
+    // disabled then, and a call made meanwhile does nothing.
+    if (pisanie_tabeli)
+        return;
+    // Whatever the press writes after a long table goes into the same
+    // document, which the view gets back once the press is over.
+    wynik_odkladany = true;
+    auto oddaj_dokument = qScopeGuard([this] {
+        wynik_odkladany = false;
+        przywroc_widok_wynikow();
+    });
+
     // Set on both pages: the settings file written after this stores it.
     plec = kod_plci();
     if (ui.tabWidget_3->currentIndex() == strona_ile_mozna_wypic) {
@@ -50,14 +63,17 @@ void Form1::oblicz_przebieg(char kod_plci, float waga, float tempo_usuwania)
 {
     ustaw_model_ciala(kod_plci, waga, tempo_usuwania);
 
+    // The note is made before the table, from the same fields as the body
+    // water: they may be changed while a long table is written.
+    const QString uwaga = ui.checkBox_bmi->isChecked()
+                              ? uwaga_bez_bmi_html()
+                              : tekst_uwagi_bmi(indeks_masy_ciala(waga, ui.spinBox_wzrost->value()));
+
     naglowek_wynikow();
     symuluj(tryb_tabeli);
 
-    if (ui.checkBox_bmi->isChecked()) {
-        ui.textBrowser_wynik->insertHtml(uwaga_bez_bmi_html());
-    } else {
-        uwaga_bmi(waga);
-    }
+    if (!uwaga.isEmpty())
+        wstaw_wynik(uwaga);
     pokaz_wykres();
 }
 

@@ -1,27 +1,29 @@
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTextBrowser>
+
+#include "form/dokument_wynikow.h"
 #include "form/form1.h"
+#include "form/pasek_postepu.h"
 #include "model/raport.h"
 #include "model/stan_modelu.h"
 
 namespace {
 
-// Rows of the writing run in progress, inserted in one piece.
-ZebraneWiersze zebrane_wiersze;
+// A table with more rows is written into the view's document while the view
+// does not show it.
+constexpr int wierszy_w_widoku = 1000;
+// While such a table is written the window handles its events this often.
+constexpr int odstep_zdarzen_ms = 40;
+// From this long on the button that stops the writing is shown.
+constexpr int pokaz_przerwij_po_ms = 500;
 
 }  // namespace
-
-void Form1::zbieraj_wiersze()
-{
-    zebrane_wiersze.rozpocznij();
-}
-
-void Form1::wstaw_zebrane_wiersze(bool dalej)
-{
-    const QString html = zebrane_wiersze.zabierz();
-    if (!dalej)
-        zebrane_wiersze.zakoncz();
-    if (!html.isEmpty())
-        ui.textBrowser_wynik->insertHtml(html);
-}
 
 void Form1::naglowek_wynikow()
 {
@@ -33,20 +35,139 @@ void Form1::wiersz_wyniku(float stezenie)
     const CzasWiersza czas = czas_wiersza(czas_symulacji);
 
     if (ostatni_dzien != czas.dzien) {
-        // The heading is a paragraph of its own, so the rows collected so far
-        // must be in the document before it.
-        if (zebrane_wiersze.zbiera())
-            wstaw_zebrane_wiersze(true);
         ui.textBrowser_wynik->append(QStringLiteral("\n"));
         ui.textBrowser_wynik->insertHtml(naglowek_dnia_html(czas.dzien));
         ostatni_dzien = czas.dzien;
     }
+    ui.textBrowser_wynik->insertHtml(wiersz_html(czas.godzina, czas.minuta, stezenie,
+                                                 ui.doubleSpinBox_dop_stez->value(),
+                                                 ui.doubleSpinBox_dawka_smiertelna->value()));
+}
 
-    const QString wiersz =
-        wiersz_html(czas.godzina, czas.minuta, stezenie, ui.doubleSpinBox_dop_stez->value(),
-                    ui.doubleSpinBox_dawka_smiertelna->value());
-    if (zebrane_wiersze.zbiera())
-        zebrane_wiersze.dodaj(wiersz);
+void Form1::wstaw_wynik(const QString &html)
+{
+    if (odlaczony_wynik)
+        odlaczony_wynik->wstaw_html(html);
     else
-        ui.textBrowser_wynik->insertHtml(wiersz);
+        ui.textBrowser_wynik->insertHtml(html);
+}
+
+void Form1::dopisz_wynik(const QString &tekst)
+{
+    if (odlaczony_wynik)
+        odlaczony_wynik->dopisz(tekst);
+    else
+        ui.textBrowser_wynik->append(tekst);
+}
+
+void Form1::przywroc_widok_wynikow()
+{
+    odlaczony_wynik.reset();
+}
+
+bool Form1::wypisz_tabele(const ZebranaTabela &tabela)
+{
+    OdswiezaniePaska pasek(ui.progressBar);
+    auto pisz = [&](const ZebranaTabela::Kawalek &k) {
+        if (k.dzien != 0) {
+            // The heading is a paragraph of its own after the rows before it.
+            dopisz_wynik(QStringLiteral("\n"));
+            wstaw_wynik(naglowek_dnia_html(k.dzien));
+        }
+        if (!k.html.isEmpty())
+            wstaw_wynik(k.html);
+        // The model's state follows the rows as they are written.
+        for (int w = k.pierwszy; w < k.pierwszy + k.wiersze; ++w) {
+            const ZebranaTabela::Stan &stan = tabela.stan(w);
+            czas_symulacji = stan.czas;
+            gramy_alkoholu = stan.gramy;
+            if (stan.postep >= 0)
+                pasek.ustaw(stan.postep);
+        }
+    };
+
+    const std::vector<ZebranaTabela::Kawalek> &kawalki = tabela.kawalki();
+    if (tabela.wiersze() <= wierszy_w_widoku || odlaczony_wynik) {
+        for (const ZebranaTabela::Kawalek &k : kawalki)
+            pisz(k);
+        return true;
+    }
+
+    // The first rows go into the view and stay in sight while the rest is
+    // written into the document out of it.
+    pisz(kawalki.front());
+    odlaczony_wynik = std::make_unique<OdlaczonyDokument>(ui.textBrowser_wynik);
+
+    // While the window handles events nothing may start another calculation
+    // or change the drink list.
+    QPushButton *const przyciski[] = {ui.pushButton_oblicz, ui.pushButton_dodaj, ui.pushButton_kasuj};
+    bool wlaczone[std::size(przyciski)] = {};
+    QWidget *fokus = nullptr;
+    QWidget *fokus_zastepczy = nullptr;
+    auto odblokuj = qScopeGuard([&] {
+        if (!pisanie_tabeli)
+            return;
+        pisanie_tabeli = false;
+        pushButton_przerwij->hide();
+        for (std::size_t i = 0; i < std::size(przyciski); ++i)
+            przyciski[i]->setEnabled(wlaczone[i]);
+        // Disabling the button that had the focus moved it on.
+        if (fokus && QApplication::focusWidget() == fokus_zastepczy)
+            fokus->setFocus();
+    });
+    przerwij_tabele = false;
+
+    QElapsedTimer zegar;
+    zegar.start();
+    qint64 ostatnie_zdarzenia = 0;
+    for (std::size_t i = 1; i < kawalki.size(); ++i) {
+        pisz(kawalki[i]);
+        if (zegar.elapsed() - ostatnie_zdarzenia < odstep_zdarzen_ms)
+            continue;
+        if (!pisanie_tabeli) {
+            pisanie_tabeli = true;
+            fokus = QApplication::focusWidget();
+            for (std::size_t j = 0; j < std::size(przyciski); ++j) {
+                wlaczone[j] = przyciski[j]->isEnabled();
+                przyciski[j]->setEnabled(false);
+            }
+            fokus_zastepczy = QApplication::focusWidget();
+        }
+        if (zegar.elapsed() >= pokaz_przerwij_po_ms)
+            pushButton_przerwij->show();
+        QCoreApplication::processEvents();
+        ostatnie_zdarzenia = zegar.elapsed();
+        if (przerwij_tabele)
+            return false;
+    }
+    return true;
+}
+
+void Form1::przygotuj_przerywanie()
+{
+    pushButton_przerwij = new QPushButton(QStringLiteral("Przerwij"), ui.progressBar->parentWidget());
+    pushButton_przerwij->setObjectName(QStringLiteral("pushButton_przerwij"));
+    pushButton_przerwij->setToolTip(
+        QStringLiteral("Zatrzymaj pisanie tabeli – zostaną w niej wiersze zapisane do tej chwili"));
+    // Enter in a field of the dialog must not stop the table.
+    pushButton_przerwij->setAutoDefault(false);
+    pushButton_przerwij->hide();
+
+    // Beside the progress bar, in the row it takes.
+    if (auto *uklad = qobject_cast<QBoxLayout *>(ui.progressBar->parentWidget()->layout())) {
+        const int miejsce = uklad->indexOf(ui.progressBar);
+        uklad->removeWidget(ui.progressBar);
+        auto *rzad = new QHBoxLayout;
+        rzad->addWidget(ui.progressBar);
+        rzad->addWidget(pushButton_przerwij);
+        uklad->insertLayout(miejsce, rzad);
+    }
+
+    connect(pushButton_przerwij, &QPushButton::clicked, this, [this] { przerwij_tabele = true; });
+    // Closing the window while a table is written stops the writing, so the
+    // press ends at once.
+    connect(this, &QDialog::finished, this, [this] {
+        if (pisanie_tabeli)
+            przerwij_tabele = true;
+    });
 }

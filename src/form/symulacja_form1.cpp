@@ -1,8 +1,6 @@
 #include <cmath>
-#include <optional>
 
 #include "form/form1.h"
-#include "form/pasek_postepu.h"
 #include "model/napoj.h"
 #include "model/raport.h"
 #include "model/stan_modelu.h"
@@ -13,25 +11,24 @@ struct Form1::PisanieTabeli
 {
     int wiersze = 0;
     double koniec = 0;  // end of absorption, where the progress bar is full
-    OdswiezaniePaska *pasek = nullptr;
+    ZebranaTabela *tabela = nullptr;
 };
 
-bool Form1::wiersz_symulacji(PisanieTabeli &tabela, float czas, float gramy, float stezenie)
+bool Form1::wiersz_symulacji(PisanieTabeli &pisanie, float czas, float gramy, float stezenie)
 {
-    if (tabela.wiersze == maks_wierszy_tabeli)
+    if (pisanie.wiersze == maks_wierszy_tabeli)
         return false;
-    ++tabela.wiersze;
-    czas_symulacji = czas;
-    gramy_alkoholu = gramy;
-    wiersz_wyniku(stezenie);
-    if (tabela.koniec > 0) {
+    ++pisanie.wiersze;
+    int wartosc = -1;
+    if (pisanie.koniec > 0) {
         // Truncated first: a row less than 1 % past the end of absorption
         // still fills the bar; further on the value is above the bar's range
         // and the bar stays where it is.
-        const double postep = std::trunc(double(czas) / tabela.koniec * 100);
+        const double postep = std::trunc(double(czas) / pisanie.koniec * 100);
         if (postep <= ui.progressBar->maximum())
-            tabela.pasek->ustaw(int(postep));
+            wartosc = int(postep);
     }
+    pisanie.tabela->dodaj({czas, gramy, wartosc}, stezenie, ostatni_dzien);
     return true;
 }
 
@@ -53,32 +50,35 @@ float Form1::symuluj(char tryb)
     parametry.koniec = najpozniejszy_koniec;
     parametry.granica = granica_symulacji(najpozniejszy_koniec);
 
+    // The run only collects the rows; they are written once it is over, so
+    // nothing that happens while they are written can reach the drink list
+    // in the middle of a run.
     WierszSymulacji wiersz;
-    PisanieTabeli tabela;
-    std::optional<OdswiezaniePaska> pasek;
+    PisanieTabeli pisanie;
+    ZebranaTabela tabela(ui.doubleSpinBox_dop_stez->value(), ui.doubleSpinBox_dawka_smiertelna->value());
     if (pisz) {
-        zbieraj_wiersze();
-        pasek.emplace(ui.progressBar);
-        tabela.koniec = najpozniejszy_koniec;
-        tabela.pasek = &*pasek;
-        wiersz = [this, &tabela](float t, float gramy, float stezenie) {
-            return wiersz_symulacji(tabela, t, gramy, stezenie);
+        pisanie.koniec = najpozniejszy_koniec;
+        pisanie.tabela = &tabela;
+        wiersz = [this, &pisanie](float t, float gramy, float stezenie) {
+            return wiersz_symulacji(pisanie, t, gramy, stezenie);
         };
     }
 
     const WynikSymulacji wynik = symuluj_napoje(napoje + 1, liczba_napojow, parametry, wiersz);
-    pasek.reset();
+
+    if (pisz) {
+        if (!wypisz_tabele(tabela))
+            wstaw_wynik(uwaga_o_przerwaniu_html());
+        else if (wynik.koniec == KoniecSymulacji::granica)
+            wstaw_wynik(uwaga_o_granicy_html(parametry.granica));
+        else if (wynik.koniec == KoniecSymulacji::przerwana)
+            wstaw_wynik(uwaga_o_wierszach_html());
+        if (!wynik_odkladany)
+            przywroc_widok_wynikow();
+    }
     czas_symulacji = wynik.czas;
     gramy_alkoholu = wynik.gramy;
     szczyt_stezenia = wynik.szczyt;
-
-    if (pisz) {
-        wstaw_zebrane_wiersze(false);
-        if (wynik.koniec == KoniecSymulacji::granica)
-            ui.textBrowser_wynik->insertHtml(uwaga_o_granicy_html(parametry.granica));
-        else if (wynik.koniec == KoniecSymulacji::przerwana)
-            ui.textBrowser_wynik->insertHtml(uwaga_o_wierszach_html());
-    }
 
     ui.progressBar->setValue(100);
     return czas_symulacji;

@@ -18,5 +18,5 @@ void Form1::uwaga_bmi(float waga)
 {
     const QString uwaga = tekst_uwagi_bmi(indeks_masy_ciala(waga, ui.spinBox_wzrost->value()));
     if (!uwaga.isEmpty())
-        ui.textBrowser_wynik->insertHtml(uwaga);
+        wstaw_wynik(uwaga);
 }

@@ -85,23 +85,28 @@ QString wiersz_html(int godzina, int minuta, float stezenie, double dopuszczalne
     return tekst;
 }
 
-void ZebraneWiersze::rozpocznij()
+ZebranaTabela::ZebranaTabela(double dopuszczalne_, double smiertelne_)
+    : dopuszczalne(dopuszczalne_), smiertelne(smiertelne_)
 {
-    zbieranie = true;
-    bufor.clear();
 }
 
-QString ZebraneWiersze::zabierz()
+void ZebranaTabela::dodaj(const Stan &stan, float stezenie, int &ostatni_dzien)
 {
-    QString html;
-    html.swap(bufor);
-    return html;
-}
-
-void ZebraneWiersze::zakoncz()
-{
-    zbieranie = false;
-    bufor = QString();
+    const CzasWiersza c = czas_wiersza(stan.czas);
+    const int wiersz = wiersze();
+    const bool nowy_dzien = ostatni_dzien != c.dzien;
+    if (nowy_dzien || czesci.empty() ||
+        (czesci.size() == 1 && czesci[0].wiersze == wierszy_pierwszego_kawalka)) {
+        Kawalek k;
+        k.dzien = nowy_dzien ? c.dzien : 0;
+        k.pierwszy = wiersz;
+        czesci.push_back(k);
+        ostatni_dzien = c.dzien;
+    }
+    Kawalek &k = czesci.back();
+    k.html += wiersz_html(c.godzina, c.minuta, stezenie, dopuszczalne, smiertelne);
+    ++k.wiersze;
+    stany.push_back(stan);
 }
 
 QString uwaga_o_granicy_html(float granica)
@@ -117,4 +122,10 @@ QString uwaga_o_wierszach_html()
     return QStringLiteral("<p><font color=red><b>Tabelę przerwano po %1 wierszach – aby zobaczyć "
                           "cały przebieg, ustaw dłuższy odstęp między wierszami.</b></font></p>")
         .arg(maks_wierszy_tabeli);
+}
+
+QString uwaga_o_przerwaniu_html()
+{
+    return QStringLiteral("<p><font color=red><b>Tabelę przerwano przyciskiem „Przerwij” – pokazane są "
+                          "tylko wiersze zapisane do tej chwili.</b></font></p>");
 }

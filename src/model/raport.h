@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // Texts of the results table. Numbers are formatted without the C or Qt
 // locale, so the decimal point is a full stop whatever the user's settings.
 
@@ -31,23 +33,50 @@ QString trzy_miejsca(double wartosc);
 // Two digits with a leading zero, as "%02i".
 QString dwie_cyfry(int wartosc);
 
-// Rows of a writing run are collected and inserted in one piece: inserting
-// each row on its own makes the document's work grow with the square of the
-// number of rows. The result is the same document.
-class ZebraneWiersze
+// The rows of a writing run, collected while the simulation runs and written
+// into the results view once it is over. Each day heading opens a piece of
+// rows, inserted in one call: inserting each row on its own makes the
+// document's work grow with the square of the number of rows, and so does a
+// piece with more rows than a day holds. The first piece is kept short, so
+// that the first rows can be shown while the rest is still being written.
+class ZebranaTabela
 {
 public:
-    void rozpocznij();
-    bool zbiera() const { return zbieranie; }
-    void dodaj(const QString &html) { bufor += html; }
-    // Hands over what was collected so far and empties the buffer.
-    QString zabierz();
-    void zakoncz();
+    struct Kawalek
+    {
+        int dzien = 0;     // day whose heading goes before the rows, 0 for none
+        QString html;      // the rows
+        int pierwszy = 0;  // number of its first row, from 0
+        int wiersze = 0;
+    };
+
+    ZebranaTabela(double dopuszczalne, double smiertelne);
+
+    // What the run had reached at a row.
+    struct Stan
+    {
+        float czas;   // minute of the row
+        float gramy;  // alcohol in the body
+        int postep;   // value of the progress bar, -1 when the bar stays
+    };
+
+    // One row of `stezenie` per mille. A row whose day is not `ostatni_dzien`
+    // opens that day, and `ostatni_dzien` becomes its day.
+    void dodaj(const Stan &stan, float stezenie, int &ostatni_dzien);
+
+    const std::vector<Kawalek> &kawalki() const { return czesci; }
+    const Stan &stan(int wiersz) const { return stany[std::size_t(wiersz)]; }
+    int wiersze() const { return int(stany.size()); }
 
 private:
-    bool zbieranie = false;
-    QString bufor;
+    double dopuszczalne;
+    double smiertelne;
+    std::vector<Kawalek> czesci;
+    std::vector<Stan> stany;
 };
+
+// Rows of the first piece of a table at most.
+constexpr int wierszy_pierwszego_kawalka = 100;
 
 // Note after a table whose run reached its time bound `granica` before the
 // body was clear of alcohol.
@@ -55,5 +84,8 @@ QString uwaga_o_granicy_html(float granica);
 
 // Note after a table cut at its largest number of rows.
 QString uwaga_o_wierszach_html();
+
+// Note after a table whose writing the user stopped.
+QString uwaga_o_przerwaniu_html();
 
 #endif
