@@ -3,13 +3,21 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/wyliczak_bench
 //
-// Table cases also report the "floor" (ms_podloga): the time to insert the
-// same table's HTML into the empty results view in one call; ms_tabela is the
-// time the header and the simulation take to write that table into the
-// emptied view, x_podlogi the one as a multiple of the other.
+// Table cases report, for the presses timed:
+//   ms_nacisniecie  the whole press, until the click returns with the table in
+//                   the view and the settings file written;
+//   ms_pierwszy_ekran  from the click until the view first paints rows of
+//                   the new table;
+//   ms_przerwa      the longest time the event loop waited during the press
+//                   (up to the first wait after it), ms_przerwa_po in the
+//                   second after that;
+// and the floor (ms_podloga): the same table's header, day headings and rows,
+// a day at a time, inserted into a document that no view shows; x_ ratios are
+// to the floor.
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QChartView>
 #include <QCheckBox>
@@ -26,6 +34,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
 
 #include <memory>
 
@@ -118,8 +128,16 @@ void impreza_99_napojow(Form1 &f)
         qFatal("the party holds %d drinks", liczba_napojow);
 }
 
-// The table of the current list, headings and rows, as one piece of HTML.
-QString html_tabeli(Form1 &f, int &wiersze)
+// The table of the current list as the press writes it: the header, then
+// for each day its heading and its rows.
+struct HtmlTabeli
+{
+    QString naglowek;
+    QList<QPair<QString, QString>> dni;  // heading, rows
+    int wiersze = 0;
+};
+
+HtmlTabeli html_tabeli(Form1 &f)
 {
     ParametrySymulacji p;
     p.masa_wody = masa_wody;
@@ -133,72 +151,142 @@ QString html_tabeli(Form1 &f, int &wiersze)
     const double dop = pole<QDoubleSpinBox>(f, "doubleSpinBox_dop_stez")->value();
     const double smiertelne = pole<QDoubleSpinBox>(f, "doubleSpinBox_dawka_smiertelna")->value();
 
-    QString html = naglowek_tabeli_html();
+    HtmlTabeli html;
+    html.naglowek = naglowek_tabeli_html();
     int dzien = 0;
-    wiersze = 0;
     symuluj_napoje(napoje + 1, liczba_napojow, p, [&](float t, float, float s) {
+        if (html.wiersze == maks_wierszy_tabeli)
+            return false;
         const CzasWiersza c = czas_wiersza(t);
         if (c.dzien != dzien) {
-            html += QStringLiteral("<br>") + naglowek_dnia_html(c.dzien);
+            html.dni.append({naglowek_dnia_html(c.dzien), QString()});
             dzien = c.dzien;
         }
-        html += wiersz_html(c.godzina, c.minuta, s, dop, smiertelne);
-        ++wiersze;
+        html.dni.back().second += wiersz_html(c.godzina, c.minuta, s, dop, smiertelne);
+        ++html.wiersze;
         return true;
     });
     return html;
 }
 
-// Mean time of inserting `html` into the emptied results view in one call.
-double podloga_ms(Form1 &f, const QString &html)
+// Mean time of inserting the table into a document that no view shows, in
+// the font of the results view.
+double podloga_ms(Form1 &f, const HtmlTabeli &html)
 {
     QTextBrowser *widok = pole<QTextBrowser>(f, "textBrowser_wynik");
     constexpr int powtorzen = 3;
     qint64 ns = 0;
     for (int i = 0; i < powtorzen; ++i) {
-        widok->clear();
+        QTextDocument dokument;
+        dokument.setDefaultFont(widok->font());
+        QTextCursor kursor(&dokument);
         QElapsedTimer t;
         t.start();
-        widok->insertHtml(html);
+        kursor.insertHtml(html.naglowek);
+        for (const auto &[naglowek, wiersze] : html.dni) {
+            kursor.insertBlock();
+            kursor.insertHtml(naglowek);
+            kursor.insertHtml(wiersze);
+        }
         ns += t.nsecsElapsed();
     }
     return double(ns) / powtorzen / 1e6;
 }
 
-// Mean time of writing the table of the current list into the emptied view
-// the way a press does: header, then the simulation writing its rows.
-double tabela_ms(Form1 &f)
+// Times one press of "Oblicz" as the user meets it: until the click returns,
+// until the results view first paints rows of the new table, and the longest
+// wait of the event loop during the press and for a while after it.
+class PomiarNacisniecia : public QObject
 {
-    QTextBrowser *widok = pole<QTextBrowser>(f, "textBrowser_wynik");
-    constexpr int powtorzen = 3;
-    qint64 ns = 0;
-    for (int i = 0; i < powtorzen; ++i) {
-        widok->clear();
-        ostatni_dzien = 0;
-        QElapsedTimer t;
-        t.start();
-        f.naglowek_wynikow();
-        f.symuluj('n');
-        ns += t.nsecsElapsed();
+public:
+    explicit PomiarNacisniecia(Form1 &f_) : f(f_), widok(pole<QTextBrowser>(f_, "textBrowser_wynik"))
+    {
+        widok->viewport()->installEventFilter(this);
+        QObject::connect(&tykanie, &QTimer::timeout, this, [this] {
+            const qint64 teraz = zegar.nsecsElapsed();
+            qint64 &najdluzsza = nacisniecie == 0 ? przerwa : przerwa_po;
+            najdluzsza = std::max(najdluzsza, teraz - ostatnie_tykniecie);
+            ostatnie_tykniecie = teraz;
+        });
+        tykanie.setInterval(5);
     }
-    return double(ns) / powtorzen / 1e6;
-}
 
-// Presses "Oblicz" over and over; then compares the table output alone with
-// its floor.
+    void nacisnij(int ms_po)
+    {
+        pierwszy_ekran = -1;
+        przerwa = 0;
+        przerwa_po = 0;
+        nacisniecie = 0;
+        QCoreApplication::processEvents();
+        zegar.start();
+        ostatnie_tykniecie = 0;
+        tykanie.start();
+        kliknij(f, "pushButton_oblicz");
+        nacisniecie = zegar.nsecsElapsed();
+        // The first paint comes from the event loop at the latest.
+        while (pierwszy_ekran < 0 && zegar.nsecsElapsed() - nacisniecie < 5'000'000'000)
+            QCoreApplication::processEvents();
+        QElapsedTimer po;
+        po.start();
+        while (po.elapsed() < ms_po)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        tykanie.stop();
+    }
+
+    qint64 nacisniecie = 0;
+    qint64 pierwszy_ekran = -1;
+    qint64 przerwa = 0;     // during the press, up to the first wait after it
+    qint64 przerwa_po = 0;  // after that
+
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
+    {
+        // The table's rows are on the screen once a paint finds them in the
+        // view; the header alone is a few blocks.
+        if (zdarzenie->type() == QEvent::Paint && pierwszy_ekran < 0 && zegar.isValid() &&
+            widok->document()->blockCount() > 20)
+            pierwszy_ekran = zegar.nsecsElapsed();
+        return QObject::eventFilter(obiekt, zdarzenie);
+    }
+
+private:
+    Form1 &f;
+    QTextBrowser *widok;
+    QElapsedTimer zegar;
+    QTimer tykanie;
+    qint64 ostatnie_tykniecie = 0;
+};
+
+// Presses "Oblicz" over and over; then compares the presses with the floor
+// of the same table.
 void oblicz_tabele(benchmark::State &stan, Form1 &f)
 {
-    for (auto _ : stan)
-        kliknij(f, "pushButton_oblicz");
-    int wiersze = 0;
-    const QString html = html_tabeli(f, wiersze);
+    PomiarNacisniecia pomiar(f);
+    double nacisniecie = 0, ekran = 0, przerwa = 0;
+    int ile = 0;
+    for (auto _ : stan) {
+        pomiar.nacisnij(0);
+        nacisniecie += pomiar.nacisniecie / 1e6;
+        ekran += pomiar.pierwszy_ekran / 1e6;
+        ++ile;
+    }
+    // The longest wait once more, with the lazy layout after the press.
+    pomiar.nacisnij(1000);
+    przerwa = pomiar.przerwa / 1e6;
+    const double przerwa_po = pomiar.przerwa_po / 1e6;
+
+    const HtmlTabeli html = html_tabeli(f);
     const double podloga = podloga_ms(f, html);
-    const double tabela = tabela_ms(f);
-    stan.counters["wiersze"] = wiersze;
+    nacisniecie /= ile;
+    ekran /= ile;
+    stan.counters["wiersze"] = html.wiersze;
+    stan.counters["ms_nacisniecie"] = nacisniecie;
+    stan.counters["ms_pierwszy_ekran"] = ekran;
+    stan.counters["ms_przerwa"] = przerwa;
+    stan.counters["ms_przerwa_po"] = przerwa_po;
     stan.counters["ms_podloga"] = podloga;
-    stan.counters["ms_tabela"] = tabela;
-    stan.counters["x_podlogi"] = tabela / podloga;
-    stan.counters["us_na_wiersz"] = tabela * 1000 / std::max(wiersze, 1);
+    stan.counters["x_nacisniecie"] = nacisniecie / podloga;
+    stan.counters["x_pierwszy_ekran"] = ekran / podloga;
 }
 
 void BM_oblicz_jedno_piwo(benchmark::State &stan)
@@ -223,23 +311,18 @@ void BM_99_napojow(benchmark::State &stan)
     oblicz_tabele(stan, *f);
 }
 
-// Only the floor of the three-day table at one-minute rows.
-void BM_podloga_trzydniowa(benchmark::State &stan)
+// 99 half-litres of 40 % spirit from day 1, 16:00: the table stops at its
+// row limit with one-minute rows.
+void BM_99_butelek(benchmark::State &stan)
 {
     auto f = nowy_formularz();
-    pole<QSpinBox>(*f, "spinBox_co_ile")->setValue(1);
-    impreza_trzydniowa(*f);
-    kliknij(*f, "pushButton_oblicz");
-    int wiersze = 0;
-    const QString html = html_tabeli(*f, wiersze);
-    QTextBrowser *widok = pole<QTextBrowser>(*f, "textBrowser_wynik");
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        widok->clear();
-        stan.ResumeTiming();
-        widok->insertHtml(html);
-    }
-    stan.counters["wiersze"] = wiersze;
+    pole<QSpinBox>(*f, "spinBox_co_ile")->setValue(int(stan.range(0)));
+    kliknij(*f, "pushButton_kasuj");
+    ustaw_start(*f, 1, 16, 0);
+    ustaw_napoj(*f, 500, 40, 30);
+    for (int k = 0; k < 99; ++k)
+        kliknij(*f, "pushButton_dodaj");
+    oblicz_tabele(stan, *f);
 }
 
 // The allowance on small glasses of vodka with the sober-by time a week away.
@@ -373,7 +456,7 @@ void BM_start_programu(benchmark::State &stan)
 
 BENCHMARK(BM_oblicz_jedno_piwo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_impreza_trzydniowa)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_podloga_trzydniowa)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_99_butelek)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_99_napojow)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ile_mozna_wypic)->Arg(8)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_skrajne_dane)->Arg(20)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

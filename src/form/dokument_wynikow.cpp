@@ -1,6 +1,8 @@
 #include "form/dokument_wynikow.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -16,6 +18,9 @@ OdlaczonyDokument::OdlaczonyDokument(QTextBrowser *widok_)
     // The view deletes a document it owns when it is given another one.
     dokument->setParent(nullptr);
     widok->setDocument(kopia.get());
+    // A document with a page size is laid out after every change, view or
+    // no view.
+    dokument->setPageSize(QSizeF(0, 0));
     pion->setValue(y);
     poziom->setValue(x);
 }
@@ -64,14 +69,88 @@ void OdlaczonyDokument::przywroc()
         dokument->setDefaultFont(widok->font());
     widok->setDocument(dokument);
     dokument->documentLayout()->setPaintDevice(widok->viewport());
+    // The view gave the document its page size, and its layout has begun.
     // Moving the view's cursor makes it show the cursor, which lays out
-    // everything before it at once. With no page size nothing is laid out;
-    // with the size back the view lays the document out lazily again.
+    // everything before it at once: with no page size nothing is laid out,
+    // and with the size back the view lays the document out lazily again.
     const QSizeF strona = dokument->pageSize();
-    dokument->setPageSize(QSizeF());
+    dokument->setPageSize(QSizeF(0, 0));
     widok->setTextCursor(kursor);
     dokument->setPageSize(strona);
     pion->setValue(y);
     poziom->setValue(x);
     kopia.reset();
+    UkladanieWTle::zacznij(widok);
+}
+
+namespace {
+
+// Blocks laid out between two looks at the clock, and the length of a slice.
+constexpr int blokow_na_raz = 64;
+constexpr qint64 plasterek_ns = 8'000'000;
+
+}  // namespace
+
+void UkladanieWTle::zacznij(QTextBrowser *widok)
+{
+    QAbstractTextDocumentLayout *uklad = widok->document()->documentLayout();
+    // The lazy layout runs on a timer of the layout's own while there is more
+    // to lay out; its other timer only reports the size.
+    const auto zegary = QAbstractEventDispatcher::instance()->registeredTimers(uklad);
+    for (const QAbstractEventDispatcher::TimerInfo &zegar : zegary) {
+        if (zegar.interval > 0) {
+            new UkladanieWTle(widok, zegar.timerId);
+            return;
+        }
+    }
+}
+
+UkladanieWTle::UkladanieWTle(QTextBrowser *widok_, int zegar)
+    : QObject(widok_), widok(widok_), dokument(widok_->document()), uklad(dokument->documentLayout()),
+      zegar_ukladu(zegar), rewizja(dokument->revision()), blok(dokument->firstBlock())
+{
+    uklad->installEventFilter(this);
+    connect(&plasterki, &QTimer::timeout, this, &UkladanieWTle::krok);
+    plasterki.start(0);
+}
+
+bool UkladanieWTle::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    if (obiekt == uklad && zdarzenie->type() == QEvent::Timer &&
+        static_cast<QTimerEvent *>(zdarzenie)->timerId() == zegar_ukladu)
+        return true;
+    return QObject::eventFilter(obiekt, zdarzenie);
+}
+
+void UkladanieWTle::krok()
+{
+    // Anything written or a document of its own again: the view's own
+    // layout takes over.
+    if (!dokument || !uklad || widok->document() != dokument || dokument->revision() != rewizja) {
+        zakoncz();
+        return;
+    }
+    QElapsedTimer zegar;
+    zegar.start();
+    while (zegar.nsecsElapsed() < plasterek_ns) {
+        QTextBlock dalej = blok;
+        for (int i = 0; i < blokow_na_raz && dalej.next().isValid(); ++i)
+            dalej = dalej.next();
+        uklad->blockBoundingRect(dalej);
+        if (!dalej.next().isValid()) {
+            // The whole size is known now: the view's scroll bars follow it.
+            emit uklad->documentSizeChanged(uklad->documentSize());
+            zakoncz();
+            return;
+        }
+        blok = dalej;
+    }
+}
+
+void UkladanieWTle::zakoncz()
+{
+    plasterki.stop();
+    if (uklad)
+        uklad->removeEventFilter(this);
+    deleteLater();
 }

@@ -1,11 +1,15 @@
 #ifndef WYLICZAK_DOKUMENT_WYNIKOW_H
 #define WYLICZAK_DOKUMENT_WYNIKOW_H
 
+#include <QObject>
+#include <QPointer>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <memory>
 
-class QObject;
+class QAbstractTextDocumentLayout;
 class QString;
 class QTextBrowser;
 class QTextDocument;
@@ -41,6 +45,36 @@ private:
     QObject *rodzic;
     QTextCursor kursor;
     std::unique_ptr<QTextDocument> kopia;
+};
+
+// The view lays a long document out lazily, in steps that double up to a
+// few hundred thousand characters, each taken at once: the window would not
+// answer for a third of a second at a time. While this object lives it lays
+// the view's document out in slices of a few milliseconds, between the
+// window's events, and holds the view's own steps back. It ends, and deletes
+// itself, when the document is laid out or is changed.
+class UkladanieWTle : public QObject
+{
+public:
+    // Starts on the document the view shows; nothing to do when it is
+    // already laid out.
+    static void zacznij(QTextBrowser *widok);
+
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+
+private:
+    UkladanieWTle(QTextBrowser *widok, int zegar_ukladu);
+    void krok();
+    void zakoncz();
+
+    QTextBrowser *widok;
+    QPointer<QTextDocument> dokument;
+    QPointer<QAbstractTextDocumentLayout> uklad;
+    int zegar_ukladu;  // the view's timer of lazy layout steps
+    int rewizja;
+    QTextBlock blok;
+    QTimer plasterki;
 };
 
 #endif
