@@ -109,6 +109,7 @@ UkladanieWTle::UkladanieWTle(QTextBrowser *widok_, int zegar)
     : QObject(widok_), widok(widok_), dokument(widok_->document()), uklad(dokument->documentLayout()),
       zegar_ukladu(zegar), rewizja(dokument->revision()), blok(dokument->firstBlock())
 {
+    setObjectName(QStringLiteral("ukladanie_w_tle"));
     uklad->installEventFilter(this);
     connect(&plasterki, &QTimer::timeout, this, &UkladanieWTle::krok);
     plasterki.start(0);

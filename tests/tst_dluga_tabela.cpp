@@ -1,0 +1,248 @@
+// A long table written by a press of "Oblicz" while the window stays in use:
+// what the window shows and allows meanwhile, stopping the writing with
+// "Przerwij" or by closing the window, and the view's layout afterwards.
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtMath>
+
+#include <memory>
+
+#include "form/form1.h"
+#include "impreza_testowa.h"
+#include "model/symulacja.h"
+#include "przyciski_testowe.h"
+
+namespace {
+
+const QString uwaga_uzytkownika = QStringLiteral(
+    "Tabelę przerwano przyciskiem „Przerwij” – pokazane są tylko wiersze zapisane do tej chwili.");
+const QString uwaga_o_wierszach = QStringLiteral("Tabelę przerwano po 20000 wierszach");
+
+// What the window looked like at one moment of the press.
+struct Chwila
+{
+    bool oblicz = true;
+    bool dodaj = true;
+    bool kasuj = true;
+    bool przerwij = false;
+    int pasek = -1;
+    QString widok;
+};
+
+// Runs `co` every time the window handles events during the press, until
+// it returns true; remembers the window at the first call and at the last.
+class WTrakcie : public QObject
+{
+public:
+    WTrakcie(Form1 &f_, std::function<bool(Form1 &)> co_) : f(f_), co(std::move(co_))
+    {
+        connect(&zegar, &QTimer::timeout, this, [this] {
+            if (gotowe)
+                return;
+            Chwila c;
+            c.oblicz = pole<QPushButton>(f, "pushButton_oblicz")->isEnabled();
+            c.dodaj = pole<QPushButton>(f, "pushButton_dodaj")->isEnabled();
+            c.kasuj = pole<QPushButton>(f, "pushButton_kasuj")->isEnabled();
+            c.przerwij = pole<QPushButton>(f, "pushButton_przerwij")->isVisible();
+            c.pasek = pole<QProgressBar>(f, "progressBar")->value();
+            c.widok = pole<QTextBrowser>(f, "textBrowser_wynik")->toPlainText();
+            if (razy++ == 0)
+                pierwsza = c;
+            ostatnia = c;
+            gotowe = co(f);
+        });
+        zegar.start(0);
+    }
+
+    int razy = 0;
+    bool gotowe = false;
+    Chwila pierwsza;
+    Chwila ostatnia;
+
+private:
+    Form1 &f;
+    std::function<bool(Form1 &)> co;
+    QTimer zegar;
+};
+
+int wiersze_widoku(const QString &tekst)
+{
+    static const QRegularExpression wiersz(QStringLiteral("\\d\\d:\\d\\d\\s+\\d+\\.\\d{3}"));
+    return int(tekst.count(wiersz));
+}
+
+}  // namespace
+
+class TestDlugaTabela : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { sprawdz_katalog(katalog); }
+    void init();
+    void cleanup() { koniec_imprezy(formularz); }
+
+    void okno_w_trakcie_pisania();
+    void przerwij_zostawia_wiersze();
+    void zamkniecie_okna_konczy_nacisniecie_data();
+    void zamkniecie_okna_konczy_nacisniecie();
+    void krotka_tabela_bez_zdarzen();
+    void uklad_w_tle_konczy_sie_pelnym_rozmiarem();
+
+private:
+    void oblicz() { kliknij(*formularz, "pushButton_oblicz"); }
+    QTextBrowser *widok() { return pole<QTextBrowser>(*formularz, "textBrowser_wynik"); }
+
+    KatalogTestowy katalog;
+    std::unique_ptr<Form1> formularz;
+};
+
+void TestDlugaTabela::init()
+{
+    nowa_impreza(formularz);
+    formularz->show();
+    QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
+    ustaw_co_ile(*formularz, 1);
+    sto_butelek(*formularz);
+}
+
+// While the rows are written the window answers: the first rows are in
+// sight, the bar moves, nothing can start another calculation or change the
+// list, and "Przerwij" appears; all of it is back as it was afterwards.
+void TestDlugaTabela::okno_w_trakcie_pisania()
+{
+    QElapsedTimer stoper;
+    WTrakcie w_trakcie(*formularz, [&stoper](Form1 &) { return stoper.elapsed() > 700; });
+    stoper.start();
+    oblicz();
+
+    QVERIFY(w_trakcie.razy > 0);
+    const Chwila &c = w_trakcie.pierwsza;
+    QVERIFY(!c.oblicz);
+    QVERIFY(!c.dodaj);
+    QVERIFY(!c.kasuj);
+    QVERIFY(c.widok.trimmed().startsWith(QStringLiteral("Godzina")));
+    QVERIFY(c.widok.contains(QStringLiteral("Dzień 1")));
+    QVERIFY2(wiersze_widoku(c.widok) > 0, qPrintable(c.widok.left(300)));
+    QVERIFY2(c.pasek > 0 && c.pasek < 100, qPrintable(QString::number(c.pasek)));
+    // The button shows up once the writing has lasted half a second.
+    QVERIFY(!c.przerwij);
+    if (w_trakcie.gotowe)
+        QVERIFY(w_trakcie.ostatnia.przerwij);
+
+    QVERIFY(pole<QPushButton>(*formularz, "pushButton_oblicz")->isEnabled());
+    QVERIFY(pole<QPushButton>(*formularz, "pushButton_dodaj")->isEnabled());
+    QVERIFY(pole<QPushButton>(*formularz, "pushButton_kasuj")->isEnabled());
+    QVERIFY(!pole<QPushButton>(*formularz, "pushButton_przerwij")->isVisible());
+    QCOMPARE(pole<QProgressBar>(*formularz, "progressBar")->value(), 100);
+    const QString tekst = widok()->toPlainText();
+    QCOMPARE(wiersze_widoku(tekst), maks_wierszy_tabeli);
+    QVERIFY(tekst.contains(uwaga_o_wierszach));
+    QVERIFY(!tekst.contains(uwaga_uzytkownika));
+}
+
+// "Przerwij" leaves the rows written so far, in order, with one note of the
+// user's stop after them; the settings are written as after every press.
+void TestDlugaTabela::przerwij_zostawia_wiersze()
+{
+    QVERIFY(!QFile::exists(QStringLiteral("wyliczak.rc")));
+    WTrakcie w_trakcie(*formularz, [](Form1 &f) {
+        QPushButton *przerwij = pole<QPushButton>(f, "pushButton_przerwij");
+        if (!przerwij->isVisible())
+            return false;
+        przerwij->click();
+        return true;
+    });
+    oblicz();
+    QVERIFY(w_trakcie.gotowe);
+
+    const QString tekst = widok()->toPlainText();
+    QCOMPARE(tekst.count(uwaga_uzytkownika), 1);
+    QVERIFY(!tekst.contains(uwaga_o_wierszach));
+    const int wiersze = wiersze_widoku(tekst);
+    QVERIFY2(wiersze > wiersze_widoku(w_trakcie.ostatnia.widok) && wiersze < maks_wierszy_tabeli,
+             qPrintable(QString::number(wiersze)));
+    // The note follows the last row.
+    static const QRegularExpression ostatni(QStringLiteral("\\d+\\.\\d{3}\\s*") + uwaga_uzytkownika);
+    QVERIFY(tekst.contains(ostatni));
+    QVERIFY(!pole<QPushButton>(*formularz, "pushButton_przerwij")->isVisible());
+    QVERIFY(pole<QPushButton>(*formularz, "pushButton_oblicz")->isEnabled());
+    QVERIFY(QFile::exists(QStringLiteral("wyliczak.rc")));
+
+    // The next press writes the whole table again.
+    oblicz();
+    QCOMPARE(wiersze_widoku(widok()->toPlainText()), maks_wierszy_tabeli);
+}
+
+void TestDlugaTabela::zamkniecie_okna_konczy_nacisniecie_data()
+{
+    QTest::addColumn<int>("sposob");
+    QTest::newRow("Koniec") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("zamknięcie okna") << 2;
+}
+
+// Closing the window while the table is written stops the writing: the
+// press ends at once, and the form can then go.
+void TestDlugaTabela::zamkniecie_okna_konczy_nacisniecie()
+{
+    QFETCH(int, sposob);
+    WTrakcie w_trakcie(*formularz, [sposob](Form1 &f) {
+        if (sposob == 0)
+            kliknij(f, "pushButton_koniec");
+        else if (sposob == 1)
+            QTest::keyClick(&f, Qt::Key_Escape);
+        else
+            f.close();
+        return true;
+    });
+    oblicz();
+    QVERIFY(w_trakcie.gotowe);
+    QVERIFY(!formularz->isVisible());
+    const QString tekst = widok()->toPlainText();
+    QCOMPARE(tekst.count(uwaga_uzytkownika), 1);
+    QVERIFY(wiersze_widoku(tekst) < maks_wierszy_tabeli);
+    formularz.reset();
+}
+
+// A table of an ordinary size is written at once, as before: no event is
+// handled in the middle of the press.
+void TestDlugaTabela::krotka_tabela_bez_zdarzen()
+{
+    kliknij(*formularz, "pushButton_kasuj");
+    ustaw_co_ile(*formularz, 20);
+    int razy = 0;
+    QTimer zegar;
+    connect(&zegar, &QTimer::timeout, this, [&razy] { ++razy; });
+    zegar.start(0);
+    oblicz();
+    QCOMPARE(razy, 0);
+    QVERIFY(wiersze_widoku(widok()->toPlainText()) > 0);
+}
+
+// After the press the view lays the long document out between events; once
+// that is over the scroll bar covers the whole table.
+void TestDlugaTabela::uklad_w_tle_konczy_sie_pelnym_rozmiarem()
+{
+    oblicz();
+    QTextDocument *dokument = widok()->document();
+    QTRY_VERIFY_WITH_TIMEOUT(!widok()->findChild<QObject *>(QStringLiteral("ukladanie_w_tle")), 20000);
+    // The whole table is laid out: the scroll bar spans all of it.
+    const QSizeF rozmiar = dokument->documentLayout()->documentSize();
+    QVERIFY(rozmiar.height() > maks_wierszy_tabeli);
+    QScrollBar *pion = widok()->verticalScrollBar();
+    const int oczekiwane = qCeil(rozmiar.height()) - widok()->viewport()->height();
+    QVERIFY2(qAbs(pion->maximum() - oczekiwane) <= 1,
+             qPrintable(QStringLiteral("%1 %2").arg(pion->maximum()).arg(oczekiwane)));
+    // The view still opens at the top of the table.
+    QCOMPARE(pion->value(), 0);
+}
+
+QTEST_MAIN(TestDlugaTabela)
+#include "tst_dluga_tabela.moc"
