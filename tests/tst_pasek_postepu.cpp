@@ -35,6 +35,8 @@ private slots:
     void rysuje_najwyzej_raz_na_odstep();
     void przywraca_rysowanie_data();
     void przywraca_rysowanie();
+    void rysuje_przy_zdarzeniach_okna_data();
+    void rysuje_przy_zdarzeniach_okna();
 
 private:
     QProgressBar *pasek = nullptr;
@@ -93,6 +95,11 @@ void TestPasekPostepu::przywraca_rysowanie_data()
     QTest::newRow("bar not drawn before") << false;
 }
 
+void TestPasekPostepu::rysuje_przy_zdarzeniach_okna_data()
+{
+    przywraca_rysowanie_data();
+}
+
 void TestPasekPostepu::przywraca_rysowanie()
 {
     QFETCH(bool, przedtem);
@@ -107,6 +114,20 @@ void TestPasekPostepu::przywraca_rysowanie()
     // A bar that was not drawn before is not drawn on its behalf either.
     if (!przedtem)
         QCOMPARE(licznik.malowania, 0);
+}
+
+// Between two draws the window may handle its events: the bar is drawn with
+// them, and held back again afterwards.
+void TestPasekPostepu::rysuje_przy_zdarzeniach_okna()
+{
+    QFETCH(bool, przedtem);
+    pasek->setUpdatesEnabled(przedtem);
+    OdswiezaniePaska odswiezanie(pasek, 60'000);
+    odswiezanie.ustaw(40);
+    QCOMPARE(licznik.malowania, 0);
+    odswiezanie.obsluz_zdarzenia();
+    QCOMPARE(licznik.malowania > 0, przedtem);
+    QVERIFY(!pasek->updatesEnabled());
 }
 
 QTEST_MAIN(TestPasekPostepu)

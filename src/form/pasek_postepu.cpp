@@ -1,5 +1,6 @@
 #include "form/pasek_postepu.h"
 
+#include <QCoreApplication>
 #include <QProgressBar>
 
 OdswiezaniePaska::OdswiezaniePaska(QProgressBar *pasek_, int odstep)
@@ -23,4 +24,12 @@ void OdswiezaniePaska::ustaw(int wartosc)
         pasek->setUpdatesEnabled(false);
         zegar.restart();
     }
+}
+
+void OdswiezaniePaska::obsluz_zdarzenia()
+{
+    pasek->setUpdatesEnabled(rysowanie);
+    QCoreApplication::processEvents();
+    pasek->setUpdatesEnabled(false);
+    zegar.restart();
 }

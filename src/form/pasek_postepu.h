@@ -20,6 +20,10 @@ public:
 
     void ustaw(int wartosc);
 
+    // Lets the window handle its pending events, the bar drawn with them as
+    // usual.
+    void obsluz_zdarzenia();
+
 private:
     QProgressBar *pasek;
     QElapsedTimer zegar;

@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QBoxLayout>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -104,11 +103,13 @@ bool Form1::wypisz_tabele(const ZebranaTabela &tabela)
     bool wlaczone[std::size(przyciski)] = {};
     QWidget *fokus = nullptr;
     QWidget *fokus_zastepczy = nullptr;
+    const QString format = ui.progressBar->format();
     auto odblokuj = qScopeGuard([&] {
         if (!pisanie_tabeli)
             return;
         pisanie_tabeli = false;
         pushButton_przerwij->hide();
+        ui.progressBar->setFormat(format);
         for (std::size_t i = 0; i < std::size(przyciski); ++i)
             przyciski[i]->setEnabled(wlaczone[i]);
         // Disabling the button that had the focus moved it on.
@@ -135,7 +136,13 @@ bool Form1::wypisz_tabele(const ZebranaTabela &tabela)
         }
         if (zegar.elapsed() >= pokaz_przerwij_po_ms)
             pushButton_przerwij->show();
-        QCoreApplication::processEvents();
+        // The bar's value follows the minutes of the rows, which may have
+        // passed the end of absorption long before the last row: its text
+        // tells how much of the table is written.
+        ui.progressBar->setFormat(QStringLiteral("Pisanie tabeli – %1 z %2 wierszy")
+                                      .arg(kawalki[i].pierwszy + kawalki[i].wiersze)
+                                      .arg(tabela.wiersze()));
+        pasek.obsluz_zdarzenia();
         ostatnie_zdarzenia = zegar.elapsed();
         if (przerwij_tabele)
             return false;
