@@ -89,6 +89,63 @@ private slots:
     }
     void cleanupTestCase() { formularz.reset(); }
 
+    // The collected rows of a run: a piece for every day, none longer than
+    // the limits, together the rows in their order with their states.
+    void zebrana_tabela_data()
+    {
+        QTest::addColumn<float>("poczatek");
+        QTest::addColumn<int>("co_ile");
+        QTest::addColumn<int>("wierszy");
+        QTest::addColumn<int>("ostatni_dzien");
+        QTest::newRow("kilka wierszy") << 960.0f << 20 << 13 << 0;
+        QTest::newRow("trzy doby co minutę od 18:00") << 1080.0f << 1 << 3 * 1440 << 0;
+        QTest::newRow("doba od północy co minutę") << 0.0f << 1 << 1440 << 0;
+        QTest::newRow("dalszy ciąg dnia bez nagłówka") << 600.0f << 1 << 300 << 1;
+    }
+    void zebrana_tabela()
+    {
+        QFETCH(float, poczatek);
+        QFETCH(int, co_ile);
+        QFETCH(int, wierszy);
+        QFETCH(int, ostatni_dzien);
+        ZebranaTabela tabela(0.2, 4.0);
+        QString wszystkie;
+        QList<int> dni;
+        int dzien = ostatni_dzien;
+        for (int i = 0; i < wierszy; ++i) {
+            const float t = poczatek + float(i * co_ile);
+            const float s = float(i % 50) / 10.0f;
+            tabela.dodaj({t, s * 7, i % 101}, s, ostatni_dzien);
+            const CzasWiersza c = ::czas_wiersza(t);
+            if (c.dzien != dzien)
+                dni << c.dzien;
+            dzien = c.dzien;
+            wszystkie += wiersz_html(c.godzina, c.minuta, s, 0.2, 4.0);
+        }
+        QCOMPARE(ostatni_dzien, dzien);
+        QCOMPARE(tabela.wiersze(), wierszy);
+
+        QString razem;
+        QList<int> naglowki;
+        int nastepny = 0;
+        for (const ZebranaTabela::Kawalek &k : tabela.kawalki()) {
+            QCOMPARE(k.pierwszy, nastepny);
+            QVERIFY(k.wiersze > 0);
+            QVERIFY(k.wiersze <= (nastepny == 0 ? wierszy_pierwszego_kawalka : wierszy_kawalka));
+            if (k.dzien != 0)
+                naglowki << k.dzien;
+            razem += k.html;
+            nastepny += k.wiersze;
+        }
+        QCOMPARE(nastepny, wierszy);
+        QCOMPARE(naglowki, dni);
+        QCOMPARE(razem, wszystkie);
+        for (int i = 0; i < wierszy; i += 97) {
+            QCOMPARE(tabela.stan(i).czas, poczatek + float(i * co_ile));
+            QCOMPARE(tabela.stan(i).postep, i % 101);
+        }
+    }
+
     void wiersz_dokladnie_data()
     {
         QTest::addColumn<int>("godzina");

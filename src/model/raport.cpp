@@ -96,7 +96,8 @@ void ZebranaTabela::dodaj(const Stan &stan, float stezenie, int &ostatni_dzien)
     const int wiersz = wiersze();
     const bool nowy_dzien = ostatni_dzien != c.dzien;
     if (nowy_dzien || czesci.empty() ||
-        (czesci.size() == 1 && czesci[0].wiersze == wierszy_pierwszego_kawalka)) {
+        (czesci.size() == 1 && czesci[0].wiersze == wierszy_pierwszego_kawalka) ||
+        czesci.back().wiersze == wierszy_kawalka) {
         Kawalek k;
         k.dzien = nowy_dzien ? c.dzien : 0;
         k.pierwszy = wiersz;

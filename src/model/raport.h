@@ -35,10 +35,12 @@ QString dwie_cyfry(int wartosc);
 
 // The rows of a writing run, collected while the simulation runs and written
 // into the results view once it is over. Each day heading opens a piece of
-// rows, inserted in one call: inserting each row on its own makes the
-// document's work grow with the square of the number of rows, and so does a
-// piece with more rows than a day holds. The first piece is kept short, so
-// that the first rows can be shown while the rest is still being written.
+// rows, inserted in one call: every insertion costs time in proportion to
+// what the document already holds, so inserting each row on its own makes the
+// work grow with the square of the number of rows. A piece holds at most half
+// a day of one-minute rows, so the window waits for no single insertion long;
+// the first piece is shorter still, so that the first rows can be shown
+// while the rest is being written.
 class ZebranaTabela
 {
 public:
@@ -75,8 +77,9 @@ private:
     std::vector<Stan> stany;
 };
 
-// Rows of the first piece of a table at most.
+// Rows of the first piece of a table, and of any other piece, at most.
 constexpr int wierszy_pierwszego_kawalka = 100;
+constexpr int wierszy_kawalka = 720;
 
 // Note after a table whose run reached its time bound `granica` before the
 // body was clear of alcohol.
