@@ -122,9 +122,11 @@ bool Form1::wypisz_tabele(const ZebranaTabela &tabela)
     zegar.start();
     qint64 ostatnie_zdarzenia = 0;
     for (std::size_t i = 1; i < kawalki.size(); ++i) {
-        pisz(kawalki[i]);
-        if (zegar.elapsed() - ostatnie_zdarzenia < odstep_zdarzen_ms)
+        // Events first of all, so the first rows are painted at once.
+        if (pisanie_tabeli && zegar.elapsed() - ostatnie_zdarzenia < odstep_zdarzen_ms) {
+            pisz(kawalki[i]);
             continue;
+        }
         if (!pisanie_tabeli) {
             pisanie_tabeli = true;
             fokus = QApplication::focusWidget();
@@ -140,12 +142,13 @@ bool Form1::wypisz_tabele(const ZebranaTabela &tabela)
         // passed the end of absorption long before the last row: its text
         // tells how much of the table is written.
         ui.progressBar->setFormat(QStringLiteral("Pisanie tabeli – %1 z %2 wierszy")
-                                      .arg(kawalki[i].pierwszy + kawalki[i].wiersze)
+                                      .arg(kawalki[i].pierwszy)
                                       .arg(tabela.wiersze()));
         pasek.obsluz_zdarzenia();
         ostatnie_zdarzenia = zegar.elapsed();
         if (przerwij_tabele)
             return false;
+        pisz(kawalki[i]);
     }
     return true;
 }
