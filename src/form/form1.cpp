@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "form/pole_dziesietne.h"
 #include "form/dokument_wynikow.h"
+#include "form/pole_dziesietne.h"
 
 Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
