@@ -22,6 +22,7 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
     polacz_sygnaly();
     przygotuj_cofanie();
     przygotuj_przerywanie();
+    przygotuj_eksport();
 }
 
 Form1::~Form1() = default;

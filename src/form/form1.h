@@ -3,9 +3,12 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QList>
 
 #include <functional>
+#include <memory>
 
+#include "model/eksport.h"
 #include "ui_form.h"
 
 class QScrollArea;
@@ -18,6 +21,12 @@ struct OdczytaneUstawienia;
 struct OcenaProby;
 class QAction;
 class QUndoStack;
+class QIODevice;
+class QMenu;
+class QPagedPaintDevice;
+class QPrinter;
+class QTextDocument;
+class QTextTable;
 class WykresWynikow;
 
 // The program's only window. The slots are declared in the order of their
@@ -94,6 +103,22 @@ public:
     void wyczysc_wykres(const QString &powod);
     void ustaw_czcionke_wykresu(const QFont &font);
     void wlacz_wykres(bool wlaczony);
+
+    // Results leaving the program: the clipboard, CSV, PDF and the printer.
+    // The rows are those of the table the results view shows, empty when it
+    // shows none. The members that write take the path; only the *_z_okna
+    // ones ask for it.
+    QList<WierszTabeli> wiersze_tabeli() const;
+    QList<WierszTabeli> zaznaczone_wiersze() const;
+    void kopiuj_zaznaczenie();
+    void kopiuj_jako_tabele();
+    QMenu *menu_wynikow(const QPoint &pozycja);
+    bool zapisz_tabele_csv(const QString &sciezka);
+    bool zapisz_pdf(const QString &sciezka);
+    bool drukuj(QPrinter *drukarka);
+    void zapisz_csv_z_okna();
+    void zapisz_pdf_z_okna();
+    void drukuj_z_okna();
 
 private:
     void polacz_sygnaly();
@@ -180,6 +205,20 @@ private:
     void dopasuj_okno();
     void showEvent(QShowEvent *zdarzenie) override;
 
+    // Results leaving the program: the rows of the last table, kept as the
+    // simulation hands them to the table, and the actions of the results'
+    // context menu.
+    void przygotuj_eksport();
+    void odswiez_akcje_eksportu();
+    void zacznij_wiersze_tabeli();
+    void dodaj_wiersz_tabeli(float czas, float stezenie);
+    QList<QTextTable *> tabele_wierszy() const;
+    QString wybierz_plik_do_zapisu(const QString &tytul, const QString &filtr, const QString &rozszerzenie,
+                                   const QString &rodzaj = {});
+    bool zapisz_plik(const QString &sciezka, const std::function<bool(QIODevice &)> &pisz);
+    std::unique_ptr<QTextDocument> dokument_wydruku() const;
+    bool rysuj_wydruk(QTextDocument &dokument, QPagedPaintDevice &urzadzenie) const;
+
     Ui_Form ui;
     QUndoStack *cofanie = nullptr;
     QAction *akcja_cofnij = nullptr;
@@ -193,6 +232,17 @@ private:
     bool pisanie_tabeli = false;   // the window handles events in the middle of a table
     bool przerwij_tabele = false;  // "Przerwij" pressed, or the window closed, meanwhile
     bool wynik_odkladany = false;  // the press gives the document back to the view at its end
+
+    // Results leaving the program.
+    QList<WierszTabeli> wiersze_tabeli_wynikow;
+    struct AkcjeEksportu
+    {
+        QAction *kopiuj_tabele = nullptr;
+        QAction *zapisz_csv = nullptr;
+        QAction *zapisz_pdf = nullptr;
+        QAction *drukuj = nullptr;
+    } akcje_eksportu;
+    QString katalog_zapisu;
 };
 
 #endif

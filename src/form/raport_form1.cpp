@@ -26,6 +26,7 @@ constexpr int pokaz_przerwij_po_ms = 500;
 
 void Form1::naglowek_wynikow()
 {
+    zacznij_wiersze_tabeli();
     ui.textBrowser_wynik->insertHtml(naglowek_tabeli_html());
 }
 

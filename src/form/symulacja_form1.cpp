@@ -29,6 +29,7 @@ bool Form1::wiersz_symulacji(PisanieTabeli &pisanie, float czas, float gramy, fl
             wartosc = int(postep);
     }
     pisanie.tabela->dodaj({czas, gramy, wartosc}, stezenie, ostatni_dzien);
+    dodaj_wiersz_tabeli(czas, stezenie);
     return true;
 }
 

@@ -1,0 +1,411 @@
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include "form/form1.h"
+#include "model/eksport.h"
+#include "model/napoj.h"
+#include "model/raport.h"
+#include "model/stan_modelu.h"
+
+namespace {
+
+// Ctrl+C in the results view: the rows go to the clipboard as a table beside
+// the HTML the view puts there itself.
+class KopiowanieWynikow : public QObject
+{
+public:
+    KopiowanieWynikow(Form1 *formularz, QObject *rodzic) : QObject(rodzic), formularz(formularz) {}
+
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
+    {
+        if (zdarzenie->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(zdarzenie)->matches(QKeySequence::Copy)) {
+            formularz->kopiuj_zaznaczenie();
+            return true;
+        }
+        return QObject::eventFilter(obiekt, zdarzenie);
+    }
+
+private:
+    Form1 *formularz;
+};
+
+QString tekst_komorki(QTextTable *tabela, int kolumna)
+{
+    return tabela->cellAt(0, kolumna).firstCursorPosition().block().text();
+}
+
+QAction *nowa_akcja(QWidget *rodzic, const char *nazwa, const QString &tekst, const QKeySequence &skrot)
+{
+    auto *akcja = new QAction(tekst, rodzic);
+    akcja->setObjectName(QLatin1String(nazwa));
+    akcja->setShortcut(skrot);
+    // Only while the results tab has the focus: elsewhere these keys belong
+    // to the settings and the form.
+    akcja->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    rodzic->addAction(akcja);
+    return akcja;
+}
+
+// Points of the page's furniture are scaled to the device the document is
+// laid out for, so the printout looks the same at any resolution.
+qreal milimetry(const QPaintDevice &urzadzenie, qreal mm)
+{
+    return urzadzenie.logicalDpiY() * mm / 25.4;
+}
+
+}  // namespace
+
+void Form1::przygotuj_eksport()
+{
+    akcje_eksportu.kopiuj_tabele =
+        nowa_akcja(ui.tab, "akcja_kopiuj_tabele", QStringLiteral("Kopiuj jako tabelę"),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    akcje_eksportu.zapisz_csv =
+        nowa_akcja(ui.tab, "akcja_zapisz_csv", QStringLiteral("Zapisz tabelę jako CSV…"), QKeySequence::Save);
+    akcje_eksportu.zapisz_pdf =
+        nowa_akcja(ui.tab, "akcja_zapisz_pdf", QStringLiteral("Zapisz jako PDF…"), QKeySequence::SaveAs);
+    akcje_eksportu.drukuj =
+        nowa_akcja(ui.tab, "akcja_drukuj", QStringLiteral("Drukuj…"), QKeySequence::Print);
+    connect(akcje_eksportu.kopiuj_tabele, &QAction::triggered, this, &Form1::kopiuj_jako_tabele);
+    connect(akcje_eksportu.zapisz_csv, &QAction::triggered, this, &Form1::zapisz_csv_z_okna);
+    connect(akcje_eksportu.zapisz_pdf, &QAction::triggered, this, &Form1::zapisz_pdf_z_okna);
+    connect(akcje_eksportu.drukuj, &QAction::triggered, this, &Form1::drukuj_z_okna);
+
+    ui.textBrowser_wynik->installEventFilter(new KopiowanieWynikow(this, this));
+    ui.textBrowser_wynik->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui.textBrowser_wynik, &QWidget::customContextMenuRequested, this, [this](const QPoint &pozycja) {
+        QMenu *menu = menu_wynikow(pozycja);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(ui.textBrowser_wynik->viewport()->mapToGlobal(pozycja));
+    });
+
+    // A table appears or goes only through these two buttons.
+    connect(ui.pushButton_oblicz, &QPushButton::clicked, this, &Form1::odswiez_akcje_eksportu);
+    connect(ui.pushButton_kasuj, &QPushButton::clicked, this, &Form1::odswiez_akcje_eksportu);
+    odswiez_akcje_eksportu();
+}
+
+void Form1::odswiez_akcje_eksportu()
+{
+    const bool jest_tabela = !tabele_wierszy().isEmpty();
+    akcje_eksportu.kopiuj_tabele->setEnabled(jest_tabela);
+    akcje_eksportu.zapisz_csv->setEnabled(jest_tabela);
+    akcje_eksportu.zapisz_pdf->setEnabled(jest_tabela);
+    akcje_eksportu.drukuj->setEnabled(jest_tabela);
+}
+
+void Form1::zacznij_wiersze_tabeli()
+{
+    wiersze_tabeli_wynikow.clear();
+}
+
+void Form1::dodaj_wiersz_tabeli(float czas, float stezenie)
+{
+    wiersze_tabeli_wynikow.append(wiersz_tabeli(czas, najwczesniejszy_poczatek, stezenie,
+                                                ui.doubleSpinBox_dop_stez->value(),
+                                                ui.doubleSpinBox_dawka_smiertelna->value()));
+}
+
+QList<QTextTable *> Form1::tabele_wierszy() const
+{
+    // The view shows the rows of the last table only while nothing else has
+    // been written over it: its tables after the header must be those rows.
+    QList<QTextTable *> tabele;
+    if (wiersze_tabeli_wynikow.isEmpty())
+        return tabele;
+    bool po_naglowku = false;
+    const auto ramki = ui.textBrowser_wynik->document()->rootFrame()->childFrames();
+    for (QTextFrame *ramka : ramki) {
+        auto *tabela = qobject_cast<QTextTable *>(ramka);
+        if (!tabela || tabela->rows() != 1 || tabela->columns() != 2)
+            continue;
+        if (po_naglowku)
+            tabele.append(tabela);
+        else
+            po_naglowku = tekst_komorki(tabela, 0) == QLatin1String("Godzina");
+    }
+    if (tabele.size() != wiersze_tabeli_wynikow.size() ||
+        tekst_komorki(tabele.first(), 0) != godzina_wiersza(wiersze_tabeli_wynikow.first()) ||
+        tekst_komorki(tabele.last(), 0) != godzina_wiersza(wiersze_tabeli_wynikow.last()))
+        tabele.clear();
+    return tabele;
+}
+
+QList<WierszTabeli> Form1::wiersze_tabeli() const
+{
+    return tabele_wierszy().isEmpty() ? QList<WierszTabeli>() : wiersze_tabeli_wynikow;
+}
+
+QList<WierszTabeli> Form1::zaznaczone_wiersze() const
+{
+    const QTextCursor kursor = ui.textBrowser_wynik->textCursor();
+    if (!kursor.hasSelection())
+        return {};
+    const int od = kursor.selectionStart();
+    const int do_ = kursor.selectionEnd();
+    const QList<QTextTable *> tabele = tabele_wierszy();
+    QList<WierszTabeli> wiersze;
+    for (qsizetype k = 0; k < tabele.size(); ++k) {
+        // A row counts when any part of it is selected.
+        if (tabele[k]->firstPosition() < do_ && tabele[k]->lastPosition() >= od)
+            wiersze.append(wiersze_tabeli_wynikow[k]);
+    }
+    return wiersze;
+}
+
+void Form1::kopiuj_zaznaczenie()
+{
+    ui.textBrowser_wynik->copy();
+    const QList<WierszTabeli> wiersze = zaznaczone_wiersze();
+    if (wiersze.isEmpty())
+        return;
+    // Everything the view offers stays; only its plain text becomes the table.
+    QClipboard *schowek = QGuiApplication::clipboard();
+    const QMimeData *widoku = schowek->mimeData();
+    auto *dane = new QMimeData;
+    if (widoku) {
+        const QStringList formaty = widoku->formats();
+        for (const QString &format : formaty)
+            dane->setData(format, widoku->data(format));
+    }
+    dane->setText(tekst_tabeli(wiersze));
+    schowek->setMimeData(dane);
+}
+
+void Form1::kopiuj_jako_tabele()
+{
+    QList<WierszTabeli> wiersze = zaznaczone_wiersze();
+    if (wiersze.isEmpty())
+        wiersze = wiersze_tabeli();
+    if (wiersze.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(tekst_tabeli(wiersze));
+}
+
+QMenu *Form1::menu_wynikow(const QPoint &pozycja)
+{
+    QTextBrowser *widok = ui.textBrowser_wynik;
+    const QPoint w_dokumencie =
+        pozycja + QPoint(widok->horizontalScrollBar()->value(), widok->verticalScrollBar()->value());
+    QMenu *menu = widok->createStandardContextMenu(w_dokumencie);
+    menu->setParent(widok, menu->windowFlags());
+
+    // The standard "Copy" is replaced by one that also puts the rows on the
+    // clipboard as a table, as Ctrl+C does.
+    if (QAction *standardowa = menu->findChild<QAction *>(QStringLiteral("edit-copy"))) {
+        auto *kopiuj = new QAction(standardowa->icon(), standardowa->text(), menu);
+        kopiuj->setObjectName(QStringLiteral("edit-copy"));
+        kopiuj->setEnabled(standardowa->isEnabled());
+        connect(kopiuj, &QAction::triggered, this, &Form1::kopiuj_zaznaczenie);
+        menu->insertAction(standardowa, kopiuj);
+        menu->removeAction(standardowa);
+        standardowa->deleteLater();
+    }
+
+    odswiez_akcje_eksportu();
+    menu->addSeparator();
+    menu->addAction(akcje_eksportu.kopiuj_tabele);
+    menu->addAction(akcje_eksportu.zapisz_csv);
+    menu->addSeparator();
+    menu->addAction(akcje_eksportu.zapisz_pdf);
+    menu->addAction(akcje_eksportu.drukuj);
+    return menu;
+}
+
+QString Form1::wybierz_plik_do_zapisu(const QString &tytul, const QString &filtr, const QString &rozszerzenie,
+                                      const QString &rodzaj)
+{
+    if (katalog_zapisu.isEmpty()) {
+        katalog_zapisu = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (katalog_zapisu.isEmpty() || !QDir(katalog_zapisu).exists())
+            katalog_zapisu = QDir::homePath();
+    }
+    QFileDialog okno(this, tytul, katalog_zapisu, filtr);
+    okno.setAcceptMode(QFileDialog::AcceptSave);
+    okno.setDefaultSuffix(rozszerzenie);
+    okno.selectFile(proponowana_nazwa_pliku(QDate::currentDate(), rozszerzenie, rodzaj));
+    if (okno.exec() != QDialog::Accepted || okno.selectedFiles().isEmpty())
+        return QString();
+    const QString sciezka = okno.selectedFiles().constFirst();
+    katalog_zapisu = QFileInfo(sciezka).absolutePath();
+    return sciezka;
+}
+
+bool Form1::zapisz_plik(const QString &sciezka, const std::function<bool(QIODevice &)> &pisz)
+{
+    // Written beside the old file and put in its place only when complete,
+    // so a failure leaves the old file as it was.
+    QSaveFile plik(sciezka);
+    QString blad;
+    if (!plik.open(QIODevice::WriteOnly)) {
+        blad = plik.errorString();
+    } else if (!pisz(plik) || plik.error() != QFileDevice::NoError) {
+        blad = plik.errorString();
+        plik.cancelWriting();
+    } else if (!plik.commit()) {
+        blad = plik.errorString();
+    } else {
+        return true;
+    }
+
+    QMessageBox okno(QMessageBox::Warning, QStringLiteral("Błąd zapisu"),
+                     QStringLiteral("Nie udało się zapisać pliku\n%1").arg(QDir::toNativeSeparators(sciezka)),
+                     QMessageBox::Ok, this);
+    okno.setObjectName(QStringLiteral("komunikat_bledu_zapisu"));
+    okno.setInformativeText(QStringLiteral("Przyczyna: %1\nPlik o tej nazwie, jeśli już istniał, pozostał "
+                                           "bez zmian.")
+                                .arg(blad));
+    okno.exec();
+    return false;
+}
+
+bool Form1::zapisz_tabele_csv(const QString &sciezka)
+{
+    const QByteArray csv = csv_tabeli(wiersze_tabeli());
+    return zapisz_plik(sciezka, [&csv](QIODevice &plik) { return plik.write(csv) == csv.size(); });
+}
+
+void Form1::zapisz_csv_z_okna()
+{
+    if (wiersze_tabeli().isEmpty())
+        return;
+    const QString sciezka = wybierz_plik_do_zapisu(QStringLiteral("Zapisz tabelę jako CSV"),
+                                                   QStringLiteral("Pliki CSV (*.csv);;Wszystkie pliki (*)"),
+                                                   QStringLiteral("csv"));
+    if (!sciezka.isEmpty())
+        zapisz_tabele_csv(sciezka);
+}
+
+std::unique_ptr<QTextDocument> Form1::dokument_wydruku() const
+{
+    std::unique_ptr<QTextDocument> dokument(ui.textBrowser_wynik->document()->clone());
+    dokument->setDefaultFont(ui.textBrowser_wynik->font());
+    return dokument;
+}
+
+bool Form1::rysuj_wydruk(QTextDocument &dokument, QPagedPaintDevice &urzadzenie) const
+{
+    QPainter malarz;
+    if (!malarz.begin(&urzadzenie))
+        return false;
+
+    // The document is laid out for the device itself: fonts and the table's
+    // fixed widths then come out at their size on paper.
+    dokument.documentLayout()->setPaintDevice(&urzadzenie);
+    const QRectF strona = urzadzenie.pageLayout().paintRectPixels(urzadzenie.logicalDpiY());
+    QFont czcionka = ui.textBrowser_wynik->font();
+    czcionka.setPointSizeF(8);
+    malarz.setFont(czcionka);
+    const QFontMetricsF miara(czcionka, &urzadzenie);
+    const qreal linia = miara.height();
+    const qreal odstep = milimetry(urzadzenie, 4);
+    const qreal gora = linia + odstep;
+    const qreal tresc = strona.height() - 2 * (linia + odstep);
+    if (tresc <= 0)
+        return false;
+    dokument.setPageSize(QSizeF(strona.width(), tresc));
+
+    const int stron = dokument.pageCount();
+    const QString naglowek = naglowek_wydruku();
+    const QString data = data_wydruku(QDateTime::currentDateTime());
+    const QString ostrzezenie = ostrzezenie_wydruku();
+    const QPen kreska(QColor(0x80, 0x80, 0x80), milimetry(urzadzenie, 0.2));
+    QAbstractTextDocumentLayout::PaintContext kontekst;
+    // Black on white whatever the desktop's theme; the rows keep their colours.
+    kontekst.palette.setColor(QPalette::Text, Qt::black);
+
+    for (int k = 0; k < stron; ++k) {
+        if (k > 0 && !urzadzenie.newPage())
+            return false;
+        const QRectF gorna(0, 0, strona.width(), linia);
+        const QRectF dolna(0, strona.height() - linia, strona.width(), linia);
+        malarz.setPen(Qt::black);
+        malarz.drawText(gorna, Qt::AlignLeft | Qt::AlignVCenter, naglowek);
+        malarz.drawText(gorna, Qt::AlignRight | Qt::AlignVCenter, data);
+        malarz.drawText(dolna, Qt::AlignLeft | Qt::AlignVCenter, ostrzezenie);
+        malarz.drawText(dolna, Qt::AlignRight | Qt::AlignVCenter, stopka_wydruku(k + 1, stron));
+        malarz.setPen(kreska);
+        malarz.drawLine(QPointF(0, linia + odstep / 2), QPointF(strona.width(), linia + odstep / 2));
+        malarz.drawLine(QPointF(0, dolna.top() - odstep / 2),
+                        QPointF(strona.width(), dolna.top() - odstep / 2));
+
+        malarz.save();
+        malarz.translate(0, gora - k * tresc);
+        kontekst.clip = QRectF(0, k * tresc, strona.width(), tresc);
+        malarz.setClipRect(kontekst.clip);
+        dokument.documentLayout()->draw(&malarz, kontekst);
+        malarz.restore();
+    }
+    return malarz.end();
+}
+
+bool Form1::zapisz_pdf(const QString &sciezka)
+{
+    if (wiersze_tabeli().isEmpty())
+        return false;
+    const std::unique_ptr<QTextDocument> dokument = dokument_wydruku();
+    return zapisz_plik(sciezka, [this, &dokument](QIODevice &plik) {
+        QPdfWriter pdf(&plik);
+        pdf.setTitle(QStringLiteral("Wyliczak – wyniki obliczeń"));
+        pdf.setCreator(naglowek_wydruku());
+        pdf.setResolution(300);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        return rysuj_wydruk(*dokument, pdf);
+    });
+}
+
+bool Form1::drukuj(QPrinter *drukarka)
+{
+    if (wiersze_tabeli().isEmpty())
+        return false;
+    const std::unique_ptr<QTextDocument> dokument = dokument_wydruku();
+    return rysuj_wydruk(*dokument, *drukarka);
+}
+
+void Form1::zapisz_pdf_z_okna()
+{
+    if (wiersze_tabeli().isEmpty())
+        return;
+    const QString sciezka = wybierz_plik_do_zapisu(
+        QStringLiteral("Zapisz wyniki jako PDF"),
+        QStringLiteral("Dokumenty PDF (*.pdf);;Wszystkie pliki (*)"), QStringLiteral("pdf"));
+    if (!sciezka.isEmpty())
+        zapisz_pdf(sciezka);
+}
+
+void Form1::drukuj_z_okna()
+{
+    if (wiersze_tabeli().isEmpty())
+        return;
+    QPrinter drukarka(QPrinter::HighResolution);
+    drukarka.setDocName(QStringLiteral("Wyliczak – wyniki obliczeń"));
+    QPrintDialog okno(&drukarka, this);
+    okno.setWindowTitle(QStringLiteral("Drukuj wyniki"));
+    if (okno.exec() != QDialog::Accepted)
+        return;
+    if (!drukuj(&drukarka))
+        QMessageBox::warning(this, QStringLiteral("Błąd drukowania"),
+                             QStringLiteral("Nie udało się wydrukować wyników."));
+}
