@@ -20,6 +20,9 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <cerrno>
+#include <cstring>
+
 #include "form/form1.h"
 #include "model/eksport.h"
 #include "model/napoj.h"
@@ -82,11 +85,12 @@ void Form1::przygotuj_eksport()
         nowa_akcja(ui.tab, "akcja_kopiuj_tabele", QStringLiteral("Kopiuj jako tabelę"),
                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     akcje_eksportu.zapisz_csv =
-        nowa_akcja(ui.tab, "akcja_zapisz_csv", QStringLiteral("Zapisz tabelę jako CSV…"), QKeySequence::Save);
-    akcje_eksportu.zapisz_pdf =
-        nowa_akcja(ui.tab, "akcja_zapisz_pdf", QStringLiteral("Zapisz jako PDF…"), QKeySequence::SaveAs);
+        nowa_akcja(ui.tab, "akcja_zapisz_csv", QStringLiteral("Zapisz tabelę jako CSV…"),
+                   QKeySequence(Qt::CTRL | Qt::Key_S));
+    akcje_eksportu.zapisz_pdf = nowa_akcja(ui.tab, "akcja_zapisz_pdf", QStringLiteral("Zapisz jako PDF…"),
+                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     akcje_eksportu.drukuj =
-        nowa_akcja(ui.tab, "akcja_drukuj", QStringLiteral("Drukuj…"), QKeySequence::Print);
+        nowa_akcja(ui.tab, "akcja_drukuj", QStringLiteral("Drukuj…"), QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(akcje_eksportu.kopiuj_tabele, &QAction::triggered, this, &Form1::kopiuj_jako_tabele);
     connect(akcje_eksportu.zapisz_csv, &QAction::triggered, this, &Form1::zapisz_csv_z_okna);
     connect(akcje_eksportu.zapisz_pdf, &QAction::triggered, this, &Form1::zapisz_pdf_z_okna);
@@ -219,8 +223,7 @@ QMenu *Form1::menu_wynikow(const QPoint &pozycja)
         kopiuj->setEnabled(standardowa->isEnabled());
         connect(kopiuj, &QAction::triggered, this, &Form1::kopiuj_zaznaczenie);
         menu->insertAction(standardowa, kopiuj);
-        menu->removeAction(standardowa);
-        standardowa->deleteLater();
+        delete standardowa;
     }
 
     odswiez_akcje_eksportu();
@@ -258,10 +261,14 @@ bool Form1::zapisz_plik(const QString &sciezka, const std::function<bool(QIODevi
     // so a failure leaves the old file as it was.
     QSaveFile plik(sciezka);
     QString blad;
+    errno = 0;
     if (!plik.open(QIODevice::WriteOnly)) {
         blad = plik.errorString();
-    } else if (!pisz(plik) || plik.error() != QFileDevice::NoError) {
-        blad = plik.errorString();
+    } else if (!pisz(plik) || !plik.flush() || plik.error() != QFileDevice::NoError) {
+        // Flushed here: a write cut short at the end of the disc fails the
+        // flush, while the commit would still put the cut file in place.
+        const int numer = errno;
+        blad = numer != 0 ? QString::fromLocal8Bit(std::strerror(numer)) : plik.errorString();
         plik.cancelWriting();
     } else if (!plik.commit()) {
         blad = plik.errorString();

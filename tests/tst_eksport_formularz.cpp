@@ -1,0 +1,583 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTimer>
+
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+#include "form/form1.h"
+#include "impreza_testowa.h"
+#include "wersja.h"
+
+namespace {
+
+const QString naglowek_schowka = QStringLiteral("Dzień\tGodzina\tStężenie [‰]");
+
+// The rows the results view shows, read from its text alone: "day⇥hh:mm⇥value"
+// with the day from the heading above each row.
+QStringList wiersze_widoku(const QTextBrowser *widok)
+{
+    static const QRegularExpression wzor(QStringLiteral("Dzień (\\d+)|(\\d\\d:\\d\\d)\\s+(\\d+\\.\\d{3})"));
+    QStringList wiersze;
+    QString dzien;
+    auto it = wzor.globalMatch(widok->toPlainText());
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (m.hasCaptured(1))
+            dzien = m.captured(1);
+        else
+            wiersze << dzien + QLatin1Char('\t') + m.captured(2) + QLatin1Char('\t') + m.captured(3);
+    }
+    return wiersze;
+}
+
+QString jako_schowek(const QStringList &wiersze)
+{
+    return naglowek_schowka + QLatin1Char('\n') + wiersze.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// Closes every message box that opens while it lives and keeps its texts.
+class ZamykanieKomunikatow
+{
+public:
+    ZamykanieKomunikatow()
+    {
+        QObject::connect(&zegar, &QTimer::timeout, [this] {
+            if (auto *okno = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                teksty << okno->objectName() + QLatin1Char('|') + okno->text() + QLatin1Char('|') +
+                              okno->informativeText();
+                okno->done(QMessageBox::Ok);
+            }
+        });
+        zegar.start(10);
+    }
+    QStringList teksty;
+
+private:
+    QTimer zegar;
+};
+
+// Output of a tool of poppler-utils, or a failure that names the tool.
+QByteArray uruchom(const QString &narzedzie, const QStringList &argumenty)
+{
+    const QString program = QStandardPaths::findExecutable(narzedzie);
+    if (program.isEmpty()) {
+        qWarning("%s is missing (Debian package poppler-utils)", qPrintable(narzedzie));
+        return QByteArray();
+    }
+    QProcess proces;
+    proces.start(program, argumenty);
+    if (!proces.waitForFinished(60000) || proces.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(narzedzie), proces.readAllStandardError().constData());
+        return QByteArray();
+    }
+    return proces.readAllStandardOutput();
+}
+
+int liczba_stron(const QString &pdf)
+{
+    static const QRegularExpression wzor(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                         QRegularExpression::MultilineOption);
+    const auto m = wzor.match(QString::fromUtf8(uruchom(QStringLiteral("pdfinfo"), {pdf})));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The printed text with the row's time and value on one line, as a row reads.
+bool zawiera_wiersz(const QString &tekst, const QString &wiersz)
+{
+    const QStringList pola = wiersz.split(QLatin1Char('\t'));
+    const QRegularExpression wzor(QRegularExpression::escape(pola[1]) + QStringLiteral("[ \\t]+") +
+                                  QRegularExpression::escape(pola[2]));
+    return tekst.contains(wzor);
+}
+
+QByteArray zawartosc(const QString &sciezka)
+{
+    QFile plik(sciezka);
+    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray("<brak pliku>");
+}
+
+}  // namespace
+
+class TestEksportFormularz : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void schowek_zaznaczenia_data();
+    void schowek_zaznaczenia();
+    void csv_przykladu_data();
+    void csv_przykladu();
+    void pdf_wynikow_data();
+    void pdf_wynikow();
+    void wydruk_niezalezny_od_motywu();
+    void nieudany_zapis_data();
+    void nieudany_zapis();
+    void zapis_z_okna_wyboru();
+    void menu_wynikow_data();
+    void menu_wynikow();
+
+private:
+    template <typename T>
+    T *widzet(const char *nazwa) const
+    {
+        T *w = formularz->findChild<T *>(nazwa);
+        if (!w)
+            qFatal("no widget %s", nazwa);
+        return w;
+    }
+    QTextBrowser *widok() const { return widzet<QTextBrowser>("textBrowser_wynik"); }
+    void oblicz() { QTest::mouseClick(widzet<QPushButton>("pushButton_oblicz"), Qt::LeftButton); }
+    void ustaw_impreze(const QString &impreza);
+
+    KatalogTestowy katalog;
+    std::unique_ptr<Form1> formularz;
+};
+
+void TestEksportFormularz::initTestCase()
+{
+    sprawdz_katalog(katalog);
+}
+
+void TestEksportFormularz::init()
+{
+    nowa_impreza(formularz);
+    QGuiApplication::clipboard()->clear();
+}
+
+void TestEksportFormularz::cleanup()
+{
+    koniec_imprezy(formularz);
+}
+
+// The worked example as the form shows it at its defaults, or a party that
+// goes past midnight on either page.
+void TestEksportFormularz::ustaw_impreze(const QString &impreza)
+{
+    if (impreza == QLatin1String("przez polnoc")) {
+        widzet<QSpinBox>("spinBox_czas_godz")->setValue(22);
+        widzet<QPushButton>("pushButton_dodaj")->click();
+        widzet<QPushButton>("pushButton_dodaj")->click();
+    } else if (impreza == QLatin1String("ile moge wypic")) {
+        widzet<QSpinBox>("spinBox_czas_godz")->setValue(21);
+        widzet<QTabWidget>("tabWidget_3")->setCurrentIndex(1);
+        widzet<QSpinBox>("spinBox_czas_dzien_2")->setValue(2);
+        widzet<QSpinBox>("spinBox_czas_godz_2")->setValue(4);
+    } else if (impreza == QLatin1String("trzy dni co minute")) {
+        widzet<QSpinBox>("spinBox_co_ile")->setValue(1);
+        widzet<QSpinBox>("spinBox_ilosc")->setValue(3000);
+        widzet<QDoubleSpinBox>("doubleSpinBox_zawartosc")->setValue(12.0);
+    }
+    oblicz();
+}
+
+void TestEksportFormularz::schowek_zaznaczenia_data()
+{
+    QTest::addColumn<QString>("impreza");
+    QTest::addColumn<QString>("dzien_ostatniego");
+    QTest::newRow("przyklad") << "przyklad"
+                              << "1";
+    QTest::newRow("przez polnoc") << "przez polnoc"
+                                  << "2";
+    QTest::newRow("ile moge wypic przez polnoc") << "ile moge wypic"
+                                                 << "2";
+}
+
+void TestEksportFormularz::schowek_zaznaczenia()
+{
+    QFETCH(QString, impreza);
+    QFETCH(QString, dzien_ostatniego);
+    ustaw_impreze(impreza);
+
+    const QStringList wiersze = wiersze_widoku(widok());
+    QVERIFY(wiersze.size() > 6);
+    QCOMPARE(wiersze.last().section(QLatin1Char('\t'), 0, 0), dzien_ostatniego);
+    QClipboard *schowek = QGuiApplication::clipboard();
+
+    // Everything: Ctrl+A, Ctrl+C. The HTML stays as the view gives it.
+    QTest::keyClick(widok(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(widok(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(schowek->mimeData()->hasHtml());
+    QVERIFY(schowek->mimeData()->html().contains(QLatin1String("Godzina")));
+    QCOMPARE(schowek->text(), jako_schowek(wiersze));
+
+    // From the middle of the third row's time to the middle of the fifth
+    // row's value: the rows touched, nothing else.
+    QTextDocument *dokument = widok()->document();
+    QTextCursor od = dokument->find(wiersze[2].section(QLatin1Char('\t'), 1, 1));
+    QTextCursor do_ = dokument->find(wiersze[4].section(QLatin1Char('\t'), 2, 2), od);
+    QVERIFY(!od.isNull() && !do_.isNull());
+    QTextCursor zaznaczenie(dokument);
+    zaznaczenie.setPosition(od.selectionStart() + 2);
+    zaznaczenie.setPosition(do_.selectionStart() + 2, QTextCursor::KeepAnchor);
+    widok()->setTextCursor(zaznaczenie);
+    QTest::keyClick(widok(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(schowek->text(), jako_schowek(wiersze.mid(2, 3)));
+
+    // The menu's "Copy" does what Ctrl+C does.
+    schowek->clear();
+    std::unique_ptr<QMenu> menu(formularz->menu_wynikow(QPoint(1, 1)));
+    QAction *kopiuj = menu->findChild<QAction *>(QStringLiteral("edit-copy"));
+    QVERIFY(kopiuj && kopiuj->isEnabled() && menu->actions().contains(kopiuj));
+    kopiuj->trigger();
+    QCOMPARE(schowek->text(), jako_schowek(wiersze.mid(2, 3)));
+
+    // "Kopiuj jako tabelę": the selected rows as plain text alone, and the
+    // whole table when nothing is selected.
+    QAction *jako_tabele = formularz->findChild<QAction *>(QStringLiteral("akcja_kopiuj_tabele"));
+    jako_tabele->trigger();
+    QCOMPARE(schowek->text(), jako_schowek(wiersze.mid(2, 3)));
+    QVERIFY(!schowek->mimeData()->hasHtml());
+    widok()->moveCursor(QTextCursor::End);
+    jako_tabele->trigger();
+    QCOMPARE(schowek->text(), jako_schowek(wiersze));
+
+    // A selection of text outside the rows is copied as the view copies it.
+    widok()->moveCursor(QTextCursor::Start);
+    widok()->moveCursor(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+    const QString slowo = widok()->textCursor().selection().toPlainText();
+    QTest::keyClick(widok(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(schowek->text(), slowo);
+}
+
+void TestEksportFormularz::csv_przykladu_data()
+{
+    QTest::addColumn<bool>("zmienna");
+    QTest::addColumn<QString>("kraj");
+    QTest::addColumn<double>("smiertelne");
+    QTest::addColumn<QStringList>("rekordy");
+
+    const QString n = QStringLiteral("dzien\tgodzina\tminuta_imprezy\tstezenie_promile\tklasa");
+    QTest::newRow("stala szybkosc, Polska") << false << "Polska" << 4.0
+                                            << QStringList{n,
+                                                           "1\t00:00\t0\t0.000\tzero",
+                                                           "1\t00:20\t20\t0.015\tponizej_limitu",
+                                                           "1\t00:40\t40\t0.111\tponizej_limitu",
+                                                           "1\t01:00\t60\t0.242\tpowyzej_limitu",
+                                                           "1\t01:20\t80\t0.289\tpowyzej_limitu",
+                                                           "1\t01:40\t100\t0.259\tpowyzej_limitu",
+                                                           "1\t02:00\t120\t0.219\tpowyzej_limitu",
+                                                           "1\t02:20\t140\t0.179\tponizej_limitu",
+                                                           "1\t02:40\t160\t0.139\tponizej_limitu",
+                                                           "1\t03:00\t180\t0.099\tponizej_limitu",
+                                                           "1\t03:20\t200\t0.059\tponizej_limitu",
+                                                           "1\t03:40\t220\t0.019\tponizej_limitu",
+                                                           "1\t04:00\t240\t0.000\tzero"};
+    QTest::newRow("zmienna szybkosc, Niemcy, zagrozenie od 0.2")
+        << true << "Niemcy" << 0.2
+        << QStringList{n,
+                       "1\t00:00\t0\t0.000\tzero",
+                       "1\t00:20\t20\t0.015\tponizej_limitu",
+                       "1\t00:40\t40\t0.112\tponizej_limitu",
+                       "1\t01:00\t60\t0.237\tzagrozenie_zycia",
+                       "1\t01:20\t80\t0.273\tzagrozenie_zycia",
+                       "1\t01:40\t100\t0.232\tzagrozenie_zycia",
+                       "1\t02:00\t120\t0.184\tponizej_limitu",
+                       "1\t02:20\t140\t0.139\tponizej_limitu",
+                       "1\t02:40\t160\t0.099\tponizej_limitu",
+                       "1\t03:00\t180\t0.059\tponizej_limitu",
+                       "1\t03:20\t200\t0.020\tponizej_limitu",
+                       "1\t03:40\t220\t0.000\tzero"};
+}
+
+// The file is read back by Python's csv module into exactly the table's rows.
+void TestEksportFormularz::csv_przykladu()
+{
+    QFETCH(bool, zmienna);
+    QFETCH(QString, kraj);
+    QFETCH(double, smiertelne);
+    QFETCH(QStringList, rekordy);
+
+    widzet<QRadioButton>(zmienna ? "radioButton_zmienna_szybkosc" : "radioButton_stala_szybkosc")
+        ->setChecked(true);
+    wybierz(widzet<QComboBox>("comboBox_kraj"), kraj);
+    widzet<QDoubleSpinBox>("doubleSpinBox_dawka_smiertelna")->setValue(smiertelne);
+    oblicz();
+
+    const QString sciezka = QDir::current().filePath(QStringLiteral("tabela.csv"));
+    QVERIFY(formularz->zapisz_tabele_csv(sciezka));
+
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    QVERIFY2(!python.isEmpty(), "python3 is missing");
+    QProcess czytnik;
+    czytnik.start(python, {QStringLiteral(WYLICZAK_CZYTAJ_CSV), sciezka});
+    QVERIFY(czytnik.waitForFinished(30000));
+    QVERIFY2(czytnik.exitCode() == 0, czytnik.readAllStandardError().constData());
+    const QStringList przeczytane =
+        QString::fromUtf8(czytnik.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(przeczytane, rekordy);
+
+    // The same rows as the view shows.
+    QStringList z_pliku;
+    for (const QString &r : przeczytane.mid(1))
+        z_pliku << r.section(QLatin1Char('\t'), 0, 1) + QLatin1Char('\t') +
+                       r.section(QLatin1Char('\t'), 3, 3);
+    QCOMPARE(z_pliku, wiersze_widoku(widok()));
+    QFile::remove(sciezka);
+}
+
+void TestEksportFormularz::pdf_wynikow_data()
+{
+    QTest::addColumn<QString>("impreza");
+    QTest::addColumn<bool>("drukarka");
+    QTest::addColumn<bool>("wiele_stron");
+    QTest::newRow("przyklad, plik PDF") << "przyklad" << false << false;
+    QTest::newRow("przyklad, drukarka") << "przyklad" << true << false;
+    QTest::newRow("ile moge wypic, plik PDF") << "ile moge wypic" << false << false;
+    QTest::newRow("trzy dni co minute, plik PDF") << "trzy dni co minute" << false << true;
+}
+
+void TestEksportFormularz::pdf_wynikow()
+{
+    QFETCH(QString, impreza);
+    QFETCH(bool, drukarka);
+    QFETCH(bool, wiele_stron);
+    ustaw_impreze(impreza);
+    const QString widok_przed = widok()->toHtml();
+
+    const QString sciezka = QDir::current().filePath(QStringLiteral("wyniki.pdf"));
+    if (drukarka) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(sciezka);
+        QVERIFY(formularz->drukuj(&printer));
+    } else {
+        QVERIFY(formularz->zapisz_pdf(sciezka));
+    }
+    // Printing works on a copy: the view is as it was.
+    QCOMPARE(widok()->toHtml(), widok_przed);
+
+    const int strony = liczba_stron(sciezka);
+    QVERIFY(strony >= 1);
+    QCOMPARE(strony > 1, wiele_stron);
+    const QString tekst = QString::fromUtf8(uruchom(QStringLiteral("pdftotext"), {"-layout", sciezka, "-"}));
+    QVERIFY(tekst.contains(QLatin1String("Wyliczak " WYLICZAK_WERSJA)));
+    QVERIFY(tekst.contains(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+    QVERIFY(tekst.contains(QStringLiteral("Strona 1 z %1").arg(strony)));
+    QVERIFY(tekst.contains(QStringLiteral("Strona %1 z %1").arg(strony)));
+    QVERIFY(tekst.contains(QStringLiteral("Stężenie we krwi [‰]")));
+    QVERIFY(tekst.contains(QStringLiteral("Dzień 1")));
+    if (impreza == QLatin1String("ile moge wypic"))
+        QVERIFY(tekst.contains(QStringLiteral("Możesz wypić")));
+
+    const QStringList wiersze = wiersze_widoku(widok());
+    QVERIFY(zawiera_wiersz(tekst, wiersze.first()));
+    QVERIFY2(zawiera_wiersz(tekst, wiersze.last()), qPrintable(wiersze.last()));
+    if (wiele_stron) {
+        // Every row, none lost between pages.
+        QCOMPARE(tekst.count(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d[ \\t]+\\d+\\.\\d{3}"))),
+                 wiersze.size());
+    }
+    QFile::remove(sciezka);
+}
+
+// The rows are printed black and in their colours on white whatever the
+// desktop's palette: a dark theme's light text would vanish on paper.
+void TestEksportFormularz::wydruk_niezalezny_od_motywu()
+{
+    oblicz();
+    const QPalette paleta = QApplication::palette();
+    const QString jasny = QDir::current().filePath(QStringLiteral("jasny.pdf"));
+    const QString ciemny = QDir::current().filePath(QStringLiteral("ciemny.pdf"));
+    QVERIFY(formularz->zapisz_pdf(jasny));
+    QPalette ciemna = paleta;
+    ciemna.setColor(QPalette::Text, Qt::white);
+    ciemna.setColor(QPalette::WindowText, Qt::white);
+    ciemna.setColor(QPalette::Base, Qt::black);
+    QApplication::setPalette(ciemna);
+    const bool zapisany = formularz->zapisz_pdf(ciemny);
+    QApplication::setPalette(paleta);
+    QVERIFY(zapisany);
+
+    QImage obrazy[2];
+    const QString pliki[2] = {jasny, ciemny};
+    for (int k = 0; k < 2; ++k) {
+        const QString png = pliki[k] + QStringLiteral("-strona");
+        uruchom(QStringLiteral("pdftoppm"), {"-r", "40", "-png", "-singlefile", pliki[k], png});
+        QVERIFY(obrazy[k].load(png + QStringLiteral(".png")));
+        // Only the body, 22 mm from the top and the bottom of the A4 page:
+        // the header carries the time of printing.
+        const int h = obrazy[k].height();
+        const int brzeg = h * 22 / 297;
+        obrazy[k] = obrazy[k].copy(0, brzeg, obrazy[k].width(), h - 2 * brzeg);
+    }
+    QCOMPARE(obrazy[1], obrazy[0]);
+    // And the heading is there in dark ink: some pixels are near black.
+    int ciemne = 0;
+    for (int y = 0; y < obrazy[0].height(); ++y)
+        for (int x = 0; x < obrazy[0].width(); ++x)
+            ciemne += qGray(obrazy[0].pixel(x, y)) < 100;
+    QVERIFY(ciemne > 20);
+}
+
+void TestEksportFormularz::nieudany_zapis_data()
+{
+    QTest::addColumn<QString>("przyczyna");
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("katalog tylko do odczytu, CSV") << "katalog" << false;
+    QTest::newRow("katalog tylko do odczytu, PDF") << "katalog" << true;
+    QTest::newRow("brak miejsca, CSV") << "miejsce" << false;
+    QTest::newRow("brak miejsca, PDF") << "miejsce" << true;
+}
+
+// A save that cannot be completed says so and leaves the old file whole.
+void TestEksportFormularz::nieudany_zapis()
+{
+    QFETCH(QString, przyczyna);
+    QFETCH(bool, pdf);
+#ifdef Q_OS_UNIX
+    if (przyczyna == QLatin1String("katalog") && geteuid() == 0)
+        QSKIP("root may create files in any directory");
+#else
+    QSKIP("needs POSIX permissions and resource limits");
+#endif
+    oblicz();
+
+    QTemporaryDir katalog_zapisu;
+    QVERIFY(katalog_zapisu.isValid());
+    const QString sciezka =
+        katalog_zapisu.filePath(pdf ? QStringLiteral("wyniki.pdf") : QStringLiteral("wyniki.csv"));
+    const QByteArray stary("stara zawartość\n");
+    {
+        QFile plik(sciezka);
+        QVERIFY(plik.open(QIODevice::WriteOnly));
+        QCOMPARE(plik.write(stary), stary.size());
+    }
+
+    bool zapisany = true;
+    ZamykanieKomunikatow komunikaty;
+#ifdef Q_OS_UNIX
+    const QFile::Permissions prawa = QFile::permissions(katalog_zapisu.path());
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    if (przyczyna == QLatin1String("katalog")) {
+        QVERIFY(QFile::setPermissions(katalog_zapisu.path(), QFile::ReadOwner | QFile::ExeOwner));
+    } else {
+        // A full disc: any file written grows no further than a few bytes.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit maly = limit;
+        maly.rlim_cur = 64;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &maly), 0);
+    }
+    zapisany = pdf ? formularz->zapisz_pdf(sciezka) : formularz->zapisz_tabele_csv(sciezka);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_DFL);
+    QVERIFY(QFile::setPermissions(katalog_zapisu.path(), prawa));
+#endif
+
+    QVERIFY(!zapisany);
+    QCOMPARE(zawartosc(sciezka), stary);
+    QCOMPARE(QDir(katalog_zapisu.path()).entryList(QDir::Files), QStringList{QFileInfo(sciezka).fileName()});
+    QCOMPARE(komunikaty.teksty.size(), 1);
+    QVERIFY2(
+        komunikaty.teksty[0].startsWith(QStringLiteral("komunikat_bledu_zapisu|Nie udało się zapisać pliku")),
+        qPrintable(komunikaty.teksty[0]));
+    QVERIFY(komunikaty.teksty[0].contains(sciezka));
+    QVERIFY(komunikaty.teksty[0].contains(QStringLiteral("pozostał bez zmian")));
+}
+
+// The file dialog proposes a dated name in the folder used last.
+void TestEksportFormularz::zapis_z_okna_wyboru()
+{
+    oblicz();
+    const QString sciezka = QDir::current().filePath(QStringLiteral("z_okna"));
+    QString proponowana;
+    QTimer::singleShot(0, this, [&] {
+        auto *okno = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(okno);
+        const QStringList wybrane = okno->selectedFiles();
+        proponowana = wybrane.isEmpty() ? QString() : QFileInfo(wybrane.first()).fileName();
+        okno->selectFile(sciezka);
+        static_cast<QDialog *>(okno)->accept();
+    });
+    formularz->findChild<QAction *>(QStringLiteral("akcja_zapisz_csv"))->trigger();
+    QCOMPARE(proponowana, proponowana_nazwa_pliku(QDate::currentDate(), QStringLiteral("csv")));
+    // The extension is added to a name typed without one.
+    QVERIFY(zawartosc(sciezka + QStringLiteral(".csv")).startsWith("dzien,godzina,"));
+
+    QTimer::singleShot(0, this, [&] {
+        auto *okno = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(okno);
+        QCOMPARE(okno->directory().absolutePath(), QDir::current().absolutePath());
+        okno->reject();
+    });
+    formularz->findChild<QAction *>(QStringLiteral("akcja_zapisz_pdf"))->trigger();
+    QFile::remove(sciezka + QStringLiteral(".csv"));
+}
+
+void TestEksportFormularz::menu_wynikow_data()
+{
+    QTest::addColumn<QString>("po_czym");
+    QTest::addColumn<bool>("dostepne");
+    QTest::newRow("start programu") << "start" << false;
+    QTest::newRow("po obliczeniu") << "oblicz" << true;
+    QTest::newRow("po kasowaniu napojow") << "kasuj" << false;
+    QTest::newRow("za krotki czas picia") << "cztery godziny" << false;
+}
+
+// The results' own entries come after the standard ones, in Polish, and
+// only while the view shows a table.
+void TestEksportFormularz::menu_wynikow()
+{
+    QFETCH(QString, po_czym);
+    QFETCH(bool, dostepne);
+    if (po_czym != QLatin1String("start"))
+        oblicz();
+    if (po_czym == QLatin1String("kasuj")) {
+        QTest::mouseClick(widzet<QPushButton>("pushButton_kasuj"), Qt::LeftButton);
+    } else if (po_czym == QLatin1String("cztery godziny")) {
+        widzet<QTabWidget>("tabWidget_3")->setCurrentIndex(1);
+        oblicz();
+    }
+
+    std::unique_ptr<QMenu> menu(formularz->menu_wynikow(QPoint(1, 1)));
+    QStringList teksty;
+    for (QAction *akcja : menu->actions())
+        teksty << (akcja->isSeparator() ? QStringLiteral("-") : akcja->text());
+    const QStringList wlasne{"-", "Kopiuj jako tabelę", "Zapisz tabelę jako CSV…",
+                             "-", "Zapisz jako PDF…",   "Drukuj…"};
+    QVERIFY2(teksty.size() > wlasne.size() && teksty.mid(teksty.size() - wlasne.size()) == wlasne,
+             qPrintable(teksty.join(QLatin1String(" | "))));
+    QVERIFY(menu->findChild<QAction *>(QStringLiteral("select-all")));
+    const QStringList nazwy{"akcja_kopiuj_tabele", "akcja_zapisz_csv", "akcja_zapisz_pdf", "akcja_drukuj"};
+    for (const QString &nazwa : nazwy) {
+        QAction *akcja = formularz->findChild<QAction *>(nazwa);
+        QVERIFY(akcja);
+        QCOMPARE(akcja->isEnabled(), dostepne);
+        QVERIFY(!akcja->shortcut().isEmpty());
+    }
+    QCOMPARE(formularz->wiersze_tabeli().isEmpty(), !dostepne);
+}
+
+QTEST_MAIN(TestEksportFormularz)
+#include "tst_eksport_formularz.moc"
