@@ -15,6 +15,7 @@ pakiety=(
     qt6-translations-l10n qt6-gtk-platformtheme
     libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick
+    poppler-utils python3
     desktop-file-utils appstream
     dpkg-dev file
     clang libclang-rt-14-dev clang-format
