@@ -543,6 +543,7 @@ void TestEksportFormularz::menu_wynikow_data()
     QTest::newRow("po obliczeniu") << "oblicz" << true;
     QTest::newRow("po kasowaniu napojow") << "kasuj" << false;
     QTest::newRow("za krotki czas picia") << "cztery godziny" << false;
+    QTest::newRow("widok zapisany czym innym") << "inny tekst" << false;
 }
 
 // The results' own entries come after the standard ones, in Polish, and
@@ -558,6 +559,16 @@ void TestEksportFormularz::menu_wynikow()
     } else if (po_czym == QLatin1String("cztery godziny")) {
         widzet<QTabWidget>("tabWidget_3")->setCurrentIndex(1);
         oblicz();
+    } else if (po_czym == QLatin1String("inny tekst")) {
+        widok()->setHtml(QStringLiteral("<p>coś innego</p>"));
+    }
+    // The actions follow the view by themselves once events are handled.
+    const QStringList nazwy{"akcja_kopiuj_tabele", "akcja_zapisz_csv", "akcja_zapisz_pdf", "akcja_drukuj"};
+    for (const QString &nazwa : nazwy) {
+        QAction *akcja = formularz->findChild<QAction *>(nazwa);
+        QVERIFY(akcja);
+        QTRY_COMPARE(akcja->isEnabled(), dostepne);
+        QVERIFY(!akcja->shortcut().isEmpty());
     }
 
     std::unique_ptr<QMenu> menu(formularz->menu_wynikow(QPoint(1, 1)));
@@ -569,13 +580,8 @@ void TestEksportFormularz::menu_wynikow()
     QVERIFY2(teksty.size() > wlasne.size() && teksty.mid(teksty.size() - wlasne.size()) == wlasne,
              qPrintable(teksty.join(QLatin1String(" | "))));
     QVERIFY(menu->findChild<QAction *>(QStringLiteral("select-all")));
-    const QStringList nazwy{"akcja_kopiuj_tabele", "akcja_zapisz_csv", "akcja_zapisz_pdf", "akcja_drukuj"};
-    for (const QString &nazwa : nazwy) {
-        QAction *akcja = formularz->findChild<QAction *>(nazwa);
-        QVERIFY(akcja);
-        QCOMPARE(akcja->isEnabled(), dostepne);
-        QVERIFY(!akcja->shortcut().isEmpty());
-    }
+    for (const QString &nazwa : nazwy)
+        QCOMPARE(formularz->findChild<QAction *>(nazwa)->isEnabled(), dostepne);
     QCOMPARE(formularz->wiersze_tabeli().isEmpty(), !dostepne);
 }
 

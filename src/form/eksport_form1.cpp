@@ -19,6 +19,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -70,7 +71,7 @@ QAction *nowa_akcja(QWidget *rodzic, const char *nazwa, const QString &tekst, co
     return akcja;
 }
 
-// Points of the page's furniture are scaled to the device the document is
+// Sizes of the page's furniture are scaled to the device the document is
 // laid out for, so the printout looks the same at any resolution.
 qreal milimetry(const QPaintDevice &urzadzenie, qreal mm)
 {
@@ -104,9 +105,16 @@ void Form1::przygotuj_eksport()
         menu->popup(ui.textBrowser_wynik->viewport()->mapToGlobal(pozycja));
     });
 
-    // A table appears or goes only through these two buttons.
+    // The actions follow the results view: at once after the buttons that
+    // write or clear it, and once the event loop is back after any other
+    // change, so a long table is looked over once, not at every insertion.
     connect(ui.pushButton_oblicz, &QPushButton::clicked, this, &Form1::odswiez_akcje_eksportu);
     connect(ui.pushButton_kasuj, &QPushButton::clicked, this, &Form1::odswiez_akcje_eksportu);
+    auto *odswiezanie = new QTimer(this);
+    odswiezanie->setSingleShot(true);
+    odswiezanie->setInterval(0);
+    connect(odswiezanie, &QTimer::timeout, this, &Form1::odswiez_akcje_eksportu);
+    connect(ui.textBrowser_wynik, &QTextEdit::textChanged, odswiezanie, qOverload<>(&QTimer::start));
     odswiez_akcje_eksportu();
 }
 
@@ -267,8 +275,12 @@ bool Form1::zapisz_plik(const QString &sciezka, const std::function<bool(QIODevi
     } else if (!pisz(plik) || !plik.flush() || plik.error() != QFileDevice::NoError) {
         // Flushed here: a write cut short at the end of the disc fails the
         // flush, while the commit would still put the cut file in place.
+        // The system's reason is then more telling than the device's.
         const int numer = errno;
-        blad = numer != 0 ? QString::fromLocal8Bit(std::strerror(numer)) : plik.errorString();
+        if (plik.error() == QFileDevice::NoError)
+            blad = QStringLiteral("nie udało się przygotować zawartości pliku");
+        else
+            blad = numer != 0 ? QString::fromLocal8Bit(std::strerror(numer)) : plik.errorString();
         plik.cancelWriting();
     } else if (!plik.commit()) {
         blad = plik.errorString();
