@@ -1,10 +1,13 @@
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -146,6 +149,7 @@ private slots:
     void zapis_z_okna_wyboru();
     void menu_wynikow_data();
     void menu_wynikow();
+    void obraz_wykresu();
 
 private:
     template <typename T>
@@ -350,20 +354,24 @@ void TestEksportFormularz::pdf_wynikow_data()
 {
     QTest::addColumn<QString>("impreza");
     QTest::addColumn<bool>("drukarka");
-    QTest::addColumn<bool>("wiele_stron");
-    QTest::newRow("przyklad, plik PDF") << "przyklad" << false << false;
-    QTest::newRow("przyklad, drukarka") << "przyklad" << true << false;
-    QTest::newRow("ile moge wypic, plik PDF") << "ile moge wypic" << false << false;
-    QTest::newRow("trzy dni co minute, plik PDF") << "trzy dni co minute" << false << true;
+    QTest::addColumn<int>("najmniej_stron");
+    QTest::newRow("przyklad, plik PDF") << "przyklad" << false << 1;
+    QTest::newRow("przyklad, drukarka") << "przyklad" << true << 1;
+    QTest::newRow("ile moge wypic, plik PDF") << "ile moge wypic" << false << 1;
+    QTest::newRow("trzy dni co minute, plik PDF") << "trzy dni co minute" << false << 20;
 }
 
+// One document: the summary and the chart of the "Wykres" page, then the
+// whole results view, with the program, its version, the date and the page
+// on every page.
 void TestEksportFormularz::pdf_wynikow()
 {
     QFETCH(QString, impreza);
     QFETCH(bool, drukarka);
-    QFETCH(bool, wiele_stron);
+    QFETCH(int, najmniej_stron);
     ustaw_impreze(impreza);
     const QString widok_przed = widok()->toHtml();
+    const QString podsumowanie = widzet<QLabel>("label_podsumowanie")->text();
 
     const QString sciezka = QDir::current().filePath(QStringLiteral("wyniki.pdf"));
     if (drukarka) {
@@ -374,30 +382,41 @@ void TestEksportFormularz::pdf_wynikow()
     } else {
         QVERIFY(formularz->zapisz_pdf(sciezka));
     }
-    // Printing works on a copy: the view is as it was.
+    // Printing works on a copy: the views are as they were.
     QCOMPARE(widok()->toHtml(), widok_przed);
+    QCOMPARE(widzet<QLabel>("label_podsumowanie")->text(), podsumowanie);
 
     const int strony = liczba_stron(sciezka);
-    QVERIFY(strony >= 1);
-    QCOMPARE(strony > 1, wiele_stron);
+    QVERIFY2(strony >= najmniej_stron, qPrintable(QString::number(strony)));
     const QString tekst = QString::fromUtf8(uruchom(QStringLiteral("pdftotext"), {"-layout", sciezka, "-"}));
     QVERIFY(tekst.contains(QLatin1String("Wyliczak " WYLICZAK_WERSJA)));
     QVERIFY(tekst.contains(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
-    QVERIFY(tekst.contains(QStringLiteral("Strona 1 z %1").arg(strony)));
+    QCOMPARE(tekst.count(QRegularExpression(QStringLiteral("Strona \\d+ z %1").arg(strony))), strony);
     QVERIFY(tekst.contains(QStringLiteral("Strona %1 z %1").arg(strony)));
-    QVERIFY(tekst.contains(QStringLiteral("Stężenie we krwi [‰]")));
-    QVERIFY(tekst.contains(QStringLiteral("Dzień 1")));
+
+    // The summary first, with the peak the page shows, then the table.
+    static const QRegularExpression szczyt(QStringLiteral("Najwyższe stężenie: (<b>)?(\\d+\\.\\d{3})"));
+    const QString wartosc_szczytu = szczyt.match(podsumowanie).captured(2);
+    QVERIFY2(!wartosc_szczytu.isEmpty(), qPrintable(podsumowanie));
+    const qsizetype w_podsumowaniu = tekst.indexOf(QStringLiteral("Najwyższe stężenie: ") + wartosc_szczytu);
+    QVERIFY(w_podsumowaniu >= 0);
+    QVERIFY(tekst.contains(QStringLiteral("Trzeźwy od: ")));
+    QVERIFY(w_podsumowaniu < tekst.indexOf(QStringLiteral("Stężenie we krwi [‰]")));
     if (impreza == QLatin1String("ile moge wypic"))
         QVERIFY(tekst.contains(QStringLiteral("Możesz wypić")));
+    // The chart as a picture.
+    const QStringList obrazy = QString::fromUtf8(uruchom(QStringLiteral("pdfimages"), {"-list", sciezka}))
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(obrazy.size() >= 3, qPrintable(obrazy.join(QLatin1Char('\n'))));
 
+    // The first and last rows, and every row between them, none lost
+    // between pages.
     const QStringList wiersze = wiersze_widoku(widok());
     QVERIFY(zawiera_wiersz(tekst, wiersze.first()));
     QVERIFY2(zawiera_wiersz(tekst, wiersze.last()), qPrintable(wiersze.last()));
-    if (wiele_stron) {
-        // Every row, none lost between pages.
-        QCOMPARE(tekst.count(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d[ \\t]+\\d+\\.\\d{3}"))),
-                 wiersze.size());
-    }
+    QCOMPARE(tekst.count(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d[ \\t]+\\d+\\.\\d{3}\\s*$"),
+                                            QRegularExpression::MultilineOption)),
+             wiersze.size());
     QFile::remove(sciezka);
 }
 
@@ -415,9 +434,18 @@ void TestEksportFormularz::wydruk_niezalezny_od_motywu()
     ciemna.setColor(QPalette::WindowText, Qt::white);
     ciemna.setColor(QPalette::Base, Qt::black);
     QApplication::setPalette(ciemna);
+    // The chart is drawn for paper too, and shown in the theme's colours again.
+    auto *widok_wykresu = widzet<QChartView>("chartView_wykres");
+    widok_wykresu->setPalette(ciemna);
+    QChart *chart = widok_wykresu->chart();
+    const QColor tlo_wykresu = chart->backgroundBrush().color();
     const bool zapisany = formularz->zapisz_pdf(ciemny);
+    const QColor tlo_po_zapisie = chart->backgroundBrush().color();
     QApplication::setPalette(paleta);
+    widok_wykresu->setPalette(QPalette());
     QVERIFY(zapisany);
+    QCOMPARE(tlo_wykresu, QColor(Qt::black));
+    QCOMPARE(tlo_po_zapisie, tlo_wykresu);
 
     QImage obrazy[2];
     const QString pliki[2] = {jasny, ciemny};
@@ -443,18 +471,18 @@ void TestEksportFormularz::wydruk_niezalezny_od_motywu()
 void TestEksportFormularz::nieudany_zapis_data()
 {
     QTest::addColumn<QString>("przyczyna");
-    QTest::addColumn<bool>("pdf");
-    QTest::newRow("katalog tylko do odczytu, CSV") << "katalog" << false;
-    QTest::newRow("katalog tylko do odczytu, PDF") << "katalog" << true;
-    QTest::newRow("brak miejsca, CSV") << "miejsce" << false;
-    QTest::newRow("brak miejsca, PDF") << "miejsce" << true;
+    QTest::addColumn<QString>("rodzaj");
+    for (const char *przyczyna : {"katalog", "miejsce"}) {
+        for (const char *rodzaj : {"csv", "pdf", "png"})
+            QTest::addRow("%s, %s", przyczyna, rodzaj) << przyczyna << rodzaj;
+    }
 }
 
 // A save that cannot be completed says so and leaves the old file whole.
 void TestEksportFormularz::nieudany_zapis()
 {
     QFETCH(QString, przyczyna);
-    QFETCH(bool, pdf);
+    QFETCH(QString, rodzaj);
 #ifdef Q_OS_UNIX
     if (przyczyna == QLatin1String("katalog") && geteuid() == 0)
         QSKIP("root may create files in any directory");
@@ -465,8 +493,7 @@ void TestEksportFormularz::nieudany_zapis()
 
     QTemporaryDir katalog_zapisu;
     QVERIFY(katalog_zapisu.isValid());
-    const QString sciezka =
-        katalog_zapisu.filePath(pdf ? QStringLiteral("wyniki.pdf") : QStringLiteral("wyniki.csv"));
+    const QString sciezka = katalog_zapisu.filePath(QStringLiteral("wyniki.") + rodzaj);
     const QByteArray stary("stara zawartość\n");
     {
         QFile plik(sciezka);
@@ -489,7 +516,12 @@ void TestEksportFormularz::nieudany_zapis()
         maly.rlim_cur = 64;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &maly), 0);
     }
-    zapisany = pdf ? formularz->zapisz_pdf(sciezka) : formularz->zapisz_tabele_csv(sciezka);
+    if (rodzaj == QLatin1String("csv"))
+        zapisany = formularz->zapisz_tabele_csv(sciezka);
+    else if (rodzaj == QLatin1String("pdf"))
+        zapisany = formularz->zapisz_pdf(sciezka);
+    else
+        zapisany = formularz->zapisz_wykres(sciezka);
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, SIG_DFL);
     QVERIFY(QFile::setPermissions(katalog_zapisu.path(), prawa));
@@ -583,6 +615,47 @@ void TestEksportFormularz::menu_wynikow()
     for (const QString &nazwa : nazwy)
         QCOMPARE(formularz->findChild<QAction *>(nazwa)->isEnabled(), dostepne);
     QCOMPARE(formularz->wiersze_tabeli().isEmpty(), !dostepne);
+}
+
+// The chart as the screen shows it, at the screen's pixel ratio.
+void TestEksportFormularz::obraz_wykresu()
+{
+    formularz->show();
+    QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
+    oblicz();
+    widzet<QTabWidget>("tabWidget_2")->setCurrentWidget(widzet<QWidget>("tab_wykres"));
+    auto *wykres = widzet<QChartView>("chartView_wykres");
+    QTRY_VERIFY(wykres->isVisible());
+
+    std::unique_ptr<QMenu> menu(formularz->menu_wykresu());
+    QStringList teksty;
+    for (QAction *akcja : menu->actions())
+        teksty << (akcja->isSeparator() ? QStringLiteral("-") : akcja->text());
+    QCOMPARE(teksty, (QStringList{"Zapisz wykres jako obraz…", "-", "Zapisz jako PDF…", "Drukuj…"}));
+    QVERIFY(menu->actions().first()->isEnabled());
+
+    const QString sciezka = QDir::current().filePath(QStringLiteral("wykres.png"));
+    QVERIFY(formularz->zapisz_wykres(sciezka));
+    QImage obraz;
+    QVERIFY(obraz.load(sciezka, "PNG"));
+    QCOMPARE(obraz.size(), wykres->size() * wykres->devicePixelRatio());
+    // The curve in the table's red is in the picture.
+    bool czerwony = false;
+    for (int y = 0; y < obraz.height() && !czerwony; ++y)
+        for (int x = 0; x < obraz.width() && !czerwony; ++x) {
+            const QColor c = obraz.pixelColor(x, y);
+            czerwony = c.red() > 200 && c.green() < 60 && c.blue() < 60;
+        }
+    QVERIFY(czerwony);
+    QFile::remove(sciezka);
+
+    // With no curve to show there is nothing to save.
+    widzet<QTabWidget>("tabWidget_3")->setCurrentIndex(1);
+    oblicz();
+    menu.reset(formularz->menu_wykresu());
+    QVERIFY(!menu->actions().first()->isEnabled());
+    QVERIFY(!formularz->zapisz_wykres(sciezka));
+    QVERIFY(!QFile::exists(sciezka));
 }
 
 QTEST_MAIN(TestEksportFormularz)

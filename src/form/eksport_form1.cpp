@@ -1,10 +1,15 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QGraphicsLayout>
+#include <QImageWriter>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -13,11 +18,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
 #include <QTextTable>
 #include <QTimer>
 
@@ -25,6 +33,7 @@
 #include <cstring>
 
 #include "form/form1.h"
+#include "form/wykres_form1.h"
 #include "model/eksport.h"
 #include "model/napoj.h"
 #include "model/raport.h"
@@ -71,6 +80,10 @@ QAction *nowa_akcja(QWidget *rodzic, const char *nazwa, const QString &tekst, co
     return akcja;
 }
 
+// The chart on paper, in pixels of a 96 dpi screen: 17 cm, the width of an
+// A4 page between its margins.
+constexpr qreal szerokosc_wykresu_na_papierze = 640;
+
 // Sizes of the page's furniture are scaled to the device the document is
 // laid out for, so the printout looks the same at any resolution.
 qreal milimetry(const QPaintDevice &urzadzenie, qreal mm)
@@ -96,6 +109,9 @@ void Form1::przygotuj_eksport()
     connect(akcje_eksportu.zapisz_csv, &QAction::triggered, this, &Form1::zapisz_csv_z_okna);
     connect(akcje_eksportu.zapisz_pdf, &QAction::triggered, this, &Form1::zapisz_pdf_z_okna);
     connect(akcje_eksportu.drukuj, &QAction::triggered, this, &Form1::drukuj_z_okna);
+    akcje_eksportu.zapisz_wykres = new QAction(QStringLiteral("Zapisz wykres jako obraz…"), this);
+    akcje_eksportu.zapisz_wykres->setObjectName(QStringLiteral("akcja_zapisz_wykres"));
+    connect(akcje_eksportu.zapisz_wykres, &QAction::triggered, this, &Form1::zapisz_wykres_z_okna);
 
     ui.textBrowser_wynik->installEventFilter(new KopiowanieWynikow(this, this));
     ui.textBrowser_wynik->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -103,6 +119,13 @@ void Form1::przygotuj_eksport()
         QMenu *menu = menu_wynikow(pozycja);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(ui.textBrowser_wynik->viewport()->mapToGlobal(pozycja));
+    });
+
+    ui.chartView_wykres->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui.chartView_wykres, &QWidget::customContextMenuRequested, this, [this](const QPoint &pozycja) {
+        QMenu *menu = menu_wykresu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(ui.chartView_wykres->mapToGlobal(pozycja));
     });
 
     // The actions follow the results view: at once after the buttons that
@@ -125,6 +148,12 @@ void Form1::odswiez_akcje_eksportu()
     akcje_eksportu.zapisz_csv->setEnabled(jest_tabela);
     akcje_eksportu.zapisz_pdf->setEnabled(jest_tabela);
     akcje_eksportu.drukuj->setEnabled(jest_tabela);
+    akcje_eksportu.zapisz_wykres->setEnabled(jest_wykres());
+}
+
+bool Form1::jest_wykres() const
+{
+    return wykres && wykres->dane().has_value();
 }
 
 void Form1::zacznij_wiersze_tabeli()
@@ -244,6 +273,17 @@ QMenu *Form1::menu_wynikow(const QPoint &pozycja)
     return menu;
 }
 
+QMenu *Form1::menu_wykresu()
+{
+    odswiez_akcje_eksportu();
+    auto *menu = new QMenu(ui.chartView_wykres);
+    menu->addAction(akcje_eksportu.zapisz_wykres);
+    menu->addSeparator();
+    menu->addAction(akcje_eksportu.zapisz_pdf);
+    menu->addAction(akcje_eksportu.drukuj);
+    return menu;
+}
+
 QString Form1::wybierz_plik_do_zapisu(const QString &tytul, const QString &filtr, const QString &rozszerzenie,
                                       const QString &rodzaj)
 {
@@ -316,10 +356,102 @@ void Form1::zapisz_csv_z_okna()
         zapisz_tabele_csv(sciezka);
 }
 
-std::unique_ptr<QTextDocument> Form1::dokument_wydruku() const
+bool Form1::zapisz_wykres(const QString &sciezka)
+{
+    if (!jest_wykres())
+        return false;
+    // As the screen shows it: the chart's size times the device pixel ratio.
+    const QImage obraz = ui.chartView_wykres->grab().toImage();
+    return zapisz_plik(sciezka, [&obraz](QIODevice &plik) {
+        QImageWriter pisarz(&plik, "png");
+        return pisarz.write(obraz);
+    });
+}
+
+void Form1::zapisz_wykres_z_okna()
+{
+    if (!jest_wykres())
+        return;
+    const QString sciezka = wybierz_plik_do_zapisu(QStringLiteral("Zapisz wykres jako obraz"),
+                                                   QStringLiteral("Obrazy PNG (*.png);;Wszystkie pliki (*)"),
+                                                   QStringLiteral("png"), QStringLiteral("wykres"));
+    if (!sciezka.isEmpty())
+        zapisz_wykres(sciezka);
+}
+
+Form1::WykresDoWydruku Form1::wykres_do_wydruku()
+{
+    WykresDoWydruku wynik;
+    if (!jest_wykres())
+        return wynik;
+    QChartView *widok = ui.chartView_wykres;
+
+    // Paper is white: the chart and the summary are drawn in the light
+    // colours for it, whatever the desktop's theme, and set back afterwards.
+    const bool wlasna_paleta = widok->testAttribute(Qt::WA_SetPalette);
+    const QPalette paleta = widok->palette();
+    QPalette jasna = paleta;
+    jasna.setColor(QPalette::Base, Qt::white);
+    jasna.setColor(QPalette::Window, Qt::white);
+    jasna.setColor(QPalette::Text, Qt::black);
+    jasna.setColor(QPalette::WindowText, Qt::black);
+    widok->setPalette(jasna);
+
+    // Laid out for the width of the page, whatever the window's size, and
+    // drawn from the chart's scene; the view gets its own size back after.
+    QChart *chart = widok->chart();
+    const QRectF geometria = chart->geometry();
+    const QSizeF rozmiar(szerokosc_wykresu_na_papierze, szerokosc_wykresu_na_papierze * 9 / 16);
+    chart->setGeometry(QRectF(QPointF(0, 0), rozmiar));
+    if (QGraphicsLayout *uklad = chart->layout())
+        uklad->activate();
+
+    const qreal skala = 3;
+    QImage obraz((rozmiar * skala).toSize(), QImage::Format_ARGB32_Premultiplied);
+    obraz.setDevicePixelRatio(skala);
+    obraz.fill(Qt::white);
+    {
+        QPainter malarz(&obraz);
+        malarz.setRenderHint(QPainter::Antialiasing);
+        chart->scene()->render(&malarz, QRectF(QPointF(0, 0), rozmiar), chart->geometry());
+    }
+    wynik.obraz = obraz;
+    wynik.podsumowanie = ui.label_podsumowanie->text();
+    if (ui.checkBox_rozrzut->isChecked())
+        wynik.opis = ui.label_rozrzut->text();
+
+    chart->setGeometry(geometria);
+    // An empty palette gives the view back the one it inherits.
+    widok->setPalette(wlasna_paleta ? paleta : QPalette());
+    return wynik;
+}
+
+std::unique_ptr<QTextDocument> Form1::dokument_wydruku()
 {
     std::unique_ptr<QTextDocument> dokument(ui.textBrowser_wynik->document()->clone());
     dokument->setDefaultFont(ui.textBrowser_wynik->font());
+
+    // The summary and the chart of the "Wykres" page come before the table.
+    const WykresDoWydruku wykres_strony = wykres_do_wydruku();
+    if (!wykres_strony.obraz.isNull()) {
+        const QUrl nazwa(QStringLiteral("wyliczak:wykres.png"));
+        dokument->addResource(QTextDocument::ImageResource, nazwa, wykres_strony.obraz);
+        QTextCursor kursor(dokument.get());
+        kursor.movePosition(QTextCursor::Start);
+        kursor.insertHtml(QStringLiteral("<p>%1</p>").arg(wykres_strony.podsumowanie));
+        kursor.insertBlock();
+        QTextImageFormat obraz;
+        obraz.setName(nazwa.toString());
+        const QSizeF logiczny = wykres_strony.obraz.deviceIndependentSize();
+        obraz.setWidth(logiczny.width());
+        obraz.setHeight(logiczny.height());
+        kursor.insertImage(obraz);
+        if (!wykres_strony.opis.isEmpty()) {
+            kursor.insertBlock();
+            kursor.insertHtml(QStringLiteral("<small>%1</small>").arg(wykres_strony.opis.toHtmlEscaped()));
+        }
+        kursor.insertBlock();
+    }
     return dokument;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QImage>
 #include <QList>
 
 #include <functional>
@@ -104,7 +105,8 @@ public:
     void ustaw_czcionke_wykresu(const QFont &font);
     void wlacz_wykres(bool wlaczony);
 
-    // Results leaving the program: the clipboard, CSV, PDF and the printer.
+    // Results leaving the program: the clipboard, CSV, PDF, the printer and
+    // the chart as a picture.
     // The rows are those of the table the results view shows, empty when it
     // shows none. The members that write take the path; only the *_z_okna
     // ones ask for it.
@@ -119,6 +121,9 @@ public:
     void zapisz_csv_z_okna();
     void zapisz_pdf_z_okna();
     void drukuj_z_okna();
+    QMenu *menu_wykresu();
+    bool zapisz_wykres(const QString &sciezka);
+    void zapisz_wykres_z_okna();
 
 private:
     void polacz_sygnaly();
@@ -216,7 +221,15 @@ private:
     QString wybierz_plik_do_zapisu(const QString &tytul, const QString &filtr, const QString &rozszerzenie,
                                    const QString &rodzaj = {});
     bool zapisz_plik(const QString &sciezka, const std::function<bool(QIODevice &)> &pisz);
-    std::unique_ptr<QTextDocument> dokument_wydruku() const;
+    bool jest_wykres() const;
+    struct WykresDoWydruku
+    {
+        QImage obraz;
+        QString podsumowanie;
+        QString opis;
+    };
+    WykresDoWydruku wykres_do_wydruku();
+    std::unique_ptr<QTextDocument> dokument_wydruku();
     bool rysuj_wydruk(QTextDocument &dokument, QPagedPaintDevice &urzadzenie) const;
 
     Ui_Form ui;
@@ -241,6 +254,7 @@ private:
         QAction *zapisz_csv = nullptr;
         QAction *zapisz_pdf = nullptr;
         QAction *drukuj = nullptr;
+        QAction *zapisz_wykres = nullptr;
     } akcje_eksportu;
     QString katalog_zapisu;
 };
