@@ -1,6 +1,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
@@ -362,10 +363,14 @@ bool Form1::zapisz_wykres(const QString &sciezka)
         return false;
     // As the screen shows it: the chart's size times the device pixel ratio.
     const QImage obraz = ui.chartView_wykres->grab().toImage();
-    return zapisz_plik(sciezka, [&obraz](QIODevice &plik) {
-        QImageWriter pisarz(&plik, "png");
-        return pisarz.write(obraz);
-    });
+    // Encoded in memory first: the PNG encoder is never handed a failing
+    // file, on which it gives up without freeing what it holds.
+    QByteArray png;
+    QBuffer bufor(&png);
+    if (!bufor.open(QIODevice::WriteOnly) || !QImageWriter(&bufor, "png").write(obraz))
+        png.clear();
+    return zapisz_plik(sciezka,
+                       [&png](QIODevice &plik) { return !png.isEmpty() && plik.write(png) == png.size(); });
 }
 
 void Form1::zapisz_wykres_z_okna()
