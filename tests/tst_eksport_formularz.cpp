@@ -35,6 +35,7 @@
 #endif
 
 #include "form/form1.h"
+#include "form/tlumaczenia_qt.h"
 #include "impreza_testowa.h"
 #include "wersja.h"
 
@@ -150,6 +151,8 @@ private slots:
     void menu_wynikow_data();
     void menu_wynikow();
     void obraz_wykresu();
+    // Last: it loads Qt's Polish texts for the rest of the program's run.
+    void menu_po_polsku();
 
 private:
     template <typename T>
@@ -656,6 +659,30 @@ void TestEksportFormularz::obraz_wykresu()
     QVERIFY(!menu->actions().first()->isEnabled());
     QVERIFY(!formularz->zapisz_wykres(sciezka));
     QVERIFY(!QFile::exists(sciezka));
+}
+
+// With Qt's own Polish texts loaded, as the program loads them, the whole
+// menu is Polish, the standard entries before the results' own.
+void TestEksportFormularz::menu_po_polsku()
+{
+    QVERIFY(zaladuj_tlumaczenia_qt(*qApp));
+    oblicz();
+    widok()->selectAll();
+    std::unique_ptr<QMenu> menu(formularz->menu_wynikow(QPoint(1, 1)));
+    QStringList teksty;
+    for (QAction *akcja : menu->actions()) {
+        teksty << (akcja->isSeparator()
+                       ? QStringLiteral("-")
+                       : akcja->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0));
+    }
+    const QString wszystkie = teksty.join(QLatin1String(" | "));
+    QVERIFY2(teksty.first() == QStringLiteral("Skopiuj"), qPrintable(wszystkie));
+    QVERIFY2(teksty.contains(QStringLiteral("Zaznacz wszystko")), qPrintable(wszystkie));
+    QVERIFY2(teksty.indexOf(QStringLiteral("Zaznacz wszystko")) <
+                 teksty.indexOf(QStringLiteral("Kopiuj jako tabelę")),
+             qPrintable(wszystkie));
+    for (const char *angielski : {"Copy", "Select All", "Copy Link Location"})
+        QVERIFY2(!teksty.contains(QLatin1String(angielski)), qPrintable(wszystkie));
 }
 
 QTEST_MAIN(TestEksportFormularz)
