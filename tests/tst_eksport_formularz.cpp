@@ -504,6 +504,20 @@ void TestEksportFormularz::nieudany_zapis()
         QCOMPARE(plik.write(stary), stary.size());
     }
 
+    const auto zapisz = [&](const QString &plik) {
+        if (rodzaj == QLatin1String("csv"))
+            return formularz->zapisz_tabele_csv(plik);
+        if (rodzaj == QLatin1String("pdf"))
+            return formularz->zapisz_pdf(plik);
+        return formularz->zapisz_wykres(plik);
+    };
+    // The size of the whole file, for a disc that fills up in its middle.
+    const QString pelny = QDir::current().filePath(QStringLiteral("pelny.") + rodzaj);
+    QVERIFY(zapisz(pelny));
+    const qint64 rozmiar = QFileInfo(pelny).size();
+    QVERIFY(QFile::remove(pelny));
+    QVERIFY(rozmiar > 2 * stary.size());
+
     bool zapisany = true;
     ZamykanieKomunikatow komunikaty;
 #ifdef Q_OS_UNIX
@@ -513,18 +527,13 @@ void TestEksportFormularz::nieudany_zapis()
     if (przyczyna == QLatin1String("katalog")) {
         QVERIFY(QFile::setPermissions(katalog_zapisu.path(), QFile::ReadOwner | QFile::ExeOwner));
     } else {
-        // A full disc: any file written grows no further than a few bytes.
+        // A full disc: no file grows beyond half of what this one needs.
         std::signal(SIGXFSZ, SIG_IGN);
-        rlimit maly = limit;
-        maly.rlim_cur = 64;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &maly), 0);
+        rlimit polowa = limit;
+        polowa.rlim_cur = rlim_t(rozmiar / 2);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &polowa), 0);
     }
-    if (rodzaj == QLatin1String("csv"))
-        zapisany = formularz->zapisz_tabele_csv(sciezka);
-    else if (rodzaj == QLatin1String("pdf"))
-        zapisany = formularz->zapisz_pdf(sciezka);
-    else
-        zapisany = formularz->zapisz_wykres(sciezka);
+    zapisany = zapisz(sciezka);
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, SIG_DFL);
     QVERIFY(QFile::setPermissions(katalog_zapisu.path(), prawa));

@@ -304,24 +304,24 @@ QString Form1::wybierz_plik_do_zapisu(const QString &tytul, const QString &filtr
     return sciezka;
 }
 
-bool Form1::zapisz_plik(const QString &sciezka, const std::function<bool(QIODevice &)> &pisz)
+bool Form1::zapisz_plik(const QString &sciezka, const QByteArray &tresc)
 {
-    // Written beside the old file and put in its place only when complete,
-    // so a failure leaves the old file as it was.
+    // The whole content is made before the file is touched and handed over
+    // in one write, so a write cut short (a full disc) shows in its count:
+    // the device reports no error for it. It goes to a file beside the old
+    // one, put in its place only when complete, so a failure leaves the old
+    // file as it was.
     QSaveFile plik(sciezka);
     QString blad;
     errno = 0;
-    if (!plik.open(QIODevice::WriteOnly)) {
+    if (tresc.isEmpty()) {
+        blad = QStringLiteral("nie udało się przygotować zawartości pliku");
+    } else if (!plik.open(QIODevice::WriteOnly)) {
         blad = plik.errorString();
-    } else if (!pisz(plik) || !plik.flush() || plik.error() != QFileDevice::NoError) {
-        // Flushed here: a write cut short at the end of the disc fails the
-        // flush, while the commit would still put the cut file in place.
-        // The system's reason is then more telling than the device's.
+    } else if (plik.write(tresc) != tresc.size() || !plik.flush() || plik.error() != QFileDevice::NoError) {
         const int numer = errno;
-        if (plik.error() == QFileDevice::NoError)
-            blad = QStringLiteral("nie udało się przygotować zawartości pliku");
-        else
-            blad = numer != 0 ? QString::fromLocal8Bit(std::strerror(numer)) : plik.errorString();
+        blad = numer != 0 ? QString::fromLocal8Bit(std::strerror(numer))
+                          : QStringLiteral("zapisano tylko część pliku – być może brakuje miejsca na dysku");
         plik.cancelWriting();
     } else if (!plik.commit()) {
         blad = plik.errorString();
@@ -343,7 +343,7 @@ bool Form1::zapisz_plik(const QString &sciezka, const std::function<bool(QIODevi
 bool Form1::zapisz_tabele_csv(const QString &sciezka)
 {
     const QByteArray csv = csv_tabeli(wiersze_tabeli());
-    return zapisz_plik(sciezka, [&csv](QIODevice &plik) { return plik.write(csv) == csv.size(); });
+    return zapisz_plik(sciezka, csv);
 }
 
 void Form1::zapisz_csv_z_okna()
@@ -363,14 +363,11 @@ bool Form1::zapisz_wykres(const QString &sciezka)
         return false;
     // As the screen shows it: the chart's size times the device pixel ratio.
     const QImage obraz = ui.chartView_wykres->grab().toImage();
-    // Encoded in memory first: the PNG encoder is never handed a failing
-    // file, on which it gives up without freeing what it holds.
     QByteArray png;
     QBuffer bufor(&png);
     if (!bufor.open(QIODevice::WriteOnly) || !QImageWriter(&bufor, "png").write(obraz))
         png.clear();
-    return zapisz_plik(sciezka,
-                       [&png](QIODevice &plik) { return !png.isEmpty() && plik.write(png) == png.size(); });
+    return zapisz_plik(sciezka, png);
 }
 
 void Form1::zapisz_wykres_z_okna()
@@ -521,15 +518,21 @@ bool Form1::zapisz_pdf(const QString &sciezka)
     if (wiersze_tabeli().isEmpty())
         return false;
     const std::unique_ptr<QTextDocument> dokument = dokument_wydruku();
-    return zapisz_plik(sciezka, [this, &dokument](QIODevice &plik) {
-        QPdfWriter pdf(&plik);
+    QByteArray tresc;
+    QBuffer bufor(&tresc);
+    bool gotowy = bufor.open(QIODevice::WriteOnly);
+    if (gotowy) {
+        QPdfWriter pdf(&bufor);
         pdf.setTitle(QStringLiteral("Wyliczak – wyniki obliczeń"));
         pdf.setCreator(naglowek_wydruku());
         pdf.setResolution(300);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        return rysuj_wydruk(*dokument, pdf);
-    });
+        gotowy = rysuj_wydruk(*dokument, pdf);
+    }
+    if (!gotowy)
+        tresc.clear();
+    return zapisz_plik(sciezka, tresc);
 }
 
 bool Form1::drukuj(QPrinter *drukarka)

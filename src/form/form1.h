@@ -22,7 +22,6 @@ struct OdczytaneUstawienia;
 struct OcenaProby;
 class QAction;
 class QUndoStack;
-class QIODevice;
 class QMenu;
 class QPagedPaintDevice;
 class QPrinter;
@@ -220,7 +219,7 @@ private:
     QList<QTextTable *> tabele_wierszy() const;
     QString wybierz_plik_do_zapisu(const QString &tytul, const QString &filtr, const QString &rozszerzenie,
                                    const QString &rodzaj = {});
-    bool zapisz_plik(const QString &sciezka, const std::function<bool(QIODevice &)> &pisz);
+    bool zapisz_plik(const QString &sciezka, const QByteArray &tresc);
     bool jest_wykres() const;
     struct WykresDoWydruku
     {
