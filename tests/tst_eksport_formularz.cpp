@@ -151,6 +151,7 @@ private slots:
     void menu_wynikow_data();
     void menu_wynikow();
     void obraz_wykresu();
+    void tabela_przerwana();
     // Last: it loads Qt's Polish texts for the rest of the program's run.
     void menu_po_polsku();
 
@@ -668,6 +669,30 @@ void TestEksportFormularz::obraz_wykresu()
     QVERIFY(!menu->actions().first()->isEnabled());
     QVERIFY(!formularz->zapisz_wykres(sciezka));
     QVERIFY(!QFile::exists(sciezka));
+}
+
+// A table whose writing was cut short leaves its first rows, and those
+// are what leaves the program.
+void TestEksportFormularz::tabela_przerwana()
+{
+    ustaw_impreze(QStringLiteral("przez polnoc"));
+    const QStringList wszystkie = wiersze_widoku(widok());
+    QTextDocument *dokument = widok()->document();
+    QTextCursor od = dokument->find(wszystkie[wszystkie.size() - 3].section(QLatin1Char('\t'), 1, 1));
+    QVERIFY(!od.isNull());
+    od.movePosition(QTextCursor::StartOfBlock);
+    od.movePosition(QTextCursor::PreviousCharacter);
+    od.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    od.removeSelectedText();
+    od.insertHtml(QStringLiteral("<p>Tabelę przerwano.</p>"));
+    const QStringList zostaly = wiersze_widoku(widok());
+    QCOMPARE(zostaly, wszystkie.mid(0, wszystkie.size() - 3));
+
+    QCOMPARE(formularz->wiersze_tabeli().size(), zostaly.size());
+    // The actions looked the view over again after the change.
+    QCoreApplication::processEvents();
+    formularz->findChild<QAction *>(QStringLiteral("akcja_kopiuj_tabele"))->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), jako_schowek(zostaly));
 }
 
 // With Qt's own Polish texts loaded, as the program loads them, the whole

@@ -172,7 +172,8 @@ void Form1::dodaj_wiersz_tabeli(float czas, float stezenie)
 QList<QTextTable *> Form1::tabele_wierszy() const
 {
     // The view shows the rows of the last table only while nothing else has
-    // been written over it: its tables after the header must be those rows.
+    // been written over it: its tables after the header must be those rows,
+    // or the first of them when the writing of the table was cut short.
     QList<QTextTable *> tabele;
     if (wiersze_tabeli_wynikow.isEmpty())
         return tabele;
@@ -187,16 +188,17 @@ QList<QTextTable *> Form1::tabele_wierszy() const
         else
             po_naglowku = tekst_komorki(tabela, 0) == QLatin1String("Godzina");
     }
-    if (tabele.size() != wiersze_tabeli_wynikow.size() ||
+    if (tabele.isEmpty() || tabele.size() > wiersze_tabeli_wynikow.size() ||
         tekst_komorki(tabele.first(), 0) != godzina_wiersza(wiersze_tabeli_wynikow.first()) ||
-        tekst_komorki(tabele.last(), 0) != godzina_wiersza(wiersze_tabeli_wynikow.last()))
+        tekst_komorki(tabele.last(), 0) != godzina_wiersza(wiersze_tabeli_wynikow[tabele.size() - 1]) ||
+        tekst_komorki(tabele.last(), 1) != trzy_miejsca(wiersze_tabeli_wynikow[tabele.size() - 1].stezenie))
         tabele.clear();
     return tabele;
 }
 
 QList<WierszTabeli> Form1::wiersze_tabeli() const
 {
-    return tabele_wierszy().isEmpty() ? QList<WierszTabeli>() : wiersze_tabeli_wynikow;
+    return wiersze_tabeli_wynikow.first(tabele_wierszy().size());
 }
 
 QList<WierszTabeli> Form1::zaznaczone_wiersze() const
