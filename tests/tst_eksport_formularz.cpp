@@ -152,6 +152,7 @@ private slots:
     void menu_wynikow();
     void obraz_wykresu();
     void tabela_przerwana();
+    void w_trakcie_pisania();
     // Last: it loads Qt's Polish texts for the rest of the program's run.
     void menu_po_polsku();
 
@@ -693,6 +694,33 @@ void TestEksportFormularz::tabela_przerwana()
     QCoreApplication::processEvents();
     formularz->findChild<QAction *>(QStringLiteral("akcja_kopiuj_tabele"))->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), jako_schowek(zostaly));
+}
+
+// A long table is written while the window handles events: meanwhile
+// nothing of it can leave, and once it is written all of it can.
+void TestEksportFormularz::w_trakcie_pisania()
+{
+    auto *oblicz_przycisk = widzet<QPushButton>("pushButton_oblicz");
+    QAction *csv = formularz->findChild<QAction *>(QStringLiteral("akcja_zapisz_csv"));
+    int w_trakcie = 0;
+    int dostepne_w_trakcie = 0;
+    QTimer probka;
+    connect(&probka, &QTimer::timeout, this, [&] {
+        if (oblicz_przycisk->isEnabled())
+            return;
+        ++w_trakcie;
+        const std::unique_ptr<QMenu> menu(formularz->menu_wynikow(QPoint(1, 1)));
+        if (csv->isEnabled() || !formularz->wiersze_tabeli().isEmpty())
+            ++dostepne_w_trakcie;
+    });
+    probka.start(5);
+    ustaw_impreze(QStringLiteral("trzy dni co minute"));
+    probka.stop();
+
+    QVERIFY2(w_trakcie > 0, "the table was written without handling events");
+    QCOMPARE(dostepne_w_trakcie, 0);
+    QVERIFY(csv->isEnabled());
+    QCOMPARE(formularz->wiersze_tabeli().size(), wiersze_widoku(widok()).size());
 }
 
 // With Qt's own Polish texts loaded, as the program loads them, the whole

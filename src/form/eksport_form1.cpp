@@ -175,7 +175,8 @@ QList<QTextTable *> Form1::tabele_wierszy() const
     // been written over it: its tables after the header must be those rows,
     // or the first of them when the writing of the table was cut short.
     QList<QTextTable *> tabele;
-    if (wiersze_tabeli_wynikow.isEmpty())
+    // Nothing leaves while a press is still writing its table.
+    if (wiersze_tabeli_wynikow.isEmpty() || wynik_odkladany)
         return tabele;
     bool po_naglowku = false;
     const auto ramki = ui.textBrowser_wynik->document()->rootFrame()->childFrames();
