@@ -151,6 +151,7 @@ private slots:
     void menu_wynikow_data();
     void menu_wynikow();
     void obraz_wykresu();
+    void tabela_przerwana_data();
     void tabela_przerwana();
     void w_trakcie_pisania();
     // Last: it loads Qt's Polish texts for the rest of the program's run.
@@ -672,22 +673,48 @@ void TestEksportFormularz::obraz_wykresu()
     QVERIFY(!QFile::exists(sciezka));
 }
 
+void TestEksportFormularz::tabela_przerwana_data()
+{
+    QTest::addColumn<bool>("przycisk");
+    QTest::newRow("koniec usuniety z widoku") << false;
+    QTest::newRow("Przerwij w trakcie pisania") << true;
+}
+
 // A table whose writing was cut short leaves its first rows, and those
 // are what leaves the program.
 void TestEksportFormularz::tabela_przerwana()
 {
-    ustaw_impreze(QStringLiteral("przez polnoc"));
-    const QStringList wszystkie = wiersze_widoku(widok());
-    QTextDocument *dokument = widok()->document();
-    QTextCursor od = dokument->find(wszystkie[wszystkie.size() - 3].section(QLatin1Char('\t'), 1, 1));
-    QVERIFY(!od.isNull());
-    od.movePosition(QTextCursor::StartOfBlock);
-    od.movePosition(QTextCursor::PreviousCharacter);
-    od.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    od.removeSelectedText();
-    od.insertHtml(QStringLiteral("<p>Tabelę przerwano.</p>"));
-    const QStringList zostaly = wiersze_widoku(widok());
-    QCOMPARE(zostaly, wszystkie.mid(0, wszystkie.size() - 3));
+    QFETCH(bool, przycisk);
+    QStringList zostaly;
+    if (przycisk) {
+        // Stopped as soon as the window handles events in the middle of it.
+        auto *przerwij = widzet<QPushButton>("pushButton_przerwij");
+        auto *oblicz_przycisk = widzet<QPushButton>("pushButton_oblicz");
+        QTimer probka;
+        connect(&probka, &QTimer::timeout, this, [&] {
+            if (!oblicz_przycisk->isEnabled())
+                przerwij->click();
+        });
+        probka.start(5);
+        ustaw_impreze(QStringLiteral("trzy dni co minute"));
+        probka.stop();
+        zostaly = wiersze_widoku(widok());
+        QVERIFY2(widok()->toPlainText().contains(QStringLiteral("przerw")), "the table was not stopped");
+        QVERIFY(zostaly.size() > 10);
+    } else {
+        ustaw_impreze(QStringLiteral("przez polnoc"));
+        const QStringList wszystkie = wiersze_widoku(widok());
+        QTextDocument *dokument = widok()->document();
+        QTextCursor od = dokument->find(wszystkie[wszystkie.size() - 3].section(QLatin1Char('\t'), 1, 1));
+        QVERIFY(!od.isNull());
+        od.movePosition(QTextCursor::StartOfBlock);
+        od.movePosition(QTextCursor::PreviousCharacter);
+        od.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        od.removeSelectedText();
+        od.insertHtml(QStringLiteral("<p>Tabelę przerwano.</p>"));
+        zostaly = wiersze_widoku(widok());
+        QCOMPARE(zostaly, wszystkie.mid(0, wszystkie.size() - 3));
+    }
 
     QCOMPARE(formularz->wiersze_tabeli().size(), zostaly.size());
     // The actions looked the view over again after the change.
