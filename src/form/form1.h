@@ -10,24 +10,23 @@
 #include <memory>
 
 #include "model/eksport.h"
+#include "model/symulacja.h"
 #include "ui_form.h"
 
-class QScrollArea;
-#include <memory>
-
 class OdlaczonyDokument;
-class QPushButton;
-class ZebranaTabela;
-struct OdczytaneUstawienia;
-struct OcenaProby;
 class QAction;
-class QUndoStack;
 class QMenu;
 class QPagedPaintDevice;
 class QPrinter;
+class QPushButton;
+class QScrollArea;
 class QTextDocument;
 class QTextTable;
+class QUndoStack;
 class WykresWynikow;
+class ZebranaTabela;
+struct OdczytaneUstawienia;
+struct OcenaProby;
 
 // The program's only window. The slots are declared in the order of their
 // meta-object indices (0 to 16). The other members are the operations of the
@@ -136,6 +135,9 @@ private:
     // Simulation: one output row of a writing run; false ends the run.
     struct PisanieTabeli;
     bool wiersz_symulacji(PisanieTabeli &tabela, float czas, float gramy, float stezenie);
+    // The run of the party the list and the form describe, with a row every
+    // `co_ile` minutes: the table's run and the chart's.
+    ParametrySymulacji parametry_symulacji(int co_ile) const;
 
     // Results report: the rows a writing run collected are written into the
     // view, a long table into the view's document while the view does not

@@ -9,16 +9,14 @@
 // What the rows of one writing run share.
 struct Form1::PisanieTabeli
 {
-    int wiersze = 0;
     double koniec = 0;  // end of absorption, where the progress bar is full
     ZebranaTabela *tabela = nullptr;
 };
 
 bool Form1::wiersz_symulacji(PisanieTabeli &pisanie, float czas, float gramy, float stezenie)
 {
-    if (pisanie.wiersze == maks_wierszy_tabeli)
+    if (pisanie.tabela->wiersze() == maks_wierszy_tabeli)
         return false;
-    ++pisanie.wiersze;
     int wartosc = -1;
     if (pisanie.koniec > 0) {
         // Truncated first: a row less than 1 % past the end of absorption
@@ -41,15 +39,7 @@ float Form1::symuluj(char tryb)
     co_ile_minut = pisz ? ui.spinBox_co_ile->value() : 1;
     gramy_alkoholu = 0;
 
-    ParametrySymulacji parametry;
-    parametry.masa_wody = masa_wody;
-    parametry.szybkosc_usuwania = szybkosc_usuwania;
-    parametry.stala_szybkosc = ui.radioButton_stala_szybkosc->isChecked();
-    parametry.maks_g_na_godz = ui.doubleSpinBox_maxg_na_godz->value();
-    parametry.co_ile_minut = co_ile_minut;
-    parametry.poczatek = najwczesniejszy_poczatek;
-    parametry.koniec = najpozniejszy_koniec;
-    parametry.granica = granica_symulacji(najpozniejszy_koniec);
+    const ParametrySymulacji parametry = parametry_symulacji(co_ile_minut);
 
     // The run only collects the rows; they are written once it is over, so
     // nothing that happens while they are written can reach the drink list
@@ -83,4 +73,18 @@ float Form1::symuluj(char tryb)
 
     ui.progressBar->setValue(100);
     return czas_symulacji;
+}
+
+ParametrySymulacji Form1::parametry_symulacji(int co_ile) const
+{
+    ParametrySymulacji parametry;
+    parametry.masa_wody = masa_wody;
+    parametry.szybkosc_usuwania = szybkosc_usuwania;
+    parametry.stala_szybkosc = ui.radioButton_stala_szybkosc->isChecked();
+    parametry.maks_g_na_godz = ui.doubleSpinBox_maxg_na_godz->value();
+    parametry.co_ile_minut = co_ile;
+    parametry.poczatek = najwczesniejszy_poczatek;
+    parametry.koniec = najpozniejszy_koniec;
+    parametry.granica = granica_symulacji(najpozniejszy_koniec);
+    return parametry;
 }

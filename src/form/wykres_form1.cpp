@@ -45,12 +45,6 @@ QList<QPointF> lista(const std::vector<QPointF> &punkty)
     return QList<QPointF>(punkty.begin(), punkty.end());
 }
 
-QString godzina_i_minuta(float minuta)
-{
-    const CzasWiersza c = czas_wiersza(minuta);
-    return dwie_cyfry(c.godzina) + QLatin1Char(':') + dwie_cyfry(c.minuta);
-}
-
 float najwyzej(const Krzywa &k)
 {
     return szczyt(k).stezenie;
@@ -214,7 +208,7 @@ void WykresWynikow::pokaz(DaneWykresu dane)
     nazwij(prog_05, QStringLiteral("nietrzeźwość %1 ‰").arg(prog_nietrzezwosci, 0, 'g', 6));
     nazwij(smiertelne, QStringLiteral("zagrożenie życia %1 ‰").arg(d.smiertelne, 0, 'g', 6));
     if (d.cel)
-        nazwij(cel, QStringLiteral("cel: %1").arg(godzina_i_minuta(*d.cel)));
+        nazwij(cel, QStringLiteral("cel: %1").arg(godzina_tabeli(*d.cel)));
 
     QList<QPointF> poczatki;
     for (float m : d.poczatki_napojow)
@@ -407,19 +401,9 @@ void Form1::pokaz_wykres()
     if (!wykres_wlaczony)
         return;
 
-    // The parameters of the table's run, with a row at every minute.
-    ParametrySymulacji parametry;
-    parametry.masa_wody = masa_wody;
-    parametry.szybkosc_usuwania = szybkosc_usuwania;
-    parametry.stala_szybkosc = ui.radioButton_stala_szybkosc->isChecked();
-    parametry.maks_g_na_godz = ui.doubleSpinBox_maxg_na_godz->value();
-    parametry.co_ile_minut = 1;
-    parametry.poczatek = najwczesniejszy_poczatek;
-    parametry.koniec = najpozniejszy_koniec;
-    parametry.granica = granica_symulacji(najpozniejszy_koniec);
-
+    // The table's run, with a row at every minute.
     DaneWykresu dane;
-    dane.przebiegi = przebiegi_wykresu(napoje + 1, liczba_napojow, parametry);
+    dane.przebiegi = przebiegi_wykresu(napoje + 1, liczba_napojow, parametry_symulacji(1));
     for (int k = 1; k <= liczba_napojow; ++k)
         dane.poczatki_napojow.push_back(napoje[k]->poczatek);
     dane.limit = ui.doubleSpinBox_dop_stez->value();

@@ -5,14 +5,11 @@
 
 KlasaStezenia klasa_stezenia(float stezenie, double dopuszczalne, double smiertelne)
 {
-    // Widened as the row writer widens it, so a value equal to a limit falls
-    // on the same side here as in the table's colour.
-    const double s = stezenie;
-    if (s == 0)
+    if (stezenie == 0)
         return KlasaStezenia::zero;
-    if (s >= smiertelne && s > 0)
+    if (zagraza_zyciu(stezenie, smiertelne) && stezenie > 0)
         return KlasaStezenia::zagrozenie_zycia;
-    if (s >= dopuszczalne && s > 0)
+    if (od_limitu(stezenie, dopuszczalne))
         return KlasaStezenia::powyzej_limitu;
     return KlasaStezenia::ponizej_limitu;
 }
@@ -53,7 +50,7 @@ WierszTabeli wiersz_tabeli(float czas, float poczatek, float stezenie, double do
 
 QString godzina_wiersza(const WierszTabeli &wiersz)
 {
-    return dwie_cyfry(wiersz.godzina) + QLatin1Char(':') + dwie_cyfry(wiersz.minuta);
+    return godzina_tabeli(wiersz.godzina, wiersz.minuta);
 }
 
 QString tekst_tabeli(const QList<WierszTabeli> &wiersze)

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "model/raport.h"
+
 bool miesci_sie(float koniec, int cel)
 {
     return std::trunc(static_cast<double>(koniec)) <= cel;
@@ -9,7 +11,7 @@ bool miesci_sie(float koniec, int cel)
 
 bool ponizej_zagrozenia(float szczyt, double smiertelne)
 {
-    return static_cast<double>(szczyt) < smiertelne;
+    return !zagraza_zyciu(szczyt, smiertelne);
 }
 
 OcenaProby ocen_probe(float koniec, int cel, float szczyt, double smiertelne)

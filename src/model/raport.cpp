@@ -62,11 +62,33 @@ QString dwie_cyfry(int wartosc)
     return tekst;
 }
 
+QString godzina_tabeli(int godzina, int minuta)
+{
+    return dwie_cyfry(godzina) + QLatin1Char(':') + dwie_cyfry(minuta);
+}
+
+QString godzina_tabeli(float czas)
+{
+    const CzasWiersza c = czas_wiersza(czas);
+    return godzina_tabeli(c.godzina, c.minuta);
+}
+
+bool od_limitu(float stezenie, double dopuszczalne)
+{
+    const double s = stezenie;
+    return s >= dopuszczalne && s > 0;
+}
+
+bool zagraza_zyciu(float stezenie, double smiertelne)
+{
+    return double(stezenie) >= smiertelne;
+}
+
 QString wiersz_html(int godzina, int minuta, float stezenie, double dopuszczalne, double smiertelne)
 {
     const double s = stezenie;
-    const Kolor &kolor = (s >= dopuszczalne && s > 0) ? czerwony : (s == 0 ? zielony : pomaranczowy);
-    const bool pogrubiony = s >= smiertelne;
+    const Kolor &kolor = od_limitu(stezenie, dopuszczalne) ? czerwony : (s == 0 ? zielony : pomaranczowy);
+    const bool pogrubiony = zagraza_zyciu(stezenie, smiertelne);
 
     QString tekst;
     tekst.reserve(160);

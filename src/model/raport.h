@@ -33,6 +33,18 @@ QString trzy_miejsca(double wartosc);
 // Two digits with a leading zero, as "%02i".
 QString dwie_cyfry(int wartosc);
 
+// "hh:mm" as a row of the table shows its time, of a clock position or of a
+// minute of the party time base.
+QString godzina_tabeli(int godzina, int minuta);
+QString godzina_tabeli(float czas);
+
+// Where a row changes its look. A row is red from the permitted limit on
+// (a row without alcohol never is) and bold from the life-threatening level
+// on. The concentration is widened to a double first, so a value equal to a
+// limit falls on the same side wherever the table's thresholds are used.
+bool od_limitu(float stezenie, double dopuszczalne);
+bool zagraza_zyciu(float stezenie, double smiertelne);
+
 // The rows of a writing run, collected while the simulation runs and written
 // into the results view once it is over. Each day heading opens a piece of
 // rows, inserted in one call: every insertion costs time in proportion to

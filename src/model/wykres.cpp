@@ -17,18 +17,12 @@ QString liczba_ustawienia(double wartosc)
     return QString::number(wartosc, 'g', 6);
 }
 
-QString godzina(float minuta)
-{
-    const CzasWiersza c = czas_wiersza(minuta);
-    return dwie_cyfry(c.godzina) + QLatin1Char(':') + dwie_cyfry(c.minuta);
-}
-
 // A time of the range, with its day only when that differs from the day of
 // the value the range belongs to.
 QString czas_w_nawiasie(float minuta, float wzgledem)
 {
     if (czas_wiersza(minuta).dzien == czas_wiersza(wzgledem).dzien)
-        return godzina(minuta);
+        return godzina_tabeli(minuta);
     return dzien_i_godzina(minuta);
 }
 
@@ -162,7 +156,7 @@ double gramy_w_napojach(Napoj *const *lista, int liczba)
 
 QString dzien_i_godzina(float minuta)
 {
-    return QStringLiteral("dzień %1, ").arg(czas_wiersza(minuta).dzien) + godzina(minuta);
+    return QStringLiteral("dzień %1, ").arg(czas_wiersza(minuta).dzien) + godzina_tabeli(minuta);
 }
 
 QString podsumowanie_html(const DanePodsumowania &d)
@@ -171,7 +165,7 @@ QString podsumowanie_html(const DanePodsumowania &d)
     const Szczyt s = szczyt(p.srodek);
     QStringList linie;
 
-    if (s.stezenie > 0 && double(s.stezenie) >= d.smiertelne) {
+    if (s.stezenie > 0 && zagraza_zyciu(s.stezenie, d.smiertelne)) {
         linie << QStringLiteral("<b><font color=\"%1\">Najwyższe stężenie sięga poziomu zagrażającego "
                                 "życiu (%2 ‰): to ciężkie zatrucie, przy jego objawach dzwoń pod numer "
                                 "112.</font></b>")
@@ -290,7 +284,7 @@ std::vector<Podzialka> podzialki_czasu(double od, double do_, int szerokosc, int
         if (minuta % minut_w_dobie == 0)
             etykieta = QStringLiteral("Dzień %1").arg(minuta / minut_w_dobie + 1);
         else
-            etykieta = godzina(float(m));
+            etykieta = godzina_tabeli(float(m));
         podzialki.push_back({m, etykieta});
     }
     return podzialki;
