@@ -316,8 +316,9 @@ void TestKonfiguracja::zapis_i_odczyt()
     QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_prom_na_godz")->value(), w.prom_na_godz);
     QCOMPARE(widzet<QComboBox>(*form, "comboBox_kraj")->currentIndex(), w.kraj);
     // A country's limit comes from the table, the own value's from the file.
-    const double limit = w.dop_stez.isEmpty() ? QString::number(limity_krajow[w.kraj], 'f', 1).toDouble()
-                                              : w.dop_stez.toDouble();
+    const double limit = w.dop_stez.isEmpty()
+                             ? QString::number(limity_krajow[w.kraj].limit, 'f', 1).toDouble()
+                             : w.dop_stez.toDouble();
     QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_dop_stez")->value(), limit);
     QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_dop_stez")->isEnabled(), w.kraj == 0);
     QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_dawka_smiertelna")->value(), w.smierc);

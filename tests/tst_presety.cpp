@@ -1,5 +1,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 
@@ -7,6 +9,7 @@
 
 #include "form/form1.h"
 #include "formularz_testowy.h"
+#include "model/plik_ustawien.h"
 #include "model/presety.h"
 
 namespace {
@@ -165,6 +168,10 @@ private slots:
     void wybory();
     void pozycje_list_data();
     void pozycje_list();
+    void kraje_z_tabeli_data();
+    void kraje_z_tabeli();
+    void nazwane_kraje_data();
+    void nazwane_kraje();
     void poprawka_zawartosci_data();
     void poprawka_zawartosci();
     void polaczenia_po_wyborze_data();
@@ -472,8 +479,68 @@ void TestPresety::pozycje_list()
     if (lista == KRAJ) {
         // The settings file restores a country through the table by index.
         QCOMPARE(box->count(), liczba_krajow);
-        QCOMPARE(limity_krajow[box->currentIndex()], float(wartosc));
+        QCOMPARE(limity_krajow[box->currentIndex()].limit, float(wartosc));
     }
+}
+
+// The country box is filled from the table: each country at its position,
+// Poland chosen at first, and a settings file's "kraj" selects the country at
+// that position, with its limit.
+void TestPresety::kraje_z_tabeli_data()
+{
+    QTest::addColumn<int>("kraj");
+    for (int i = 0; i < liczba_krajow; ++i)
+        QTest::addRow("%d %s", i, qPrintable(limity_krajow[i].nazwa.toString())) << i;
+}
+
+void TestPresety::kraje_z_tabeli()
+{
+    QFETCH(int, kraj);
+    const QString nazwa = limity_krajow[kraj].nazwa.toString();
+    auto *box = formularz->findChild<QComboBox *>(KRAJ);
+    QVERIFY(box);
+    QCOMPARE(box->count(), liczba_krajow);
+    QCOMPARE(box->itemText(kraj), nazwa);
+    // Each name once, so choosing a country by its name finds its position.
+    QCOMPARE(box->findText(nazwa), kraj);
+    QVERIFY(box->itemIcon(kraj).isNull());
+    QCOMPARE(box->currentIndex(), kraj_polska);
+
+    Ustawienia ustawienia;
+    ustawienia.kraj = kraj;
+    const QByteArray tresc = formatuj_ustawienia(ustawienia);
+    {
+        QFile plik(QStringLiteral("wyliczak.rc"));
+        QVERIFY(plik.open(QIODevice::WriteOnly));
+        QCOMPARE(plik.write(tresc), tresc.size());
+    }
+    const auto usun = qScopeGuard([] { QFile::remove(QStringLiteral("wyliczak.rc")); });
+    Form1 z_pliku;
+    auto *wybrany = z_pliku.findChild<QComboBox *>(KRAJ);
+    auto *limit = z_pliku.findChild<QDoubleSpinBox *>("doubleSpinBox_dop_stez");
+    QVERIFY(wybrany && limit);
+    QCOMPARE(wybrany->currentIndex(), kraj);
+    QCOMPARE(wybrany->currentText(), nazwa);
+    QCOMPARE(limit->value(), QString::number(limity_krajow[kraj].limit, 'f', 1).toDouble());
+    QCOMPARE(limit->isEnabled(), kraj == kraj_wlasna_wartosc);
+}
+
+// The countries that the program treats apart are named by their positions.
+void TestPresety::nazwane_kraje_data()
+{
+    QTest::addColumn<int>("kraj");
+    QTest::addColumn<QString>("nazwa");
+    QTest::newRow("own value") << kraj_wlasna_wartosc << WLASNA;
+    QTest::newRow("Poland") << kraj_polska << QStringLiteral("Polska");
+}
+
+void TestPresety::nazwane_kraje()
+{
+    QFETCH(int, kraj);
+    QFETCH(QString, nazwa);
+    QVERIFY(kraj >= 0 && kraj < liczba_krajow);
+    QCOMPARE(limity_krajow[kraj].nazwa.toString(), nazwa);
+    QCOMPARE(formularz->findChild<QComboBox *>(KRAJ)->itemText(kraj), nazwa);
 }
 
 void TestPresety::poprawka_zawartosci_data()

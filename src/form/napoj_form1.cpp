@@ -5,9 +5,9 @@
 
 #include "form/form1.h"
 #include "form/pola_czasu_form1.h"
+#include "form/przebieg_form1.h"
 #include "model/napoj.h"
 #include "model/pola_czasu.h"
-#include "model/przebieg.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void Form1::dodaj_napoj(int ilosc, float poczatek, float zawartosc, float czas_w
         najpozniejszy_koniec = koniec;
 
     if ((z_obliczenia == nie && liczba_napojow == 1) ||
-        ui.tabWidget_3->currentIndex() == strona_ile_mozna_wypic)
+        ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic))
         napoje_dodane = tak;
 
     if (napoje_dodane == tak) {

@@ -87,7 +87,7 @@ void Form1::wczytaj_kraj(const OdczytaneUstawienia &u)
     const int kraj = ui.comboBox_kraj->currentIndex();
     if (const auto limit = limit_kraju(kraj)) {
         ui.doubleSpinBox_dop_stez->setValue(double(*limit));
-        if (kraj != pozycja_wlasna)
+        if (kraj != kraj_wlasna_wartosc)
             ui.doubleSpinBox_dop_stez->setEnabled(false);
         else if (u.dop_stez)
             ui.doubleSpinBox_dop_stez->setValue(*u.dop_stez);

@@ -1,3 +1,5 @@
+#include "form/presety_form1.h"
+
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
@@ -6,6 +8,13 @@
 #include "form/przerwane_polaczenie.h"
 #include "model/napoj.h"
 #include "model/presety.h"
+
+void wypelnij_kraje(QComboBox *kraje)
+{
+    for (const Kraj &kraj : limity_krajow)
+        kraje->addItem(kraj.nazwa.toString());
+    kraje->setCurrentIndex(kraj_polska);
+}
 
 void Form1::zmiana_napoju_ilosci()
 {
@@ -60,7 +69,7 @@ void Form1::zmiana_kraju()
     const PrzerwanePolaczenie dop_stez(ui.doubleSpinBox_dop_stez, &QDoubleSpinBox::valueChanged, this,
                                        &Form1::zmiana_dop_stez);
     ui.doubleSpinBox_dop_stez->setValue(*limit);
-    ui.doubleSpinBox_dop_stez->setEnabled(indeks == pozycja_wlasna);
+    ui.doubleSpinBox_dop_stez->setEnabled(indeks == kraj_wlasna_wartosc);
 }
 
 void Form1::zmiana_dop_stez()
@@ -69,7 +78,7 @@ void Form1::zmiana_dop_stez()
     // typed, so it is left out; the field is enabled here as it would be.
     const PrzerwanePolaczenie kraj(ui.comboBox_kraj, &QComboBox::currentIndexChanged, this,
                                    &Form1::zmiana_kraju);
-    ui.comboBox_kraj->setCurrentIndex(pozycja_wlasna);
+    ui.comboBox_kraj->setCurrentIndex(kraj_wlasna_wartosc);
     ui.doubleSpinBox_dop_stez->setEnabled(true);
 }
 

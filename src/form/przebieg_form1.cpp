@@ -1,3 +1,5 @@
+#include "form/przebieg_form1.h"
+
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QRadioButton>
@@ -8,10 +10,20 @@
 
 #include "form/form1.h"
 #include "model/napoj.h"
-#include "model/przebieg.h"
 #include "model/stan_modelu.h"
 #include "model/symulacja.h"
 #include "model/woda_ciala.h"
+
+QWidget *strona_obliczenia(const Ui_Form &ui, Obliczenie obliczenie)
+{
+    switch (obliczenie) {
+    case Obliczenie::przebieg:
+        return ui.tab_4;
+    case Obliczenie::ile_mozna_wypic:
+        return ui.tab_8;
+    }
+    return nullptr;
+}
 
 void Form1::oblicz()
 {
@@ -29,7 +41,7 @@ void Form1::oblicz()
 
     // Set on both pages: the settings file written after this stores it.
     plec = kod_plci();
-    if (ui.tabWidget_3->currentIndex() == strona_ile_mozna_wypic) {
+    if (ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic)) {
         zmien_liste(RodzajZmiany::ile_mozna_wypic,
                     [this] { oblicz_ile_mozna_wypic(ui.spinBox_waga->value(), plec); });
         return;

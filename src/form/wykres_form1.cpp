@@ -23,8 +23,9 @@
 #include <cmath>
 
 #include "form/form1.h"
+#include "form/przebieg_form1.h"
 #include "model/napoj.h"
-#include "model/przebieg.h"
+#include "model/presety.h"
 #include "model/raport.h"
 #include "model/stan_modelu.h"
 #include "model/symulacja.h"
@@ -407,10 +408,10 @@ void Form1::pokaz_wykres()
     for (int k = 1; k <= liczba_napojow; ++k)
         dane.poczatki_napojow.push_back(napoje[k]->poczatek);
     dane.limit = ui.doubleSpinBox_dop_stez->value();
-    dane.prog_nietrzezwosci = ui.comboBox_kraj->currentText() == QLatin1String("Polska");
+    dane.prog_nietrzezwosci = ui.comboBox_kraj->currentIndex() == kraj_polska;
     dane.smiertelne = ui.doubleSpinBox_dawka_smiertelna->value();
     dane.gramy = gramy_w_napojach(napoje + 1, liczba_napojow);
-    if (ui.tabWidget_3->currentIndex() == strona_ile_mozna_wypic)
+    if (ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic))
         dane.cel = float(czas_w_minutach(ui.spinBox_czas_dzien_2->value(), ui.spinBox_czas_godz_2->value(),
                                          ui.spinBox_czas_min_2->value()));
     wykres->pokaz(std::move(dane));

@@ -182,7 +182,7 @@ QByteArray formatuj_ustawienia(const Ustawienia &u)
     linia(plik, "poczatek_picia", rzeczywista(double(u.poczatek_picia)));
     linia(plik, "uwzgledniac_bmi", u.bez_bmi ? "t" : "n");
     linia(plik, "czas_miedzy_kieliszkami", QByteArray::number(u.czas_miedzy_kieliszkami));
-    if (u.kraj == pozycja_wlasna)
+    if (u.kraj == kraj_wlasna_wartosc)
         linia(plik, "dop_stez", rzeczywista(u.dop_stez));
     return plik;
 }
@@ -265,7 +265,7 @@ OdczytaneUstawienia parsuj_ustawienia(const QByteArray &bajty)
         u.czas_miedzy_kieliszkami = calkowita(linia_nr(17));
     // Countries take their limit from the table; only the own value has one
     // of the file's.
-    if (u.kraj == pozycja_wlasna)
+    if (u.kraj == kraj_wlasna_wartosc)
         u.dop_stez = rzeczywista_z(linia_nr(18));
     return u;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/pola_czasu.h"
+#include "model/presety.h"
 #include "wersja.h"
 
 // The settings file "wyliczak.rc": 17 lines of "key = value" in a fixed order.
@@ -36,7 +37,7 @@ struct Ustawienia
     int masa = 70;                     // kg
     int wzrost = 175;                  // cm
     double usuwanie_stale = 0.12;      // per mille per hour
-    int kraj = 27;                     // index of the country list
+    int kraj = kraj_polska;            // index of the country list
     double smierc = 4.0;               // per mille
     int objetosc = 500;                // ml
     double zawartosc = 5.6;            // % by volume

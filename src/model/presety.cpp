@@ -4,46 +4,46 @@
 
 // The limits for experienced drivers of ordinary cars. An entry is never
 // looser than the law in force: a row shown below it would be an offence.
-const float limity_krajow[liczba_krajow] = {
-    0.0f,  // Własna wartość
-    0.0f,  // Albania
-    0.5f,  // Andora
-    0.5f,  // Austria
-    0.5f,  // Belgia
-    0.0f,  // Białoruś
-    0.3f,  // Bośnia i Hercegowina
-    0.5f,  // Bułgaria
-    0.0f,  // Chorwacja
-    0.0f,  // Czechy
-    0.5f,  // Dania
-    0.0f,  // Estonia
-    0.5f,  // Finlandia
-    0.5f,  // Francja
-    0.5f,  // Grecja
-    0.5f,  // Hiszpania
-    0.5f,  // Holandia
-    0.5f,  // Irlandia
-    0.2f,  // Islandia
-    0.2f,  // Jugosławia
-    0.0f,  // Litwa
-    0.5f,  // Luksemburg
-    0.5f,  // Łotwa
-    0.5f,  // Macedonia
-    0.5f,  // Malta
-    0.5f,  // Niemcy
-    0.2f,  // Norweria
-    0.2f,  // Polska
-    0.5f,  // Portugalia
-    0.0f,  // Rosja
-    0.0f,  // Rumunia
-    0.0f,  // Słowacja
-    0.5f,  // Słowenia
-    0.5f,  // Szwajcaria
-    0.2f,  // Szwecja
-    0.5f,  // Turcja
-    0.0f,  // Węgry
-    0.0f,  // Wielka Brytania
-    0.5f,  // Włochy
+const Kraj limity_krajow[liczba_krajow] = {
+    {u"Własna wartość", 0.0f},
+    {u"Albania", 0.0f},
+    {u"Andora", 0.5f},
+    {u"Austria", 0.5f},
+    {u"Belgia", 0.5f},
+    {u"Białoruś", 0.0f},
+    {u"Bośnia i Hercegowina", 0.3f},
+    {u"Bułgaria", 0.5f},
+    {u"Chorwacja", 0.0f},
+    {u"Czechy", 0.0f},
+    {u"Dania", 0.5f},
+    {u"Estonia", 0.0f},
+    {u"Finlandia", 0.5f},
+    {u"Francja", 0.5f},
+    {u"Grecja", 0.5f},
+    {u"Hiszpania", 0.5f},
+    {u"Holandia", 0.5f},
+    {u"Irlandia", 0.5f},
+    {u"Islandia", 0.2f},
+    {u"Jugosławia", 0.2f},
+    {u"Litwa", 0.0f},
+    {u"Luksemburg", 0.5f},
+    {u"Łotwa", 0.5f},
+    {u"Macedonia", 0.5f},
+    {u"Malta", 0.5f},
+    {u"Niemcy", 0.5f},
+    {u"Norweria", 0.2f},
+    {u"Polska", 0.2f},
+    {u"Portugalia", 0.5f},
+    {u"Rosja", 0.0f},
+    {u"Rumunia", 0.0f},
+    {u"Słowacja", 0.0f},
+    {u"Słowenia", 0.5f},
+    {u"Szwajcaria", 0.5f},
+    {u"Szwecja", 0.2f},
+    {u"Turcja", 0.5f},
+    {u"Węgry", 0.0f},
+    {u"Wielka Brytania", 0.0f},
+    {u"Włochy", 0.5f},
 };
 
 namespace {
@@ -129,7 +129,7 @@ std::optional<float> limit_kraju(int indeks)
 {
     if (indeks < 0 || indeks >= liczba_krajow)
         return std::nullopt;
-    return limity_krajow[indeks];
+    return limity_krajow[indeks].limit;
 }
 
 std::optional<CzasWchlaniania> czas_wchlaniania_zoladka(int indeks)

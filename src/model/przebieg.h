@@ -3,9 +3,14 @@
 
 #include <QString>
 
-// Page of tabWidget_3 that answers how much can still be drunk; page 0
-// simulates the drinks of the list.
-constexpr int strona_ile_mozna_wypic = 1;
+// What a press of "Oblicz" answers: how the concentration runs with the
+// drinks of the list, or how much of a drink can still be drunk to be sober
+// at a chosen time.
+enum class Obliczenie
+{
+    przebieg,
+    ile_mozna_wypic,
+};
 
 // Written after the table when the body water is taken without the BMI
 // correction.
