@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the project with AddressSanitizer and UndefinedBehaviorSanitizer in a
+# Builds the project with AddressSanitizer and UndefinedBehaviorSanitizer, the
+# standard library's checks and Qt's assertions (CMake option WYLICZAK_SANITIZE) in a
 # build directory of its own and runs every Qt Test program there. When clang is
 # installed, also builds the libFuzzer target of the settings parser in a
 # second directory and fuzzes it for a short while.
