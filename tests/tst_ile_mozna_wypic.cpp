@@ -19,6 +19,7 @@
 #include "model/napoj.h"
 #include "model/odpowiedz.h"
 #include "model/stan_modelu.h"
+#include "model/symulacja.h"
 
 namespace {
 
@@ -216,8 +217,18 @@ float TestIleMoznaWypic::koniec_listy(const Wejscie &w, int cale, int ostatnia)
 // below the life-threatening level.
 OcenaProby TestIleMoznaWypic::proba_listy(const Wejscie &w, int cale, int ostatnia)
 {
-    const float koniec = koniec_listy(w, cale, ostatnia);
-    return ocen_probe(koniec, w.cel, szczyt_stezenia, w.smiertelne);
+    koniec_listy(w, cale, ostatnia);
+    // The same silent run, for its peak as well as its end.
+    ParametrySymulacji parametry;
+    parametry.masa_wody = masa_wody;
+    parametry.szybkosc_usuwania = szybkosc_usuwania;
+    parametry.stala_szybkosc = !w.zmienna_szybkosc;
+    parametry.maks_g_na_godz = pole<QDoubleSpinBox>("doubleSpinBox_maxg_na_godz")->value();
+    parametry.poczatek = najwczesniejszy_poczatek;
+    parametry.koniec = najpozniejszy_koniec;
+    parametry.granica = granica_symulacji(najpozniejszy_koniec);
+    const WynikSymulacji wynik = symuluj_napoje(napoje + 1, liczba_napojow, parametry);
+    return ocen_probe(wynik.czas, w.cel, wynik.szczyt, w.smiertelne);
 }
 
 // The answer as the final list holds it: whole portions, then the quarter
@@ -262,19 +273,23 @@ void TestIleMoznaWypic::cztery_godziny_data()
 {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("cel");
-    QTest::addColumn<bool>("odmowa");
-    QTest::newRow("239 minut") << 20 * godz << 20 * godz + 239 << true;
-    QTest::newRow("cel przed startem") << dzien + 10 * godz << 12 * godz << true;
-    QTest::newRow("cel rowny startowi") << 5 * godz << 5 * godz << true;
-    QTest::newRow("240 minut") << 20 * godz << 20 * godz + 240 << false;
-    QTest::newRow("240 minut przez polnoc") << 22 * godz << dzien + 2 * godz << false;
+    QTest::addColumn<QString>("odmowa");  // empty when the search runs
+
+    const QString cztery = QStringLiteral("Podaj czas picia co najmniej 4 godziny");
+    const QString przed = QStringLiteral("Czas wytrzeźwienia jest wcześniejszy niż rozpoczęcie picia");
+    QTest::newRow("239 minut") << 20 * godz << 20 * godz + 239 << cztery;
+    QTest::newRow("cel przed startem") << dzien + 10 * godz << 12 * godz << przed;
+    QTest::newRow("cel minute przed startem") << 5 * godz << 5 * godz - 1 << przed;
+    QTest::newRow("cel rowny startowi") << 5 * godz << 5 * godz << cztery;
+    QTest::newRow("240 minut") << 20 * godz << 20 * godz + 240 << QString();
+    QTest::newRow("240 minut przez polnoc") << 22 * godz << dzien + 2 * godz << QString();
 }
 
 void TestIleMoznaWypic::cztery_godziny()
 {
     QFETCH(int, start);
     QFETCH(int, cel);
-    QFETCH(bool, odmowa);
+    QFETCH(QString, odmowa);
 
     Wejscie w = piwo(500, 5.6, 45, start, cel);
     wypelnij(w);
@@ -289,8 +304,8 @@ void TestIleMoznaWypic::cztery_godziny()
     policz_na_stronie(1);
 
     const QString wynik = pole<QTextBrowser>("textBrowser_wynik")->toPlainText();
-    if (odmowa) {
-        QCOMPARE(wynik, QStringLiteral("Podaj czas picia co najmniej 4 godziny"));
+    if (!odmowa.isEmpty()) {
+        QCOMPARE(wynik, odmowa);
         QCOMPARE(liczba_napojow, 1);
         QCOMPARE(napoje[1]->ilosc, 500);
         QCOMPARE(napoje[1]->poczatek, float(start));
@@ -318,7 +333,7 @@ void TestIleMoznaWypic::zdanie_i_lista_data()
         << QList<int>{330, 330, 82};
     QTest::newRow("trzy cale bez cwierci")
         << piwo(330, 5.6, 20, 0, 8 * godz)
-        << "Możesz wypić 3 porcji 330ml, czyli w sumie 990 ml o zawartości alkoholu 5.6 %."
+        << "Możesz wypić 3 porcje 330ml, czyli w sumie 990 ml o zawartości alkoholu 5.6 %."
         << QList<int>{330, 330, 330};
     QTest::newRow("tylko trzy czwarte")
         << piwo(800, 5.6, 45, 0, 5 * godz + 30)
@@ -331,7 +346,7 @@ void TestIleMoznaWypic::zdanie_i_lista_data()
     // 45 n + 45 and the body is clear a minute later, so four fit in 240.
     QTest::newRow("bez alkoholu")
         << piwo(500, 0, 45, 0, 4 * godz)
-        << "Możesz wypić 4 porcji 500ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %."
+        << "Możesz wypić 4 porcje 500ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %."
         << QList<int>{500, 500, 500, 500};
     Wejscie pakiet = piwo(330, 5.6, 20, 0, 6 * godz);
     pakiet.pakiet = 1;
@@ -422,20 +437,30 @@ void TestIleMoznaWypic::lista_zaczeta_wczesniej()
     for (int i = 0; i < dodane; ++i)
         pole<QPushButton>("pushButton_dodaj")->click();
     QCOMPARE(liczba_napojow, dodane);
+    const QString dziennik_przed = pole<QTextBrowser>("textBrowser_napoje")->toPlainText();
     ustaw_czas("spinBox_czas_dzien", "spinBox_czas_godz", "spinBox_czas_min", 20 * godz);
 
     policz_na_stronie(1);
 
-    QVERIFY(liczba_napojow >= 2);
-    QCOMPARE(napoje[1]->poczatek, float(wczesniej));
-    QCOMPARE(czas_pol_startu(), wczesniej);
-    for (int k = 1; k < liczba_napojow; ++k) {
-        QCOMPARE(napoje[k]->ilosc, 330);
+    // The drinks added stay where they were; the portions follow them from
+    // the start fields, which show that start again afterwards.
+    QVERIFY(liczba_napojow >= dodane + 2);
+    for (int k = 1; k <= dodane; ++k)
         QCOMPARE(napoje[k]->poczatek, float(wczesniej + (k - 1) * 20));
-    }
-    // The earlier drinks are gone from the log as well.
+    for (int k = dodane + 1; k <= liczba_napojow; ++k)
+        QCOMPARE(napoje[k]->poczatek, float(20 * godz + (k - dodane - 1) * 20));
+    for (int k = dodane + 1; k < liczba_napojow; ++k)
+        QCOMPARE(napoje[k]->ilosc, 330);
+    // The last one whole or a quarter, two or three of 330 ml.
+    QVERIFY((QList<int>{330, 82, 165, 247}).contains(napoje[liczba_napojow]->ilosc));
+    QCOMPARE(czas_pol_startu(), 20 * godz);
+    ROWNE_DOKLADNIE(najwczesniejszy_poczatek, wczesniej);
+    // The log keeps the drinks' lines and numbers the portions after them.
     const QString dziennik = pole<QTextBrowser>("textBrowser_napoje")->toPlainText();
+    QVERIFY(dziennik.startsWith(dziennik_przed));
     QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), liczba_napojow);
+    QVERIFY(dziennik.contains(
+        QStringLiteral("Dodano %1 napój: 330 ml 5.6 % dzień 1 godzina 20:0").arg(dodane + 1)));
 }
 
 void TestIleMoznaWypic::powtorzenie_daje_to_samo_data()
@@ -608,11 +633,11 @@ void TestIleMoznaWypic::zagrozenie_zycia_data()
     };
     QTest::newRow("kieliszki wodki do dnia 4")
         << wodka(8, 25, 1, 3 * dzien + 8 * godz)
-        << "Możesz wypić 34 porcji \"Kieliszek wódki 25 ml\" o zawartości alkoholu 40 %. Wypicie większej "
+        << "Możesz wypić 34 porcje \"Kieliszek wódki 25 ml\" o zawartości alkoholu 40 %. Wypicie większej "
            "ilości podniosłoby stężenie alkoholu we krwi do poziomu zagrażającego życiu: 4 ‰.";
     QTest::newRow("krowa do dnia 99")
         << wodka(13, 700, 45, 98 * dzien + 8 * godz)
-        << "Możesz wypić 1 porcji \"\"Krowa\" wódki 700 ml\" o zawartości alkoholu 40 %. Wypicie większej "
+        << "Możesz wypić 1 porcję \"\"Krowa\" wódki 700 ml\" o zawartości alkoholu 40 %. Wypicie większej "
            "ilości podniosłoby stężenie alkoholu we krwi do poziomu zagrażającego życiu: 4 ‰.";
     Wejscie nizszy = wodka(0, 500, 45, 3 * dzien);
     nizszy.smiertelne = 0.5;

@@ -154,7 +154,7 @@ void TestOdpowiedz::zdanie_data()
         << "Możesz wypić 2 i  1/4 porcji 330ml, czyli w sumie 742.5 ml o zawartości alkoholu 5.6 %.";
     QTest::newRow("wlasna wartosc, trzy cale")
         << 3 << 0 << 330 << 5.6 << 0 << "Własna wartość" << false << 0.0
-        << "Możesz wypić 3 porcji 330ml, czyli w sumie 990 ml o zawartości alkoholu 5.6 %.";
+        << "Możesz wypić 3 porcje 330ml, czyli w sumie 990 ml o zawartości alkoholu 5.6 %.";
     QTest::newRow("wlasna wartosc, same trzy czwarte")
         << 0 << 3 << 700 << 40.0 << 0 << "Własna wartość" << false << 0.0
         << "Możesz wypić  3/4 porcji 700ml, czyli w sumie 525 ml o zawartości alkoholu 40 %.";
@@ -163,10 +163,10 @@ void TestOdpowiedz::zdanie_data()
         << "Możesz wypić 2 i  1/4 porcji \"Małe piwo 0,33 l\" o zawartości alkoholu 5.6 %.";
     QTest::newRow("pakiet z cudzyslowem w nazwie")
         << 1 << 0 << 100 << 40.0 << 10 << "\"Setka wódki\" 100 ml" << false << 0.0
-        << "Możesz wypić 1 porcji \"\"Setka wódki\" 100 ml\" o zawartości alkoholu 40 %.";
+        << "Możesz wypić 1 porcję \"\"Setka wódki\" 100 ml\" o zawartości alkoholu 40 %.";
     QTest::newRow("bez alkoholu")
         << 4 << 0 << 500 << 0.0 << 0 << "Własna wartość" << false << 0.0
-        << "Możesz wypić 4 porcji 500ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %.";
+        << "Możesz wypić 4 porcje 500ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %.";
     QTest::newRow("nic sie nie zmiesci")
         << 0 << 0 << 330 << 5.6 << 0 << "Własna wartość" << false << 0.0
         << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu.";
@@ -183,7 +183,7 @@ void TestOdpowiedz::zdanie_data()
            " Wynik ograniczony jest limitem 99 napojów.";
     QTest::newRow("zagrozenie zycia")
         << 34 << 0 << 25 << 40.0 << 8 << "Kieliszek wódki 25 ml" << false << 4.0
-        << "Możesz wypić 34 porcji \"Kieliszek wódki 25 ml\" o zawartości alkoholu 40 %. <font color=red><b>"
+        << "Możesz wypić 34 porcje \"Kieliszek wódki 25 ml\" o zawartości alkoholu 40 %. <font color=red><b>"
            "Wypicie większej ilości podniosłoby stężenie alkoholu we krwi do poziomu zagrażającego życiu: "
            "4 ‰.</b></font>";
     QTest::newRow("zagrozenie zycia, wlasna wartosc")

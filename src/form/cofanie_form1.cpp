@@ -32,10 +32,12 @@ struct Form1::StanListy
     ZapisListy lista;
     QTextDocumentFragment dziennik;
     int start = 0;  // the start fields, a minute of the party time base
+    int plan = 0;   // the allowance's portions at the end of the list
 
     bool operator==(const StanListy &inny) const
     {
-        return start == inny.start && lista == inny.lista && dziennik.toHtml() == inny.dziennik.toHtml();
+        return start == inny.start && plan == inny.plan && lista == inny.lista &&
+               dziennik.toHtml() == inny.dziennik.toHtml();
     }
 };
 
@@ -157,12 +159,14 @@ Form1::StanListy Form1::stan_listy() const
     stan.dziennik = QTextDocumentFragment(ui.textBrowser_napoje->document());
     stan.start = czas_w_minutach(ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
                                  ui.spinBox_czas_min->value());
+    stan.plan = porcje_planu;
     return stan;
 }
 
 void Form1::przywroc_stan_listy(const StanListy &stan)
 {
     przywroc_liste(stan.lista);
+    porcje_planu = stan.plan;
     // Put back as a fragment, not as HTML: the log keeps the font its view
     // has, as the lines appended by the adds do.
     ui.textBrowser_napoje->clear();
@@ -183,8 +187,9 @@ void Form1::zmien_liste(RodzajZmiany rodzaj, const std::function<void()> &zmiana
     QString nazwa;
     switch (rodzaj) {
     case RodzajZmiany::dodanie:
-        // A refused drink leaves only the log's limit line to take back.
-        nazwa = po.lista.napoje.size() > przed.lista.napoje.size()
+        // A refused drink leaves only the log's limit line to take back. An
+        // allowance's portions go before the drink is added.
+        nazwa = po.lista.napoje.size() + static_cast<std::size_t>(przed.plan) > przed.lista.napoje.size()
                     ? QStringLiteral("dodanie napoju nr %1").arg(po.lista.napoje.size())
                     : QStringLiteral("dodanie napoju ponad limit");
         break;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "model/eksport.h"
 #include "model/symulacja.h"
@@ -26,7 +27,9 @@ class QUndoStack;
 class WykresWynikow;
 class ZebranaTabela;
 struct OdczytaneUstawienia;
-struct OcenaProby;
+struct OdpowiedzOIlosc;
+struct PytanieOIlosc;
+struct ZapisNapoju;
 
 // The program's only window. The slots are declared in the order of their
 // meta-object indices (0 to 16). The other members are the operations of the
@@ -85,8 +88,12 @@ public:
     void oblicz_przebieg(char plec, float waga, float tempo_usuwania);
     void ustaw_model_ciala(char plec, float waga, float tempo_usuwania);
 
-    // Drinking allowance
+    // Drinking allowance. The portions of an answer are a plan, not drinks
+    // drunk: they stay at the end of the list (`porcje_planu` of them) until
+    // a new answer replaces them or a drink added with the button, which
+    // they were not planned for, drops them.
     void oblicz_ile_mozna_wypic(int waga, char plec);
+    void usun_plan();
 
     // Settings file
     void ustaw_zakonczenie(int minuty);
@@ -150,28 +157,15 @@ private:
     void przywroc_widok_wynikow();
     void przygotuj_przerywanie();
 
-    // Drinking allowance: the whole-portion search, the quarter search and
-    // the answer, over trial lists built from the form's drink. A trial fits
-    // when it is sober in time and stays below the life-threatening level;
-    // `zagrozenie` says that the level alone stopped the search.
-    struct CalePorcje
-    {
-        int liczba = 0;           // whole portions that fit
-        bool limit = false;       // the list was full before a trial failed
-        bool zagrozenie = false;  // one more was in time but life-threatening
-    };
-    struct Cwiartki
-    {
-        int liczba = 0;           // quarters on top of the whole portions
-        bool zagrozenie = false;  // the next larger trial was in time but life-threatening
-    };
-    bool dodaj_porcje(int ilosc);
-    void porcje_od_nowa(int cale);
-    OcenaProby sprawdz_probe(int cel);
-    CalePorcje szukaj_calych_porcji(int cel);
-    Cwiartki szukaj_cwiartek(const CalePorcje &cale, int cel);
-    void pisz_odpowiedz(const CalePorcje &cale, const Cwiartki &cwiartki);
+    // Drinking allowance: the question for the model's search, read from
+    // the form; the answer's portions written onto the list after the
+    // evening so far; the answer and its table.
+    int napoje_wieczoru() const;
+    PytanieOIlosc pytanie_o_ilosc(int start, int cel) const;
+    void zapisz_porcje(const std::vector<ZapisNapoju> &porcje);
+    void pisz_odpowiedz(const OdpowiedzOIlosc &wynik, int wypite);
     void tabela_odpowiedzi(bool bez_cwiartki);
+    void odmow_odpowiedzi(const QString &powod, const QString &powod_wykresu);
 
     // Settings file: one block of dependent values each.
     void wczytaj_osobe(const OdczytaneUstawienia &u);
@@ -234,6 +228,7 @@ private:
     bool rysuj_wydruk(QTextDocument &dokument, QPagedPaintDevice &urzadzenie) const;
 
     Ui_Form ui;
+    int porcje_planu = 0;
     QUndoStack *cofanie = nullptr;
     QAction *akcja_cofnij = nullptr;
     QAction *akcja_ponow = nullptr;

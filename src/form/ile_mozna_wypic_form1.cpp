@@ -1,7 +1,9 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 
 #include "form/form1.h"
 #include "model/ile_mozna_wypic.h"
@@ -20,87 +22,98 @@ int minuta(const QSpinBox *dzien, const QSpinBox *godzina, const QSpinBox *min)
 
 }  // namespace
 
-bool Form1::dodaj_porcje(int ilosc)
+void Form1::usun_plan()
 {
-    // Every portion starts where the previous add moved the start fields.
-    const int przed = liczba_napojow;
-    dodaj_napoj(ilosc,
-                static_cast<float>(minuta(ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min)),
-                static_cast<float>(ui.doubleSpinBox_zawartosc->value()),
-                static_cast<float>(minuty_wchlaniania()), ui.spinBox_dl_pic->value(), nie);
-    return liczba_napojow != przed;
-}
+    const int plan = porcje_planu;
+    porcje_planu = 0;
+    if (plan <= 0 || plan > liczba_napojow)
+        return;
 
-void Form1::porcje_od_nowa(int cale)
-{
-    ustaw_poczatek(static_cast<int>(najwczesniejszy_poczatek));
-    kasuj_napoje(tak);
-    for (int i = 0; i < cale; ++i)
-        dodaj_porcje(ui.spinBox_ilosc->value());
-}
-
-OcenaProby Form1::sprawdz_probe(int cel)
-{
-    const float koniec = symuluj(tryb_cichy);
-    return ocen_probe(koniec, cel, szczyt_stezenia, ui.doubleSpinBox_dawka_smiertelna->value());
-}
-
-Form1::CalePorcje Form1::szukaj_calych_porcji(int cel)
-{
-    // Keep adding one more until the drinker is no longer sober in time or
-    // would reach the life-threatening level, or the list is full. More
-    // portions never end earlier nor lower the peak, so the first trial that
-    // fails ends the search.
-    CalePorcje wynik;
-    for (;;) {
-        if (!dodaj_porcje(ui.spinBox_ilosc->value())) {
-            wynik.limit = true;
-            return wynik;
-        }
-        const OcenaProby ocena = sprawdz_probe(cel);
-        if (!ocena.pasuje()) {
-            wynik.zagrozenie = ocena.tylko_zagrozenie();
-            return wynik;
-        }
-        ++wynik.liczba;
+    // Each destruction lowers liczba_napojow and clears the party's start
+    // and end, which are then those of the drinks that stay.
+    const int zostaje = liczba_napojow - plan;
+    for (int k = liczba_napojow; k > zostaje; --k) {
+        delete napoje[k];
+        napoje[k] = nullptr;
     }
-}
-
-Form1::Cwiartki Form1::szukaj_cwiartek(const CalePorcje &cale, int cel)
-{
-    // The largest quarter that fits on top of the whole portions. What stood
-    // in the way is that of the smallest trial that failed: one more whole
-    // portion, or the quarter above the one found.
-    const int objetosc = ui.spinBox_ilosc->value();
-    Cwiartki wynik;
-    wynik.zagrozenie = cale.zagrozenie;
-    for (int cwiartki = 3; cwiartki > 0; --cwiartki) {
-        porcje_od_nowa(cale.liczba);
-        dodaj_porcje(static_cast<int>(objetosc * cwiartki * 0.25));
-        const OcenaProby ocena = sprawdz_probe(cel);
-        if (ocena.pasuje()) {
-            wynik.liczba = cwiartki;
-            return wynik;
-        }
-        wynik.zagrozenie = ocena.tylko_zagrozenie();
+    for (int k = 1; k <= liczba_napojow; ++k) {
+        const Napoj &n = *napoje[k];
+        if (k == 1 || n.poczatek < najwczesniejszy_poczatek)
+            najwczesniejszy_poczatek = n.poczatek;
+        const float koniec = n.poczatek + n.dl_picia + n.czas_wchlaniania;
+        if (koniec > najpozniejszy_koniec)
+            najpozniejszy_koniec = koniec;
     }
-    // No quarter on top: the list holds the whole portions alone.
-    porcje_od_nowa(cale.liczba);
-    return wynik;
+    if (liczba_napojow == 0)
+        napoje_dodane = nie;
+
+    // The portions' lines are the last paragraphs of the log, one each.
+    QTextDocument *dziennik = ui.textBrowser_napoje->document();
+    const QTextBlock ostatni = dziennik->findBlockByNumber(dziennik->blockCount() - 1 - plan);
+    if (!ostatni.isValid()) {
+        ui.textBrowser_napoje->clear();
+        return;
+    }
+    QTextCursor kursor(dziennik);
+    kursor.setPosition(ostatni.position() + ostatni.length() - 1);
+    kursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    kursor.removeSelectedText();
 }
 
-void Form1::pisz_odpowiedz(const CalePorcje &cale, const Cwiartki &cwiartki)
+int Form1::napoje_wieczoru() const
+{
+    // A list of no drink, or of only the one a calculation on the first page
+    // put there, is the form's drink, not the evening: that page replaces it.
+    if (liczba_napojow < 2 && napoje_dodane == nie)
+        return 0;
+    return liczba_napojow - porcje_planu;
+}
+
+PytanieOIlosc Form1::pytanie_o_ilosc(int start, int cel) const
+{
+    PytanieOIlosc pytanie;
+    for (int k = 1; k <= liczba_napojow; ++k) {
+        const Napoj *n = napoje[k];
+        pytanie.wypite.push_back({n->ilosc, n->zawartosc, n->poczatek, n->czas_wchlaniania, n->dl_picia});
+    }
+    pytanie.start = start;
+    pytanie.objetosc = ui.spinBox_ilosc->value();
+    pytanie.zawartosc = static_cast<float>(ui.doubleSpinBox_zawartosc->value());
+    pytanie.czas_wchlaniania = static_cast<float>(minuty_wchlaniania());
+    pytanie.dl_picia = ui.spinBox_dl_pic->value();
+    pytanie.przerwa = ui.spinBox_czas_kieliszki->value();
+    pytanie.cel = cel;
+    pytanie.smiertelne = ui.doubleSpinBox_dawka_smiertelna->value();
+    pytanie.cialo = parametry_symulacji(1);
+    return pytanie;
+}
+
+void Form1::zapisz_porcje(const std::vector<ZapisNapoju> &porcje)
+{
+    // Through the same adds as the drinks of the form: each logs its line
+    // from the start fields and moves them on to the next portion.
+    for (const ZapisNapoju &p : porcje) {
+        ustaw_poczatek(static_cast<int>(p.poczatek));
+        dodaj_napoj(p.ilosc, p.poczatek, p.zawartosc, p.czas_wchlaniania, p.dl_picia, nie);
+    }
+    porcje_planu = static_cast<int>(porcje.size());
+}
+
+void Form1::pisz_odpowiedz(const OdpowiedzOIlosc &wynik, int wypite)
 {
     Odpowiedz odpowiedz;
-    odpowiedz.cale = cale.liczba;
-    odpowiedz.cwiartki = cwiartki.liczba;
+    odpowiedz.cale = wynik.cale;
+    odpowiedz.cwiartki = wynik.cwiartki;
     odpowiedz.objetosc = ui.spinBox_ilosc->value();
     odpowiedz.zawartosc = ui.doubleSpinBox_zawartosc->value();
     odpowiedz.indeks_pakietu = ui.comboBox_ilosc->currentIndex();
     odpowiedz.nazwa_pakietu = ui.comboBox_ilosc->currentText();
-    odpowiedz.limit_napojow = cale.limit;
-    odpowiedz.zagrozenie_zycia = cwiartki.zagrozenie;
+    odpowiedz.limit_napojow = wynik.limit;
+    odpowiedz.zagrozenie_zycia =
+        wynik.przeszkoda == Przeszkoda::zagrozenie || wynik.przeszkoda == Przeszkoda::czas_i_zagrozenie;
+    odpowiedz.po_czasie = wynik.przeszkoda == Przeszkoda::czas_i_zagrozenie;
     odpowiedz.smiertelne = ui.doubleSpinBox_dawka_smiertelna->value();
+    odpowiedz.uwzglednione = wypite;
     ui.textBrowser_wynik->insertHtml(zdanie_odpowiedzi(odpowiedz));
     ui.textBrowser_wynik->insertHtml(
         QStringLiteral("<br>Rozkład alkoholu w czasie wygląda następująco:</br>"));
@@ -128,6 +141,13 @@ void Form1::tabela_odpowiedzi(bool bez_cwiartki)
     najpozniejszy_koniec = koniec_listy;
 }
 
+void Form1::odmow_odpowiedzi(const QString &powod, const QString &powod_wykresu)
+{
+    ui.textBrowser_wynik->clear();
+    ui.textBrowser_wynik->insertHtml(powod);
+    wyczysc_wykres(powod_wykresu);
+}
+
 void Form1::oblicz_ile_mozna_wypic(int waga, char plec)
 {
     ustaw_model_ciala(plec, static_cast<float>(waga),
@@ -135,30 +155,41 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char plec)
 
     const int start = minuta(ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min);
     const int cel = minuta(ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2);
+    if (cel < start) {
+        odmow_odpowiedzi(QStringLiteral("Czas wytrzeźwienia jest wcześniejszy niż rozpoczęcie picia"),
+                         QStringLiteral("Brak wykresu: czas wytrzeźwienia jest wcześniejszy niż "
+                                        "rozpoczęcie picia."));
+        return;
+    }
     if (cel - start < najkrotsze_picie) {
-        ui.textBrowser_wynik->clear();
-        ui.textBrowser_wynik->insertHtml(QStringLiteral("Podaj czas picia co najmniej 4 godziny"));
-        wyczysc_wykres(QStringLiteral("Brak wykresu: podaj czas picia co najmniej 4 godziny."));
+        odmow_odpowiedzi(QStringLiteral("Podaj czas picia co najmniej 4 godziny"),
+                         QStringLiteral("Brak wykresu: podaj czas picia co najmniej 4 godziny."));
         return;
     }
 
     ostatni_dzien = 0;
-    // Drinks already in the list are discarded; the start fields go back to
-    // the earliest of them, where the trial portions then begin.
-    if (liczba_napojow > 0)
+    const int wypite = napoje_wieczoru();
+    if (wypite > 0) {
+        // The evening so far stays; a former answer's portions go, and the
+        // new ones start where the user's next drink would.
+        usun_plan();
+    } else if (liczba_napojow > 0) {
+        // Nothing of the user's: the list is discarded, and the start fields
+        // go back to the earliest of its drinks, where the portions begin.
         kasuj_napoje(tak);
+    }
+    const int pierwsza = minuta(ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min);
 
-    const CalePorcje cale = szukaj_calych_porcji(cel);
-    Cwiartki cwiartki;
-    if (cale.limit)
-        // No quarter can go on top of a full list: the answer is the full
-        // list of whole portions.
-        porcje_od_nowa(cale.liczba);
-    else
-        cwiartki = szukaj_cwiartek(cale, cel);
+    const OdpowiedzOIlosc wynik = ile_mozna_wypic(pytanie_o_ilosc(pierwsza, cel));
 
-    pisz_odpowiedz(cale, cwiartki);
-    tabela_odpowiedzi(!cale.limit && cwiartki.liczba == 0);
-    ustaw_poczatek(static_cast<int>(najwczesniejszy_poczatek));
+    ui.textBrowser_wynik->clear();
+    if (wypite == 0) {
+        ui.textBrowser_napoje->clear();
+        napoje_dodane = nie;
+    }
+    zapisz_porcje(wynik.porcje);
+    pisz_odpowiedz(wynik, wypite);
+    tabela_odpowiedzi(!wynik.limit && wynik.cwiartki == 0);
+    ustaw_poczatek(pierwsza);
     pokaz_wykres();
 }

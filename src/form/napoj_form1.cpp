@@ -9,24 +9,6 @@
 #include "model/napoj.h"
 #include "model/pola_czasu.h"
 
-namespace {
-
-// The last minute the start fields can show: day 99, 23:59.
-constexpr int ostatnia_minuta_pol = 99 * minut_w_dobie - 1;
-
-// Truncates a minute of the model towards zero for the start fields. Kept in
-// their range before the conversion, so no float is too large for an int.
-int minuta_pol(float minuty)
-{
-    if (!(minuty > 0))
-        return 0;
-    if (minuty > ostatnia_minuta_pol)
-        return ostatnia_minuta_pol;
-    return static_cast<int>(minuty);
-}
-
-}  // namespace
-
 void Form1::dodaj_napoj(int ilosc, float poczatek, float zawartosc, float czas_wchlaniania, int dl_picia,
                         char z_obliczenia)
 {
@@ -87,6 +69,7 @@ void Form1::kasuj_napoje(char przywroc_poczatek)
     ui.textBrowser_napoje->clear();
     ui.textBrowser_wynik->clear();
     napoje_dodane = nie;
+    porcje_planu = 0;
     // Before the list is emptied, as that sets the start of the party to 0.
     if (liczba_napojow > 1 || przywroc_poczatek == tak)
         ustaw_poczatek(minuta_pol(najwczesniejszy_poczatek));
@@ -105,7 +88,10 @@ void Form1::usun_napoje()
 
 void Form1::kliknieto_dodaj()
 {
-    zmien_liste(RodzajZmiany::dodanie, [this] { dodaj_z_formularza(nie); });
+    zmien_liste(RodzajZmiany::dodanie, [this] {
+        usun_plan();
+        dodaj_z_formularza(nie);
+    });
 }
 
 void Form1::kliknieto_kasuj()

@@ -69,7 +69,6 @@ float Form1::symuluj(char tryb)
     }
     czas_symulacji = wynik.czas;
     gramy_alkoholu = wynik.gramy;
-    szczyt_stezenia = wynik.szczyt;
 
     ui.progressBar->setValue(100);
     return czas_symulacji;

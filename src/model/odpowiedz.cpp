@@ -38,6 +38,36 @@ QString tekst_liczby_porcji(int cale, int cwiartki)
     return QString::number(cale) + QLatin1String(" i ") + ulamek;
 }
 
+namespace {
+
+// Polish nouns after a number: one form for 1, one for 2 to 4 (not 12 to 14,
+// in any hundred) and one for the rest.
+QString forma(int liczba, const QString &jeden, const QString &kilka, const QString &wiele)
+{
+    if (liczba == 1)
+        return jeden;
+    const int jednosci = liczba % 10;
+    const bool nascie = liczba % 100 / 10 == 1;
+    return jednosci >= 2 && jednosci <= 4 && !nascie ? kilka : wiele;
+}
+
+}  // namespace
+
+QString porcje_z_liczba(int cale, int cwiartki)
+{
+    const QString liczba = tekst_liczby_porcji(cale, cwiartki);
+    // A fraction, whatever stands before it, takes the genitive.
+    if (!tekst_ulamka(cwiartki).isEmpty() || cale <= 0)
+        return liczba + QStringLiteral(" porcji");
+    return liczba + QLatin1Char(' ') +
+           forma(cale, QStringLiteral("porcję"), QStringLiteral("porcje"), QStringLiteral("porcji"));
+}
+
+QString slowo_napoje(int liczba)
+{
+    return forma(liczba, QStringLiteral("napój"), QStringLiteral("napoje"), QStringLiteral("napojów"));
+}
+
 float suma_porcji(int cale, int cwiartki, int objetosc)
 {
     float suma = 0;
@@ -52,11 +82,14 @@ float suma_porcji(int cale, int cwiartki, int objetosc)
 QString zdanie_odpowiedzi(const Odpowiedz &o)
 {
     QString zdanie;
+    if (o.uwzglednione > 0)
+        zdanie = QStringLiteral("Uwzględniono %1 %2 z listy. ")
+                     .arg(o.uwzglednione)
+                     .arg(slowo_napoje(o.uwzglednione));
     if (o.cale <= 0 && o.cwiartki <= 0) {
-        zdanie = QStringLiteral("Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu.");
+        zdanie += QStringLiteral("Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu.");
     } else {
-        zdanie = QStringLiteral("Możesz wypić ") + tekst_liczby_porcji(o.cale, o.cwiartki) +
-                 QStringLiteral(" porcji ");
+        zdanie += QStringLiteral("Możesz wypić ") + porcje_z_liczba(o.cale, o.cwiartki) + QLatin1Char(' ');
         if (o.indeks_pakietu != 0) {
             zdanie += QLatin1Char('"') + o.nazwa_pakietu + QLatin1Char('"');
         } else {
@@ -69,9 +102,13 @@ QString zdanie_odpowiedzi(const Odpowiedz &o)
     if (o.limit_napojow)
         zdanie += QStringLiteral(" Wynik ograniczony jest limitem %1 napojów.").arg(maks_napojow);
     if (o.zagrozenie_zycia) {
-        const QString kto = (o.cale <= 0 && o.cwiartki <= 0)
-                                ? QStringLiteral("Już ćwierć porcji podniosłaby")
-                                : QStringLiteral("Wypicie większej ilości podniosłoby");
+        const bool cwierc = o.cale <= 0 && o.cwiartki <= 0;
+        QString kto =
+            cwierc ? QStringLiteral("Już ćwierć porcji") : QStringLiteral("Wypicie większej ilości");
+        if (o.po_czasie)
+            kto += cwierc ? QStringLiteral(" nie pozwoliłaby wytrzeźwieć do podanego czasu i")
+                          : QStringLiteral(" nie pozwoliłoby wytrzeźwieć do podanego czasu i");
+        kto += cwierc ? QStringLiteral(" podniosłaby") : QStringLiteral(" podniosłoby");
         zdanie += QStringLiteral(" <font color=red><b>") + kto +
                   QStringLiteral(" stężenie alkoholu we krwi do poziomu zagrażającego życiu: ") +
                   liczba_ogolna(o.smiertelne) + QStringLiteral(" ‰.</b></font>");

@@ -18,6 +18,14 @@ QString tekst_ulamka(int cwiartki);
 // Empty when nothing fits at all (0 whole portions, 0 quarters).
 QString tekst_liczby_porcji(int cale, int cwiartki);
 
+// The number of portions with the word in the form the sentence needs after
+// "Możesz wypić": "1 porcję", "3 porcje", "5 porcji", "22 porcje"; a fraction
+// keeps the genitive ("2 i  1/4 porcji", " 3/4 porcji").
+QString porcje_z_liczba(int cale, int cwiartki);
+
+// "napój", "napoje" or "napojów", as a number of drinks takes it.
+QString slowo_napoje(int liczba);
+
 // Volume of the answer in ml: whole portions plus the quarters, not rounded.
 float suma_porcji(int cale, int cwiartki, int objetosc);
 
@@ -34,6 +42,10 @@ struct Odpowiedz
     // level `smiertelne` (per mille): that level, not the time, limits the answer.
     bool zagrozenie_zycia = false;
     double smiertelne = 0;
+    // That trial was not sober in time either.
+    bool po_czasie = false;
+    // Drinks of the list that the answer counts as drunk before the portions.
+    int uwzglednione = 0;
 };
 
 // The one-sentence answer, as rich text for the results view.

@@ -17,3 +17,12 @@ PolaCzasu rozloz_minuty(int minuty, int ostatni_dzien)
     const int h = (minuty - minut_w_dobie * d) / 60;
     return {d + 1, h, minuty - minut_w_dobie * d - 60 * h};
 }
+
+int minuta_pol(float minuty)
+{
+    if (!(minuty > 0))
+        return 0;
+    if (minuty > ostatnia_minuta_pol)
+        return ostatnia_minuta_pol;
+    return static_cast<int>(minuty);
+}

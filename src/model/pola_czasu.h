@@ -23,4 +23,11 @@ struct PolaCzasu
 // the hour and minute of a later day. Negative minutes give day 1, 0:00.
 PolaCzasu rozloz_minuty(int minuty, int ostatni_dzien);
 
+// The last minute the drink's start fields can show: day 99, 23:59.
+constexpr int ostatnia_minuta_pol = 99 * minut_w_dobie - 1;
+
+// A minute of the model truncated towards zero for the start fields. Kept in
+// their range before the conversion, so no float is too large for an int.
+int minuta_pol(float minuty);
+
 #endif

@@ -7,7 +7,6 @@ extern float masa_wody;          // kg of body water of the drinker
 extern float szybkosc_usuwania;  // g per hour, constant elimination model
 extern float czas_symulacji;     // minute being simulated
 extern float gramy_alkoholu;     // alcohol in the body, g
-extern float szczyt_stezenia;    // highest concentration of the last run, per mille
 extern int co_ile_minut;         // output interval of the current run
 extern int ostatni_dzien;        // day of the last day heading, 0 for none
 extern char plec;                // 'm' or 'k', set on every press of "Oblicz"
