@@ -89,6 +89,18 @@ private slots:
     void zagrozenie_zycia();
     void bez_cwiartki_data();
     void bez_cwiartki();
+    void wieczor_z_winem_data();
+    void wieczor_z_winem();
+    void dwa_nacisniecia();
+    void dodaj_po_odpowiedzi_data();
+    void dodaj_po_odpowiedzi();
+    void cofniecie_po_odpowiedzi();
+    void liczba_porcji_w_zdaniu_data();
+    void liczba_porcji_w_zdaniu();
+    void napoje_w_zdaniu_data();
+    void napoje_w_zdaniu();
+    void przeszkody_data();
+    void przeszkody();
 
 private:
     template <typename T>
@@ -110,8 +122,15 @@ private:
     void sprawdz_odpowiedz(const Wejscie &w, int cale, int cwiartki);
     void odpowiedz_z_listy(const Wejscie &w, int &cale, int &cwiartki);
 
+    void dodaj_przyciskiem(int ml, double procent, int dl_picia, int start);
+    void dodaj_wina();
+    QStringList stan_listy();
+    int cwiartki_odpowiedzi(const Wejscie &w);
+
     KatalogTestowy katalog;
     std::unique_ptr<Form1> okno;
+    // Drinks of the evening so far that the hand-built lists start with.
+    std::vector<Porcja> wieczor;
 };
 
 void TestIleMoznaWypic::initTestCase()
@@ -122,6 +141,7 @@ void TestIleMoznaWypic::initTestCase()
 void TestIleMoznaWypic::init()
 {
     nowa_impreza(okno);
+    wieczor.clear();
 }
 
 void TestIleMoznaWypic::cleanup()
@@ -202,6 +222,8 @@ QList<int> TestIleMoznaWypic::objetosci()
 float TestIleMoznaWypic::koniec_listy(const Wejscie &w, int cale, int ostatnia)
 {
     okno->usun_napoje();
+    for (const Porcja &p : wieczor)
+        okno->dodaj_napoj(p.ilosc, p.poczatek, p.zawartosc, p.czas_wchlaniania, p.dl_picia, 'n');
     const int krok = w.dl_picia + (w.ilosc <= 50 ? w.przerwa : 0);
     int poczatek = w.start;
     for (int i = 0; i < cale; ++i, poczatek += krok)
@@ -235,7 +257,7 @@ OcenaProby TestIleMoznaWypic::proba_listy(const Wejscie &w, int cale, int ostatn
 // when there is one.
 void TestIleMoznaWypic::odpowiedz_z_listy(const Wejscie &w, int &cale, int &cwiartki)
 {
-    const QList<int> lista = objetosci();
+    const QList<int> lista = objetosci().mid(qsizetype(wieczor.size()));
     cale = int(lista.size());
     cwiartki = 0;
     if (!lista.isEmpty() && lista.last() != w.ilosc) {
@@ -719,6 +741,375 @@ void TestIleMoznaWypic::bez_cwiartki()
     QCOMPARE(napoje_dodane, 't');
     policz_na_stronie(0);
     QCOMPARE(linie_wyniku(), tabela);
+}
+
+// A drink typed into the first page and added with "Dodaj ten napój".
+void TestIleMoznaWypic::dodaj_przyciskiem(int ml, double procent, int dl_picia, int start)
+{
+    pole<QTabWidget>("tabWidget_3")->setCurrentIndex(0);
+    pole<QComboBox>("comboBox_ilosc")->setCurrentIndex(0);
+    wpisz(pole<QSpinBox>("spinBox_ilosc"), QString::number(ml));
+    wpisz(pole<QDoubleSpinBox>("doubleSpinBox_zawartosc"), QString::number(procent));
+    wpisz(pole<QSpinBox>("spinBox_dl_pic"), QString::number(dl_picia));
+    wpisz(pole<QSpinBox>("spinBox_czas_dzien"), QString::number(start / dzien + 1));
+    wpisz(pole<QSpinBox>("spinBox_czas_godz"), QString::number(start % dzien / godz));
+    wpisz(pole<QSpinBox>("spinBox_czas_min"), QString::number(start % godz));
+    QCOMPARE(czas_pol_startu(), start);
+    pole<QPushButton>("pushButton_dodaj")->click();
+}
+
+namespace {
+
+// A woman of 60 kg and 165 cm, four 100 ml glasses of 12 % wine, each drunk
+// in 20 minutes, from 19:00 every half hour; the last add leaves the start
+// fields at 20:50.
+constexpr int pierwsze_wino = 19 * godz;
+constexpr int po_winie = 20 * godz + 50;
+
+Wejscie po_winach(int pakiet, int ilosc, double zawartosc, int dl_picia)
+{
+    Wejscie w = piwo(ilosc, zawartosc, dl_picia, po_winie, dzien + 8 * godz);
+    w.kobieta = true;
+    w.waga = 60;
+    w.wzrost = 165;
+    w.pakiet = pakiet;
+    return w;
+}
+
+}  // namespace
+
+void TestIleMoznaWypic::dodaj_wina()
+{
+    pole<QSpinBox>("spinBox_waga")->setValue(60);
+    pole<QSpinBox>("spinBox_wzrost")->setValue(165);
+    pole<QRadioButton>("radioButton_k")->setChecked(true);
+    pole<QSpinBox>("spinBox_cz_wchl_godz")->setValue(0);
+    pole<QSpinBox>("spinBox_cz_wchl_min")->setValue(45);
+    for (int i = 0; i < 4; ++i) {
+        dodaj_przyciskiem(100, 12, 20, pierwsze_wino + i * 30);
+        wieczor.push_back({100, 12.0f, float(pierwsze_wino + i * 30), 45.0f, 20});
+    }
+    QCOMPARE(liczba_napojow, 4);
+    QCOMPARE(czas_pol_startu(), po_winie);
+}
+
+// The list, its log and the start fields, as text.
+QStringList TestIleMoznaWypic::stan_listy()
+{
+    QStringList stan;
+    for (int k = 1; k <= liczba_napojow; ++k)
+        stan << QStringLiteral("%1 ml %2 % od %3, %4 + %5 min")
+                    .arg(napoje[k]->ilosc)
+                    .arg(double(napoje[k]->zawartosc))
+                    .arg(double(napoje[k]->poczatek))
+                    .arg(napoje[k]->dl_picia)
+                    .arg(double(napoje[k]->czas_wchlaniania));
+    stan << QStringLiteral("od %1 do %2, %3")
+                .arg(double(najwczesniejszy_poczatek))
+                .arg(double(najpozniejszy_koniec))
+                .arg(QChar(napoje_dodane));
+    stan << QString::number(czas_pol_startu());
+    stan << pole<QTextBrowser>("textBrowser_napoje")->toHtml();
+    return stan;
+}
+
+// The answer in quarters, read from the list after the evening's drinks.
+int TestIleMoznaWypic::cwiartki_odpowiedzi(const Wejscie &w)
+{
+    int cale = 0;
+    int cwiartki = 0;
+    odpowiedz_z_listy(w, cale, cwiartki);
+    return cale * 4 + cwiartki;
+}
+
+void TestIleMoznaWypic::wieczor_z_winem_data()
+{
+    QTest::addColumn<Wejscie>("w");
+    // How many 25 ml glasses of 40 % vodka, to be sober by day 2, 08:00.
+    QTest::newRow("kieliszki wodki") << po_winach(8, 25, 40.0, 1);
+    QTest::newRow("piwo 500 ml") << po_winach(0, 500, 5.6, 30);
+}
+
+void TestIleMoznaWypic::wieczor_z_winem()
+{
+    QFETCH(Wejscie, w);
+
+    dodaj_wina();
+    const QString dziennik_win = pole<QTextBrowser>("textBrowser_napoje")->toPlainText();
+    wypelnij(w);
+    policz_na_stronie(1);
+
+    // The wines stay first, as they were added.
+    QVERIFY(liczba_napojow > 4);
+    for (int k = 1; k <= 4; ++k) {
+        QCOMPARE(napoje[k]->ilosc, 100);
+        QCOMPARE(napoje[k]->zawartosc, 12.0f);
+        QCOMPARE(napoje[k]->poczatek, float(pierwsze_wino + (k - 1) * 30));
+    }
+    // The portions start where the next drink would have.
+    QCOMPARE(napoje[5]->poczatek, float(po_winie));
+    QCOMPARE(czas_pol_startu(), po_winie);
+    const QString dziennik = pole<QTextBrowser>("textBrowser_napoje")->toPlainText();
+    QVERIFY(dziennik.startsWith(dziennik_win));
+    QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), liczba_napojow);
+    QVERIFY(dziennik.contains(QStringLiteral("Dodano 5 napój: %1 ml").arg(napoje[5]->ilosc)));
+
+    int cale = 0;
+    int cwiartki = 0;
+    odpowiedz_z_listy(w, cale, cwiartki);
+    Odpowiedz o;
+    o.cale = cale;
+    o.cwiartki = cwiartki;
+    o.objetosc = w.ilosc;
+    o.zawartosc = w.zawartosc;
+    o.indeks_pakietu = w.pakiet;
+    o.nazwa_pakietu = pole<QComboBox>("comboBox_ilosc")->currentText();
+    o.uwzglednione = 4;
+    const QStringList linie = linie_wyniku();
+    QCOMPARE(linie.at(0), zdanie_odpowiedzi(o).simplified());
+    QVERIFY(linie.at(0).startsWith(QStringLiteral("Uwzględniono 4 napoje z listy. Możesz wypić ")));
+    // The table is that of the whole evening, from the first wine.
+    const qsizetype dzien_1 = linie.indexOf(QStringLiteral("Dzień 1"));
+    QVERIFY(dzien_1 > 0);
+    QVERIFY2(linie.at(dzien_1 + 1).startsWith(QStringLiteral("19:00")), qPrintable(linie.at(dzien_1 + 1)));
+
+    // The largest answer that is sober in time and below the level, with the
+    // wines drunk first.
+    sprawdz_odpowiedz(w, cale, cwiartki);
+
+    // Without the wines more fits.
+    const int z_winami = cale * 4 + cwiartki;
+    nowa_impreza(okno);
+    wieczor.clear();
+    wypelnij(w);
+    policz_na_stronie(1);
+    QVERIFY(!linie_wyniku().at(0).startsWith(QStringLiteral("Uwzględniono")));
+    QVERIFY2(cwiartki_odpowiedzi(w) > z_winami,
+             qPrintable(QStringLiteral("%1 > %2 quarters").arg(cwiartki_odpowiedzi(w)).arg(z_winami)));
+}
+
+void TestIleMoznaWypic::dwa_nacisniecia()
+{
+    dodaj_wina();
+    const Wejscie w = po_winach(8, 25, 40.0, 1);
+    wypelnij(w);
+    policz_na_stronie(1);
+    const QStringList stan = stan_listy();
+    const QString wynik = pole<QTextBrowser>("textBrowser_wynik")->toHtml();
+    QVERIFY(liczba_napojow > 5);
+
+    // The portions of the first answer are replaced, not counted.
+    policz_na_stronie(1);
+    QCOMPARE(stan_listy(), stan);
+    QCOMPARE(pole<QTextBrowser>("textBrowser_wynik")->toHtml(), wynik);
+    QVERIFY(linie_wyniku().at(0).startsWith(QStringLiteral("Uwzględniono 4 napoje z listy.")));
+}
+
+void TestIleMoznaWypic::dodaj_po_odpowiedzi_data()
+{
+    QTest::addColumn<bool>("z_winami");
+    QTest::addColumn<int>("strona");  // where the drink is added
+    QTest::newRow("po winach, na stronie odpowiedzi") << true << 1;
+    QTest::newRow("po winach, na pierwszej stronie") << true << 0;
+    QTest::newRow("bez napojow") << false << 1;
+}
+
+// A drink added after an answer starts where the user's own next drink
+// would, and the answer's portions, planned without it, are dropped: the
+// list is as if the drink had been added with no answer in between.
+void TestIleMoznaWypic::dodaj_po_odpowiedzi()
+{
+    QFETCH(bool, z_winami);
+    QFETCH(int, strona);
+
+    // Sober by day 2, 14:00: there is room for more after the added drink.
+    Wejscie w = po_winach(0, 500, 5.6, 30);
+    w.cel = dzien + 14 * godz;
+    auto przygotuj = [&] {
+        if (z_winami)
+            dodaj_wina();
+        wypelnij(w);
+    };
+
+    przygotuj();
+    policz_na_stronie(1);
+    QVERIFY(liczba_napojow > (z_winami ? 4 : 0));
+    pole<QTabWidget>("tabWidget_3")->setCurrentIndex(strona);
+    pole<QPushButton>("pushButton_dodaj")->click();
+    const QStringList po_odpowiedzi = stan_listy();
+    const int napojow = z_winami ? 5 : 1;
+    QCOMPARE(liczba_napojow, napojow);
+    QCOMPARE(napoje[napojow]->poczatek, float(po_winie));
+    QCOMPARE(napoje[napojow]->ilosc, 500);
+
+    nowa_impreza(okno);
+    wieczor.clear();
+    przygotuj();
+    pole<QTabWidget>("tabWidget_3")->setCurrentIndex(strona);
+    pole<QPushButton>("pushButton_dodaj")->click();
+    QCOMPARE(po_odpowiedzi, stan_listy());
+
+    // The next answer counts the drink.
+    policz_na_stronie(1);
+    QVERIFY(linie_wyniku().at(0).startsWith(
+        QStringLiteral("Uwzględniono %1 %2 z listy. ").arg(napojow).arg(z_winami ? "napojów" : "napój")));
+    QVERIFY2(liczba_napojow > napojow, qPrintable(linie_wyniku().at(0)));
+    QCOMPARE(napoje[napojow + 1]->poczatek, float(po_winie + 30));
+}
+
+void TestIleMoznaWypic::cofniecie_po_odpowiedzi()
+{
+    okno->show();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    dodaj_wina();
+    const QStringList przed = stan_listy();
+    wypelnij(po_winach(8, 25, 40.0, 1));
+    // wypelnij() leaves the start fields where the wines left them.
+    QCOMPARE(stan_listy(), przed);
+    policz_na_stronie(1);
+    const QStringList po = stan_listy();
+    QVERIFY(po != przed);
+
+    QTest::keyClick(okno.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(stan_listy(), przed);
+    QTest::keyClick(okno.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(stan_listy(), po);
+    // Undone again, the next answer is the same as the first.
+    QTest::keyClick(okno.get(), Qt::Key_Z, Qt::ControlModifier);
+    policz_na_stronie(1);
+    QCOMPARE(stan_listy(), po);
+}
+
+void TestIleMoznaWypic::liczba_porcji_w_zdaniu_data()
+{
+    QTest::addColumn<Wejscie>("w");
+    QTest::addColumn<QString>("zdanie");
+
+    // Without alcohol only time counts: n portions of d minutes absorbed in
+    // 30 fit while n d + 30 and the minute or two to see the body clear lie
+    // within the hours given, so the quarter on top never fits.
+    auto bez_alkoholu = [](int dl_picia, int minut) {
+        Wejscie w = piwo(500, 0, dl_picia, 10 * godz, 10 * godz + minut);
+        w.wchlanianie = 30;
+        return w;
+    };
+    QTest::newRow("1") << bez_alkoholu(120, 240)
+                       << "Możesz wypić 1 porcję 500ml, czyli w sumie 500 ml o zawartości alkoholu 0 %.";
+    QTest::newRow("2") << bez_alkoholu(90, 240)
+                       << "Możesz wypić 2 porcje 500ml, czyli w sumie 1000 ml o zawartości alkoholu 0 %.";
+    QTest::newRow("5") << bez_alkoholu(40, 240)
+                       << "Możesz wypić 5 porcji 500ml, czyli w sumie 2500 ml o zawartości alkoholu 0 %.";
+    QTest::newRow("12") << bez_alkoholu(17, 240)
+                        << "Możesz wypić 12 porcji 500ml, czyli w sumie 6000 ml o zawartości alkoholu 0 %.";
+    QTest::newRow("22") << bez_alkoholu(10, 255)
+                        << "Możesz wypić 22 porcje 500ml, czyli w sumie 11000 ml o zawartości alkoholu 0 %.";
+    Wejscie pakiet = bez_alkoholu(10, 255);
+    pakiet.pakiet = 2;
+    QTest::newRow("22, pakiet") << pakiet
+                                << "Możesz wypić 22 porcje \"Duże piwo 0,5 l\" o zawartości alkoholu 0 %.";
+    // A fraction keeps the genitive.
+    QTest::newRow("2 i 1/4")
+        << piwo(330, 5.6, 20, 0, 6 * godz)
+        << "Możesz wypić 2 i  1/4 porcji 330ml, czyli w sumie 742.5 ml o zawartości alkoholu "
+           "5.6 %.";
+    QTest::newRow("3/4")
+        << piwo(800, 5.6, 45, 0, 5 * godz + 30)
+        << "Możesz wypić  3/4 porcji 800ml, czyli w sumie 600 ml o zawartości alkoholu 5.6 %.";
+}
+
+void TestIleMoznaWypic::liczba_porcji_w_zdaniu()
+{
+    QFETCH(Wejscie, w);
+    QFETCH(QString, zdanie);
+
+    wypelnij(w);
+    policz_na_stronie(1);
+    QCOMPARE(linie_wyniku().at(0), zdanie.simplified());
+    int cale = 0;
+    int cwiartki = 0;
+    odpowiedz_z_listy(w, cale, cwiartki);
+    sprawdz_odpowiedz(w, cale, cwiartki);
+}
+
+void TestIleMoznaWypic::napoje_w_zdaniu_data()
+{
+    QTest::addColumn<int>("dodane");
+    QTest::addColumn<QString>("zdanie");
+    QTest::newRow("1") << 1 << "Uwzględniono 1 napój z listy.";
+    QTest::newRow("2") << 2 << "Uwzględniono 2 napoje z listy.";
+    QTest::newRow("5") << 5 << "Uwzględniono 5 napojów z listy.";
+    QTest::newRow("12") << 12 << "Uwzględniono 12 napojów z listy.";
+    QTest::newRow("22") << 22 << "Uwzględniono 22 napoje z listy.";
+}
+
+void TestIleMoznaWypic::napoje_w_zdaniu()
+{
+    QFETCH(int, dodane);
+    QFETCH(QString, zdanie);
+
+    // Small glasses of juice, one after another from 18:00.
+    pole<QSpinBox>("spinBox_czas_kieliszki")->setValue(0);
+    dodaj_przyciskiem(50, 0, 5, 18 * godz);
+    for (int i = 1; i < dodane; ++i)
+        pole<QPushButton>("pushButton_dodaj")->click();
+    QCOMPARE(liczba_napojow, dodane);
+    Wejscie w = piwo(500, 5.6, 45, czas_pol_startu(), 2 * dzien);
+    wypelnij(w);
+    policz_na_stronie(1);
+    const QString linia = linie_wyniku().at(0);
+    QVERIFY2(linia.startsWith(zdanie + QStringLiteral(" Możesz wypić ")), qPrintable(linia));
+}
+
+void TestIleMoznaWypic::przeszkody_data()
+{
+    QTest::addColumn<Wejscie>("w");
+    QTest::addColumn<QString>("zdanie");
+    QTest::addColumn<int>("przeszkoda");  // of the trial after the answer, Przeszkoda
+
+    // No alcohol at all never reaches a level of 0: only the time counts.
+    Wejscie sok = piwo(500, 0, 45, 0, 4 * godz);
+    sok.smiertelne = 0;
+    QTest::newRow("bez alkoholu przy progu 0")
+        << sok << "Możesz wypić 4 porcje 500ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %."
+        << int(Przeszkoda::czas);
+    // A quarter of half a litre of vodka is already above 0.5 per mille and
+    // still in the blood four hours later.
+    Wejscie wodka = piwo(500, 40.0, 45, 20 * godz, dzien);
+    wodka.waga = 80;
+    wodka.wzrost = 180;
+    wodka.smiertelne = 0.5;
+    QTest::newRow("cwierc i po czasie, i zagrazajaca")
+        << wodka
+        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu. Już ćwierć porcji nie "
+           "pozwoliłaby wytrzeźwieć do podanego czasu i podniosłaby stężenie alkoholu we krwi do poziomu "
+           "zagrażającego życiu: 0.5 ‰."
+        << int(Przeszkoda::czas_i_zagrozenie);
+    Wejscie dalej = wodka;
+    dalej.cel = 4 * dzien;
+    QTest::newRow("cwierc tylko zagrazajaca")
+        << dalej
+        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu. Już ćwierć porcji "
+           "podniosłaby stężenie alkoholu we krwi do poziomu zagrażającego życiu: 0.5 ‰."
+        << int(Przeszkoda::zagrozenie);
+}
+
+void TestIleMoznaWypic::przeszkody()
+{
+    QFETCH(Wejscie, w);
+    QFETCH(QString, zdanie);
+    QFETCH(int, przeszkoda);
+
+    wypelnij(w);
+    policz_na_stronie(1);
+    QCOMPARE(linie_wyniku().at(0), zdanie);
+
+    int cale = 0;
+    int cwiartki = 0;
+    odpowiedz_z_listy(w, cale, cwiartki);
+    sprawdz_odpowiedz(w, cale, cwiartki);
+    const OcenaProby nastepna = cwiartki == 3 ? proba_listy(w, cale + 1, -1)
+                                              : proba_listy(w, cale, int(w.ilosc * (cwiartki + 1) * 0.25));
+    QCOMPARE(int(nastepna.przeszkoda()), przeszkoda);
 }
 
 QTEST_MAIN(TestIleMoznaWypic)

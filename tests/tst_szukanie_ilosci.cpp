@@ -1,0 +1,322 @@
+// The drinking allowance's search in the model library, without a form: the
+// answer fits and neither one more whole portion nor the next quarter does,
+// judged by runs of lists built here; the portions follow the drinks so far
+// from the start given, with the pause after small glasses; the program's
+// own drink list is left as it was.
+
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+#include "model/cofanie.h"
+#include "model/ile_mozna_wypic.h"
+#include "model/napoj.h"
+#include "model/pola_czasu.h"
+#include "model/symulacja.h"
+
+namespace {
+
+constexpr int godz = 60;
+constexpr int dzien = 24 * 60;
+
+// A man of 70 kg without the BMI correction: 49 kg of body water, 0.12 per
+// mille an hour.
+PytanieOIlosc pytanie(int objetosc, float zawartosc, int dl_picia, int start, int cel)
+{
+    PytanieOIlosc p;
+    p.start = start;
+    p.objetosc = objetosc;
+    p.zawartosc = zawartosc;
+    p.czas_wchlaniania = 45;
+    p.dl_picia = dl_picia;
+    p.przerwa = 10;
+    p.cel = cel;
+    p.smiertelne = 4.0;
+    p.cialo.masa_wody = 49;
+    p.cialo.szybkosc_usuwania = 0.12f * 49;
+    return p;
+}
+
+std::vector<ZapisNapoju> wina(int ile, int od)
+{
+    std::vector<ZapisNapoju> wynik;
+    for (int i = 0; i < ile; ++i)
+        wynik.push_back({100, 12.0f, float(od + 30 * i), 45.0f, 20});
+    return wynik;
+}
+
+// The program's list and its bounds, to see that the search leaves them.
+struct StanProgramu
+{
+    int liczba = liczba_napojow;
+    float poczatek = najwczesniejszy_poczatek;
+    float koniec = najpozniejszy_koniec;
+    Napoj *pierwszy = napoje[1];
+    bool operator==(const StanProgramu &s) const
+    {
+        return liczba == s.liczba && poczatek == s.poczatek && koniec == s.koniec && pierwszy == s.pierwszy;
+    }
+};
+
+// One run of the drinks so far and the given portions, judged as the
+// allowance judges a trial. The records go and the program's list is put
+// back as it was.
+OcenaProby proba(const PytanieOIlosc &p, const std::vector<int> &objetosci)
+{
+    const StanProgramu przed;
+    std::vector<std::unique_ptr<Napoj>> rekordy;
+    std::vector<Napoj *> lista;
+    for (const ZapisNapoju &n : p.wypite)
+        rekordy.push_back(
+            std::make_unique<Napoj>(n.ilosc, n.zawartosc, n.poczatek, n.czas_wchlaniania, n.dl_picia));
+    const int krok = p.dl_picia + (p.objetosc <= 50 ? p.przerwa : 0);
+    int start = p.start;
+    for (int ml : objetosci) {
+        rekordy.push_back(
+            std::make_unique<Napoj>(ml, p.zawartosc, float(start), p.czas_wchlaniania, p.dl_picia));
+        start = std::min(start + krok, ostatnia_minuta_pol);
+    }
+    ParametrySymulacji parametry = p.cialo;
+    parametry.poczatek = rekordy.empty() ? 0 : rekordy.front()->poczatek;
+    parametry.koniec = 0;
+    for (const auto &r : rekordy) {
+        lista.push_back(r.get());
+        parametry.poczatek = std::min(parametry.poczatek, r->poczatek);
+        parametry.koniec = std::max(parametry.koniec, r->poczatek + r->dl_picia + r->czas_wchlaniania);
+    }
+    parametry.granica = granica_symulacji(parametry.koniec);
+    const WynikSymulacji wynik = symuluj_napoje(lista.data(), int(lista.size()), parametry);
+    rekordy.clear();
+    liczba_napojow = przed.liczba;
+    najwczesniejszy_poczatek = przed.poczatek;
+    najpozniejszy_koniec = przed.koniec;
+    return ocen_probe(wynik.czas, p.cel, wynik.szczyt, p.smiertelne);
+}
+
+std::vector<int> porcje(const PytanieOIlosc &p, int cale, int cwiartki)
+{
+    std::vector<int> wynik(std::size_t(cale), p.objetosc);
+    if (cwiartki > 0)
+        wynik.push_back(int(p.objetosc * cwiartki * 0.25));
+    return wynik;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(PytanieOIlosc)
+Q_DECLARE_METATYPE(Przeszkoda)
+
+class TestSzukanieIlosci : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void ocena_data();
+    void ocena();
+    void start_nastepnej_data();
+    void start_nastepnej();
+    void odpowiedz_data();
+    void odpowiedz();
+    void wypite_zmniejszaja_odpowiedz();
+
+private:
+    std::vector<std::unique_ptr<Napoj>> lista_programu;
+};
+
+// Two drinks on the program's list, which the search must not touch.
+void TestSzukanieIlosci::init()
+{
+    for (int k = 1; k <= 2; ++k) {
+        lista_programu.push_back(std::make_unique<Napoj>(500, 5.6f, float(k * 100), 45.0f, 45));
+        napoje[k] = lista_programu.back().get();
+    }
+    liczba_napojow = 2;
+    najwczesniejszy_poczatek = 100;
+    najpozniejszy_koniec = 290;
+}
+
+void TestSzukanieIlosci::cleanup()
+{
+    napoje[1] = napoje[2] = nullptr;
+    lista_programu.clear();
+    liczba_napojow = 0;
+    najwczesniejszy_poczatek = 0;
+    najpozniejszy_koniec = 0;
+}
+
+void TestSzukanieIlosci::ocena_data()
+{
+    QTest::addColumn<float>("koniec");
+    QTest::addColumn<float>("szczyt");
+    QTest::addColumn<double>("smiertelne");
+    QTest::addColumn<Przeszkoda>("przeszkoda");
+    // Sober by minute 600.
+    QTest::newRow("w czasie, ponizej") << 600.9f << 3.99f << 4.0 << Przeszkoda::brak;
+    QTest::newRow("po czasie") << 601.0f << 3.0f << 4.0 << Przeszkoda::czas;
+    QTest::newRow("na progu") << 500.0f << 4.0f << 4.0 << Przeszkoda::zagrozenie;
+    QTest::newRow("po czasie i na progu") << 700.0f << 4.5f << 4.0 << Przeszkoda::czas_i_zagrozenie;
+    QTest::newRow("bez alkoholu przy progu 0") << 500.0f << 0.0f << 0.0 << Przeszkoda::brak;
+    QTest::newRow("odrobina przy progu 0") << 500.0f << 0.001f << 0.0 << Przeszkoda::zagrozenie;
+    QTest::newRow("bez alkoholu po czasie przy progu 0") << 900.0f << 0.0f << 0.0 << Przeszkoda::czas;
+}
+
+void TestSzukanieIlosci::ocena()
+{
+    QFETCH(float, koniec);
+    QFETCH(float, szczyt);
+    QFETCH(double, smiertelne);
+    QFETCH(Przeszkoda, przeszkoda);
+    const OcenaProby o = ocen_probe(koniec, 600, szczyt, smiertelne);
+    QCOMPARE(o.przeszkoda(), przeszkoda);
+    QCOMPARE(o.pasuje(), przeszkoda == Przeszkoda::brak);
+    QCOMPARE(o.tylko_zagrozenie(), przeszkoda == Przeszkoda::zagrozenie);
+}
+
+void TestSzukanieIlosci::start_nastepnej_data()
+{
+    QTest::addColumn<int>("poczatek");
+    QTest::addColumn<int>("dl_picia");
+    QTest::addColumn<int>("objetosc");
+    QTest::addColumn<int>("nastepny");
+    // With a pause of 10 minutes after a glass.
+    QTest::newRow("piwo") << 0 << 45 << 500 << 45;
+    QTest::newRow("kieliszek 50 ml") << 0 << 1 << 50 << 11;
+    QTest::newRow("51 ml bez przerwy") << 0 << 1 << 51 << 1;
+    QTest::newRow("przez polnoc") << dzien - 5 << 20 << 330 << dzien + 15;
+    QTest::newRow("ostatnia minuta pol") << ostatnia_minuta_pol - 10 << 45 << 500 << ostatnia_minuta_pol;
+}
+
+void TestSzukanieIlosci::start_nastepnej()
+{
+    QFETCH(int, poczatek);
+    QFETCH(int, dl_picia);
+    QFETCH(int, objetosc);
+    QFETCH(int, nastepny);
+    QCOMPARE(start_nastepnej_porcji(poczatek, dl_picia, objetosc, 10), nastepny);
+}
+
+void TestSzukanieIlosci::odpowiedz_data()
+{
+    QTest::addColumn<PytanieOIlosc>("p");
+    QTest::addColumn<bool>("limit");
+    // What the next larger trial runs into, where the case decides it;
+    // brak for any.
+    QTest::addColumn<Przeszkoda>("przeszkoda");
+
+    QTest::newRow("piwo, pusty wieczor") << pytanie(330, 5.6f, 20, 0, 6 * godz) << false << Przeszkoda::brak;
+    QTest::newRow("kieliszki z przerwa")
+        << pytanie(50, 40.0f, 1, 18 * godz, dzien + 8 * godz) << false << Przeszkoda::brak;
+    QTest::newRow("51 ml bez przerwy")
+        << pytanie(51, 40.0f, 1, 18 * godz, dzien + 8 * godz) << false << Przeszkoda::brak;
+    PytanieOIlosc po_winach = pytanie(25, 40.0f, 1, 20 * godz + 50, dzien + 8 * godz);
+    po_winach.wypite = wina(4, 19 * godz);
+    QTest::newRow("kieliszki po winach") << po_winach << false << Przeszkoda::brak;
+    // The wines alone keep the drinker from being sober in time.
+    PytanieOIlosc za_duzo = pytanie(25, 40.0f, 1, 20 * godz + 50, 23 * godz);
+    za_duzo.wypite = wina(4, 19 * godz);
+    QTest::newRow("wina juz za duzo") << za_duzo << false << Przeszkoda::czas;
+    // No alcohol is not life-threatening at a level of 0: time alone ends it.
+    PytanieOIlosc sok = pytanie(500, 0, 45, 0, 4 * godz);
+    sok.smiertelne = 0;
+    QTest::newRow("bez alkoholu przy progu 0") << sok << false << Przeszkoda::czas;
+    PytanieOIlosc prog = pytanie(500, 40.0f, 45, 20 * godz, 4 * dzien);
+    prog.smiertelne = 0.5;
+    QTest::newRow("tylko zagrozenie") << prog << false << Przeszkoda::zagrozenie;
+    PytanieOIlosc oba = prog;
+    oba.cel = dzien;
+    QTest::newRow("zagrozenie i czas") << oba << false << Przeszkoda::czas_i_zagrozenie;
+    // Glasses of 40 % from 20:00 until the level stops them, then the time
+    // would have allowed more.
+    PytanieOIlosc wodka = pytanie(25, 40.0f, 1, 20 * godz, 3 * dzien + 8 * godz);
+    QTest::newRow("kieliszki do poziomu zagrozenia") << wodka << false << Przeszkoda::zagrozenie;
+    // The list's limit: sips of nothing, with and without drinks before.
+    PytanieOIlosc lyki = pytanie(1, 0, 1, 12 * godz, 22 * godz);
+    lyki.przerwa = 1;
+    QTest::newRow("limit") << lyki << true << Przeszkoda::brak;
+    PytanieOIlosc po_90 = lyki;
+    for (int i = 0; i < 90; ++i)
+        po_90.wypite.push_back({1, 0.0f, float(11 * godz + i), 30.0f, 1});
+    QTest::newRow("limit po 90 napojach") << po_90 << true << Przeszkoda::brak;
+    PytanieOIlosc pelna = lyki;
+    pelna.wypite = std::vector<ZapisNapoju>(maks_napojow, ZapisNapoju{1, 0.0f, float(11 * godz), 30.0f, 1});
+    QTest::newRow("pelna lista") << pelna << true << Przeszkoda::brak;
+    // Portions that would start beyond the fields' last minute start there.
+    PytanieOIlosc koniec = pytanie(330, 5.6f, 30, ostatnia_minuta_pol - 60, ostatnia_minuta_pol + 6 * godz);
+    QTest::newRow("ostatnia minuta pol") << koniec << false << Przeszkoda::czas;
+}
+
+void TestSzukanieIlosci::odpowiedz()
+{
+    QFETCH(PytanieOIlosc, p);
+    QFETCH(bool, limit);
+    QFETCH(Przeszkoda, przeszkoda);
+
+    const StanProgramu przed;
+    const OdpowiedzOIlosc o = ile_mozna_wypic(p);
+    QVERIFY(przed == StanProgramu());
+
+    QCOMPARE(o.limit, limit);
+    QVERIFY(o.cwiartki >= 0 && o.cwiartki <= 3);
+    QVERIFY(o.cale >= 0);
+    if (limit) {
+        QCOMPARE(o.cale + int(p.wypite.size()), maks_napojow);
+        QCOMPARE(o.cwiartki, 0);
+        QCOMPARE(o.przeszkoda, Przeszkoda::brak);
+    }
+
+    // The portions: the whole ones, then the quarter, one after another from
+    // the start, a drinking time and after small glasses the pause apart.
+    const std::vector<int> objetosci = porcje(p, o.cale, o.cwiartki);
+    QCOMPARE(o.porcje.size(), objetosci.size());
+    int start = p.start;
+    for (std::size_t i = 0; i < o.porcje.size(); ++i) {
+        const ZapisNapoju &n = o.porcje[i];
+        QCOMPARE(n.ilosc, objetosci[i]);
+        QCOMPARE(n.poczatek, float(start));
+        QCOMPARE(n.zawartosc, p.zawartosc);
+        QCOMPARE(n.czas_wchlaniania, p.czas_wchlaniania);
+        QCOMPARE(n.dl_picia, p.dl_picia);
+        start = std::min(start + p.dl_picia + (p.objetosc <= 50 ? p.przerwa : 0), ostatnia_minuta_pol);
+    }
+
+    // The answer fits; one more whole portion and the next quarter do not,
+    // and what stops the next quarter is what the answer names.
+    if (!objetosci.empty())
+        QVERIFY2(proba(p, objetosci).pasuje(), "the answer does not fit");
+    if (!limit) {
+        const OcenaProby cala = proba(p, porcje(p, o.cale + 1, 0));
+        QVERIFY2(!cala.pasuje(), "one more whole portion fits");
+        const OcenaProby nastepna = o.cwiartki == 3 ? cala : proba(p, porcje(p, o.cale, o.cwiartki + 1));
+        QVERIFY2(!nastepna.pasuje(), "one more quarter fits");
+        QCOMPARE(o.przeszkoda, nastepna.przeszkoda());
+        if (przeszkoda != Przeszkoda::brak)
+            QCOMPARE(o.przeszkoda, przeszkoda);
+    }
+}
+
+void TestSzukanieIlosci::wypite_zmniejszaja_odpowiedz()
+{
+    PytanieOIlosc p = pytanie(25, 40.0f, 1, 20 * godz + 50, dzien + 8 * godz);
+    const OdpowiedzOIlosc bez = ile_mozna_wypic(p);
+    const int bez_win = bez.cale * 4 + bez.cwiartki;
+    QVERIFY(bez_win > 0);
+    // Each glass of wine more never leaves more room; a wine drunk long
+    // enough before may be gone by the first portion, four are not.
+    int poprzednio = bez_win;
+    for (int ile = 1; ile <= 4; ++ile) {
+        p.wypite = wina(ile, 19 * godz);
+        const OdpowiedzOIlosc z = ile_mozna_wypic(p);
+        const int teraz = z.cale * 4 + z.cwiartki;
+        QVERIFY2(teraz <= poprzednio,
+                 qPrintable(
+                     QStringLiteral("%1 wines: %2 quarters, before %3").arg(ile).arg(teraz).arg(poprzednio)));
+        poprzednio = teraz;
+    }
+    QVERIFY2(poprzednio < bez_win, qPrintable(QStringLiteral("%1 < %2").arg(poprzednio).arg(bez_win)));
+}
+
+QTEST_APPLESS_MAIN(TestSzukanieIlosci)
+#include "tst_szukanie_ilosci.moc"
