@@ -187,6 +187,25 @@ void TestCofanie::jak_bez_cofnietych_krokow_data()
                                                        << "dd";
     QTest::newRow("ile mogę wypić, cofnięcie, ponowienie") << "i<>"
                                                            << "i";
+    // A second answer replaces the first one's portions: no step of its own.
+    QTest::newRow("dwa obliczenia jak jedno") << "ddii"
+                                              << "ddi";
+    QTest::newRow("dwa obliczenia, cofnięcie") << "ddii<"
+                                               << "dd";
+    QTest::newRow("obliczenie po cofnięciu obliczenia") << "ddi<i"
+                                                        << "ddi";
+    // A drink added after an answer drops its portions and starts where the
+    // next drink would have.
+    QTest::newRow("napój po obliczeniu") << "ddid"
+                                         << "ddd";
+    QTest::newRow("napój po obliczeniu, cofnięcie") << "ddid<"
+                                                    << "ddi";
+    QTest::newRow("napój po obliczeniu, dwa cofnięcia") << "ddid<<"
+                                                        << "dd";
+    QTest::newRow("napój po obliczeniu, cofnięcie, ponowienie") << "ddid<>"
+                                                                << "ddd";
+    QTest::newRow("napój po obliczeniu bez napojów") << "id"
+                                                     << "d";
     QTest::newRow("ponad limit, cofnięcie") << limit + "d<" << limit;
     QTest::newRow("ponad limit, dwa cofnięcia") << limit + "d<<" << limit.chopped(1);
     QTest::newRow("cofnięcie bez historii") << "<"

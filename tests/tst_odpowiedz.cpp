@@ -17,6 +17,10 @@ private slots:
     void tekst_ulamka();
     void tekst_liczby_porcji_data();
     void tekst_liczby_porcji();
+    void porcje_z_liczba_data();
+    void porcje_z_liczba();
+    void slowo_napoje_data();
+    void slowo_napoje();
     void suma_porcji_data();
     void suma_porcji();
     void zdanie_data();
@@ -112,6 +116,62 @@ void TestOdpowiedz::tekst_liczby_porcji()
     QCOMPARE(::tekst_liczby_porcji(cale, cwiartki), tekst);
 }
 
+void TestOdpowiedz::porcje_z_liczba_data()
+{
+    QTest::addColumn<int>("cale");
+    QTest::addColumn<int>("cwiartki");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("1") << 1 << 0 << "1 porcję";
+    QTest::newRow("2") << 2 << 0 << "2 porcje";
+    QTest::newRow("3") << 3 << 0 << "3 porcje";
+    QTest::newRow("4") << 4 << 0 << "4 porcje";
+    QTest::newRow("5") << 5 << 0 << "5 porcji";
+    QTest::newRow("11") << 11 << 0 << "11 porcji";
+    QTest::newRow("12") << 12 << 0 << "12 porcji";
+    QTest::newRow("14") << 14 << 0 << "14 porcji";
+    QTest::newRow("21") << 21 << 0 << "21 porcji";
+    QTest::newRow("22") << 22 << 0 << "22 porcje";
+    QTest::newRow("34") << 34 << 0 << "34 porcje";
+    QTest::newRow("99") << 99 << 0 << "99 porcji";
+    QTest::newRow("112") << 112 << 0 << "112 porcji";
+    QTest::newRow("122") << 122 << 0 << "122 porcje";
+    // A fraction keeps the genitive, whatever stands before it.
+    QTest::newRow("2 i 1/4") << 2 << 1 << "2 i  1/4 porcji";
+    QTest::newRow("1 i 1/2") << 1 << 2 << "1 i  1/2 porcji";
+    QTest::newRow("22 i 3/4") << 22 << 3 << "22 i  3/4 porcji";
+    QTest::newRow("3/4") << 0 << 3 << " 3/4 porcji";
+}
+
+void TestOdpowiedz::porcje_z_liczba()
+{
+    QFETCH(int, cale);
+    QFETCH(int, cwiartki);
+    QFETCH(QString, tekst);
+    QCOMPARE(::porcje_z_liczba(cale, cwiartki), tekst);
+}
+
+void TestOdpowiedz::slowo_napoje_data()
+{
+    QTest::addColumn<int>("liczba");
+    QTest::addColumn<QString>("slowo");
+    QTest::newRow("1") << 1 << "napój";
+    QTest::newRow("2") << 2 << "napoje";
+    QTest::newRow("4") << 4 << "napoje";
+    QTest::newRow("5") << 5 << "napojów";
+    QTest::newRow("12") << 12 << "napojów";
+    QTest::newRow("13") << 13 << "napojów";
+    QTest::newRow("21") << 21 << "napojów";
+    QTest::newRow("23") << 23 << "napoje";
+    QTest::newRow("98") << 98 << "napojów";
+}
+
+void TestOdpowiedz::slowo_napoje()
+{
+    QFETCH(int, liczba);
+    QFETCH(QString, slowo);
+    QCOMPARE(::slowo_napoje(liczba), slowo);
+}
+
 void TestOdpowiedz::suma_porcji_data()
 {
     QTest::addColumn<int>("cale");
@@ -148,54 +208,91 @@ void TestOdpowiedz::zdanie_data()
     QTest::addColumn<bool>("limit");
     QTest::addColumn<double>("zagrozenie");  // life-threatening level that limits, 0 for none
     QTest::addColumn<QString>("zdanie");
+    QTest::addColumn<bool>("po_czasie");
+    QTest::addColumn<int>("uwzglednione");
 
     QTest::newRow("wlasna wartosc, dwie i cwierc")
         << 2 << 1 << 330 << 5.6 << 0 << "Własna wartość" << false << 0.0
-        << "Możesz wypić 2 i  1/4 porcji 330ml, czyli w sumie 742.5 ml o zawartości alkoholu 5.6 %.";
+        << "Możesz wypić 2 i  1/4 porcji 330ml, czyli w sumie 742.5 ml o zawartości alkoholu 5.6 %." << false
+        << 0;
     QTest::newRow("wlasna wartosc, trzy cale")
         << 3 << 0 << 330 << 5.6 << 0 << "Własna wartość" << false << 0.0
-        << "Możesz wypić 3 porcje 330ml, czyli w sumie 990 ml o zawartości alkoholu 5.6 %.";
+        << "Możesz wypić 3 porcje 330ml, czyli w sumie 990 ml o zawartości alkoholu 5.6 %." << false << 0;
     QTest::newRow("wlasna wartosc, same trzy czwarte")
         << 0 << 3 << 700 << 40.0 << 0 << "Własna wartość" << false << 0.0
-        << "Możesz wypić  3/4 porcji 700ml, czyli w sumie 525 ml o zawartości alkoholu 40 %.";
+        << "Możesz wypić  3/4 porcji 700ml, czyli w sumie 525 ml o zawartości alkoholu 40 %." << false << 0;
     QTest::newRow("pakiet")
         << 2 << 1 << 330 << 5.6 << 1 << "Małe piwo 0,33 l" << false << 0.0
-        << "Możesz wypić 2 i  1/4 porcji \"Małe piwo 0,33 l\" o zawartości alkoholu 5.6 %.";
+        << "Możesz wypić 2 i  1/4 porcji \"Małe piwo 0,33 l\" o zawartości alkoholu 5.6 %." << false << 0;
     QTest::newRow("pakiet z cudzyslowem w nazwie")
         << 1 << 0 << 100 << 40.0 << 10 << "\"Setka wódki\" 100 ml" << false << 0.0
-        << "Możesz wypić 1 porcję \"\"Setka wódki\" 100 ml\" o zawartości alkoholu 40 %.";
+        << "Możesz wypić 1 porcję \"\"Setka wódki\" 100 ml\" o zawartości alkoholu 40 %." << false << 0;
     QTest::newRow("bez alkoholu")
         << 4 << 0 << 500 << 0.0 << 0 << "Własna wartość" << false << 0.0
-        << "Możesz wypić 4 porcje 500ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %.";
+        << "Możesz wypić 4 porcje 500ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %." << false << 0;
     QTest::newRow("nic sie nie zmiesci")
         << 0 << 0 << 330 << 5.6 << 0 << "Własna wartość" << false << 0.0
-        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu.";
+        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu." << false << 0;
     QTest::newRow("nic sie nie zmiesci, pakiet")
         << 0 << 0 << 330 << 5.6 << 1 << "Małe piwo 0,33 l" << false << 0.0
-        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu.";
+        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu." << false << 0;
     QTest::newRow("limit napojow")
         << 99 << 0 << 25 << 0.0 << 0 << "Własna wartość" << true << 0.0
         << "Możesz wypić 99 porcji 25ml, czyli w sumie 2475 ml o zawartości alkoholu 0 %."
-           " Wynik ograniczony jest limitem 99 napojów.";
+           " Wynik ograniczony jest limitem 99 napojów."
+        << false << 0;
     QTest::newRow("limit napojow, pakiet")
         << 99 << 0 << 25 << 40.0 << 8 << "Kieliszek wódki 25 ml" << true << 0.0
         << "Możesz wypić 99 porcji \"Kieliszek wódki 25 ml\" o zawartości alkoholu 40 %."
-           " Wynik ograniczony jest limitem 99 napojów.";
+           " Wynik ograniczony jest limitem 99 napojów."
+        << false << 0;
     QTest::newRow("zagrozenie zycia")
         << 34 << 0 << 25 << 40.0 << 8 << "Kieliszek wódki 25 ml" << false << 4.0
         << "Możesz wypić 34 porcje \"Kieliszek wódki 25 ml\" o zawartości alkoholu 40 %. <font color=red><b>"
            "Wypicie większej ilości podniosłoby stężenie alkoholu we krwi do poziomu zagrażającego życiu: "
-           "4 ‰.</b></font>";
+           "4 ‰.</b></font>"
+        << false << 0;
     QTest::newRow("zagrozenie zycia, wlasna wartosc")
         << 1 << 2 << 330 << 12.0 << 0 << "Własna wartość" << false << 3.5
         << "Możesz wypić 1 i  1/2 porcji 330ml, czyli w sumie 495 ml o zawartości alkoholu 12 %. <font "
            "color=red><b>Wypicie większej ilości podniosłoby stężenie alkoholu we krwi do poziomu "
-           "zagrażającego życiu: 3.5 ‰.</b></font>";
+           "zagrażającego życiu: 3.5 ‰.</b></font>"
+        << false << 0;
     QTest::newRow("zagrozenie zycia od pierwszej cwierci")
         << 0 << 0 << 700 << 40.0 << 13 << "\"Krowa\" wódki 700 ml" << false << 4.0
         << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu. <font color=red><b>Już "
            "ćwierć porcji podniosłaby stężenie alkoholu we krwi do poziomu zagrażającego życiu: 4 "
-           "‰.</b></font>";
+           "‰.</b></font>"
+        << false << 0;
+    // Drinks of the list counted before the portions, in one sentence before.
+    QTest::newRow("uwzgledniony napoj")
+        << 1 << 0 << 330 << 5.6 << 0 << "Własna wartość" << false << 0.0
+        << "Uwzględniono 1 napój z listy. Możesz wypić 1 porcję 330ml, czyli w sumie 330 ml o zawartości "
+           "alkoholu 5.6 %."
+        << false << 1;
+    QTest::newRow("uwzglednione 4 napoje, nic")
+        << 0 << 0 << 330 << 5.6 << 0 << "Własna wartość" << false << 0.0
+        << "Uwzględniono 4 napoje z listy. Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego "
+           "czasu."
+        << false << 4;
+    QTest::newRow("uwzglednione 22 napoje, limit")
+        << 77 << 0 << 25 << 0.0 << 0 << "Własna wartość" << true << 0.0
+        << "Uwzględniono 22 napoje z listy. Możesz wypić 77 porcji 25ml, czyli w sumie 1925 ml o zawartości "
+           "alkoholu 0 %. Wynik ograniczony jest limitem 99 napojów."
+        << false << 22;
+    // Both the time and the level stop the next quarter.
+    QTest::newRow("zagrozenie i czas")
+        << 2 << 0 << 25 << 40.0 << 8 << "Kieliszek wódki 25 ml" << false << 1.5
+        << "Możesz wypić 2 porcje \"Kieliszek wódki 25 ml\" o zawartości alkoholu 40 %. <font color=red><b>"
+           "Wypicie większej ilości nie pozwoliłoby wytrzeźwieć do podanego czasu i podniosłoby stężenie "
+           "alkoholu we krwi do poziomu zagrażającego życiu: 1.5 ‰.</b></font>"
+        << true << 0;
+    QTest::newRow("zagrozenie i czas od pierwszej cwierci")
+        << 0 << 0 << 500 << 40.0 << 0 << "Własna wartość" << false << 0.5
+        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu. <font color=red><b>Już "
+           "ćwierć porcji nie pozwoliłaby wytrzeźwieć do podanego czasu i podniosłaby stężenie alkoholu we "
+           "krwi do poziomu zagrażającego życiu: 0.5 ‰.</b></font>"
+        << true << 0;
 }
 
 void TestOdpowiedz::zdanie()
@@ -209,6 +306,8 @@ void TestOdpowiedz::zdanie()
     QFETCH(bool, limit);
     QFETCH(double, zagrozenie);
     QFETCH(QString, zdanie);
+    QFETCH(bool, po_czasie);
+    QFETCH(int, uwzglednione);
 
     Odpowiedz o;
     o.cale = cale;
@@ -220,6 +319,8 @@ void TestOdpowiedz::zdanie()
     o.limit_napojow = limit;
     o.zagrozenie_zycia = zagrozenie > 0;
     o.smiertelne = zagrozenie;
+    o.po_czasie = po_czasie;
+    o.uwzglednione = uwzglednione;
     QCOMPARE(zdanie_odpowiedzi(o), zdanie);
 }
 
