@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -10,6 +11,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <memory>
 
@@ -328,6 +330,9 @@ void TestIleMoznaWypic::cztery_godziny()
     const QString wynik = pole<QTextBrowser>("textBrowser_wynik")->toPlainText();
     if (!odmowa.isEmpty()) {
         QCOMPARE(wynik, odmowa);
+        QCOMPARE(QTextDocumentFragment::fromHtml(pole<QLabel>("label_podsumowanie")->text()).toPlainText(),
+                 QStringLiteral("Brak wykresu: ") + odmowa.left(1).toLower() + odmowa.mid(1) +
+                     QLatin1Char('.'));
         QCOMPARE(liczba_napojow, 1);
         QCOMPARE(napoje[1]->ilosc, 500);
         QCOMPARE(napoje[1]->poczatek, float(start));
