@@ -572,11 +572,38 @@ void TestBezpiecznyPlik::pliki_tymczasowe_data()
     QTest::addColumn<bool>("usuniety");
 
     const QByteArray polowa = plik_inny.left(100);
-    QTest::newRow("pełny, sprzed 2 minut") << "wyliczak.rc.AbCdEf" << plik_inny << 120 << "" << true;
+    // Whole lines of a write cut short, and one cut inside a key.
+    const QByteArray piec_linii = plik_inny.left(plik_inny.indexOf("usuwanie_stale"));
+    const QByteArray w_kluczu = plik_inny.left(plik_inny.indexOf("smierc") + 3);
+    // The country's own value ends the file with an 18th line.
+    const QByteArray wlasna = z_linia(plik_domyslny, 6, "kraj = 0");
     QTest::newRow("przerwany w połowie") << "wyliczak.rc.xyzQWE" << polowa << 120 << "" << true;
+    QTest::newRow("przerwany po całej linii") << "wyliczak.rc.xyzQWE" << piec_linii << 120 << "" << true;
+    QTest::newRow("przerwany w kluczu") << "wyliczak.rc.xyzQWE" << w_kluczu << 120 << "" << true;
+    QTest::newRow("przerwany w pierwszej linii")
+        << "wyliczak.rc.xyzQWE" << QByteArray("wersja = 0.") << 120 << "" << true;
+    QTest::newRow("przerwany bez ostatniego znaku końca linii")
+        << "wyliczak.rc.xyzQWE" << plik_inny.chopped(1) << 120 << "" << true;
+    QTest::newRow("własna wartość bez 18. linii") << "wyliczak.rc.xyzQWE" << wlasna << 120 << "" << true;
     QTest::newRow("pusty") << "wyliczak.rc.zZzZzZ" << QByteArray() << 120 << "" << true;
     QTest::newRow("obok pliku, do którego prowadzi link")
-        << "moje/wyliczak.rc.AbCdEf" << plik_inny << 120 << "link" << true;
+        << "moje/wyliczak.rc.AbCdEf" << polowa << 120 << "link" << true;
+    // Complete copies stay, whatever their names.
+    QTest::newRow("pełna kopia, sprzed 2 minut") << "wyliczak.rc.AbCdEf" << plik_inny << 120 << "" << false;
+    QTest::newRow("pełna kopia KopiaA") << "wyliczak.rc.KopiaA" << plik_inny << 300 << "" << false;
+    QTest::newRow("pełna kopia StaryP") << "wyliczak.rc.StaryP" << plik_domyslny << 300 << "" << false;
+    QTest::newRow("pełna kopia z własną wartością")
+        << "wyliczak.rc.KopiaA" << wlasna + "dop_stez = 0.300000\n"
+        << 300 << "" << false;
+    QTest::newRow("pełna kopia obok pliku, do którego prowadzi link")
+        << "moje/wyliczak.rc.AbCdEf" << plik_inny << 120 << "link" << false;
+    // Beginnings that no write of this program leaves.
+    QTest::newRow("początek pliku innej wersji")
+        << "wyliczak.rc.xyzQWE" << z_linia(piec_linii, 1, "wersja = 0.7.2") << 120 << "" << false;
+    QTest::newRow("początek z kluczami w innej kolejności")
+        << "wyliczak.rc.xyzQWE" << z_linia(piec_linii, 3, "wzrost = 162") << 120 << "" << false;
+    QTest::newRow("początek z odstępem w wartości")
+        << "wyliczak.rc.xyzQWE" << z_linia(piec_linii, 2, "plec = k k") << 120 << "" << false;
     QTest::newRow("młodszy niż minuta") << "wyliczak.rc.AbCdEf" << plik_inny << 30 << "" << false;
     QTest::newRow("cudzy") << "wyliczak.rc.AbCdEf" << plik_inny << 120 << "cudzy" << false;
     QTest::newRow("link") << "wyliczak.rc.AbCdEf" << plik_inny << 120 << "jako link" << false;

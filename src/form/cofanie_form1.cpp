@@ -131,8 +131,18 @@ void Form1::przygotuj_cofanie()
     opisz(akcja_cofnij, QStringLiteral("&Cofnij"), QString());
     opisz(akcja_ponow, QStringLiteral("&Ponów"), QString());
 
-    connect(akcja_cofnij, &QAction::triggered, cofanie, &QUndoStack::undo);
-    connect(akcja_ponow, &QAction::triggered, cofanie, &QUndoStack::redo);
+    // Nothing is undone while a press is writing its table, whatever
+    // reaches the actions meanwhile.
+    connect(akcja_cofnij, &QAction::triggered, this, [this] {
+        if (!pisanie_tabeli)
+            cofanie->undo();
+    });
+    connect(akcja_ponow, &QAction::triggered, this, [this] {
+        if (!pisanie_tabeli)
+            cofanie->redo();
+    });
+    // The stack does not change while a table is written: nothing that
+    // pushes to it or undoes can run then.
     connect(cofanie, &QUndoStack::canUndoChanged, akcja_cofnij, &QAction::setEnabled);
     connect(cofanie, &QUndoStack::canRedoChanged, akcja_ponow, &QAction::setEnabled);
     // The stack empties itself once more while the dialog is destroyed, so
@@ -206,6 +216,12 @@ void Form1::zmien_liste(RodzajZmiany rodzaj, const std::function<void()> &zmiana
 void Form1::zapomnij_zmiany_listy()
 {
     cofanie->clear();
+}
+
+void Form1::wstrzymaj_cofanie(bool wstrzymane)
+{
+    akcja_cofnij->setEnabled(!wstrzymane && cofanie->canUndo());
+    akcja_ponow->setEnabled(!wstrzymane && cofanie->canRedo());
 }
 
 void Form1::pokaz_menu_dziennika(const QPoint &miejsce)

@@ -20,7 +20,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextBrowser>
@@ -30,11 +29,9 @@
 #include <QTextTable>
 #include <QTimer>
 
-#include <cerrno>
-#include <cstring>
-
 #include "form/form1.h"
 #include "form/wykres_form1.h"
+#include "model/bezpieczny_plik.h"
 #include "model/eksport.h"
 #include "model/napoj.h"
 #include "model/raport.h"
@@ -309,27 +306,19 @@ QString Form1::wybierz_plik_do_zapisu(const QString &tytul, const QString &filtr
 
 bool Form1::zapisz_plik(const QString &sciezka, const QByteArray &tresc)
 {
-    // The whole content is made before the file is touched and handed over
-    // in one write, so a write cut short (a full disc) shows in its count:
-    // the device reports no error for it. It goes to a file beside the old
-    // one, put in its place only when complete, so a failure leaves the old
-    // file as it was.
-    QSaveFile plik(sciezka);
+    // The whole content is made before the file is touched and written in
+    // one go to a new file beside the old one, put in its place only when
+    // complete, so a failure leaves the old file as it was. The name is
+    // checked as the settings file's is: a link planted by someone else in
+    // a shared folder, or one that leads nowhere, is not followed.
     QString blad;
-    errno = 0;
     if (tresc.isEmpty()) {
         blad = QStringLiteral("nie udało się przygotować zawartości pliku");
-    } else if (!plik.open(QIODevice::WriteOnly)) {
-        blad = plik.errorString();
-    } else if (plik.write(tresc) != tresc.size() || !plik.flush() || plik.error() != QFileDevice::NoError) {
-        const int numer = errno;
-        blad = numer != 0 ? QString::fromLocal8Bit(std::strerror(numer))
-                          : QStringLiteral("zapisano tylko część pliku – być może brakuje miejsca na dysku");
-        plik.cancelWriting();
-    } else if (!plik.commit()) {
-        blad = plik.errorString();
     } else {
-        return true;
+        const WynikZapisu wynik = zapisz_plik_bezpiecznie(sciezka, tresc);
+        if (wynik.udany())
+            return true;
+        blad = wynik.przyczyna();
     }
 
     QMessageBox okno(QMessageBox::Warning, QStringLiteral("Błąd zapisu"),

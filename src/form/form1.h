@@ -16,6 +16,7 @@
 
 class OdlaczonyDokument;
 class QAction;
+class QLabel;
 class QMenu;
 class QPagedPaintDevice;
 class QPrinter;
@@ -173,6 +174,11 @@ private:
     void wczytaj_napoj(const OdczytaneUstawienia &u);
     void wczytaj_czcionki(const OdczytaneUstawienia &u);
     void wczytaj_poczatek(const OdczytaneUstawienia &u);
+    // Settings file: the bytes the form's values give, and the line under
+    // the input panel that tells why the last save failed (hidden after a
+    // save that worked).
+    QByteArray tresc_ustawien() const;
+    void pokaz_blad_zapisu(const QString &przyczyna);
 
     // Undo of the drink list: each add, clear and allowance answer that
     // changes the list is one step of `cofanie`.
@@ -187,6 +193,8 @@ private:
     void przygotuj_cofanie();
     void zmien_liste(RodzajZmiany rodzaj, const std::function<void()> &zmiana);
     void zapomnij_zmiany_listy();
+    // Undo and redo unavailable, or as the stack allows again.
+    void wstrzymaj_cofanie(bool wstrzymane);
     StanListy stan_listy() const;
     void przywroc_stan_listy(const StanListy &stan);
     void pokaz_menu_dziennika(const QPoint &miejsce);
@@ -241,6 +249,12 @@ private:
     bool pisanie_tabeli = false;   // the window handles events in the middle of a table
     bool przerwij_tabele = false;  // "Przerwij" pressed, or the window closed, meanwhile
     bool wynik_odkladany = false;  // the press gives the document back to the view at its end
+
+    // Settings file: what the form held at start when a file was there but
+    // could not be read; saved unchanged, it would only put the form's
+    // defaults over the user's file.
+    QByteArray ustawienia_nieodczytane;
+    QLabel *label_blad_zapisu = nullptr;
 
     // Results leaving the program.
     QList<WierszTabeli> wiersze_tabeli_wynikow;

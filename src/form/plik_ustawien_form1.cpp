@@ -1,6 +1,9 @@
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -39,12 +42,14 @@ void Form1::czytaj_konfiguracje()
 
     usun_stare_pliki_tymczasowe(nazwa_pliku);
     // Anything past the first bytes cannot belong to a settings file.
-    const std::optional<QByteArray> bajty = czytaj_plik_zwykly(nazwa_pliku, maks_rozmiar_pliku_ustawien);
-    if (!bajty) {
+    const OdczytPliku odczyt = czytaj_plik(nazwa_pliku, maks_rozmiar_pliku_ustawien);
+    if (!odczyt.tresc) {
         komunikat_bledu();
+        if (!odczyt.nazwa_wolna)
+            ustawienia_nieodczytane = tresc_ustawien();
         return;
     }
-    const OdczytaneUstawienia u = parsuj_ustawienia(*bajty);
+    const OdczytaneUstawienia u = parsuj_ustawienia(*odczyt.tresc);
 
     // No slot is connected yet, so the values that depend on others are set
     // here directly, in the order of the file.
@@ -133,7 +138,7 @@ void Form1::wczytaj_poczatek(const OdczytaneUstawienia &u)
     ustaw_zakonczenie(static_cast<int>(poczatek + 240.0f));
 }
 
-void Form1::zapisz_konfiguracje()
+QByteArray Form1::tresc_ustawien() const
 {
     Ustawienia u;
     if (plec == 'm' || plec == 'k')
@@ -158,9 +163,52 @@ void Form1::zapisz_konfiguracje()
     u.bez_bmi = ui.checkBox_bmi->isChecked();
     u.czas_miedzy_kieliszkami = ui.spinBox_czas_kieliszki->value();
     u.dop_stez = ui.doubleSpinBox_dop_stez->value();
+    return formatuj_ustawienia(u);
+}
 
-    if (!zapisz_plik_zwykly(nazwa_pliku, formatuj_ustawienia(u)))
+void Form1::zapisz_konfiguracje()
+{
+    const QByteArray tresc = tresc_ustawien();
+    // A file that was there at start but could not be read (another
+    // program's save, a passing fault) keeps the user's settings; the form's
+    // defaults go over it only once the user has changed something.
+    if (!ustawienia_nieodczytane.isEmpty() && tresc == ustawienia_nieodczytane) {
         komunikat_bledu();
+        pokaz_blad_zapisu(QStringLiteral("nie udało się go odczytać przy starcie, więc zostaje bez zmian"));
+        return;
+    }
+    const WynikZapisu wynik = zapisz_plik_bezpiecznie(nazwa_pliku, tresc);
+    if (!wynik.udany()) {
+        komunikat_bledu();
+        pokaz_blad_zapisu(wynik.przyczyna());
+        return;
+    }
+    ustawienia_nieodczytane.clear();
+    pokaz_blad_zapisu(QString());
+}
+
+void Form1::pokaz_blad_zapisu(const QString &przyczyna)
+{
+    if (przyczyna.isEmpty()) {
+        if (label_blad_zapisu)
+            label_blad_zapisu->hide();
+        return;
+    }
+    if (!label_blad_zapisu) {
+        // Under the input panel's fields, above its buttons: in sight
+        // whichever tab is open, both after "Oblicz" and after "Zapisz
+        // ustawienia".
+        label_blad_zapisu = new QLabel(ui.groupBox_5);
+        label_blad_zapisu->setObjectName(QStringLiteral("label_blad_zapisu"));
+        label_blad_zapisu->setAccessibleName(QStringLiteral("Błąd zapisu ustawień"));
+        label_blad_zapisu->setWordWrap(true);
+        label_blad_zapisu->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (auto *panel = qobject_cast<QBoxLayout *>(ui.groupBox_5->layout()))
+            panel->insertWidget(panel->count() - 1, label_blad_zapisu);
+    }
+    label_blad_zapisu->setText(
+        QStringLiteral("Nie zapisano ustawień w pliku %1: %2.").arg(nazwa_pliku, przyczyna));
+    label_blad_zapisu->show();
 }
 
 void Form1::ustaw_zakonczenie(int minuty)

@@ -99,7 +99,7 @@ bool Form1::wypisz_tabele(const ZebranaTabela &tabela)
     odlaczony_wynik = std::make_unique<OdlaczonyDokument>(ui.textBrowser_wynik);
 
     // While the window handles events nothing may start another calculation
-    // or change the drink list.
+    // or change the drink list, undo and redo included.
     QPushButton *const przyciski[] = {ui.pushButton_oblicz, ui.pushButton_dodaj, ui.pushButton_kasuj};
     bool wlaczone[std::size(przyciski)] = {};
     QWidget *fokus = nullptr;
@@ -113,6 +113,7 @@ bool Form1::wypisz_tabele(const ZebranaTabela &tabela)
         ui.progressBar->setFormat(format);
         for (std::size_t i = 0; i < std::size(przyciski); ++i)
             przyciski[i]->setEnabled(wlaczone[i]);
+        wstrzymaj_cofanie(false);
         // Disabling the button that had the focus moved it on.
         if (fokus && QApplication::focusWidget() == fokus_zastepczy)
             fokus->setFocus();
@@ -135,6 +136,9 @@ bool Form1::wypisz_tabele(const ZebranaTabela &tabela)
                 wlaczone[j] = przyciski[j]->isEnabled();
                 przyciski[j]->setEnabled(false);
             }
+            // Undo and redo would change the list under the table, the
+            // chart and the history that this press is still making.
+            wstrzymaj_cofanie(true);
             fokus_zastepczy = QApplication::focusWidget();
         }
         if (zegar.elapsed() >= pokaz_przerwij_po_ms)

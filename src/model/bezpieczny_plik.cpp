@@ -2,10 +2,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QtGlobal>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+
+#include "model/plik_ustawien.h"
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -14,8 +19,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
+#include <chrono>
 #include <ctime>
+#include <thread>
 #include <vector>
 #endif
 
@@ -92,9 +98,15 @@ QByteArray cel_linku(const QByteArray &sciezka, const struct stat &link)
 }
 
 // Nothing when the name must not be used: a link that may not be followed
-// or leads nowhere, too many links, or something other than a regular file.
-std::optional<Cel> rozwiaz(const QByteArray &nazwa)
+// or leads nowhere, too many links, or something other than a regular file;
+// `blad` then says which.
+std::optional<Cel> rozwiaz(const QByteArray &nazwa, WynikZapisu *blad = nullptr)
 {
+    const auto odmowa = [blad](BladZapisu powod, int numer = 0) -> std::optional<Cel> {
+        if (blad)
+            *blad = WynikZapisu{powod, numer};
+        return std::nullopt;
+    };
     QByteArray sciezka = nazwa;
     for (int krok = 0; krok <= maks_linkow; ++krok) {
         struct stat st;
@@ -102,39 +114,54 @@ std::optional<Cel> rozwiaz(const QByteArray &nazwa)
             // A free name may be created; a free target of a link may not.
             if (errno == ENOENT && krok == 0)
                 return Cel{sciezka};
-            return std::nullopt;
+            if (errno == ENOENT)
+                return odmowa(BladZapisu::link_donikad);
+            return odmowa(BladZapisu::systemowy, errno);
         }
         if (!S_ISLNK(st.st_mode)) {
             if (!S_ISREG(st.st_mode))
-                return std::nullopt;
+                return odmowa(BladZapisu::nie_plik);
             return Cel{sciezka, true, st.st_dev, st.st_ino};
         }
         if (!wolno_isc_za_linkiem(sciezka, st))
-            return std::nullopt;
+            return odmowa(BladZapisu::cudzy_link);
         sciezka = cel_linku(sciezka, st);
         if (sciezka.isEmpty())
-            return std::nullopt;
+            return odmowa(BladZapisu::link_donikad);
     }
-    return std::nullopt;
+    return odmowa(BladZapisu::za_duzo_linkow);
 }
 
 // What a temporary file of an interrupted write may hold: nothing yet, or
-// the beginning of the file.
-bool tresc_pozostalosci(int katalog, const char *nazwa, const struct stat &st, const QByteArray &poczatek)
+// bytes the predicate takes for an unfinished write.
+bool tresc_pozostalosci(int katalog, const char *nazwa, const struct stat &st,
+                        const std::function<bool(const QByteArray &)> &niedokonczony)
 {
+    if (st.st_size == 0)
+        return true;
     const int d = openat(katalog, nazwa, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (d < 0)
         return false;
     struct stat otwarty;
-    QByteArray bajty(poczatek.size(), Qt::Uninitialized);
-    ssize_t przeczytane = -1;
-    if (fstat(d, &otwarty) == 0 && otwarty.st_dev == st.st_dev && otwarty.st_ino == st.st_ino)
-        przeczytane = read(d, bajty.data(), size_t(bajty.size()));
+    QByteArray bajty(qsizetype(st.st_size), Qt::Uninitialized);
+    qsizetype przeczytane = -1;
+    if (fstat(d, &otwarty) == 0 && otwarty.st_dev == st.st_dev && otwarty.st_ino == st.st_ino &&
+        otwarty.st_size == st.st_size) {
+        przeczytane = 0;
+        while (przeczytane < bajty.size()) {
+            const ssize_t n = read(d, bajty.data() + przeczytane, size_t(bajty.size() - przeczytane));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            przeczytane += n;
+        }
+    }
     close(d);
-    if (przeczytane < 0)
+    // A file that changed under the reading is not judged.
+    if (przeczytane != bajty.size())
         return false;
-    bajty.truncate(przeczytane);
-    return poczatek.startsWith(bajty) && (przeczytane == poczatek.size() || przeczytane == st.st_size);
+    return niedokonczony(bajty);
 }
 
 // The temporary name is the file's name, a dot and six random letters of
@@ -154,7 +181,8 @@ bool przyrostek_tymczasowy(const QByteArray &przyrostek)
     return !slowo;
 }
 
-void usun_pozostalosci_obok(const QByteArray &sciezka, const QByteArray &poczatek)
+void usun_pozostalosci_obok(const QByteArray &sciezka,
+                            const std::function<bool(const QByteArray &)> &niedokonczony)
 {
     const QByteArray przedrostek = nazwa_w_katalogu(sciezka) + '.';
     DIR *katalog = opendir(katalog_sciezki(sciezka).constData());
@@ -176,12 +204,195 @@ void usun_pozostalosci_obok(const QByteArray &sciezka, const QByteArray &poczate
         if (!S_ISREG(st.st_mode) || st.st_uid != geteuid() || st.st_nlink != 1 || st.st_mtime >= granica ||
             st.st_size > maks_rozmiar)
             continue;
-        if (tresc_pozostalosci(d, wpis->d_name, st, poczatek))
+        if (tresc_pozostalosci(d, wpis->d_name, st, niedokonczony))
             do_usuniecia.push_back(nazwa);
     }
     for (const QByteArray &nazwa : do_usuniecia)
         unlinkat(d, nazwa.constData(), 0);
     closedir(katalog);
+}
+
+// A new name for the temporary file: the file's name, a dot and six random
+// letters that do not read as a word, as the clean-up above recognises.
+QByteArray nazwa_tymczasowa(const QByteArray &nazwa)
+{
+    static const char litery[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    QByteArray przyrostek(6, 'a');
+    do {
+        for (char &znak : przyrostek)
+            znak = litery[QRandomGenerator::global()->bounded(int(sizeof litery - 1))];
+    } while (!przyrostek_tymczasowy(przyrostek));
+    return nazwa + '.' + przyrostek;
+}
+
+bool zapisz_wszystko(int d, const QByteArray &tresc, WynikZapisu &wynik)
+{
+    qsizetype zapisane = 0;
+    bool przerwany = false;
+    while (zapisane < tresc.size()) {
+        const ssize_t n = write(d, tresc.constData() + zapisane, size_t(tresc.size() - zapisane));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            wynik = {BladZapisu::systemowy, errno};
+            return false;
+        }
+        if (n == 0) {
+            wynik = {BladZapisu::krotki_zapis};
+            return false;
+        }
+        // A short count: the rest is tried once more, which tells why.
+        if (n < tresc.size() - zapisane) {
+            if (przerwany) {
+                wynik = {BladZapisu::krotki_zapis};
+                return false;
+            }
+            przerwany = true;
+        }
+        zapisane += n;
+    }
+    return true;
+}
+
+// The file under `nazwa` in the open folder is still what the check found:
+// the same regular file, or nothing when the name was free.
+bool jak_sprawdzony(int katalog, const QByteArray &nazwa, const Cel &cel, struct stat &st)
+{
+    if (fstatat(katalog, nazwa.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT && !cel.istnieje;
+    return cel.istnieje && S_ISREG(st.st_mode) && st.st_dev == cel.urzadzenie && st.st_ino == cel.wezel;
+}
+
+// Renames within the folder; over a free name only when nothing has come
+// to it meanwhile.
+int przemianuj(int katalog, const QByteArray &z, const QByteArray &na, bool nazwa_wolna)
+{
+#ifdef RENAME_NOREPLACE
+    if (nazwa_wolna) {
+        const int wynik = renameat2(katalog, z.constData(), katalog, na.constData(), RENAME_NOREPLACE);
+        // File systems without the flag fall back to the check just made.
+        if (wynik == 0 || (errno != EINVAL && errno != ENOSYS))
+            return wynik;
+    }
+#else
+    Q_UNUSED(nazwa_wolna);
+#endif
+    return renameat(katalog, z.constData(), katalog, na.constData());
+}
+
+// A new file in the open folder. Where the system can, it has no name until
+// it is complete, so a program killed in the middle of a write leaves
+// nothing behind; elsewhere it has a temporary name beside the file.
+int nowy_plik(int katalog, const QByteArray &nazwa, mode_t prawa, QByteArray &tymczasowa)
+{
+#ifdef O_TMPFILE
+    // Naming it later goes through its descriptor under /proc.
+    if (access("/proc/self/fd", X_OK) == 0) {
+        const int d = openat(katalog, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, prawa);
+        if (d >= 0) {
+            tymczasowa.clear();
+            return d;
+        }
+    }
+#endif
+    int d = -1;
+    for (int proba = 0; proba < 100 && d < 0; ++proba) {
+        tymczasowa = nazwa_tymczasowa(nazwa);
+        d = openat(katalog, tymczasowa.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                   prawa);
+        if (d < 0 && errno != EEXIST)
+            break;
+    }
+    return d;
+}
+
+// Gives the nameless file `d` a name in the folder; fails when something
+// already has it.
+int nadaj_nazwe(int d, int katalog, const QByteArray &nazwa)
+{
+    const QByteArray sciezka = "/proc/self/fd/" + QByteArray::number(d);
+    return linkat(AT_FDCWD, sciezka.constData(), katalog, nazwa.constData(), AT_SYMLINK_FOLLOW);
+}
+
+WynikZapisu zapisz_w_katalogu(const Cel &cel, const QByteArray &tresc)
+{
+    const QByteArray katalog_celu = katalog_sciezki(cel.sciezka);
+    const QByteArray nazwa = nazwa_w_katalogu(cel.sciezka);
+    const int katalog = open(katalog_celu.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (katalog < 0)
+        return {BladZapisu::systemowy, errno};
+    struct stat stary;
+    if (!jak_sprawdzony(katalog, nazwa, cel, stary)) {
+        close(katalog);
+        return {BladZapisu::podmieniony};
+    }
+    // The new file gets the old one's permissions, as an editor would keep
+    // them; a new name gets the usual ones.
+    const mode_t prawa = cel.istnieje ? (stary.st_mode & 0777) : 0666;
+    QByteArray tymczasowa;
+    const int d = nowy_plik(katalog, nazwa, prawa, tymczasowa);
+    if (d < 0) {
+        const WynikZapisu wynik{BladZapisu::systemowy, errno};
+        close(katalog);
+        return wynik;
+    }
+    const bool bez_nazwy = tymczasowa.isEmpty();
+    // The umask may have taken bits the old file had; without them the
+    // file is still written.
+    if (cel.istnieje && fchmod(d, prawa) != 0)
+        errno = 0;
+    WynikZapisu wynik;
+    bool gotowy = zapisz_wszystko(d, tresc, wynik);
+    if (gotowy && fsync(d) != 0) {
+        wynik = {BladZapisu::systemowy, errno};
+        gotowy = false;
+    }
+    bool na_miejscu = false;
+    if (gotowy && bez_nazwy) {
+        if (!cel.istnieje) {
+            // A free name is taken only while it is still free.
+            na_miejscu = nadaj_nazwe(d, katalog, nazwa) == 0;
+            if (!na_miejscu) {
+                wynik = errno == EEXIST ? WynikZapisu{BladZapisu::podmieniony}
+                                        : WynikZapisu{BladZapisu::systemowy, errno};
+                gotowy = false;
+            }
+        } else {
+            int nadana = -1;
+            for (int proba = 0; proba < 100 && nadana != 0; ++proba) {
+                tymczasowa = nazwa_tymczasowa(nazwa);
+                nadana = nadaj_nazwe(d, katalog, tymczasowa);
+                if (nadana != 0 && errno != EEXIST)
+                    break;
+            }
+            if (nadana != 0) {
+                wynik = {BladZapisu::systemowy, errno};
+                tymczasowa.clear();
+                gotowy = false;
+            }
+        }
+    }
+    if (close(d) != 0 && gotowy && !na_miejscu) {
+        wynik = {BladZapisu::systemowy, errno};
+        gotowy = false;
+    }
+    if (gotowy && !na_miejscu) {
+        // Checked once more right before the rename, which never follows a
+        // link: whatever came under the name after this only loses its entry.
+        struct stat teraz;
+        if (!jak_sprawdzony(katalog, nazwa, cel, teraz)) {
+            wynik = {BladZapisu::podmieniony};
+            gotowy = false;
+        } else if (przemianuj(katalog, tymczasowa, nazwa, !cel.istnieje) != 0) {
+            wynik = errno == EEXIST ? WynikZapisu{BladZapisu::podmieniony}
+                                    : WynikZapisu{BladZapisu::systemowy, errno};
+            gotowy = false;
+        }
+    }
+    if (!gotowy && !tymczasowa.isEmpty())
+        unlinkat(katalog, tymczasowa.constData(), 0);
+    close(katalog);
+    return gotowy ? WynikZapisu{} : wynik;
 }
 
 #endif
@@ -190,23 +401,35 @@ void usun_pozostalosci_obok(const QByteArray &sciezka, const QByteArray &poczate
 
 #ifdef Q_OS_UNIX
 
-std::optional<QByteArray> czytaj_plik_zwykly(const QString &nazwa, qint64 maks)
+namespace {
+
+enum class Odczyt
 {
-    const std::optional<Cel> cel = rozwiaz(QFile::encodeName(nazwa));
-    if (!cel || !cel->istnieje)
-        return std::nullopt;
+    przeczytany,
+    wolna_nazwa,
+    odmowa,
+    podmieniony  // the file the check found is not the one opened
+};
+
+Odczyt czytaj_raz(const QByteArray &nazwa, qint64 maks, QByteArray &bajty)
+{
+    const std::optional<Cel> cel = rozwiaz(nazwa);
+    if (!cel)
+        return Odczyt::odmowa;
+    if (!cel->istnieje)
+        return Odczyt::wolna_nazwa;
     // Non-blocking, so a pipe or a device swapped in after the check cannot
     // hold the start; the opened descriptor must be the file checked.
     const int d = open(cel->sciezka.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (d < 0)
-        return std::nullopt;
+        return errno == ENOENT || errno == ELOOP ? Odczyt::podmieniony : Odczyt::odmowa;
     struct stat st;
     if (fstat(d, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != cel->urzadzenie ||
         st.st_ino != cel->wezel) {
         close(d);
-        return std::nullopt;
+        return Odczyt::podmieniony;
     }
-    QByteArray bajty;
+    bajty.clear();
     char bufor[4096];
     while (bajty.size() < maks) {
         const ssize_t n = read(d, bufor, size_t(std::min<qint64>(qint64(sizeof bufor), maks - bajty.size())));
@@ -214,52 +437,70 @@ std::optional<QByteArray> czytaj_plik_zwykly(const QString &nazwa, qint64 maks)
             continue;
         if (n < 0) {
             close(d);
-            return std::nullopt;
+            return Odczyt::odmowa;
         }
         if (n == 0)
             break;
         bajty.append(bufor, qsizetype(n));
     }
     close(d);
-    return bajty;
+    return Odczyt::przeczytany;
 }
 
-bool zapisz_plik_zwykly(const QString &nazwa, const QByteArray &tresc)
+}  // namespace
+
+OdczytPliku czytaj_plik(const QString &nazwa, qint64 maks)
 {
     const QByteArray nazwa_lokalna = QFile::encodeName(nazwa);
-    const std::optional<Cel> cel = rozwiaz(nazwa_lokalna);
-    if (!cel)
-        return false;
-    // Written to a temporary file and renamed over the old one, so a failed
-    // write leaves the previous file whole. The save file gets the end of
-    // the links, checked above, and does not look for links itself.
-    // Unbuffered, because a short write (a full disk) does not always stop
-    // commit() from renaming the cut file over the old one; the byte count
-    // is checked here instead, and the temporary file dropped.
-    // No fallback to writing in place: where no temporary file can be made
-    // beside the old one (a folder closed to writing), an in-place write cut
-    // short would lose the file, so nothing is written.
-    QSaveFile plik(QFile::decodeName(cel->sciezka));
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    // The name may have changed between the check and the open (a link or a
-    // pipe put in its place): only what was checked is replaced.
-    if (rozwiaz(nazwa_lokalna) != cel || plik.write(tresc) != tresc.size()) {
-        plik.cancelWriting();
-        return false;
+    // Another program that saves the file renames a new one over it; one
+    // that does so many times a second still leaves it in place most of
+    // the time.
+    constexpr int prob = 8;
+    OdczytPliku wynik;
+    for (int proba = 0; proba < prob; ++proba) {
+        QByteArray bajty;
+        switch (czytaj_raz(nazwa_lokalna, maks, bajty)) {
+        case Odczyt::przeczytany:
+            wynik.tresc = bajty;
+            return wynik;
+        case Odczyt::wolna_nazwa:
+            wynik.nazwa_wolna = true;
+            return wynik;
+        case Odczyt::odmowa:
+            return wynik;
+        case Odczyt::podmieniony:
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1 << proba));
     }
-    return plik.commit();
+    return wynik;
 }
 
-void usun_stare_pliki_tymczasowe(const QString &nazwa)
+std::optional<QByteArray> czytaj_plik_zwykly(const QString &nazwa, qint64 maks)
 {
-    // Every settings file this program writes begins so.
-    const QByteArray poczatek = QByteArrayLiteral("wersja = ");
+    return czytaj_plik(nazwa, maks).tresc;
+}
+
+WynikZapisu zapisz_plik_bezpiecznie(const QString &nazwa, const QByteArray &tresc)
+{
+    WynikZapisu wynik;
+    const std::optional<Cel> cel = rozwiaz(QFile::encodeName(nazwa), &wynik);
+    if (!cel)
+        return wynik;
+    // No fallback to writing in place: where no new file can be made beside
+    // the old one (a folder closed to writing), an in-place write cut short
+    // would lose the file, so nothing is written.
+    return zapisz_w_katalogu(*cel, tresc);
+}
+
+void usun_stare_pliki_tymczasowe(const QString &nazwa,
+                                 const std::function<bool(const QByteArray &)> &niedokonczony)
+{
     const QByteArray nazwa_lokalna = QFile::encodeName(nazwa);
-    usun_pozostalosci_obok(nazwa_lokalna, poczatek);
+    usun_pozostalosci_obok(nazwa_lokalna, niedokonczony);
     const std::optional<Cel> cel = rozwiaz(nazwa_lokalna);
     if (cel && cel->sciezka != nazwa_lokalna)
-        usun_pozostalosci_obok(cel->sciezka, poczatek);
+        usun_pozostalosci_obok(cel->sciezka, niedokonczony);
 }
 
 #else
@@ -267,34 +508,106 @@ void usun_stare_pliki_tymczasowe(const QString &nazwa)
 // Elsewhere the file system has no sticky-folder rule and no pipes under a
 // file name; what is not a regular file is still refused.
 
-std::optional<QByteArray> czytaj_plik_zwykly(const QString &nazwa, qint64 maks)
+OdczytPliku czytaj_plik(const QString &nazwa, qint64 maks)
 {
-    if (!QFileInfo(nazwa).isFile())
-        return std::nullopt;
+    OdczytPliku wynik;
+    const QFileInfo info(nazwa);
+    if (!info.exists() && !info.isSymLink()) {
+        wynik.nazwa_wolna = true;
+        return wynik;
+    }
     QFile plik(nazwa);
-    if (!plik.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return plik.read(maks);
+    if (info.isFile() && plik.open(QIODevice::ReadOnly))
+        wynik.tresc = plik.read(maks);
+    return wynik;
 }
 
-bool zapisz_plik_zwykly(const QString &nazwa, const QByteArray &tresc)
+std::optional<QByteArray> czytaj_plik_zwykly(const QString &nazwa, qint64 maks)
+{
+    return czytaj_plik(nazwa, maks).tresc;
+}
+
+WynikZapisu zapisz_plik_bezpiecznie(const QString &nazwa, const QByteArray &tresc)
 {
     const QFileInfo info(nazwa);
     if ((info.exists() || info.isSymLink()) && !info.isFile())
-        return false;
+        return {BladZapisu::nie_plik};
     QSaveFile plik(nazwa);
+    errno = 0;
     if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
+        return {BladZapisu::systemowy, errno};
     if (plik.write(tresc) != tresc.size()) {
+        const int numer = errno;
         plik.cancelWriting();
-        return false;
+        return numer != 0 ? WynikZapisu{BladZapisu::systemowy, numer} : WynikZapisu{BladZapisu::krotki_zapis};
     }
-    return plik.commit();
+    if (!plik.commit())
+        return {BladZapisu::systemowy, errno};
+    return {};
 }
 
-void usun_stare_pliki_tymczasowe(const QString &) {}
+void usun_stare_pliki_tymczasowe(const QString &, const std::function<bool(const QByteArray &)> &) {}
 
 #endif
+
+bool zapisz_plik_zwykly(const QString &nazwa, const QByteArray &tresc)
+{
+    return zapisz_plik_bezpiecznie(nazwa, tresc).udany();
+}
+
+void usun_stare_pliki_tymczasowe(const QString &nazwa)
+{
+    usun_stare_pliki_tymczasowe(nazwa, niedokonczone_ustawienia);
+}
+
+QString WynikZapisu::przyczyna() const
+{
+    switch (blad) {
+    case BladZapisu::brak:
+        return QString();
+    case BladZapisu::cudzy_link:
+        return QStringLiteral("to dowiązanie symboliczne innego użytkownika we wspólnym katalogu – "
+                              "program za nim nie idzie");
+    case BladZapisu::link_donikad:
+        return QStringLiteral(
+            "to dowiązanie symboliczne do pliku, którego nie ma – program za nim nie idzie");
+    case BladZapisu::za_duzo_linkow:
+        return QStringLiteral("zbyt wiele dowiązań symbolicznych po kolei");
+    case BladZapisu::nie_plik:
+        return QStringLiteral(
+            "pod tą nazwą jest katalog, urządzenie, kolejka lub gniazdo, a nie zwykły plik");
+    case BladZapisu::podmieniony:
+        return QStringLiteral("w trakcie zapisu pod tą nazwą pojawił się inny plik");
+    case BladZapisu::krotki_zapis:
+        return QStringLiteral("zapisano tylko część pliku – być może brakuje miejsca na dysku");
+    case BladZapisu::systemowy:
+        break;
+    }
+    switch (numer) {
+    case ENOSPC:
+        return QStringLiteral("brak miejsca na dysku");
+#ifdef EDQUOT
+    case EDQUOT:
+        return QStringLiteral("wyczerpany przydział miejsca na dysku");
+#endif
+    case EFBIG:
+        return QStringLiteral("plik byłby za duży");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("brak uprawnień do zapisu w tym katalogu");
+    case EROFS:
+        return QStringLiteral("system plików jest tylko do odczytu");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("nie ma takiego katalogu");
+    case ENAMETOOLONG:
+        return QStringLiteral("za długa nazwa pliku");
+    case EIO:
+        return QStringLiteral("błąd wejścia-wyjścia urządzenia");
+    default:
+        return QString::fromLocal8Bit(std::strerror(numer));
+    }
+}
 
 void ignoruj_limit_rozmiaru_pliku()
 {

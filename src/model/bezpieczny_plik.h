@@ -15,23 +15,70 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // At most the first `maks` bytes of the regular file the name leads to, or
 // nothing when it cannot be opened for any reason above or the usual ones.
+// A file replaced while it is opened (another program saving it the same
+// way) is read again, a few times, before it counts as unreadable.
 std::optional<QByteArray> czytaj_plik_zwykly(const QString &nazwa, qint64 maks);
 
-// Replaces the regular file the name leads to with the bytes, through a
-// temporary file beside it, or creates it when the name is free. False when
-// the name may not be written or the write failed; the old file is then
-// left as it was.
+// The same, and whether the name was free: nothing at all under it, so
+// that no file was there to be read.
+struct OdczytPliku
+{
+    std::optional<QByteArray> tresc;
+    bool nazwa_wolna = false;
+};
+OdczytPliku czytaj_plik(const QString &nazwa, qint64 maks);
+
+// Why a write did not happen.
+enum class BladZapisu
+{
+    brak,            // written
+    cudzy_link,      // a link another user planted in a shared sticky folder
+    link_donikad,    // a link to a file that does not exist
+    za_duzo_linkow,  // more links in a row than the system follows
+    nie_plik,        // a folder, a device, a pipe or a socket
+    podmieniony,     // the name changed between the check and the write
+    krotki_zapis,    // the system took only part of the bytes
+    systemowy        // the system refused, see `numer`
+};
+
+struct WynikZapisu
+{
+    BladZapisu blad = BladZapisu::brak;
+    int numer = 0;  // errno of a refusal of the system
+
+    bool udany() const { return blad == BladZapisu::brak; }
+    // A short Polish reason for a message ("brak miejsca na dysku").
+    QString przyczyna() const;
+};
+
+// Replaces the regular file the name leads to with the bytes, or creates it
+// when the name is free. The name is resolved once; the bytes go into a new
+// file in the folder it resolved to, opened as a descriptor, and that file
+// is renamed over the name in the same folder, so nothing put under the
+// name after the check (a link, another file) changes where the bytes go:
+// a name that was free is not replaced by the rename, and a link found in
+// its place is never followed. On failure the old file is left as it was
+// and nothing stays behind.
+WynikZapisu zapisz_plik_bezpiecznie(const QString &nazwa, const QByteArray &tresc);
+
+// zapisz_plik_bezpiecznie(...).udany().
 bool zapisz_plik_zwykly(const QString &nazwa, const QByteArray &tresc);
 
 // Removes what an interrupted write of the file left beside it: regular files
 // named after it with a dot and six letters of mixed case, of the user who
-// runs the program, with no other name, older than a minute, holding the
-// beginning of a settings file or nothing. Looks beside the name and beside
-// the file a followed link leads to.
+// runs the program, with no other name, older than a minute, holding nothing
+// or bytes the predicate takes for a write that never finished. A complete
+// file stays, whatever its name. Looks beside the name and beside the file a
+// followed link leads to.
+void usun_stare_pliki_tymczasowe(const QString &nazwa,
+                                 const std::function<bool(const QByteArray &)> &niedokonczony);
+
+// The same for the settings file: what niedokonczone_ustawienia accepts.
 void usun_stare_pliki_tymczasowe(const QString &nazwa);
 
 // A write past the file size limit (RLIMIT_FSIZE) then fails as on a full

@@ -1,5 +1,6 @@
 #include "model/plik_ustawien.h"
 
+#include <QList>
 #include <QString>
 #include <QStringDecoder>
 
@@ -11,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -162,6 +164,30 @@ QByteArray jako_utf8(const QByteArray &bajty)
 
 }  // namespace
 
+namespace {
+
+// The keys of the lines, in the order the writer puts them.
+constexpr const char *klucze[] = {"wersja",
+                                  "plec",
+                                  "masa",
+                                  "wzrost",
+                                  "usuwanie_stale",
+                                  "kraj",
+                                  "smierc",
+                                  "objetosc",
+                                  "zawartosc",
+                                  "czcionka_programu_wielkosc",
+                                  "czcionka_wynikow_wielkosc",
+                                  "co_ile_minut_wynik",
+                                  "usuwanie_zmienne",
+                                  "model_usuwania",
+                                  "poczatek_picia",
+                                  "uwzgledniac_bmi",
+                                  "czas_miedzy_kieliszkami",
+                                  "dop_stez"};
+
+}  // namespace
+
 QByteArray formatuj_ustawienia(const Ustawienia &u)
 {
     QByteArray plik;
@@ -268,4 +294,37 @@ OdczytaneUstawienia parsuj_ustawienia(const QByteArray &bajty)
     if (u.kraj == kraj_wlasna_wartosc)
         u.dop_stez = rzeczywista_z(linia_nr(18));
     return u;
+}
+
+bool niedokonczone_ustawienia(const QByteArray &bajty)
+{
+    constexpr qsizetype wszystkie = qsizetype(std::size(klucze));
+    const QList<QByteArray> linie = bajty.split('\n');
+    // The last piece is what follows the last line end: a line begun.
+    const qsizetype pelne = linie.size() - 1;
+    if (pelne >= wszystkie)
+        return false;
+    QByteArray kraj;
+    for (qsizetype k = 0; k < linie.size(); ++k) {
+        const QByteArray poczatek = QByteArray(klucze[k]) + " = ";
+        const QByteArray &linia = linie[k];
+        const bool ostatnia = k == pelne;
+        if (!linia.startsWith(poczatek)) {
+            // A line cut inside its key or its "=".
+            if (ostatnia && poczatek.startsWith(linia))
+                break;
+            return false;
+        }
+        const QByteArray wartosc = linia.mid(poczatek.size());
+        if (wartosc.contains(' ') || (!ostatnia && wartosc.isEmpty()))
+            return false;
+        if (k == 0 &&
+            (ostatnia ? !QByteArray(wersja_programu).startsWith(wartosc) : wartosc != wersja_programu))
+            return false;
+        if (k == 5)
+            kraj = wartosc;
+    }
+    // 17 whole lines end a file, or 18 for the country's own value.
+    const qsizetype konczace = kraj == QByteArray::number(pozycja_wlasna) ? wszystkie : wszystkie - 1;
+    return pelne < konczace || !linie.last().isEmpty();
 }

@@ -90,6 +90,12 @@ struct OdczytaneUstawienia
 // point.
 OdczytaneUstawienia parsuj_ustawienia(const QByteArray &bajty);
 
+// True when the bytes are what a write of formatuj_ustawienia leaves when it
+// stops before its end: the beginning of such a file, its lines with their
+// keys in order and a version of this program, without its last line. A
+// complete file, one of another version or anything else is not.
+bool niedokonczone_ustawienia(const QByteArray &bajty);
+
 // A number as the C library's strtod reads it in the C locale (leading
 // blanks, hex floats, inf/nan, the longest valid prefix; no number gives 0),
 // rounded to a 32-bit float. Magnitudes beyond float give an infinity.
