@@ -1,6 +1,8 @@
 // The settings file in a hostile or unlucky working folder: links, pipes,
 // devices, sockets and folders under its name, other encodings and hand
-// edits, a file size limit, and temporary files left by an interrupted write.
+// edits, a file size limit, temporary files left by an interrupted write,
+// another user planting links while the file is saved, another program
+// saving it while it is read, and what the window says of a failed save.
 
 #include <QtTest>
 
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -28,7 +31,10 @@
 #include <sys/sysmacros.h>
 #include <sys/time.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "form/czcionki_form1.h"
 #include "form/form1.h"
@@ -334,6 +340,103 @@ QByteArray utf16(const QByteArray &utf8, QStringConverter::Encoding kodowanie)
     return koder(QString::fromUtf8(utf8));
 }
 
+// Another user, in a child process of its own, who keeps planting a link
+// under a name and removing it again until the child is ended.
+class PodkladaczLinkow
+{
+public:
+    PodkladaczLinkow(const QByteArray &cel, const QByteArray &nazwa)
+    {
+        int rura[2];
+        if (pipe(rura) != 0)
+            return;
+        pid = fork();
+        if (pid == 0) {
+            close(rura[0]);
+            // Only system calls from here on: the parent has threads.
+            const bool inny = setresgid(inny_uzytkownik, inny_uzytkownik, inny_uzytkownik) == 0 &&
+                              setresuid(inny_uzytkownik, inny_uzytkownik, inny_uzytkownik) == 0;
+            const char stan = inny ? 'g' : 'x';
+            if (write(rura[1], &stan, 1) != 1 || !inny)
+                _exit(1);
+            close(rura[1]);
+            // Ends by itself should the parent never end it.
+            alarm(300);
+            for (;;) {
+                if (symlink(cel.constData(), nazwa.constData()) == 0)
+                    unlink(nazwa.constData());
+            }
+        }
+        close(rura[1]);
+        char stan = 0;
+        gotowy = pid > 0 && read(rura[0], &stan, 1) == 1 && stan == 'g';
+        close(rura[0]);
+    }
+    ~PodkladaczLinkow()
+    {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    bool gotowy = false;
+
+private:
+    pid_t pid = -1;
+};
+
+// Saves the file with either of two complete contents over and over, as
+// another running program would, until it is ended.
+class DrugiProgram
+{
+public:
+    DrugiProgram(const QString &nazwa, const QByteArray &a, const QByteArray &b)
+        : watek([this, nazwa, a, b] {
+              for (int k = 0; !koniec; ++k) {
+                  if (zapisz_plik_zwykly(nazwa, k % 2 ? b : a))
+                      ++zapisy;
+              }
+          })
+    {
+    }
+    ~DrugiProgram()
+    {
+        koniec = true;
+        watek.join();
+    }
+    std::atomic<int> zapisy{0};
+
+private:
+    std::atomic<bool> koniec{false};
+    std::thread watek;
+};
+
+// The effective user switched to another for a while, so that a file the
+// permissions keep from reading cannot be read even by root.
+class InnyUzytkownik
+{
+public:
+    InnyUzytkownik() : byl(geteuid())
+    {
+        if (byl == 0)
+            zmieniony = seteuid(inny_uzytkownik) == 0;
+    }
+    ~InnyUzytkownik()
+    {
+        if (zmieniony && seteuid(byl) != 0)
+            qFatal("cannot return to the test's own user");
+    }
+
+private:
+    uid_t byl;
+    bool zmieniony = false;
+};
+
+QLabel *linia_bledu(Form1 &form)
+{
+    return form.findChild<QLabel *>(QStringLiteral("label_blad_zapisu"));
+}
+
 int dziecko_z_limitem(bool jak_program);
 
 }  // namespace
@@ -359,6 +462,14 @@ private slots:
     void limit_rozmiaru();
     void pliki_tymczasowe_data();
     void pliki_tymczasowe();
+    void link_podkladany_w_trakcie_zapisu_data();
+    void link_podkladany_w_trakcie_zapisu();
+    void odczyt_w_trakcie_zapisu_data();
+    void odczyt_w_trakcie_zapisu();
+    void nieodczytany_plik_zostaje_data();
+    void nieodczytany_plik_zostaje();
+    void blad_zapisu_w_oknie_data();
+    void blad_zapisu_w_oknie();
 
 private:
     std::unique_ptr<KatalogTestowy> katalog;
@@ -654,6 +765,254 @@ void TestBezpiecznyPlik::pliki_tymczasowe()
     QCOMPARE(QFileInfo::exists(nazwa) || QFileInfo(nazwa).isSymLink(), !usuniety);
     if (!usuniety)
         QCOMPARE(odczytaj(nazwa), tresc);
+}
+
+void TestBezpiecznyPlik::link_podkladany_w_trakcie_zapisu_data()
+{
+    QTest::addColumn<bool>("przez_okno");    // "Zapisz ustawienia", or the writer called directly
+    QTest::addColumn<bool>("cel_istnieje");  // the link leads to an existing file, or to a new name
+    QTest::addColumn<int>("razy");
+
+    QTest::newRow("zapis wprost, link do istniejącego pliku") << false << true << 3000;
+    QTest::newRow("zapis wprost, link do nowej nazwy") << false << false << 3000;
+    QTest::newRow("Zapisz ustawienia, link do istniejącego pliku") << true << true << 600;
+    QTest::newRow("Zapisz ustawienia, link do nowej nazwy") << true << false << 600;
+}
+
+// Another user keeps planting "wyliczak.rc -> the victim's file" in a shared
+// sticky folder and removing it, while the user saves there again and
+// again with no settings file of their own: the victim's file is never
+// written or created, and each save either makes the user's own file or is
+// refused.
+void TestBezpiecznyPlik::link_podkladany_w_trakcie_zapisu()
+{
+    QFETCH(bool, przez_okno);
+    QFETCH(bool, cel_istnieje);
+    QFETCH(int, razy);
+    if (!jako_root())
+        QSKIP("a second user who plants the links needs root");
+
+    // The other user must reach the shared folder inside the test's own.
+    QVERIFY(chmod(".", 0755) == 0);
+    katalog_wspolny(QStringLiteral("wspolny"), 0);
+    QVERIFY(QDir().mkdir(QStringLiteral("ofiara")));
+    const QByteArray ofiary = "ofiara: nie do ruszenia\n";
+    QVERIFY(zapisz(QStringLiteral("ofiara/plik"), ofiary));
+    const QString cel = QDir::current().absoluteFilePath(cel_istnieje ? "ofiara/plik" : "ofiara/nowy");
+    const QStringList w_ofierze{QStringLiteral("plik")};
+
+    std::unique_ptr<Form1> form;
+    if (przez_okno) {
+        QVERIFY(QDir::setCurrent(QStringLiteral("wspolny")));
+        uruchom(form);
+        QVERIFY(QDir::setCurrent(QStringLiteral("..")));
+    }
+    const QString nazwa = QStringLiteral("wspolny/wyliczak.rc");
+    PodkladaczLinkow podkladacz(QFile::encodeName(cel), QFile::encodeName(nazwa));
+    if (!podkladacz.gotowy)
+        QSKIP("no second user could be had here");
+
+    int zapisane = 0;
+    int odmowy = 0;
+    for (int k = 0; k < razy; ++k) {
+        // The user's own file of the last round goes, so the name is free
+        // again, or holds the planted link.
+        struct stat st;
+        if (lstat(QFile::encodeName(nazwa).constData(), &st) == 0 && S_ISREG(st.st_mode))
+            QVERIFY(unlink(QFile::encodeName(nazwa).constData()) == 0);
+
+        bool udany;
+        if (przez_okno) {
+            QVERIFY(QDir::setCurrent(QStringLiteral("wspolny")));
+            const QByteArray wyjscie = kliknij_zapisz(*form);
+            QVERIFY(QDir::setCurrent(QStringLiteral("..")));
+            QVERIFY2(wyjscie.isEmpty() || wyjscie == komunikat, wyjscie.constData());
+            udany = wyjscie.isEmpty();
+            QCOMPARE(linia_bledu(*form) && linia_bledu(*form)->isVisibleTo(form.get()), !udany);
+        } else {
+            const WynikZapisu wynik = zapisz_plik_bezpiecznie(nazwa, plik_inny);
+            udany = wynik.udany();
+            if (!udany)
+                QVERIFY2(wynik.blad == BladZapisu::cudzy_link || wynik.blad == BladZapisu::podmieniony ||
+                             wynik.blad == BladZapisu::link_donikad,
+                         qPrintable(wynik.przyczyna()));
+        }
+        QCOMPARE(odczytaj(QStringLiteral("ofiara/plik")), ofiary);
+        QCOMPARE(
+            QDir(QStringLiteral("ofiara")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            w_ofierze);
+        if (udany) {
+            ++zapisane;
+            // What was made is the user's own file, not a link.
+            QVERIFY(lstat(QFile::encodeName(nazwa).constData(), &st) == 0);
+            QVERIFY(S_ISREG(st.st_mode));
+            QCOMPARE(st.st_uid, geteuid());
+        } else {
+            ++odmowy;
+        }
+    }
+    // Both happened: the link was in place at some saves and not at others.
+    QVERIFY2(zapisane > 0 && odmowy > 0, qPrintable(QStringLiteral("%1 %2").arg(zapisane).arg(odmowy)));
+    // Nothing of the writes was left in the shared folder but the file.
+    const QStringList wspolny =
+        QDir(QStringLiteral("wspolny")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QVERIFY2(wspolny.size() <= 1, qPrintable(wspolny.join(' ')));
+}
+
+void TestBezpiecznyPlik::odczyt_w_trakcie_zapisu_data()
+{
+    QTest::addColumn<bool>("przez_okno");  // starts of the program, or the reader called directly
+    QTest::addColumn<int>("razy");
+    QTest::newRow("odczyt wprost") << false << 600;
+    QTest::newRow("start programu") << true << 200;
+}
+
+// Another program saves the settings over and over while this one reads
+// them: every read gets one of the two complete files, never nothing, and
+// a start never falls back to the form's defaults.
+void TestBezpiecznyPlik::odczyt_w_trakcie_zapisu()
+{
+    QFETCH(bool, przez_okno);
+    QFETCH(int, razy);
+    const QString nazwa = QStringLiteral("wyliczak.rc");
+    const QByteArray drugi = z_linia(plik_inny, 3, "masa = 59");
+    QVERIFY(zapisz(nazwa, plik_inny));
+
+    std::unique_ptr<Form1> form;
+    DrugiProgram drugi_program(nazwa, plik_inny, drugi);
+    QTRY_VERIFY(drugi_program.zapisy > 10);
+    const int przed = drugi_program.zapisy;
+    // At least as many reads as asked, and on until the other program has
+    // saved many times meanwhile.
+    QElapsedTimer zegar;
+    zegar.start();
+    for (int k = 0; k < razy || (drugi_program.zapisy - przed < 100 && zegar.elapsed() < 60000); ++k) {
+        if (przez_okno) {
+            QCOMPARE(uruchom(form), QByteArray());
+            const int masa = widzet<QSpinBox>(*form, "spinBox_waga")->value();
+            QVERIFY2(masa == 58 || masa == 59, qPrintable(QString::number(masa)));
+            QCOMPARE(widzet<QComboBox>(*form, "comboBox_kraj")->currentIndex(), 21);
+        } else {
+            const std::optional<QByteArray> bajty = czytaj_plik_zwykly(nazwa, 64 * 1024);
+            QVERIFY2(bajty, qPrintable(QStringLiteral("read %1").arg(k)));
+            QVERIFY(*bajty == plik_inny || *bajty == drugi);
+        }
+    }
+    // The other program really saved in the meantime.
+    QVERIFY2(drugi_program.zapisy - przed > razy / 10,
+             qPrintable(QString::number(drugi_program.zapisy - przed)));
+}
+
+void TestBezpiecznyPlik::nieodczytany_plik_zostaje_data()
+{
+    QTest::addColumn<QString>("co");
+    QTest::addColumn<bool>("zapisany");  // the form's values replace the file
+    QTest::newRow("Zapisz ustawienia bez zmian") << "zapisz" << false;
+    QTest::newRow("Oblicz bez zmian") << "oblicz" << false;
+    QTest::newRow("zmieniona masa") << "masa" << true;
+}
+
+// A settings file that is there but cannot be read keeps the user's
+// settings: a save of the form's defaults leaves it as it was and says so,
+// and only what the user changed is saved over it.
+void TestBezpiecznyPlik::nieodczytany_plik_zostaje()
+{
+    QFETCH(QString, co);
+    QFETCH(bool, zapisany);
+    if (jako_root()) {
+        // The other user owns the folder and the file, as the user would.
+        QVERIFY(chmod(".", 0755) == 0);
+        QVERIFY(QDir().mkdir(QStringLiteral("wlasny")));
+        QVERIFY(chown("wlasny", inny_uzytkownik, gid_t(-1)) == 0);
+    } else {
+        QVERIFY(QDir().mkdir(QStringLiteral("wlasny")));
+    }
+    QVERIFY(zapisz(QStringLiteral("wlasny/wyliczak.rc"), plik_inny));
+    QVERIFY(chown("wlasny/wyliczak.rc", jako_root() ? inny_uzytkownik : geteuid(), gid_t(-1)) == 0);
+    QVERIFY(chmod("wlasny/wyliczak.rc", 0200) == 0);
+    QVERIFY(QDir::setCurrent(QStringLiteral("wlasny")));
+
+    QByteArray przy_zapisie;
+    bool linia = false;
+    {
+        InnyUzytkownik uzytkownik;
+        std::unique_ptr<Form1> form;
+        QCOMPARE(uruchom(form), komunikat);
+        QCOMPARE(widzet<QSpinBox>(*form, "spinBox_waga")->value(), 70);
+        if (co == "masa")
+            widzet<QSpinBox>(*form, "spinBox_waga")->setValue(99);
+        PrzechwytWyjscia wyjscie;
+        widzet<QPushButton>(*form, co == "oblicz" ? "pushButton_oblicz" : "pushButton_zapisz")->click();
+        przy_zapisie = wyjscie.zakoncz();
+        linia = linia_bledu(*form) && linia_bledu(*form)->isVisibleTo(form.get());
+        if (linia)
+            QVERIFY2(linia_bledu(*form)->text().startsWith(
+                         QStringLiteral("Nie zapisano ustawień w pliku "
+                                        "wyliczak.rc: nie udało się go odczytać")),
+                     qPrintable(linia_bledu(*form)->text()));
+    }
+    QVERIFY(QDir::setCurrent(QStringLiteral("..")));
+    QCOMPARE(przy_zapisie, zapisany ? QByteArray() : komunikat);
+    QCOMPARE(linia, !zapisany);
+    QCOMPARE(odczytaj(QStringLiteral("wlasny/wyliczak.rc")),
+             zapisany ? z_linia(plik_domyslny, 3, "masa = 99") : plik_inny);
+}
+
+void TestBezpiecznyPlik::blad_zapisu_w_oknie_data()
+{
+    QTest::addColumn<Przygotowanie>("przygotowanie");
+    QTest::addColumn<bool>("drugi_uzytkownik");
+    QTest::addColumn<QString>("przyczyna");
+
+    QTest::newRow("katalog") << Przygotowanie(folder) << false << "pod tą nazwą jest katalog";
+    QTest::newRow("link donikąd") << Przygotowanie(link_donikad) << false << "do pliku, którego nie ma";
+    QTest::newRow("cudzy link we wspólnym katalogu")
+        << Przygotowanie(link_cudzy_we_wspolnym) << true << "innego użytkownika we wspólnym katalogu";
+}
+
+// A save that fails says so in one line of the window, naming the file and
+// the reason, besides the message on standard output; the next save that
+// works takes the line away.
+void TestBezpiecznyPlik::blad_zapisu_w_oknie()
+{
+    QFETCH(Przygotowanie, przygotowanie);
+    QFETCH(bool, drugi_uzytkownik);
+    QFETCH(QString, przyczyna);
+    if (drugi_uzytkownik && !jako_root())
+        QSKIP("a link of another user can only be planted by root");
+    Uklad uklad;
+    przygotowanie(uklad);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(QDir::setCurrent(uklad.katalog_roboczy));
+
+    std::unique_ptr<Form1> form;
+    uruchom(form);
+    QVERIFY(!linia_bledu(*form) || !linia_bledu(*form)->isVisibleTo(form.get()));
+    widzet<QSpinBox>(*form, "spinBox_waga")->setValue(99);
+    for (const char *przycisk : {"pushButton_zapisz", "pushButton_oblicz"}) {
+        PrzechwytWyjscia wyjscie;
+        widzet<QPushButton>(*form, przycisk)->click();
+        QCOMPARE(wyjscie.zakoncz(), komunikat);
+        QLabel *linia = linia_bledu(*form);
+        QVERIFY(linia);
+        QVERIFY(linia->isVisibleTo(form.get()));
+        const QString tekst = linia->text();
+        QVERIFY2(tekst.startsWith(QStringLiteral("Nie zapisano ustawień w pliku wyliczak.rc: ")),
+                 qPrintable(tekst));
+        QVERIFY2(tekst.contains(przyczyna), qPrintable(tekst));
+        QVERIFY2(!tekst.contains('\n'), qPrintable(tekst));
+    }
+
+    // With the name free again the save works and the line goes.
+    const QString nazwa = QStringLiteral("wyliczak.rc");
+    if (QFileInfo(nazwa).isDir())
+        QVERIFY(QDir().rmdir(nazwa));
+    else
+        QVERIFY(QFile::remove(nazwa));
+    QCOMPARE(kliknij_zapisz(*form), QByteArray());
+    QVERIFY(!linia_bledu(*form)->isVisibleTo(form.get()));
+    QCOMPARE(odczytaj(nazwa).left(100), z_linia(plik_domyslny, 3, "masa = 99").left(100));
 }
 
 namespace {
