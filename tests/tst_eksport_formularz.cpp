@@ -31,6 +31,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -147,6 +148,8 @@ private slots:
     void wydruk_niezalezny_od_motywu();
     void nieudany_zapis_data();
     void nieudany_zapis();
+    void zapis_w_podlozony_link_data();
+    void zapis_w_podlozony_link();
     void zapis_z_okna_wyboru();
     void menu_wynikow_data();
     void menu_wynikow();
@@ -551,6 +554,93 @@ void TestEksportFormularz::nieudany_zapis()
         qPrintable(komunikaty.teksty[0]));
     QVERIFY(komunikaty.teksty[0].contains(sciezka));
     QVERIFY(komunikaty.teksty[0].contains(QStringLiteral("pozostał bez zmian")));
+}
+
+void TestEksportFormularz::zapis_w_podlozony_link_data()
+{
+    QTest::addColumn<QString>("rodzaj");
+    QTest::addColumn<bool>("cudzy");         // planted by another user, which needs root
+    QTest::addColumn<bool>("cel_istnieje");  // the link leads to an existing file
+    QTest::addColumn<QString>("przyczyna");  // empty: the save goes through the link
+    for (const char *rodzaj : {"csv", "pdf", "png"}) {
+        QTest::addRow("%s, cudzy link do istniejącego pliku", rodzaj)
+            << rodzaj << true << true << "innego użytkownika we wspólnym katalogu";
+        QTest::addRow("%s, cudzy link donikąd", rodzaj)
+            << rodzaj << true << false << "innego użytkownika we wspólnym katalogu";
+        QTest::addRow("%s, własny link donikąd", rodzaj)
+            << rodzaj << false << false << "do pliku, którego nie ma";
+        QTest::addRow("%s, własny link do istniejącego pliku", rodzaj) << rodzaj << false << true << "";
+    }
+}
+
+// A name in a shared sticky folder planted in advance as a link to someone
+// else's file: the export refuses it with the reason and touches nothing;
+// the user's own link to an existing file is followed.
+void TestEksportFormularz::zapis_w_podlozony_link()
+{
+    QFETCH(QString, rodzaj);
+    QFETCH(bool, cudzy);
+    QFETCH(bool, cel_istnieje);
+    QFETCH(QString, przyczyna);
+#ifdef Q_OS_UNIX
+    if (cudzy && geteuid() != 0)
+        QSKIP("a link of another user can only be planted by root");
+    oblicz();
+
+    QTemporaryDir katalog_testu;
+    QVERIFY(katalog_testu.isValid());
+    const QDir dir(katalog_testu.path());
+    QVERIFY(dir.mkdir(QStringLiteral("wspolny")) && dir.mkdir(QStringLiteral("ofiara")));
+    QVERIFY(chmod(QFile::encodeName(dir.filePath(QStringLiteral("wspolny"))).constData(), 01777) == 0);
+    const QString cel = dir.filePath(QStringLiteral("ofiara/planted2.txt"));
+    const QByteArray stary("pliku ofiary nikt nie zmienia\n");
+    if (cel_istnieje) {
+        QFile plik(cel);
+        QVERIFY(plik.open(QIODevice::WriteOnly));
+        QCOMPARE(plik.write(stary), stary.size());
+    }
+    const QString link = dir.filePath(QStringLiteral("wspolny/nowy2.") + rodzaj);
+    QVERIFY(QFile::link(cel, link));
+    if (cudzy)
+        QVERIFY(lchown(QFile::encodeName(link).constData(), 65534, gid_t(-1)) == 0);
+
+    ZamykanieKomunikatow komunikaty;
+    bool zapisany;
+    if (rodzaj == QLatin1String("csv"))
+        zapisany = formularz->zapisz_tabele_csv(link);
+    else if (rodzaj == QLatin1String("pdf"))
+        zapisany = formularz->zapisz_pdf(link);
+    else
+        zapisany = formularz->zapisz_wykres(link);
+
+    // The link stays where it was, leading where it did.
+    QCOMPARE(QFileInfo(link).symLinkTarget(), cel);
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("wspolny")))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList{QFileInfo(link).fileName()});
+    if (przyczyna.isEmpty()) {
+        QVERIFY(zapisany);
+        QVERIFY(komunikaty.teksty.isEmpty());
+        const QByteArray nowy = zawartosc(cel);
+        QVERIFY(nowy.startsWith(rodzaj == QLatin1String("csv")   ? QByteArray("dzien,godzina,")
+                                : rodzaj == QLatin1String("pdf") ? QByteArray("%PDF")
+                                                                 : QByteArray("\x89PNG")));
+        return;
+    }
+    QVERIFY(!zapisany);
+    QCOMPARE(zawartosc(cel), cel_istnieje ? stary : QByteArray("<brak pliku>"));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("ofiara"))).entryList(QDir::Files | QDir::Hidden),
+             cel_istnieje ? QStringList{QStringLiteral("planted2.txt")} : QStringList());
+    QCOMPARE(komunikaty.teksty.size(), 1);
+    QVERIFY2(
+        komunikaty.teksty[0].startsWith(QStringLiteral("komunikat_bledu_zapisu|Nie udało się zapisać pliku")),
+        qPrintable(komunikaty.teksty[0]));
+    QVERIFY2(komunikaty.teksty[0].contains(QStringLiteral("Przyczyna: to dowiązanie symboliczne ")) &&
+                 komunikaty.teksty[0].contains(przyczyna),
+             qPrintable(komunikaty.teksty[0]));
+#else
+    QSKIP("needs POSIX links and owners");
+#endif
 }
 
 // The file dialog proposes a dated name in the folder used last.
