@@ -1,9 +1,13 @@
 // A long table written by a press of "Oblicz" while the window stays in use:
-// what the window shows and allows meanwhile, stopping the writing with
-// "Przerwij" or by closing the window, and the view's layout afterwards.
+// what the window shows and allows meanwhile, undo and redo keys pressed
+// meanwhile, stopping the writing with "Przerwij" or by closing the window,
+// and the view's layout afterwards.
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTest>
@@ -15,6 +19,8 @@
 
 #include "form/form1.h"
 #include "impreza_testowa.h"
+#include "model/eksport.h"
+#include "model/napoj.h"
 #include "model/symulacja.h"
 #include "przyciski_testowe.h"
 
@@ -77,6 +83,42 @@ int wiersze_widoku(const QString &tekst)
     return int(tekst.count(wiersz));
 }
 
+// The concentrations of the table's rows as the view shows them.
+QStringList stezenia_widoku(const QString &tekst)
+{
+    static const QRegularExpression wiersz(QStringLiteral("\\d\\d:\\d\\d\\s+(\\d+\\.\\d{3})"));
+    QStringList stezenia;
+    for (auto it = wiersz.globalMatch(tekst); it.hasNext();)
+        stezenia << it.next().captured(1);
+    return stezenia;
+}
+
+// The concentration column of each CSV row, found by its header.
+QStringList stezenia_csv(const QByteArray &csv)
+{
+    QStringList stezenia;
+    const QList<QByteArray> linie = csv.trimmed().split('\n');
+    const qsizetype kolumna = linie.value(0).split(',').indexOf("stezenie_promile");
+    if (kolumna < 0)
+        return stezenia;
+    for (qsizetype k = 1; k < linie.size(); ++k)
+        stezenia << QString::fromUtf8(linie[k].split(',').value(kolumna));
+    return stezenia;
+}
+
+QString najwyzsze(const QStringList &stezenia)
+{
+    double szczyt = -1;
+    QString tekst;
+    for (const QString &s : stezenia) {
+        if (s.toDouble() > szczyt) {
+            szczyt = s.toDouble();
+            tekst = s;
+        }
+    }
+    return tekst;
+}
+
 }  // namespace
 
 class TestDlugaTabela : public QObject
@@ -89,6 +131,8 @@ private slots:
     void cleanup() { koniec_imprezy(formularz); }
 
     void okno_w_trakcie_pisania();
+    void cofanie_w_trakcie_pisania_data();
+    void cofanie_w_trakcie_pisania();
     void przerwij_zostawia_wiersze();
     void zamkniecie_okna_konczy_nacisniecie_data();
     void zamkniecie_okna_konczy_nacisniecie();
@@ -142,6 +186,84 @@ void TestDlugaTabela::okno_w_trakcie_pisania()
     QCOMPARE(wiersze_widoku(tekst), maks_wierszy_tabeli);
     QVERIFY(tekst.contains(uwaga_o_wierszach));
     QVERIFY(!tekst.contains(uwaga_uzytkownika));
+}
+
+void TestDlugaTabela::cofanie_w_trakcie_pisania_data()
+{
+    QTest::addColumn<bool>("po_cofnieciu");  // the second drink undone before the press, so redo is at hand
+    QTest::addColumn<QList<QKeyCombination>>("klawisze");
+    const QKeyCombination cofnij(Qt::ControlModifier, Qt::Key_Z);
+    const QKeyCombination ponow(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+    const QKeyCombination ponow_y(Qt::ControlModifier, Qt::Key_Y);
+    QTest::newRow("Ctrl+Z") << false << QList<QKeyCombination>{cofnij};
+    QTest::newRow("Ctrl+Z dwa razy i Ctrl+Y") << false << QList<QKeyCombination>{cofnij, cofnij, ponow_y};
+    QTest::newRow("po cofnięciu Ctrl+Shift+Z") << true << QList<QKeyCombination>{ponow};
+    QTest::newRow("po cofnięciu Ctrl+Y i Ctrl+Z") << true << QList<QKeyCombination>{ponow_y, cofnij};
+}
+
+// Undo and redo keys pressed while a long table is written change nothing:
+// afterwards the list, the table, the chart's summary and the CSV describe
+// the same drinks, and the history is as before the press.
+void TestDlugaTabela::cofanie_w_trakcie_pisania()
+{
+    QFETCH(bool, po_cofnieciu);
+    QFETCH(QList<QKeyCombination>, klawisze);
+    QVERIFY(QTest::qWaitForWindowActive(formularz.get()));
+    QAction *cofnij = formularz->findChild<QAction *>(QStringLiteral("akcja_cofnij"));
+    QAction *ponow = formularz->findChild<QAction *>(QStringLiteral("akcja_ponow"));
+    QVERIFY(cofnij && ponow);
+
+    kliknij(*formularz, "pushButton_kasuj");
+    ustaw_start(*formularz, 1, 18, 0);
+    ustaw_napoj(*formularz, 5000, 40, 30);
+    kliknij(*formularz, "pushButton_dodaj");
+    ustaw_napoj(*formularz, 1000, 40, 30);
+    kliknij(*formularz, "pushButton_dodaj");
+    if (po_cofnieciu)
+        cofnij->trigger();
+    const int napojow = liczba_napojow;
+    QCOMPARE(napojow, po_cofnieciu ? 1 : 2);
+    const QString do_cofniecia = cofnij->text();
+    const QString do_ponowienia = ponow->text();
+    QVERIFY(cofnij->isEnabled());
+    QCOMPARE(ponow->isEnabled(), po_cofnieciu);
+
+    bool dostepne_w_trakcie = false;
+    WTrakcie w_trakcie(*formularz, [&](Form1 &f) {
+        dostepne_w_trakcie = dostepne_w_trakcie || cofnij->isEnabled() || ponow->isEnabled();
+        for (const QKeyCombination &klawisz : std::as_const(klawisze)) {
+            QWidget *cel = QApplication::focusWidget();
+            QTest::keyClick(cel ? cel : &f, klawisz.key(), klawisz.keyboardModifiers());
+        }
+        // Keys pressed a few times over the writing.
+        return w_trakcie.razy >= 5;
+    });
+    oblicz();
+    QVERIFY2(w_trakcie.razy >= 5, "the table was written without handling events");
+
+    // The list and its history as before the press, both actions back.
+    QCOMPARE(liczba_napojow, napojow);
+    QCOMPARE(cofnij->text(), do_cofniecia);
+    QCOMPARE(ponow->text(), do_ponowienia);
+    QVERIFY(cofnij->isEnabled());
+    QCOMPARE(ponow->isEnabled(), po_cofnieciu);
+
+    // The table, the CSV and the chart's summary tell the same peak.
+    QCoreApplication::processEvents();
+    const QStringList tabela = stezenia_widoku(widok()->toPlainText());
+    QVERIFY2(tabela.size() > 10000, qPrintable(QString::number(tabela.size())));
+    const QStringList csv = stezenia_csv(csv_tabeli(formularz->wiersze_tabeli()));
+    QCOMPARE(csv, tabela);
+    static const QRegularExpression szczyt(QStringLiteral("Najwyższe stężenie[^0-9]*(\\d+\\.\\d{3})"));
+    QTRY_VERIFY(szczyt.match(pole<QLabel>(*formularz, "label_podsumowanie")->text()).hasMatch());
+    QCOMPARE(szczyt.match(pole<QLabel>(*formularz, "label_podsumowanie")->text()).captured(1),
+             najwyzsze(tabela));
+
+    // The same press without any key gives the same table.
+    oblicz();
+    QCOMPARE(stezenia_widoku(widok()->toPlainText()), tabela);
+    // Neither action could be used meanwhile.
+    QVERIFY(!dostepne_w_trakcie);
 }
 
 // "Przerwij" leaves the rows written so far, in order, with one note of the
