@@ -989,8 +989,10 @@ void TestBezpiecznyPlik::blad_zapisu_w_oknie()
     std::unique_ptr<Form1> form;
     uruchom(form);
     QVERIFY(!linia_bledu(*form) || !linia_bledu(*form)->isVisibleTo(form.get()));
-    widzet<QSpinBox>(*form, "spinBox_waga")->setValue(99);
+    // The reason is the name's own, with or without a change of the form.
     for (const char *przycisk : {"pushButton_zapisz", "pushButton_oblicz"}) {
+        if (przycisk == QLatin1String("pushButton_oblicz"))
+            widzet<QSpinBox>(*form, "spinBox_waga")->setValue(99);
         PrzechwytWyjscia wyjscie;
         widzet<QPushButton>(*form, przycisk)->click();
         QCOMPARE(wyjscie.zakoncz(), komunikat);

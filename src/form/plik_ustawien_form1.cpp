@@ -45,7 +45,7 @@ void Form1::czytaj_konfiguracje()
     const OdczytPliku odczyt = czytaj_plik(nazwa_pliku, maks_rozmiar_pliku_ustawien);
     if (!odczyt.tresc) {
         komunikat_bledu();
-        if (!odczyt.nazwa_wolna)
+        if (odczyt.plik_nieczytelny)
             ustawienia_nieodczytane = tresc_ustawien();
         return;
     }

@@ -407,7 +407,8 @@ enum class Odczyt
 {
     przeczytany,
     wolna_nazwa,
-    odmowa,
+    odmowa,      // the name is not followed or is no regular file
+    blad,        // a regular file that the system did not let be read
     podmieniony  // the file the check found is not the one opened
 };
 
@@ -422,7 +423,7 @@ Odczyt czytaj_raz(const QByteArray &nazwa, qint64 maks, QByteArray &bajty)
     // hold the start; the opened descriptor must be the file checked.
     const int d = open(cel->sciezka.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (d < 0)
-        return errno == ENOENT || errno == ELOOP ? Odczyt::podmieniony : Odczyt::odmowa;
+        return errno == ENOENT || errno == ELOOP ? Odczyt::podmieniony : Odczyt::blad;
     struct stat st;
     if (fstat(d, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != cel->urzadzenie ||
         st.st_ino != cel->wezel) {
@@ -437,7 +438,7 @@ Odczyt czytaj_raz(const QByteArray &nazwa, qint64 maks, QByteArray &bajty)
             continue;
         if (n < 0) {
             close(d);
-            return Odczyt::odmowa;
+            return Odczyt::blad;
         }
         if (n == 0)
             break;
@@ -468,11 +469,16 @@ OdczytPliku czytaj_plik(const QString &nazwa, qint64 maks)
             return wynik;
         case Odczyt::odmowa:
             return wynik;
+        case Odczyt::blad:
+            wynik.plik_nieczytelny = true;
+            return wynik;
         case Odczyt::podmieniony:
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1 << proba));
     }
+    // Replaced at every try: a file is there all the same.
+    wynik.plik_nieczytelny = true;
     return wynik;
 }
 
@@ -519,6 +525,8 @@ OdczytPliku czytaj_plik(const QString &nazwa, qint64 maks)
     QFile plik(nazwa);
     if (info.isFile() && plik.open(QIODevice::ReadOnly))
         wynik.tresc = plik.read(maks);
+    else
+        wynik.plik_nieczytelny = info.isFile();
     return wynik;
 }
 

@@ -24,12 +24,15 @@
 // way) is read again, a few times, before it counts as unreadable.
 std::optional<QByteArray> czytaj_plik_zwykly(const QString &nazwa, qint64 maks);
 
-// The same, and whether the name was free: nothing at all under it, so
-// that no file was there to be read.
+// The same, and when nothing was read, why: the name was free (nothing at
+// all under it), or a regular file the name may lead to was there but could
+// not be read (its permissions, a fault of the device, or replaced at every
+// try). Neither for a name that is refused.
 struct OdczytPliku
 {
     std::optional<QByteArray> tresc;
     bool nazwa_wolna = false;
+    bool plik_nieczytelny = false;
 };
 OdczytPliku czytaj_plik(const QString &nazwa, qint64 maks);
 
