@@ -947,8 +947,7 @@ void TestBezpiecznyPlik::nieodczytany_plik_zostaje()
         linia = linia_bledu(*form) && linia_bledu(*form)->isVisibleTo(form.get());
         if (linia)
             QVERIFY2(linia_bledu(*form)->text().startsWith(
-                         QStringLiteral("Nie zapisano ustawień w pliku "
-                                        "wyliczak.rc: nie udało się go odczytać")),
+                         QStringLiteral("Nie zapisano wyliczak.rc: nie dał się odczytać")),
                      qPrintable(linia_bledu(*form)->text()));
     }
     QVERIFY(QDir::setCurrent(QStringLiteral("..")));
@@ -964,7 +963,7 @@ void TestBezpiecznyPlik::blad_zapisu_w_oknie_data()
     QTest::addColumn<bool>("drugi_uzytkownik");
     QTest::addColumn<QString>("przyczyna");
 
-    QTest::newRow("katalog") << Przygotowanie(folder) << false << "pod tą nazwą jest katalog";
+    QTest::newRow("katalog") << Przygotowanie(folder) << false << "to nie jest zwykły plik";
     QTest::newRow("link donikąd") << Przygotowanie(link_donikad) << false << "do pliku, którego nie ma";
     QTest::newRow("cudzy link we wspólnym katalogu")
         << Przygotowanie(link_cudzy_we_wspolnym) << true << "innego użytkownika we wspólnym katalogu";
@@ -1000,8 +999,7 @@ void TestBezpiecznyPlik::blad_zapisu_w_oknie()
         QVERIFY(linia);
         QVERIFY(linia->isVisibleTo(form.get()));
         const QString tekst = linia->text();
-        QVERIFY2(tekst.startsWith(QStringLiteral("Nie zapisano ustawień w pliku wyliczak.rc: ")),
-                 qPrintable(tekst));
+        QVERIFY2(tekst.startsWith(QStringLiteral("Nie zapisano wyliczak.rc: ")), qPrintable(tekst));
         QVERIFY2(tekst.contains(przyczyna), qPrintable(tekst));
         QVERIFY2(!tekst.contains('\n'), qPrintable(tekst));
     }

@@ -635,7 +635,7 @@ void TestEksportFormularz::zapis_w_podlozony_link()
     QVERIFY2(
         komunikaty.teksty[0].startsWith(QStringLiteral("komunikat_bledu_zapisu|Nie udało się zapisać pliku")),
         qPrintable(komunikaty.teksty[0]));
-    QVERIFY2(komunikaty.teksty[0].contains(QStringLiteral("Przyczyna: to dowiązanie symboliczne ")) &&
+    QVERIFY2(komunikaty.teksty[0].contains(QStringLiteral("Przyczyna: to dowiązanie ")) &&
                  komunikaty.teksty[0].contains(przyczyna),
              qPrintable(komunikaty.teksty[0]));
 #else

@@ -174,7 +174,7 @@ void Form1::zapisz_konfiguracje()
     // defaults go over it only once the user has changed something.
     if (!ustawienia_nieodczytane.isEmpty() && tresc == ustawienia_nieodczytane) {
         komunikat_bledu();
-        pokaz_blad_zapisu(QStringLiteral("nie udało się go odczytać przy starcie, więc zostaje bez zmian"));
+        pokaz_blad_zapisu(QStringLiteral("nie dał się odczytać przy starcie, więc zostaje bez zmian"));
         return;
     }
     const WynikZapisu wynik = zapisz_plik_bezpiecznie(nazwa_pliku, tresc);
@@ -194,6 +194,7 @@ void Form1::pokaz_blad_zapisu(const QString &przyczyna)
             label_blad_zapisu->hide();
         return;
     }
+    const bool nowa = !label_blad_zapisu || label_blad_zapisu->isHidden();
     if (!label_blad_zapisu) {
         // Under the input panel's fields, above its buttons: in sight
         // whichever tab is open, both after "Oblicz" and after "Zapisz
@@ -206,9 +207,11 @@ void Form1::pokaz_blad_zapisu(const QString &przyczyna)
         if (auto *panel = qobject_cast<QBoxLayout *>(ui.groupBox_5->layout()))
             panel->insertWidget(panel->count() - 1, label_blad_zapisu);
     }
-    label_blad_zapisu->setText(
-        QStringLiteral("Nie zapisano ustawień w pliku %1: %2.").arg(nazwa_pliku, przyczyna));
+    label_blad_zapisu->setText(QStringLiteral("Nie zapisano %1: %2.").arg(nazwa_pliku, przyczyna));
     label_blad_zapisu->show();
+    // The window grows by the line rather than squeeze the fields above.
+    if (nowa && isVisible())
+        dopasuj_okno();
 }
 
 void Form1::ustaw_zakonczenie(int minuty)

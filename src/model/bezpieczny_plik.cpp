@@ -574,18 +574,15 @@ QString WynikZapisu::przyczyna() const
     case BladZapisu::brak:
         return QString();
     case BladZapisu::cudzy_link:
-        return QStringLiteral("to dowiązanie symboliczne innego użytkownika we wspólnym katalogu – "
-                              "program za nim nie idzie");
+        return QStringLiteral("to dowiązanie innego użytkownika we wspólnym katalogu");
     case BladZapisu::link_donikad:
-        return QStringLiteral(
-            "to dowiązanie symboliczne do pliku, którego nie ma – program za nim nie idzie");
+        return QStringLiteral("to dowiązanie do pliku, którego nie ma");
     case BladZapisu::za_duzo_linkow:
-        return QStringLiteral("zbyt wiele dowiązań symbolicznych po kolei");
+        return QStringLiteral("zbyt wiele dowiązań po kolei");
     case BladZapisu::nie_plik:
-        return QStringLiteral(
-            "pod tą nazwą jest katalog, urządzenie, kolejka lub gniazdo, a nie zwykły plik");
+        return QStringLiteral("to nie jest zwykły plik");
     case BladZapisu::podmieniony:
-        return QStringLiteral("w trakcie zapisu pod tą nazwą pojawił się inny plik");
+        return QStringLiteral("plik podmieniono w trakcie zapisu");
     case BladZapisu::krotki_zapis:
         return QStringLiteral("zapisano tylko część pliku – być może brakuje miejsca na dysku");
     case BladZapisu::systemowy:
