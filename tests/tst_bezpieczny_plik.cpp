@@ -861,18 +861,20 @@ void TestBezpiecznyPlik::link_podkladany_w_trakcie_zapisu()
 
 void TestBezpiecznyPlik::odczyt_w_trakcie_zapisu_data()
 {
-    QTest::addColumn<bool>("przez_okno");  // starts of the program, or the reader called directly
+    QTest::addColumn<QString>("co");  // what this program does meanwhile
     QTest::addColumn<int>("razy");
-    QTest::newRow("odczyt wprost") << false << 600;
-    QTest::newRow("start programu") << true << 200;
+    QTest::newRow("odczyt wprost") << "odczyt" << 600;
+    QTest::newRow("start programu") << "start" << 200;
+    QTest::newRow("zapis w tej samej chwili") << "zapis" << 300;
 }
 
 // Another program saves the settings over and over while this one reads
-// them: every read gets one of the two complete files, never nothing, and
-// a start never falls back to the form's defaults.
+// them: every read gets one of the two complete files, never nothing, a
+// start never falls back to the form's defaults, and a save of this one at
+// the same time is never refused.
 void TestBezpiecznyPlik::odczyt_w_trakcie_zapisu()
 {
-    QFETCH(bool, przez_okno);
+    QFETCH(QString, co);
     QFETCH(int, razy);
     const QString nazwa = QStringLiteral("wyliczak.rc");
     const QByteArray drugi = z_linia(plik_inny, 3, "masa = 59");
@@ -887,7 +889,10 @@ void TestBezpiecznyPlik::odczyt_w_trakcie_zapisu()
     QElapsedTimer zegar;
     zegar.start();
     for (int k = 0; k < razy || (drugi_program.zapisy - przed < 100 && zegar.elapsed() < 60000); ++k) {
-        if (przez_okno) {
+        if (co == "zapis") {
+            const WynikZapisu wynik = zapisz_plik_bezpiecznie(nazwa, k % 2 ? drugi : plik_inny);
+            QVERIFY2(wynik.udany(), qPrintable(QStringLiteral("save %1: %2").arg(k).arg(wynik.przyczyna())));
+        } else if (co == "start") {
             QCOMPARE(uruchom(form), QByteArray());
             const int masa = widzet<QSpinBox>(*form, "spinBox_waga")->value();
             QVERIFY2(masa == 58 || masa == 59, qPrintable(QString::number(masa)));

@@ -227,8 +227,9 @@ QByteArray nazwa_tymczasowa(const QByteArray &nazwa)
 
 bool zapisz_wszystko(int d, const QByteArray &tresc, WynikZapisu &wynik)
 {
+    // A count cut short (the end of the disc) is followed by a write of the
+    // rest, which tells why.
     qsizetype zapisane = 0;
-    bool przerwany = false;
     while (zapisane < tresc.size()) {
         const ssize_t n = write(d, tresc.constData() + zapisane, size_t(tresc.size() - zapisane));
         if (n < 0 && errno == EINTR)
@@ -240,14 +241,6 @@ bool zapisz_wszystko(int d, const QByteArray &tresc, WynikZapisu &wynik)
         if (n == 0) {
             wynik = {BladZapisu::krotki_zapis};
             return false;
-        }
-        // A short count: the rest is tried once more, which tells why.
-        if (n < tresc.size() - zapisane) {
-            if (przerwany) {
-                wynik = {BladZapisu::krotki_zapis};
-                return false;
-            }
-            przerwany = true;
         }
         zapisane += n;
     }
@@ -377,13 +370,20 @@ WynikZapisu zapisz_w_katalogu(const Cel &cel, const QByteArray &tresc)
         gotowy = false;
     }
     if (gotowy && !na_miejscu) {
-        // Checked once more right before the rename, which never follows a
-        // link: whatever came under the name after this only loses its entry.
+        // The rename never follows a link, and over a free name it is made
+        // only while the name stays free. A regular file that came under the
+        // name meanwhile (another copy of the program saving it) is replaced
+        // as the old one would have been; anything else sends the save back
+        // to the check.
         struct stat teraz;
-        if (!jak_sprawdzony(katalog, nazwa, cel, teraz)) {
+        const bool jest = fstatat(katalog, nazwa.constData(), &teraz, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!jest && errno != ENOENT) {
+            wynik = {BladZapisu::systemowy, errno};
+            gotowy = false;
+        } else if (jest && !S_ISREG(teraz.st_mode)) {
             wynik = {BladZapisu::podmieniony};
             gotowy = false;
-        } else if (przemianuj(katalog, tymczasowa, nazwa, !cel.istnieje) != 0) {
+        } else if (przemianuj(katalog, tymczasowa, nazwa, !jest) != 0) {
             wynik = errno == EEXIST ? WynikZapisu{BladZapisu::podmieniony}
                                     : WynikZapisu{BladZapisu::systemowy, errno};
             gotowy = false;
@@ -489,14 +489,23 @@ std::optional<QByteArray> czytaj_plik_zwykly(const QString &nazwa, qint64 maks)
 
 WynikZapisu zapisz_plik_bezpiecznie(const QString &nazwa, const QByteArray &tresc)
 {
+    const QByteArray nazwa_lokalna = QFile::encodeName(nazwa);
+    // Another copy of the program saving the same file at the same moment
+    // replaces it under this write: the name is then checked anew, from the
+    // start, a few times.
     WynikZapisu wynik;
-    const std::optional<Cel> cel = rozwiaz(QFile::encodeName(nazwa), &wynik);
-    if (!cel)
-        return wynik;
-    // No fallback to writing in place: where no new file can be made beside
-    // the old one (a folder closed to writing), an in-place write cut short
-    // would lose the file, so nothing is written.
-    return zapisz_w_katalogu(*cel, tresc);
+    for (int proba = 0; proba < 5; ++proba) {
+        const std::optional<Cel> cel = rozwiaz(nazwa_lokalna, &wynik);
+        if (!cel)
+            return wynik;
+        // No fallback to writing in place: where no new file can be made
+        // beside the old one (a folder closed to writing), an in-place write
+        // cut short would lose the file, so nothing is written.
+        wynik = zapisz_w_katalogu(*cel, tresc);
+        if (wynik.blad != BladZapisu::podmieniony)
+            break;
+    }
+    return wynik;
 }
 
 void usun_stare_pliki_tymczasowe(const QString &nazwa,
