@@ -128,6 +128,7 @@ private slots:
     void okno_w_trakcie_pisania();
     void cofanie_w_trakcie_pisania_data();
     void cofanie_w_trakcie_pisania();
+    void cofanie_w_trakcie_odpowiedzi();
     void przerwij_zostawia_wiersze();
     void zamkniecie_okna_konczy_nacisniecie_data();
     void zamkniecie_okna_konczy_nacisniecie();
@@ -266,6 +267,35 @@ void TestDlugaTabela::cofanie_w_trakcie_pisania()
     QCOMPARE(stezenia_widoku(widok()->toPlainText()), tabela);
     // Neither action could be used meanwhile.
     QVERIFY(!dostepne_w_trakcie);
+}
+
+// Undo pressed while the allowance page writes its long table keeps the
+// history whole: the answer is one step, and the add before it is the next.
+void TestDlugaTabela::cofanie_w_trakcie_odpowiedzi()
+{
+    QVERIFY(QTest::qWaitForWindowActive(formularz.get()));
+    QAction *cofnij = formularz->findChild<QAction *>(QStringLiteral("akcja_cofnij"));
+    QVERIFY(cofnij);
+    kliknij(*formularz, "pushButton_kasuj");
+    ustaw_napoj(*formularz, 500, 5.6, 45);
+    for (int k = 0; k < 3; ++k)
+        kliknij(*formularz, "pushButton_dodaj");
+    QCOMPARE(cofnij->text(), QStringLiteral("&Cofnij: dodanie napoju nr 3"));
+    ile_wodki(*formularz, 3, 6);
+
+    WTrakcie w_trakcie(*formularz, [&](Form1 &f) {
+        QWidget *cel = QApplication::focusWidget();
+        QTest::keyClick(cel ? cel : &f, Qt::Key_Z, Qt::ControlModifier);
+        return w_trakcie.razy >= 3;
+    });
+    oblicz();
+    QVERIFY2(w_trakcie.razy >= 3, "the table was written without handling events");
+    QVERIFY2(wiersze_widoku(widok()->toPlainText()) > 1000, qPrintable(widok()->toPlainText().left(300)));
+
+    QCOMPARE(cofnij->text(), QStringLiteral("&Cofnij: obliczenie, ile mogę wypić"));
+    cofnij->trigger();
+    QCOMPARE(liczba_napojow, 3);
+    QCOMPARE(cofnij->text(), QStringLiteral("&Cofnij: dodanie napoju nr 3"));
 }
 
 // "Przerwij" leaves the rows written so far, in order, with one note of the
