@@ -36,6 +36,7 @@
 #include "model/napoj.h"
 #include "model/raport.h"
 #include "model/stan_modelu.h"
+#include "model/wykres.h"
 
 namespace {
 
@@ -81,6 +82,9 @@ QAction *nowa_akcja(QWidget *rodzic, const char *nazwa, const QString &tekst, co
 // The chart on paper, in pixels of a 96 dpi screen: 17 cm, the width of an
 // A4 page between its margins.
 constexpr qreal szerokosc_wykresu_na_papierze = 640;
+
+// Pixels across a saved picture of the chart.
+constexpr int szerokosc_obrazu_wykresu = 1600;
 
 // Sizes of the page's furniture are scaled to the device the document is
 // laid out for, so the printout looks the same at any resolution.
@@ -353,8 +357,9 @@ bool Form1::zapisz_wykres(const QString &sciezka)
 {
     if (!jest_wykres())
         return false;
-    // As the screen shows it: the chart's size times the device pixel ratio.
-    const QImage obraz = ui.chartView_wykres->grab().toImage();
+    // A picture that stands on its own, whatever the window's size: a title
+    // and the summary's first lines above the chart.
+    const QImage obraz = wykres->obraz_z_tytulem(szerokosc_obrazu_wykresu);
     QByteArray png;
     QBuffer bufor(&png);
     if (!bufor.open(QIODevice::WriteOnly) || !QImageWriter(&bufor, "png").write(obraz))
@@ -378,45 +383,12 @@ Form1::WykresDoWydruku Form1::wykres_do_wydruku()
     WykresDoWydruku wynik;
     if (!jest_wykres())
         return wynik;
-    QChartView *widok = ui.chartView_wykres;
-
-    // Paper is white: the chart and the summary are drawn in the light
-    // colours for it, whatever the desktop's theme, and set back afterwards.
-    const bool wlasna_paleta = widok->testAttribute(Qt::WA_SetPalette);
-    const QPalette paleta = widok->palette();
-    QPalette jasna = paleta;
-    jasna.setColor(QPalette::Base, Qt::white);
-    jasna.setColor(QPalette::Window, Qt::white);
-    jasna.setColor(QPalette::Text, Qt::black);
-    jasna.setColor(QPalette::WindowText, Qt::black);
-    widok->setPalette(jasna);
-
-    // Laid out for the width of the page, whatever the window's size, and
-    // drawn from the chart's scene; the view gets its own size back after.
-    QChart *chart = widok->chart();
-    const QRectF geometria = chart->geometry();
+    // Laid out for the width of the page, whatever the window's size.
     const QSizeF rozmiar(szerokosc_wykresu_na_papierze, szerokosc_wykresu_na_papierze * 9 / 16);
-    chart->setGeometry(QRectF(QPointF(0, 0), rozmiar));
-    if (QGraphicsLayout *uklad = chart->layout())
-        uklad->activate();
-
-    const qreal skala = 3;
-    QImage obraz((rozmiar * skala).toSize(), QImage::Format_ARGB32_Premultiplied);
-    obraz.setDevicePixelRatio(skala);
-    obraz.fill(Qt::white);
-    {
-        QPainter malarz(&obraz);
-        malarz.setRenderHint(QPainter::Antialiasing);
-        chart->scene()->render(&malarz, QRectF(QPointF(0, 0), rozmiar), chart->geometry());
-    }
-    wynik.obraz = obraz;
+    wynik.obraz = wykres->obraz(rozmiar, 3);
     wynik.podsumowanie = ui.label_podsumowanie->text();
     if (ui.checkBox_rozrzut->isChecked())
         wynik.opis = ui.label_rozrzut->text();
-
-    chart->setGeometry(geometria);
-    // An empty palette gives the view back the one it inherits.
-    widok->setPalette(wlasna_paleta ? paleta : QPalette());
     return wynik;
 }
 
@@ -425,13 +397,16 @@ std::unique_ptr<QTextDocument> Form1::dokument_wydruku()
     std::unique_ptr<QTextDocument> dokument(ui.textBrowser_wynik->document()->clone());
     dokument->setDefaultFont(ui.textBrowser_wynik->font());
 
-    // The summary and the chart of the "Wykres" page come before the table.
+    // Who drank what, then the summary and the chart of the "Wykres" page
+    // come before the table.
     const WykresDoWydruku wykres_strony = wykres_do_wydruku();
     if (!wykres_strony.obraz.isNull()) {
         const QUrl nazwa(QStringLiteral("wyliczak:wykres.png"));
         dokument->addResource(QTextDocument::ImageResource, nazwa, wykres_strony.obraz);
         QTextCursor kursor(dokument.get());
         kursor.movePosition(QTextCursor::Start);
+        kursor.insertHtml(QStringLiteral("<p>%1</p>").arg(opis_imprezy_html(wykres->dane()->opis)));
+        kursor.insertBlock();
         kursor.insertHtml(QStringLiteral("<p>%1</p>").arg(wykres_strony.podsumowanie));
         kursor.insertBlock();
         QTextImageFormat obraz;

@@ -1,5 +1,6 @@
 #include "form/wykres_form1.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
@@ -9,15 +10,18 @@
 #include <QCursor>
 #include <QDoubleSpinBox>
 #include <QEvent>
+#include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QLinearGradient>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScatterSeries>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QToolTip>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +55,10 @@ float najwyzej(const Krzywa &k)
     return szczyt(k).stezenie;
 }
 
+// Share of the time axis left free before the party's first minute, so the
+// mark of a drink at that minute is drawn whole.
+constexpr double margines_czasu = 0.015;
+
 }  // namespace
 
 WykresWynikow::WykresWynikow(QChartView *widok, QLabel *podsumowanie, QCheckBox *rozrzut, QLabel *opis,
@@ -66,7 +74,8 @@ WykresWynikow::WykresWynikow(QChartView *widok, QLabel *podsumowanie, QCheckBox 
 
     os_czasu = new QCategoryAxis;
     os_czasu->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    os_stezenia = new QValueAxis;
+    os_stezenia = new QCategoryAxis;
+    os_stezenia->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     os_stezenia->setTitleText(QStringLiteral("‰"));
     chart->addAxis(os_czasu, Qt::AlignBottom);
     chart->addAxis(os_stezenia, Qt::AlignLeft);
@@ -89,8 +98,14 @@ WykresWynikow::WykresWynikow(QChartView *widok, QLabel *podsumowanie, QCheckBox 
     napoje->setObjectName(QStringLiteral("napoje"));
     napoje->setName(QStringLiteral("początek napoju"));
     napoje->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
-    napoje->setMarkerSize(8);
+    napoje->setMarkerSize(10);
     chart->addSeries(napoje);
+    for (int i = 0; i < 4; ++i) {
+        auto *podpis = new QGraphicsSimpleTextItem(chart);
+        podpis->setZValue(20);
+        podpis->setVisible(false);
+        podpisy.push_back(podpis);
+    }
 
     for (QAbstractSeries *s : chart->series()) {
         s->attachAxis(os_czasu);
@@ -106,6 +121,7 @@ WykresWynikow::WykresWynikow(QChartView *widok, QLabel *podsumowanie, QCheckBox 
 
     connect(chart, &QChart::plotAreaChanged, this, [this] { przerysuj(); });
     connect(krzywa, &QLineSeries::hovered, this, &WykresWynikow::pokaz_podpowiedz);
+    connect(napoje, &QScatterSeries::hovered, this, &WykresWynikow::pokaz_napoj);
     connect(rozrzut, &QCheckBox::toggled, this, [this] {
         ustaw_podsumowanie();
         przerysuj();
@@ -117,8 +133,6 @@ QLineSeries *WykresWynikow::nowa_linia(const char *nazwa)
 {
     auto *linia = new QLineSeries;
     linia->setObjectName(QString::fromLatin1(nazwa));
-    linia->setPointLabelsVisible(false);
-    linia->setPointLabelsClipping(false);
     chart->addSeries(linia);
     return linia;
 }
@@ -157,10 +171,11 @@ void WykresWynikow::ustaw_kolory()
     prog_05->setPen(QPen(noc ? QColor(255, 110, 110) : QColor(170, 0, 0), 1.5, Qt::DashDotLine));
     smiertelne->setPen(QPen(noc ? QColor(255, 120, 255) : QColor(120, 0, 90), 2, Qt::SolidLine));
     cel->setPen(QPen(tekst, 1.5, Qt::DotLine));
-    limit->setPointLabelsColor(noc ? QColor(255, 120, 120) : QColor(200, 0, 0));
-    prog_05->setPointLabelsColor(noc ? QColor(255, 110, 110) : QColor(170, 0, 0));
-    smiertelne->setPointLabelsColor(noc ? QColor(255, 120, 255) : QColor(120, 0, 90));
-    cel->setPointLabelsColor(tekst);
+    const QColor kolory_podpisow[] = {noc ? QColor(255, 120, 120) : QColor(200, 0, 0),
+                                      noc ? QColor(255, 110, 110) : QColor(170, 0, 0),
+                                      noc ? QColor(255, 120, 255) : QColor(120, 0, 90), tekst};
+    for (std::size_t i = 0; i < podpisy.size(); ++i)
+        podpisy[i]->setBrush(kolory_podpisow[i]);
     const QColor kolor_napojow = noc ? QColor(120, 190, 255) : QColor(20, 90, 200);
     napoje->setColor(kolor_napojow);
     napoje->setBorderColor(paleta.color(QPalette::Base));
@@ -175,8 +190,8 @@ void WykresWynikow::ustaw_czcionke(const QFont &font)
     os_czasu->setLabelsFont(mniejsza);
     os_stezenia->setLabelsFont(mniejsza);
     os_stezenia->setTitleFont(mniejsza);
-    for (QLineSeries *s : {limit, prog_05, smiertelne, cel})
-        s->setPointLabelsFont(mniejsza);
+    for (QGraphicsSimpleTextItem *podpis : podpisy)
+        podpis->setFont(mniejsza);
     opis->setFont(mniejsza);
     przerysuj();
 }
@@ -190,6 +205,8 @@ void WykresWynikow::wyczysc(const QString &powod)
     napoje->clear();
     for (QAbstractSeries *s : chart->series())
         s->setVisible(false);
+    for (QGraphicsSimpleTextItem *podpis : podpisy)
+        podpis->setVisible(false);
     os_czasu->setVisible(false);
     os_stezenia->setVisible(false);
     podsumowanie->setText(powod);
@@ -201,20 +218,15 @@ void WykresWynikow::pokaz(DaneWykresu dane)
     pokazane = std::move(dane);
     const DaneWykresu &d = *pokazane;
 
-    auto nazwij = [](QLineSeries *s, const QString &nazwa) {
+    auto nazwij = [this](int i, QLineSeries *s, const QString &nazwa) {
         s->setName(nazwa);
-        s->setPointLabelsFormat(nazwa);
+        podpisy[std::size_t(i)]->setText(nazwa);
     };
-    nazwij(limit, QStringLiteral("limit %1 ‰").arg(d.limit, 0, 'g', 6));
-    nazwij(prog_05, QStringLiteral("nietrzeźwość %1 ‰").arg(prog_nietrzezwosci, 0, 'g', 6));
-    nazwij(smiertelne, QStringLiteral("zagrożenie życia %1 ‰").arg(d.smiertelne, 0, 'g', 6));
+    nazwij(0, limit, QStringLiteral("limit %1 ‰").arg(d.limit, 0, 'g', 6));
+    nazwij(1, prog_05, QStringLiteral("nietrzeźwość %1 ‰").arg(prog_nietrzezwosci, 0, 'g', 6));
+    nazwij(2, smiertelne, QStringLiteral("zagrożenie życia %1 ‰").arg(d.smiertelne, 0, 'g', 6));
     if (d.cel)
-        nazwij(cel, QStringLiteral("cel: %1").arg(godzina_tabeli(*d.cel)));
-
-    QList<QPointF> poczatki;
-    for (float m : d.poczatki_napojow)
-        poczatki.append(QPointF(m, d.przebiegi.srodek.w_minucie(m)));
-    napoje->replace(poczatki);
+        nazwij(3, cel, QStringLiteral("cel: %1").arg(godzina_tabeli(*d.cel)));
 
     ustaw_podsumowanie();
     przerysuj();
@@ -231,6 +243,7 @@ void WykresWynikow::ustaw_podsumowanie()
     p.smiertelne = pokazane->smiertelne;
     p.gramy = pokazane->gramy;
     p.rozrzut = rozrzut->isChecked();
+    p.kobieta = pokazane->kobieta;
     p.kolor_ostrzezenia = ciemny() ? QStringLiteral("#ff6b6b") : QStringLiteral("#d00000");
     QString tekst = podsumowanie_html(p);
     if (pokazane->cel)
@@ -247,16 +260,18 @@ void WykresWynikow::przerysuj()
     const DaneWykresu &d = *pokazane;
     const bool z_pasem = rozrzut->isChecked();
 
-    const double od = d.przebiegi.srodek.poczatek;
+    const double poczatek = d.przebiegi.srodek.poczatek;
     double do_ = z_pasem ? krawedzie.gorna.koniec() : d.przebiegi.srodek.koniec();
-    do_ = std::max(do_ + (do_ - od) * 0.02, od + 60);
+    do_ = std::max(do_ + (do_ - poczatek) * 0.02, poczatek + 60);
     // Room right of the sober-by line for its label.
     if (d.cel)
-        do_ = std::max(do_, double(*d.cel) + (double(*d.cel) - od) * 0.12);
+        do_ = std::max(do_, double(*d.cel) + (double(*d.cel) - poczatek) * 0.12);
+    const double od = poczatek - (do_ - poczatek) * margines_czasu;
 
     // Two points per column of device pixels at most. Before the page has
     // been laid out the plot area is empty; it is drawn again once it is.
     const qreal szerokosc = chart->plotArea().width();
+    const qreal wysokosc = chart->plotArea().height();
     const int kolumny =
         std::max(1, int(std::lround((szerokosc > 10 ? szerokosc : 800.0) * widok->devicePixelRatioF())));
 
@@ -275,44 +290,41 @@ void WykresWynikow::przerysuj()
     const bool z_smiertelnym = szczyt_krzywej >= d.smiertelne * widoczne_smiertelne;
     if (z_smiertelnym)
         gora = std::max(gora, d.smiertelne);
-    gora = std::max(gora * 1.1, 0.1);
+    // Room above the highest line and the curve for the labels.
+    gora = std::max(gora * 1.12, 0.05);
 
-    // About five steps of a round size on the concentration axis.
-    double krok = 2;
-    for (double k : {0.05, 0.1, 0.2, 0.25, 0.5, 1.0, 2.0}) {
-        if (gora / k <= 5) {
-            krok = k;
-            break;
-        }
-    }
-    while (gora / krok > 5)
-        krok *= 2;
-    y_max = std::ceil(gora / krok - 1e-9) * krok;
+    // Ticks at a round step, a label's height and as much again apart.
+    const QFontMetrics miara(os_czasu->labelsFont());
+    const PodzialkaStezenia os_y =
+        podzialka_stezenia(gora, int(wysokosc > 10 ? wysokosc : 300), miara.height() * 2 + 4);
+    y_max = os_y.gora;
+    for (const QString &etykieta : os_stezenia->categoriesLabels())
+        os_stezenia->remove(etykieta);
+    os_stezenia->setStartValue(0);
+    for (const Podzialka &p : os_y.podzialki)
+        os_stezenia->append(p.etykieta, p.minuta);
     os_stezenia->setRange(0, y_max);
-    os_stezenia->setTickCount(int(std::lround(y_max / krok)) + 1);
-    os_stezenia->setLabelFormat(krok < 0.1 ? QStringLiteral("%.2f") : QStringLiteral("%.1f"));
 
-    // Each line is labelled next to its middle point, towards the right end
-    // of the chart, where the curve is usually low.
-    const double x_etykiety = od + (do_ - od) * 0.75;
-    auto pozioma = [od, do_, x_etykiety](QLineSeries *s, double y) {
-        s->replace(QList<QPointF>{{od, y}, {x_etykiety, y}, {do_, y}});
-        s->setPointConfiguration(1, QXYSeries::PointConfiguration::LabelVisibility, true);
-    };
+    auto pozioma = [od, do_](QLineSeries *s, double y) { s->replace(QList<QPointF>{{od, y}, {do_, y}}); };
     pozioma(limit, d.limit);
     pozioma(prog_05, prog_nietrzezwosci);
     pozioma(smiertelne, d.smiertelne);
-    if (d.cel) {
-        cel->replace(QList<QPointF>{{*d.cel, 0}, {*d.cel, y_max * 0.9}, {*d.cel, y_max}});
-        cel->setPointConfiguration(1, QXYSeries::PointConfiguration::LabelVisibility, true);
-    }
+    if (d.cel)
+        cel->replace(QList<QPointF>{{*d.cel, 0}, {*d.cel, y_max}});
+
+    // The marks of the drinks stand on the time axis, clear of the curve:
+    // a point half a mark above 0.
+    const double pol_znacznika = napoje->markerSize() / 2 * y_max / std::max<qreal>(wysokosc, 1);
+    QList<QPointF> poczatki;
+    for (float m : d.poczatki_napojow)
+        poczatki.append(QPointF(m, pol_znacznika));
+    napoje->replace(poczatki);
 
     // Category labels must differ from each other, and a clock time comes
     // back every day: invisible zero-width spaces tell them apart.
     for (const QString &etykieta : os_czasu->categoriesLabels())
         os_czasu->remove(etykieta);
-    const QFontMetrics miara(os_czasu->labelsFont());
-    const int na_etykiete = miara.horizontalAdvance(QStringLiteral("Dzień 9")) + 12;
+    const int na_etykiete = miara.horizontalAdvance(QStringLiteral("Dzień 99")) + miara.averageCharWidth() * 2;
     const std::vector<Podzialka> podzialki =
         podzialki_czasu(od, do_, int(szerokosc > 10 ? szerokosc : 400), na_etykiete);
     os_czasu->setStartValue(od);
@@ -330,7 +342,167 @@ void WykresWynikow::przerysuj()
     os_czasu->setVisible(true);
     os_stezenia->setVisible(true);
     ustaw_gradient();
+    rozmiesc_etykiety_linii();
     rysowanie = false;
+}
+
+std::vector<std::vector<QPointF>> WykresWynikow::linie_wykresu() const
+{
+    std::vector<std::vector<QPointF>> linie;
+    for (QLineSeries *s : {krzywa, gora_pasa, limit, prog_05, smiertelne, cel}) {
+        const bool widoczna = s == gora_pasa ? pas->isVisible() : s->isVisible();
+        if (!widoczna || s->count() == 0)
+            continue;
+        std::vector<QPointF> linia;
+        linia.reserve(std::size_t(s->count()));
+        for (const QPointF &p : s->points())
+            linia.push_back(chart->mapToPosition(p, s));
+        linie.push_back(std::move(linia));
+    }
+    return linie;
+}
+
+void WykresWynikow::rozmiesc_etykiety_linii()
+{
+    const QLineSeries *linie[] = {limit, prog_05, smiertelne, cel};
+    std::vector<EtykietaLinii> etykiety;
+    std::vector<QGraphicsSimpleTextItem *> pokazane_podpisy;
+    for (std::size_t i = 0; i < podpisy.size(); ++i) {
+        QGraphicsSimpleTextItem *podpis = podpisy[i];
+        const QLineSeries *s = linie[i];
+        podpis->setVisible(s->isVisible() && s->count() > 0);
+        if (!podpis->isVisible())
+            continue;
+        EtykietaLinii e;
+        e.rozmiar = podpis->boundingRect().size();
+        e.pionowa = s == cel;
+        const QPointF punkt = chart->mapToPosition(s->at(0), const_cast<QLineSeries *>(s));
+        e.polozenie = e.pionowa ? punkt.x() : punkt.y();
+        etykiety.push_back(e);
+        pokazane_podpisy.push_back(podpis);
+    }
+    const std::vector<QRectF> miejsca = rozmiesc_etykiety(chart->plotArea(), etykiety, linie_wykresu());
+    for (std::size_t i = 0; i < miejsca.size(); ++i)
+        pokazane_podpisy[i]->setPos(miejsca[i].topLeft());
+}
+
+std::vector<WykresWynikow::Etykieta> WykresWynikow::etykiety() const
+{
+    std::vector<Etykieta> wynik;
+    for (const QGraphicsSimpleTextItem *podpis : podpisy)
+        if (podpis->isVisible())
+            wynik.push_back({podpis->text(), QRectF(podpis->pos(), podpis->boundingRect().size())});
+    return wynik;
+}
+
+QString WykresWynikow::opis_napoju(const QPointF &punkt) const
+{
+    if (!pokazane)
+        return QString();
+    // Drinks started at the same minute share a mark's place: all of them.
+    QStringList opisy;
+    const auto &napoje_ = pokazane->opis.napoje;
+    for (std::size_t k = 0; k < napoje_.size(); ++k) {
+        if (std::abs(double(napoje_[k].poczatek) - punkt.x()) > 0.5)
+            continue;
+        opisy << QStringLiteral("Napój %1: %2 ml, %3 % (%4)")
+                     .arg(k + 1)
+                     .arg(napoje_[k].ilosc)
+                     .arg(napoje_[k].zawartosc, 0, 'g', 6)
+                     .arg(dzien_i_godzina(napoje_[k].poczatek));
+    }
+    return opisy.join(QLatin1Char('\n'));
+}
+
+void WykresWynikow::pokaz_napoj(const QPointF &punkt, bool nad_znacznikiem)
+{
+    const QString tekst = nad_znacznikiem ? opis_napoju(punkt) : QString();
+    if (tekst.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(QCursor::pos(), tekst, widok);
+}
+
+QImage WykresWynikow::obraz(const QSizeF &rozmiar, qreal skala)
+{
+    // Paper is white: the chart is drawn in the light colours for it,
+    // whatever the desktop's theme, and set back afterwards.
+    const bool wlasna_paleta = widok->testAttribute(Qt::WA_SetPalette);
+    const QPalette paleta = widok->palette();
+    QPalette jasna = paleta;
+    jasna.setColor(QPalette::Base, Qt::white);
+    jasna.setColor(QPalette::Window, Qt::white);
+    jasna.setColor(QPalette::Text, Qt::black);
+    jasna.setColor(QPalette::WindowText, Qt::black);
+    widok->setPalette(jasna);
+
+    // Laid out for the size asked for, whatever the window's, and drawn
+    // from the chart's scene; the view gets its own size back after.
+    const QRectF geometria = chart->geometry();
+    chart->setGeometry(QRectF(QPointF(0, 0), rozmiar));
+    if (QGraphicsLayout *uklad = chart->layout())
+        uklad->activate();
+    przerysuj();
+
+    QImage wynik((rozmiar * skala).toSize(), QImage::Format_ARGB32_Premultiplied);
+    wynik.setDevicePixelRatio(skala);
+    wynik.fill(Qt::white);
+    {
+        QPainter malarz(&wynik);
+        malarz.setRenderHint(QPainter::Antialiasing);
+        chart->scene()->render(&malarz, QRectF(QPointF(0, 0), rozmiar), chart->geometry());
+    }
+
+    chart->setGeometry(geometria);
+    if (QGraphicsLayout *uklad = chart->layout())
+        uklad->activate();
+    // An empty palette gives the view back the one it inherits.
+    widok->setPalette(wlasna_paleta ? paleta : QPalette());
+    przerysuj();
+    return wynik;
+}
+
+QImage WykresWynikow::obraz_z_tytulem(int szerokosc)
+{
+    if (!pokazane)
+        return QImage();
+    // 800 logical pixels wide, the chart at 16:9, drawn at the scale that
+    // gives the width asked for.
+    constexpr qreal logiczna = 800;
+    const qreal skala = std::max<qreal>(1, szerokosc / logiczna);
+    const QImage wykres_ = obraz(QSizeF(logiczna, logiczna * 9 / 16), skala);
+
+    // The summary up to the sober line: the peak, the limits and the end.
+    QStringList linie = podsumowanie->text().split(QStringLiteral("<br>"));
+    qsizetype ile = linie.size();
+    for (qsizetype i = 0; i < linie.size(); ++i) {
+        if (linie[i].startsWith(QStringLiteral("Trzeźw"))) {
+            ile = i + 1;
+            break;
+        }
+    }
+    QTextDocument tekst;
+    QFont czcionka = podsumowanie->font();
+    czcionka.setPointSizeF(11);
+    tekst.setDefaultFont(czcionka);
+    tekst.setDocumentMargin(12);
+    tekst.setTextWidth(logiczna);
+    tekst.setHtml(QStringLiteral("<p style=\"font-size:14pt\"><b>Wyliczak – stężenie alkoholu we krwi</b></p>"
+                                 "<p>%1</p>")
+                      .arg(linie.first(ile).join(QStringLiteral("<br>"))));
+    const qreal wysokosc_tekstu = tekst.size().height();
+
+    QImage wynik(QSizeF(logiczna * skala, (wysokosc_tekstu + logiczna * 9 / 16) * skala).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    wynik.setDevicePixelRatio(skala);
+    wynik.fill(Qt::white);
+    QPainter malarz(&wynik);
+    malarz.setRenderHint(QPainter::Antialiasing);
+    QAbstractTextDocumentLayout::PaintContext kontekst;
+    kontekst.palette.setColor(QPalette::Text, Qt::black);
+    tekst.documentLayout()->draw(&malarz, kontekst);
+    malarz.drawImage(QPointF(0, wysokosc_tekstu), wykres_);
+    return wynik;
 }
 
 void WykresWynikow::ustaw_gradient()
@@ -411,6 +583,20 @@ void Form1::pokaz_wykres()
     dane.prog_nietrzezwosci = ui.comboBox_kraj->currentIndex() == kraj_polska;
     dane.smiertelne = ui.doubleSpinBox_dawka_smiertelna->value();
     dane.gramy = gramy_w_napojach(napoje + 1, liczba_napojow);
+    dane.kobieta = plec == 'k';
+    OpisImprezy &opis = dane.opis;
+    opis.kobieta = dane.kobieta;
+    opis.waga = ui.spinBox_waga->value();
+    opis.wzrost = ui.spinBox_wzrost->value();
+    opis.bmi = !ui.checkBox_bmi->isChecked();
+    opis.stala_szybkosc = ui.radioButton_stala_szybkosc->isChecked();
+    opis.promile_na_godzine = ui.doubleSpinBox_prom_na_godz->value();
+    opis.gramy_na_godzine = ui.doubleSpinBox_maxg_na_godz->value();
+    opis.kraj = ui.comboBox_kraj->currentText();
+    opis.limit = dane.limit;
+    for (int k = 1; k <= liczba_napojow; ++k)
+        opis.napoje.push_back(
+            {napoje[k]->ilosc, double(napoje[k]->zawartosc), napoje[k]->poczatek, napoje[k]->dl_picia});
     if (ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic))
         dane.cel = float(czas_w_minutach(ui.spinBox_czas_dzien_2->value(), ui.spinBox_czas_godz_2->value(),
                                          ui.spinBox_czas_min_2->value()));

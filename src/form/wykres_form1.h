@@ -2,8 +2,10 @@
 #define WYLICZAK_WYKRES_FORM1_H
 
 #include <QColor>
+#include <QImage>
 #include <QObject>
 #include <QPointF>
+#include <QRectF>
 
 #include <optional>
 #include <vector>
@@ -16,10 +18,10 @@ class QChart;
 class QChartView;
 class QCheckBox;
 class QFont;
+class QGraphicsSimpleTextItem;
 class QLabel;
 class QLineSeries;
 class QScatterSeries;
-class QValueAxis;
 
 // What one calculation hands over to the chart page.
 struct DaneWykresu
@@ -31,12 +33,15 @@ struct DaneWykresu
     double smiertelne = 4;                // life-threatening level, ‰
     double gramy = 0;                     // pure alcohol drunk
     std::optional<float> cel;             // sober-by time of the allowance page
+    bool kobieta = false;                 // the summary's words agree with the sex
+    OpisImprezy opis;                     // who drank what, for what leaves the program
 };
 
 // The "Wykres" page of the results: the summary, the chart of the curve with
 // the band between people, the check box of the band and its explanation.
 // The series carry object names (krzywa, pas, limit, prog_05,
-// smiertelne, napoje, cel) so the page can be looked at from outside.
+// smiertelne, napoje, cel) so the page can be looked at from outside. The
+// lines' labels are drawn beside them where nothing else is.
 class WykresWynikow : public QObject
 {
     Q_OBJECT
@@ -54,6 +59,26 @@ public:
 
     const std::optional<DaneWykresu> &dane() const { return pokazane; }
 
+    // The labels of the lines shown, with their rectangles in the chart's
+    // coordinates, and what stands in the plot area: the curve, the band's
+    // top edge and the lines, as polylines in the same coordinates.
+    struct Etykieta
+    {
+        QString tekst;
+        QRectF prostokat;
+    };
+    std::vector<Etykieta> etykiety() const;
+    std::vector<std::vector<QPointF>> linie_wykresu() const;
+    // The text shown on hovering the mark of a drink, empty for no mark there.
+    QString opis_napoju(const QPointF &punkt) const;
+
+    // The chart drawn for paper (light colours whatever the theme) at a
+    // logical size, `skala` device pixels to a logical one.
+    QImage obraz(const QSizeF &rozmiar, qreal skala);
+    // The chart as a picture on its own: a title and the summary's first
+    // lines above it, `szerokosc` pixels wide.
+    QImage obraz_z_tytulem(int szerokosc);
+
 protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
 
@@ -63,6 +88,8 @@ private:
     void ustaw_podsumowanie();
     void ustaw_gradient();
     void pokaz_podpowiedz(const QPointF &punkt, bool nad_krzywa);
+    void pokaz_napoj(const QPointF &punkt, bool nad_znacznikiem);
+    void rozmiesc_etykiety_linii();
     bool ciemny() const;
 
     QChartView *widok;
@@ -71,7 +98,7 @@ private:
     QLabel *opis;
     QChart *chart;
     QCategoryAxis *os_czasu;
-    QValueAxis *os_stezenia;
+    QCategoryAxis *os_stezenia;
     QLineSeries *krzywa;
     QLineSeries *gora_pasa;
     QLineSeries *dol_pasa;
@@ -81,6 +108,8 @@ private:
     QLineSeries *smiertelne;
     QLineSeries *cel;
     QScatterSeries *napoje;
+    // Labels of limit, prog_05, smiertelne and cel, in that order.
+    std::vector<QGraphicsSimpleTextItem *> podpisy;
 
     std::optional<DaneWykresu> pokazane;
     Pas krawedzie;

@@ -75,7 +75,7 @@ float usun_alkohol(float gramy, const ParametrySymulacji &p)
     if (p.stala_szybkosc)
         return float(gramy - double(p.szybkosc_usuwania) / minut_na_godzine);
     if (gramy < prog_zmiennego_modelu)
-        return float(gramy - stale_usuwanie);
+        return float(gramy - stale_usuwanie * p.skala_stalego);
     const double G = gramy;
     return float(G - p.maks_g_na_godz * G / (G + stala_polowy) / minut_na_godzine);
 }

@@ -41,6 +41,7 @@ struct ParametrySymulacji
     float szybkosc_usuwania = 0;    // g per hour, constant model
     bool stala_szybkosc = true;     // constant or variable elimination
     double maks_g_na_godz = 10;     // greatest rate of the variable model, g per hour
+    double skala_stalego = 1;       // the variable model's fixed removal below 5.8 g times this
     int co_ile_minut = 1;           // output interval of a writing run
     float poczatek = 0;             // start of the party
     float koniec = 0;               // end of absorption of the party
@@ -61,7 +62,8 @@ UdzialWchlaniania udzial_wchlaniania(double t, double f, double g, double h);
 
 // Alcohol left after one minute of elimination, before the floor at 0: the
 // constant rate, or the variable model (a fixed 5.8 g per hour below 5.8 g,
-// otherwise up to the greatest rate as the grams grow).
+// otherwise up to the greatest rate as the grams grow). The fixed amount is
+// scaled for another person of the chart's range, as the greatest rate is.
 float usun_alkohol(float gramy, const ParametrySymulacji &parametry);
 
 enum class KoniecSymulacji

@@ -17,11 +17,16 @@ QString liczba_ustawienia(double wartosc)
     return QString::number(wartosc, 'g', 6);
 }
 
-// A time of the range, with its day only when that differs from the day of
-// the value the range belongs to.
-QString czas_w_nawiasie(float minuta, float wzgledem)
+int dzien(float minuta)
 {
-    if (czas_wiersza(minuta).dzien == czas_wiersza(wzgledem).dzien)
+    return czas_wiersza(minuta).dzien;
+}
+
+// A time of a range: with its day when that differs from the day of the
+// range's other end or from that of the value the range belongs to.
+QString czas_w_nawiasie(float minuta, float drugi, float wzgledem)
+{
+    if (dzien(minuta) == dzien(drugi) && dzien(minuta) == dzien(wzgledem))
         return godzina_tabeli(minuta);
     return dzien_i_godzina(minuta);
 }
@@ -36,12 +41,14 @@ QString nawias_rozrzutu(const Zejscie &a, const Zejscie &b, float wzgledem)
         // One of them never gets above the threshold at all.
         const Zejscie &powyzej = a.powyzej ? a : b;
         return QStringLiteral(" (u części osób przez cały czas, u innych dopiero od %1)")
-            .arg(czas_w_nawiasie(*powyzej.od, wzgledem));
+            .arg(czas_w_nawiasie(*powyzej.od, *powyzej.od, wzgledem));
     }
     const float od = std::min(*a.od, *b.od);
     const float do_ = std::max(*a.od, *b.od);
+    if (od == do_)
+        return QStringLiteral(" (zwykle o %1)").arg(czas_w_nawiasie(od, od, wzgledem));
     return QStringLiteral(" (zwykle między %1 a %2)")
-        .arg(czas_w_nawiasie(od, wzgledem), czas_w_nawiasie(do_, wzgledem));
+        .arg(czas_w_nawiasie(od, do_, wzgledem), czas_w_nawiasie(do_, od, wzgledem));
 }
 
 QString nie_przed(const Krzywa &k)
@@ -49,11 +56,13 @@ QString nie_przed(const Krzywa &k)
     return QStringLiteral("nie przed: %1 (obliczenia przerwano)").arg(dzien_i_godzina(float(k.koniec())));
 }
 
-// The line about getting back to a threshold for good.
-QString linia_progu(const QString &nazwa, double prog, const DanePodsumowania &d)
+using ZejscieDo = Zejscie (*)(const Krzywa &, double);
+
+// The line about getting back below a threshold for good.
+QString linia_progu(const QString &nazwa, double prog, ZejscieDo zejscie, const DanePodsumowania &d)
 {
     const PrzebiegiWykresu &p = *d.przebiegi;
-    const Zejscie z = zejscie_do(p.srodek, prog);
+    const Zejscie z = zejscie(p.srodek, prog);
     const QString wartosc = nazwa.arg(liczba_ustawienia(prog));
     if (!z.powyzej)
         return QStringLiteral("Nie przekracza %1").arg(wartosc);
@@ -62,8 +71,33 @@ QString linia_progu(const QString &nazwa, double prog, const DanePodsumowania &d
         return linia + nie_przed(p.srodek);
     linia += dzien_i_godzina(*z.od);
     if (d.rozrzut)
-        linia += nawias_rozrzutu(zejscie_do(p.dolna, prog), zejscie_do(p.gorna, prog), *z.od);
+        linia += nawias_rozrzutu(zejscie(p.dolna, prog), zejscie(p.gorna, prog), *z.od);
     return linia;
+}
+
+// Liang–Barsky: whether the segment a–b meets the rectangle.
+bool odcinek_przecina(const QPointF &a, const QPointF &b, const QRectF &r)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -97,6 +131,7 @@ ParametrySymulacji inna_osoba(const ParametrySymulacji &parametry, double woda, 
     p.masa_wody = float(double(parametry.masa_wody) * woda);
     p.szybkosc_usuwania = float(double(parametry.szybkosc_usuwania) * woda * usuwanie);
     p.maks_g_na_godz = parametry.maks_g_na_godz * usuwanie;
+    p.skala_stalego = parametry.skala_stalego * usuwanie;
     return p;
 }
 
@@ -115,6 +150,23 @@ Zejscie zejscie_do(const Krzywa &krzywa, double prog)
     const auto &s = krzywa.stezenie;
     std::size_t i = s.size();
     while (i > 0 && !(double(s[i - 1]) > prog))
+        --i;
+    if (i == 0) {
+        z.od = krzywa.poczatek;
+        return z;
+    }
+    z.powyzej = true;
+    if (i < s.size())
+        z.od = float(double(krzywa.poczatek) + double(i));
+    return z;
+}
+
+Zejscie zejscie_ponizej_limitu(const Krzywa &krzywa, double limit)
+{
+    Zejscie z;
+    const auto &s = krzywa.stezenie;
+    std::size_t i = s.size();
+    while (i > 0 && !od_limitu(s[i - 1], limit))
         --i;
     if (i == 0) {
         z.od = krzywa.poczatek;
@@ -173,28 +225,40 @@ QString podsumowanie_html(const DanePodsumowania &d)
     }
     linie << QStringLiteral("Najwyższe stężenie: <b>%1 ‰</b> (%2)")
                  .arg(trzy_miejsca(s.stezenie), dzien_i_godzina(s.minuta));
-    linie << linia_progu(QStringLiteral("limitu %1 ‰"), d.limit, d);
+    // With no alcohol allowed at all, the sober line says when it is gone.
+    if (d.limit > 0)
+        linie << linia_progu(QStringLiteral("limitu %1 ‰"), d.limit, zejscie_ponizej_limitu, d);
+    // Polish law: "stan nietrzeźwości" is above 0.5 ‰, so 0.5 itself is below.
     if (d.prog_nietrzezwosci)
-        linie << linia_progu(QStringLiteral("%1 ‰ (stan nietrzeźwości)"), prog_nietrzezwosci, d);
+        linie << linia_progu(QStringLiteral("%1 ‰ (stan nietrzeźwości)"), prog_nietrzezwosci, zejscie_do, d);
 
+    const QString trzezwy_slowo = d.kobieta ? QStringLiteral("Trzeźwa") : QStringLiteral("Trzeźwy");
     const Zejscie trzezwy = zejscie_do(p.srodek, 0);
     if (!trzezwy.powyzej) {
-        linie << QStringLiteral("Trzeźwy przez cały czas");
+        linie << trzezwy_slowo + QStringLiteral(" przez cały czas");
     } else if (!trzezwy.od) {
-        linie << QStringLiteral("Trzeźwy od: ") + nie_przed(p.srodek);
+        linie << trzezwy_slowo + QStringLiteral(" od: ") + nie_przed(p.srodek);
     } else {
-        QString linia = QStringLiteral("Trzeźwy od: <b>%1</b>").arg(dzien_i_godzina(*trzezwy.od));
+        QString linia = trzezwy_slowo + QStringLiteral(" od: <b>%1</b>").arg(dzien_i_godzina(*trzezwy.od));
         if (d.rozrzut)
             linia += nawias_rozrzutu(zejscie_do(p.dolna, 0), zejscie_do(p.gorna, 0), *trzezwy.od);
         linie << linia;
     }
 
-    linie << QStringLiteral("Czysty alkohol: %1 g (%2 porcji po 10 g); w wydychanym powietrzu najwyżej "
-                            "%3 mg/dm³")
-                 .arg(trzy_miejsca(d.gramy), trzy_miejsca(d.gramy / gramy_porcji_standardowej),
-                      trzy_miejsca(double(s.stezenie) * wydech_na_promil));
+    linie << gramy_i_porcje(d.gramy) + QStringLiteral("; w wydychanym powietrzu najwyżej %1 mg/dm³")
+                                           .arg(trzy_miejsca(double(s.stezenie) * wydech_na_promil));
     linie << QStringLiteral("<i>To szacunek, a nie pozwolenie na jazdę.</i>");
     return linie.join(QStringLiteral("<br>"));
+}
+
+QString gramy_i_porcje(double gramy)
+{
+    // Whole portions; under one, a tenth, and never "0".
+    const double porcje = gramy / gramy_porcji_standardowej;
+    const QString ile = porcje >= 0.95 ? QString::number(std::lround(porcje))
+                                       : QString::number(std::max(porcje, 0.1), 'f', 1);
+    return QStringLiteral("Czysty alkohol: %1 g (ok. %2 porcji standardowych (po 10 g))")
+        .arg(QString::number(gramy, 'f', 1), ile);
 }
 
 std::vector<QPointF> punkty_kolumn(const Krzywa &krzywa, double od, double do_, int kolumny)
@@ -261,8 +325,7 @@ Pas pas_rozrzutu(const PrzebiegiWykresu &p)
 
 std::vector<Podzialka> podzialki_czasu(double od, double do_, int szerokosc, int na_etykiete)
 {
-    static const double kroki[] = {10,  15,   30,   60,   120,   180,   240,  360,
-                                   720, 1440, 2880, 4320, 10080, 20160, 43200};
+    static const double kroki[] = {60, 120, 180, 240, 360, 720, 1440, 2880, 4320, 10080, 20160, 43200};
     const double zakres = do_ - od;
     const double najwiecej = std::max(1, szerokosc / std::max(na_etykiete, 1));
     double krok = kroki[std::size(kroki) - 1];
@@ -288,4 +351,153 @@ std::vector<Podzialka> podzialki_czasu(double od, double do_, int szerokosc, int
         podzialki.push_back({m, etykieta});
     }
     return podzialki;
+}
+
+PodzialkaStezenia podzialka_stezenia(double najwyzej, int wysokosc, int na_etykiete)
+{
+    const long najwiecej =
+        std::clamp(long(wysokosc / std::max(na_etykiete, 1)), 1L, long(najwiecej_podzialek_stezenia));
+    const double szczyt_osi = std::max(najwyzej, 1e-3);
+    PodzialkaStezenia w;
+    // Steps of m / 10^k for k > 0, so 0.25 and 0.1 are the doubles nearest
+    // to the decimal numbers; m × 10^k otherwise.
+    double mantysa = 1;
+    int potega = -3;
+    long n = 0;
+    for (; potega <= 6; ++potega) {
+        bool jest = false;
+        for (double m : {1.0, 2.0, 2.5, 5.0}) {
+            if (m == 2.5 && potega >= 0)
+                continue;
+            const double krok = potega < 0 ? m / std::pow(10.0, -potega) : m * std::pow(10.0, potega);
+            n = std::max(1L, long(std::ceil(szczyt_osi / krok - 1e-9)));
+            if (n <= najwiecej) {
+                mantysa = m;
+                jest = true;
+                break;
+            }
+        }
+        if (jest)
+            break;
+    }
+    auto wartosc = [mantysa, potega](long i) {
+        return potega < 0 ? double(i) * mantysa / std::pow(10.0, -potega)
+                          : double(i) * mantysa * std::pow(10.0, potega);
+    };
+    w.krok = wartosc(1);
+    w.gora = wartosc(n);
+    // Decimals of the step: two for 0.25, one for 0.5, three for 0.025.
+    int miejsca = std::max(0, -potega);
+    if (mantysa == 2.5)
+        ++miejsca;
+    for (long i = 0; i <= n; ++i) {
+        const double v = wartosc(i);
+        w.podzialki.push_back({v, QString::number(v, 'f', miejsca)});
+    }
+    return w;
+}
+
+bool linia_przecina(const std::vector<QPointF> &linia, const QRectF &r)
+{
+    if (linia.empty())
+        return false;
+    if (linia.size() == 1)
+        return r.contains(linia.front());
+    // The polylines run from left to right: only the segments over the
+    // rectangle's columns can meet it.
+    auto i = std::lower_bound(linia.begin(), linia.end(), r.left(),
+                              [](const QPointF &p, double x) { return p.x() < x; });
+    if (i != linia.begin())
+        --i;
+    for (; i + 1 != linia.end(); ++i) {
+        if (i->x() > r.right())
+            break;
+        if (odcinek_przecina(*i, *(i + 1), r))
+            return true;
+    }
+    return false;
+}
+
+std::vector<QRectF> rozmiesc_etykiety(const QRectF &obszar, const std::vector<EtykietaLinii> &etykiety,
+                                      const std::vector<std::vector<QPointF>> &przeszkody)
+{
+    constexpr double odstep = 3;  // from the label's own line
+    constexpr double margines = 2;  // kept free around a label
+    constexpr double co_ile = 3;  // pixels between the places tried
+    std::vector<QRectF> wynik;
+    wynik.reserve(etykiety.size());
+    for (const EtykietaLinii &e : etykiety) {
+        const double w = e.rozmiar.width();
+        const double h = e.rozmiar.height();
+        auto kolizje = [&](const QRectF &r) {
+            int ile = 0;
+            const QRectF szerszy = r.adjusted(-margines, -margines, margines, margines);
+            for (const QRectF &inny : wynik)
+                ile += szerszy.intersects(inny) ? 1 : 0;
+            for (const auto &linia : przeszkody)
+                ile += linia_przecina(linia, szerszy) ? 1 : 0;
+            return ile;
+        };
+        std::vector<QRectF> miejsca;
+        if (!e.pionowa) {
+            for (double x = obszar.right() - w - margines; x >= obszar.left(); x -= co_ile) {
+                miejsca.emplace_back(x, e.polozenie - odstep - h, w, h);
+                miejsca.emplace_back(x, e.polozenie + odstep, w, h);
+            }
+        } else {
+            for (double y = obszar.top() + margines; y + h <= obszar.bottom(); y += co_ile) {
+                miejsca.emplace_back(e.polozenie + odstep, y, w, h);
+                miejsca.emplace_back(e.polozenie - odstep - w, y, w, h);
+            }
+        }
+        QRectF najlepsze;
+        int najmniej = -1;
+        for (const QRectF &r : miejsca) {
+            if (!obszar.contains(r))
+                continue;
+            const int k = kolizje(r);
+            if (najmniej < 0 || k < najmniej) {
+                najlepsze = r;
+                najmniej = k;
+                if (k == 0)
+                    break;
+            }
+        }
+        if (najmniej < 0) {
+            // Not even room in the plot area: beside the line at its start.
+            najlepsze = e.pionowa ? QRectF(e.polozenie + odstep, obszar.top(), w, h)
+                                  : QRectF(obszar.left(), e.polozenie - odstep - h, w, h);
+        }
+        wynik.push_back(najlepsze);
+    }
+    return wynik;
+}
+
+QString opis_imprezy_html(const OpisImprezy &o)
+{
+    QStringList linie;
+    linie << QStringLiteral("<b>Kto pił i co</b>");
+    linie << QStringLiteral("%1, waga %2 kg, wzrost %3 cm, współczynnik BMI %4")
+                 .arg(o.kobieta ? QStringLiteral("Kobieta") : QStringLiteral("Mężczyzna"))
+                 .arg(o.waga)
+                 .arg(o.wzrost)
+                 .arg(o.bmi ? QStringLiteral("uwzględniony") : QStringLiteral("nieuwzględniony"));
+    if (o.stala_szybkosc)
+        linie << QStringLiteral("Usuwanie alkoholu: stała szybkość, %1 ‰ na godzinę")
+                     .arg(liczba_ustawienia(o.promile_na_godzine));
+    else
+        linie << QStringLiteral("Usuwanie alkoholu: zmienna szybkość, najwyżej %1 g na godzinę")
+                     .arg(liczba_ustawienia(o.gramy_na_godzine));
+    linie << QStringLiteral("Kraj: %1, dopuszczalne stężenie %2 ‰")
+                 .arg(o.kraj.toHtmlEscaped(), liczba_ustawienia(o.limit));
+    linie << QStringLiteral("Napoje (%1):").arg(o.napoje.size());
+    for (std::size_t k = 0; k < o.napoje.size(); ++k) {
+        const OpisNapoju &n = o.napoje[k];
+        linie << QStringLiteral("%1. %2 ml, %3 %, od %4, pity %5 min")
+                     .arg(k + 1)
+                     .arg(n.ilosc)
+                     .arg(liczba_ustawienia(n.zawartosc), dzien_i_godzina(n.poczatek))
+                     .arg(n.dl_picia);
+    }
+    return linie.join(QStringLiteral("<br>"));
 }

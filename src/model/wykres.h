@@ -2,6 +2,8 @@
 #define WYLICZAK_WYKRES_H
 
 #include <QPointF>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -31,7 +33,7 @@ Krzywa krzywa_stezenia(Napoj *const *lista, int liczba, ParametrySymulacji param
 
 // How much one person differs from another drinking the same: body water by
 // this share, and the elimination rate (‰ per hour of the constant model, the
-// greatest rate of the variable one) by that one.
+// whole elimination of the variable one) by that one.
 constexpr double rozrzut_wody = 0.10;
 constexpr double rozrzut_usuwania = 0.25;
 
@@ -59,6 +61,9 @@ struct Zejscie
                               // none when it is still above where the run ends
 };
 Zejscie zejscie_do(const Krzywa &krzywa, double prog);
+// The same for the driving limit by the table's rule: a minute right at the
+// limit is red in the table, so it counts as above.
+Zejscie zejscie_ponizej_limitu(const Krzywa &krzywa, double limit);
 
 struct Szczyt
 {
@@ -79,6 +84,7 @@ struct DanePodsumowania
     double smiertelne = 4;            // life-threatening level, ‰
     double gramy = 0;                 // pure alcohol drunk
     bool rozrzut = true;              // with the range between people in brackets
+    bool kobieta = false;             // the words agree with the drinker's sex
     QString kolor_ostrzezenia = QStringLiteral("red");
 };
 
@@ -90,6 +96,10 @@ constexpr double wydech_na_promil = 0.5;
 constexpr double gramy_porcji_standardowej = 10;
 
 QString podsumowanie_html(const DanePodsumowania &dane);
+
+// "Czysty alkohol: 90.9 g (ok. 9 porcji standardowych (po 10 g))" without
+// the breath: the grams with one decimal and the portions rounded.
+QString gramy_i_porcje(double gramy);
 
 // "dzień 2, 04:10".
 QString dzien_i_godzina(float minuta);
@@ -116,6 +126,67 @@ struct Podzialka
     double minuta;
     QString etykieta;
 };
+// Ticks are whole hours or whole days apart.
 std::vector<Podzialka> podzialki_czasu(double od, double do_, int szerokosc, int na_etykiete);
+
+// Grid of the concentration axis from 0: a round step (1, 2, 2.5 or 5 times
+// a power of ten, no 2.5 from 1 ‰ on) with at least `najwyzej` under the top
+// tick, at most as many ticks as fit into `wysokosc` pixels with `na_etykiete`
+// pixels for each (and no more steps than `najwiecej_podzialek_stezenia`),
+// and labels that print each tick's exact value with the step's decimals
+// ("0.25", "0.50").
+constexpr int najwiecej_podzialek_stezenia = 12;
+struct PodzialkaStezenia
+{
+    double krok = 1;
+    double gora = 1;  // the top tick, a whole number of steps
+    std::vector<Podzialka> podzialki;
+};
+PodzialkaStezenia podzialka_stezenia(double najwyzej, int wysokosc, int na_etykiete);
+
+// A label of a line across the plot area: horizontal at the pixel row
+// `polozenie`, or vertical at the pixel column.
+struct EtykietaLinii
+{
+    QSizeF rozmiar;
+    double polozenie = 0;
+    bool pionowa = false;
+};
+
+// Rectangles of the labels in the plot area `obszar` (pixels, y downwards),
+// each beside its own line: above or below a horizontal one, left or right
+// of a vertical one, a few pixels off it. No two of them meet, and none
+// meets any of the polylines `przeszkody` (the curve, the band's top edge,
+// the lines themselves). A horizontal line's label goes as far right as it
+// can, where the curve is usually low; a vertical one's as high as it can.
+// Where no place is free, the one that meets the fewest others is taken.
+std::vector<QRectF> rozmiesc_etykiety(const QRectF &obszar, const std::vector<EtykietaLinii> &etykiety,
+                                      const std::vector<std::vector<QPointF>> &przeszkody);
+
+// Whether a polyline meets a rectangle (pixels).
+bool linia_przecina(const std::vector<QPointF> &linia, const QRectF &prostokat);
+
+// Who and what the results are about, for a printout to stand on its own.
+struct OpisNapoju
+{
+    int ilosc = 0;         // ml
+    double zawartosc = 0;  // % by volume
+    float poczatek = 0;    // minute of the party
+    int dl_picia = 1;      // minutes
+};
+struct OpisImprezy
+{
+    bool kobieta = false;
+    int waga = 0;    // kg
+    int wzrost = 0;  // cm
+    bool bmi = true;
+    bool stala_szybkosc = true;
+    double promile_na_godzine = 0.12;  // constant model
+    double gramy_na_godzine = 10;      // greatest rate of the variable model
+    QString kraj;
+    double limit = 0.2;
+    std::vector<OpisNapoju> napoje;
+};
+QString opis_imprezy_html(const OpisImprezy &opis);
 
 #endif
