@@ -552,6 +552,7 @@ void TestWykres::etykiety_linii_data()
 {
     QTest::addColumn<std::vector<EtykietaLinii>>("etykiety");
     QTest::addColumn<std::vector<std::vector<QPointF>>>("przeszkody");
+    QTest::addColumn<bool>("miejsce");  // room for all of them; otherwise the last has none
 
     const QRectF obszar(40, 10, 600, 300);
     const QSizeF napis(90, 14);
@@ -559,12 +560,14 @@ void TestWykres::etykiety_linii_data()
     QTest::newRow("szczyt po prawej")
         << std::vector<EtykietaLinii>{{napis, 250, false}, {napis, 200, false}}
         << std::vector<std::vector<QPointF>>{szczyty(obszar, {{590, 30}}), pozioma(obszar, 250),
-                                             pozioma(obszar, 200)};
+                                             pozioma(obszar, 200)}
+        << true;
     // The limit and 0.5 lines 6 px apart, the sober-by line through both.
     QTest::newRow("linie blisko siebie, cel w poprzek")
         << std::vector<EtykietaLinii>{{napis, 280, false}, {napis, 274, false}, {napis, 560, true}}
         << std::vector<std::vector<QPointF>>{szczyty(obszar, {{200, 60}}), pozioma(obszar, 280),
-                                             pozioma(obszar, 274), {{560, 10}, {560, 310}}};
+                                             pozioma(obszar, 274), {{560, 10}, {560, 310}}}
+        << true;
     // Ten days of peaks all across the chart, each over the limit; the
     // chart leaves room right of the last one, as the page does.
     std::vector<QPointF> dziesiec;
@@ -573,24 +576,34 @@ void TestWykres::etykiety_linii_data()
     QTest::newRow("dziesięć dni")
         << std::vector<EtykietaLinii>{{napis, 260, false}, {napis, 230, false}, {napis, 25, false}}
         << std::vector<std::vector<QPointF>>{szczyty(obszar, dziesiec), pozioma(obszar, 260), pozioma(obszar, 230),
-                                             pozioma(obszar, 25)};
+                                             pozioma(obszar, 25)}
+        << true;
     // The band's top edge higher than the curve.
     QTest::newRow("pas nad krzywą")
         << std::vector<EtykietaLinii>{{napis, 240, false}, {napis, 300, true}}
         << std::vector<std::vector<QPointF>>{szczyty(obszar, {{500, 100}}), szczyty(obszar, {{520, 40}}),
-                                             pozioma(obszar, 240), {{300, 10}, {300, 310}}};
+                                             pozioma(obszar, 240), {{300, 10}, {300, 310}}}
+        << true;
+    // A saw across the whole plot area leaves no room for the second label.
+    std::vector<QPointF> pila;
+    for (int x = 40; x <= 640; x += 20)
+        pila.emplace_back(x, (x / 20) % 2 ? 15 : 305);
+    QTest::newRow("bez miejsca") << std::vector<EtykietaLinii>{{napis, 12, false}, {napis, 150, false}}
+                                 << std::vector<std::vector<QPointF>>{pila, pozioma(obszar, 150)} << false;
     // A large font: labels of 200 × 40 px.
     const QSizeF duzy(200, 40);
     QTest::newRow("duża czcionka")
         << std::vector<EtykietaLinii>{{duzy, 250, false}, {duzy, 200, false}, {duzy, 150, false}, {duzy, 400, true}}
         << std::vector<std::vector<QPointF>>{szczyty(obszar, {{300, 120}}), pozioma(obszar, 250),
-                                             pozioma(obszar, 200), pozioma(obszar, 150), {{400, 10}, {400, 310}}};
+                                             pozioma(obszar, 200), pozioma(obszar, 150), {{400, 10}, {400, 310}}}
+        << true;
 }
 
 void TestWykres::etykiety_linii()
 {
     QFETCH(std::vector<EtykietaLinii>, etykiety);
     QFETCH(std::vector<std::vector<QPointF>>, przeszkody);
+    QFETCH(bool, miejsce);
     const QRectF obszar(40, 10, 600, 300);
     const std::vector<QRectF> r = rozmiesc_etykiety(obszar, etykiety, przeszkody);
     QCOMPARE(r.size(), etykiety.size());
@@ -598,6 +611,12 @@ void TestWykres::etykiety_linii()
         return QStringLiteral("(%1, %2 %3×%4)").arg(x.x()).arg(x.y()).arg(x.width()).arg(x.height());
     };
     for (std::size_t i = 0; i < r.size(); ++i) {
+        if (!miejsce) {
+            // No room at all: not drawn.
+            QVERIFY2(r[i].isNull() || i + 1 < r.size(), qPrintable(tekst(r[i])));
+            if (r[i].isNull())
+                continue;
+        }
         QVERIFY2(obszar.contains(r[i]), qPrintable(tekst(r[i])));
         QCOMPARE(r[i].size(), etykiety[i].rozmiar);
         // Beside its own line, a few pixels off it.

@@ -1,4 +1,5 @@
 #include <QAbstractSeries>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -6,11 +7,14 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScatterSeries>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -129,6 +133,12 @@ private slots:
     void punkty_wykresu();
     void podpowiedz_nad_krzywa();
     void czcionka_wynikow();
+    void znaczniki_napojow();
+    void etykiety_linii_data();
+    void etykiety_linii();
+    void osie_data();
+    void osie();
+    void granica_limitu_jak_w_tabeli();
 
 private:
     template <typename T>
@@ -593,6 +603,275 @@ void TestWykresFormularz::czcionka_wynikow()
     auto *chart = w<QChartView>("chartView_wykres")->chart();
     for (QAbstractAxis *os : chart->axes())
         QCOMPARE(os->labelsFont().pointSizeF(), 16 * 0.8);
+}
+
+// One mark per drink, the first at the chart's first minute too, standing
+// on the time axis, with the drink's number and amount on hovering it.
+void TestWykresFormularz::znaczniki_napojow()
+{
+    formularz->show();
+    w<QTabWidget>("tabWidget_2")->setCurrentWidget(w<QWidget>("tab_wykres"));
+    QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
+    przygotuj(QStringLiteral("przyklad"));
+    klik("pushButton_kasuj");
+    // Two drinks at the same minute as the first, which opens the party.
+    const Impreza impreza{{1, 20, 0, 500, 5.6, 40}, {1, 20, 0, 50, 40, 1},  {1, 21, 0, 150, 12, 20},
+                          {1, 21, 30, 50, 40, 1},  {1, 21, 45, 50, 40, 1}, {1, 22, 0, 330, 5, 30}};
+    dodaj(impreza);
+    klik("pushButton_oblicz");
+    QTest::qWait(50);
+
+    auto *chart = w<QChartView>("chartView_wykres")->chart();
+    auto *znaczniki = qobject_cast<QScatterSeries *>(seria("napoje"));
+    QVERIFY(znaczniki->isVisible());
+    QCOMPARE(znaczniki->count(), int(impreza.size()));
+    auto *os = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).constFirst());
+    auto *wykres = formularz->findChild<WykresWynikow *>();
+    const QRectF obszar = chart->plotArea();
+    const Krzywa &k = dane().przebiegi.srodek;
+    for (int i = 0; i < znaczniki->count(); ++i) {
+        const QPointF p = znaczniki->at(i);
+        QCOMPARE(p.x(), double(impreza[i].godzina * 60 + impreza[i].minuta));
+        // Inside the axis, the first one at the curve's first minute as well.
+        QVERIFY2(p.x() > os->min() && p.x() < os->max(), qPrintable(QString::number(p.x())));
+        // The whole mark above the axis and within the plot area, clear of
+        // the curve's rising stretch: its centre half a mark above 0.
+        const QPointF piksel = chart->mapToPosition(p, znaczniki);
+        QVERIFY2(std::abs(obszar.bottom() - znaczniki->markerSize() / 2 - piksel.y()) < 1.5,
+                 qPrintable(QString::number(piksel.y())));
+        QVERIFY(piksel.x() - znaczniki->markerSize() / 2 >= obszar.left());
+        // Hovering it names the drink by its number and amount, and every
+        // drink started at that minute.
+        const QString opis = wykres->opis_napoju(p);
+        QVERIFY2(opis.contains(QStringLiteral("Napój %1: %2 ml, ").arg(i + 1).arg(impreza[i].ml)), qPrintable(opis));
+        QCOMPARE(opis.count(QStringLiteral("Napój ")), i < 2 ? 2 : 1);
+    }
+    QVERIFY(k.w_minucie(20 * 60) == 0);
+    emit znaczniki->hovered(znaczniki->at(2), true);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Napój 3: 150 ml, 12 % (dzień 1, 21:00)"));
+    emit znaczniki->hovered(znaczniki->at(2), false);
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void TestWykresFormularz::etykiety_linii_data()
+{
+    QTest::addColumn<QString>("impreza");
+    QTest::addColumn<int>("czcionka");
+    QTest::addColumn<QSize>("okno");
+    for (const char *impreza : {"polnoc", "dziesiec_dni", "cel", "wodka"}) {
+        for (int czcionka : {8, 12, 20}) {
+            QTest::addRow("%s, %d pt, 754×690", impreza, czcionka) << impreza << czcionka << QSize(754, 690);
+            QTest::addRow("%s, %d pt, 1200×900", impreza, czcionka) << impreza << czcionka << QSize(1200, 900);
+        }
+    }
+}
+
+// The labels of the lines are beside their lines, never on one another, on
+// the curve, the band's top edge or another line.
+void TestWykresFormularz::etykiety_linii()
+{
+    QFETCH(QString, impreza);
+    QFETCH(int, czcionka);
+    QFETCH(QSize, okno);
+    wpisz(spin("spinBox_cz_wy_wi"), QString::number(czcionka));
+    klik("pushButton_ok_wy");
+    formularz->resize(okno);
+    formularz->show();
+    w<QTabWidget>("tabWidget_2")->setCurrentWidget(w<QWidget>("tab_wykres"));
+    QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
+    przygotuj(QStringLiteral("przyklad"));
+    klik("pushButton_kasuj");
+    if (impreza == QLatin1String("dziesiec_dni")) {
+        // A peak over the limit every evening for ten days.
+        Impreza dni;
+        for (int dzien = 1; dzien <= 10; ++dzien)
+            dni.append({dzien, 20, 0, 1000, 5.6, 120});
+        dodaj(dni);
+    } else if (impreza == QLatin1String("wodka")) {
+        // Half a litre of vodka within an hour: the life-threatening line too.
+        dodaj({{1, 20, 0, 500, 40, 60}});
+    } else {
+        dodaj({{1, 21, 0, 500, 5.6, 40}, {1, 22, 0, 150, 12, 20}, {1, 22, 30, 50, 40, 1}, {2, 0, 15, 500, 5.6, 40}});
+    }
+    if (impreza == QLatin1String("cel")) {
+        w<QTabWidget>("tabWidget_3")->setCurrentIndex(1);
+        spin("spinBox_czas_dzien_2")->setValue(2);
+        spin("spinBox_czas_godz_2")->setValue(9);
+        spin("spinBox_czas_min_2")->setValue(0);
+    }
+    klik("pushButton_oblicz");
+    QTest::qWait(50);
+
+    auto *wykres = formularz->findChild<WykresWynikow *>();
+    QVERIFY(wykres->dane());
+    auto *chart = w<QChartView>("chartView_wykres")->chart();
+    const QRectF obszar = chart->plotArea();
+    const std::vector<WykresWynikow::Etykieta> etykiety = wykres->etykiety();
+    const std::vector<std::vector<QPointF>> linie = wykres->linie_wykresu();
+    if (!qEnvironmentVariableIsEmpty("ZRZUT_ETYKIET"))
+        w<QChartView>("chartView_wykres")->grab().save(QStringLiteral("/tmp/z25/%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
+    // Every line shown is named: by its label or, with no room beside it,
+    // in the legend, which names nothing else.
+    QStringList nazwane;
+    for (const WykresWynikow::Etykieta &e : etykiety)
+        nazwane << e.tekst;
+    QStringList w_legendzie;
+    for (QLegendMarker *znacznik : chart->legend()->markers())
+        if (znacznik->isVisible() && chart->legend()->isVisible())
+            w_legendzie << znacznik->label();
+    for (const char *nazwa : {"limit", "prog_05", "smiertelne", "cel"}) {
+        const QAbstractSeries *s = seria(nazwa);
+        QCOMPARE(s->isVisible() ? 1 : 0, nazwane.count(s->name()) + w_legendzie.count(s->name()));
+    }
+    QCOMPARE(nazwane.size() + w_legendzie.size(),
+             impreza == QLatin1String("cel") || impreza == QLatin1String("wodka") ? 3 : 2);
+    // At the usual sizes the chart has room beside the lines of an evening.
+    if (czcionka <= 12 && (impreza == QLatin1String("polnoc") || impreza == QLatin1String("cel")))
+        QVERIFY2(w_legendzie.isEmpty(), qPrintable(w_legendzie.join(QLatin1Char(','))));
+    auto opis = [](const WykresWynikow::Etykieta &e) {
+        return QStringLiteral("%1 (%2, %3 %4×%5)")
+            .arg(e.tekst)
+            .arg(e.prostokat.x())
+            .arg(e.prostokat.y())
+            .arg(e.prostokat.width())
+            .arg(e.prostokat.height());
+    };
+    for (std::size_t i = 0; i < etykiety.size(); ++i) {
+        const WykresWynikow::Etykieta &e = etykiety[i];
+        QVERIFY2(obszar.contains(e.prostokat), qPrintable(opis(e)));
+        for (std::size_t j = 0; j < i; ++j)
+            QVERIFY2(!e.prostokat.intersects(etykiety[j].prostokat), qPrintable(opis(e) + " " + opis(etykiety[j])));
+        for (const auto &linia : linie)
+            QVERIFY2(!linia_przecina(linia, e.prostokat), qPrintable(opis(e)));
+        // Next to its own line.
+        const char *nazwa = e.tekst.startsWith(QStringLiteral("limit"))        ? "limit"
+                            : e.tekst.startsWith(QStringLiteral("nietrzeźwość")) ? "prog_05"
+                            : e.tekst.startsWith(QStringLiteral("zagrożenie"))   ? "smiertelne"
+                                                                                : "cel";
+        auto *linia = qobject_cast<QLineSeries *>(seria(nazwa));
+        QCOMPARE(linia->name(), e.tekst);
+        const QPointF p = chart->mapToPosition(linia->at(0), linia);
+        const double odleglosc =
+            qstrcmp(nazwa, "cel") == 0
+                ? std::min(std::abs(e.prostokat.left() - p.x()), std::abs(e.prostokat.right() - p.x()))
+                : std::min(std::abs(e.prostokat.top() - p.y()), std::abs(e.prostokat.bottom() - p.y()));
+        QVERIFY2(odleglosc <= 4, qPrintable(opis(e)));
+    }
+}
+
+void TestWykresFormularz::osie_data()
+{
+    QTest::addColumn<int>("czcionka");
+    QTest::addColumn<QString>("impreza");
+    for (int czcionka : {8, 10, 14, 20, 30, 45, 99}) {
+        QTest::addRow("%d pt, mało", czcionka) << czcionka << "malo";
+        QTest::addRow("%d pt, przez północ", czcionka) << czcionka << "polnoc";
+        QTest::addRow("%d pt, dużo", czcionka) << czcionka << "duzo";
+    }
+}
+
+// The axes at every font size the settings allow: the results' font, ticks
+// at round steps far enough apart for their labels, each label its tick's
+// exact value.
+void TestWykresFormularz::osie()
+{
+    QFETCH(int, czcionka);
+    QFETCH(QString, impreza);
+    wpisz(spin("spinBox_cz_wy_wi"), QString::number(czcionka));
+    klik("pushButton_ok_wy");
+    formularz->resize(900, 800);
+    formularz->show();
+    w<QTabWidget>("tabWidget_2")->setCurrentWidget(w<QWidget>("tab_wykres"));
+    QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
+    przygotuj(QStringLiteral("przyklad"));
+    klik("pushButton_kasuj");
+    if (impreza == QLatin1String("malo"))
+        dodaj({{1, 20, 0, 200, 2.5, 30}});
+    else if (impreza == QLatin1String("polnoc"))
+        dodaj({{1, 21, 0, 500, 5.6, 40}, {1, 22, 0, 150, 12, 20}, {2, 0, 15, 500, 5.6, 40}});
+    else
+        dodaj({{1, 18, 0, 700, 40, 240}, {1, 23, 0, 500, 40, 120}});
+    klik("pushButton_oblicz");
+    QTest::qWait(50);
+
+    auto *chart = w<QChartView>("chartView_wykres")->chart();
+    const QFont wynikow = w<QTextBrowser>("textBrowser_wynik")->font();
+    const QRectF obszar = chart->plotArea();
+    for (QAbstractAxis *a : chart->axes()) {
+        auto *os = qobject_cast<QCategoryAxis *>(a);
+        QVERIFY(os);
+        QCOMPARE(QFontInfo(os->labelsFont()).family(), QFontInfo(wynikow).family());
+        const QFontMetricsF miara(os->labelsFont());
+        const QStringList etykiety = os->categoriesLabels();
+        QVERIFY(etykiety.size() >= 2 || (a->orientation() == Qt::Horizontal && etykiety.size() >= 1));
+        std::vector<double> wartosci;
+        for (const QString &e : etykiety)
+            wartosci.push_back(os->endValue(e));
+        for (std::size_t i = 1; i < wartosci.size(); ++i) {
+            const double krok = wartosci[i] - wartosci[i - 1];
+            QCOMPARE(krok, wartosci[1] - wartosci[0]);
+            // In pixels the ticks leave room for a label between them.
+            const double piksele = a->orientation() == Qt::Vertical
+                                       ? obszar.height() * krok / (os->max() - os->min())
+                                       : obszar.width() * krok / (os->max() - os->min());
+            const double potrzeba = a->orientation() == Qt::Vertical
+                                        ? miara.height()
+                                        : miara.horizontalAdvance(etykiety[qsizetype(i)].trimmed());
+            QVERIFY2(piksele >= potrzeba, qPrintable(QStringLiteral("%1 px for %2").arg(piksele).arg(potrzeba)));
+        }
+        if (a->orientation() == Qt::Vertical) {
+            QCOMPARE(os->min(), 0.0);
+            QCOMPARE(os->max(), wartosci.back());
+            const double krok = wartosci.size() > 1 ? wartosci[1] - wartosci[0] : wartosci[0];
+            const double dziesiatki = std::pow(10.0, std::floor(std::log10(krok) + 1e-9));
+            const double m = krok / dziesiatki;
+            QVERIFY2(std::abs(m - 1) < 1e-9 || std::abs(m - 2) < 1e-9 || std::abs(m - 5) < 1e-9 ||
+                         (std::abs(m - 2.5) < 1e-9 && krok < 1),
+                     qPrintable(QString::number(krok)));
+            for (std::size_t i = 0; i < wartosci.size(); ++i)
+                QVERIFY2(std::abs(etykiety[qsizetype(i)].toDouble() - wartosci[i]) < 1e-12, qPrintable(etykiety[qsizetype(i)]));
+            // The curve's peak is under the top tick.
+            QVERIFY(double(szczyt(dane().przebiegi.srodek).stezenie) <= os->max());
+        } else {
+            // Whole hours apart.
+            for (double v : wartosci)
+                QCOMPARE(std::fmod(v, 60.0), 0.0);
+        }
+    }
+}
+
+// The first minute below the limit is the table's: a minute right at the
+// limit is red there and "powyzej_limitu" in the CSV, so it counts as above.
+void TestWykresFormularz::granica_limitu_jak_w_tabeli()
+{
+    w<QRadioButton>("radioButton_k")->setChecked(true);
+    spin("spinBox_waga")->setValue(158);
+    spin("spinBox_wzrost")->setValue(186);
+    w<QCheckBox>("checkBox_bmi")->setChecked(true);
+    w<QRadioButton>("radioButton_stala_szybkosc")->setChecked(true);
+    w<QDoubleSpinBox>("doubleSpinBox_prom_na_godz")->setValue(0.08);
+    w<QComboBox>("comboBox_kraj")->setCurrentText(QStringLiteral("Niemcy"));
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_dop_stez")->value(), 0.5);
+    spin("spinBox_co_ile")->setValue(1);
+    w<QComboBox>("comboBox_czas_wchlaniania")->setCurrentIndex(0);
+    spin("spinBox_cz_wchl_godz")->setValue(1);
+    spin("spinBox_cz_wchl_min")->setValue(40);
+    dodaj({{1, 20, 0, 200, 40, 25}});
+    klik("pushButton_oblicz");
+
+    const std::vector<Wiersz> wiersze = wiersze_tabeli(w<QTextBrowser>("textBrowser_wynik"));
+    const auto granica = std::find_if(wiersze.begin(), wiersze.end(), [](const Wiersz &r) {
+        return r.minuta == 22 * 60 + 7;
+    });
+    QVERIFY(granica != wiersze.end());
+    QCOMPARE(granica->wartosc, QStringLiteral("0.500"));
+    QVERIFY(granica->czerwony);
+    QCOMPARE(od_kiedy(wiersze, std::nullopt).at(0), 22 * 60 + 8);
+    const QString tekst = podsumowanie();
+    QVERIFY2(tekst.contains(QStringLiteral("Poniżej limitu 0.5 ‰ od: dzień 1, 22:08")), qPrintable(tekst));
+    QVERIFY2(tekst.contains(QStringLiteral("Trzeźwa od: ")), qPrintable(tekst));
+    QVERIFY(!tekst.contains(QStringLiteral("Trzeźwy")));
 }
 
 QTEST_MAIN(TestWykresFormularz)

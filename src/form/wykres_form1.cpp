@@ -13,6 +13,8 @@
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLinearGradient>
 #include <QPainter>
@@ -55,9 +57,6 @@ float najwyzej(const Krzywa &k)
     return szczyt(k).stezenie;
 }
 
-// Share of the time axis left free before the party's first minute, so the
-// mark of a drink at that minute is drawn whole.
-constexpr double margines_czasu = 0.015;
 
 }  // namespace
 
@@ -69,8 +68,10 @@ WykresWynikow::WykresWynikow(QChartView *widok, QLabel *podsumowanie, QCheckBox 
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(2, 2, 2, 2));
     // The lines carry their own labels; the colours of the curve are those
-    // of the table, and the band is explained under the chart.
+    // of the table, and the band is explained under the chart. The legend
+    // names only lines whose labels find no room.
     chart->legend()->hide();
+    chart->legend()->setAlignment(Qt::AlignBottom);
 
     os_czasu = new QCategoryAxis;
     os_czasu->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -192,6 +193,7 @@ void WykresWynikow::ustaw_czcionke(const QFont &font)
     os_stezenia->setTitleFont(mniejsza);
     for (QGraphicsSimpleTextItem *podpis : podpisy)
         podpis->setFont(mniejsza);
+    chart->legend()->setFont(mniejsza);
     opis->setFont(mniejsza);
     przerysuj();
 }
@@ -216,6 +218,7 @@ void WykresWynikow::pokaz(DaneWykresu dane)
 {
     krawedzie = pas_rozrzutu(dane.przebiegi);
     pokazane = std::move(dane);
+    chart->legend()->hide();
     const DaneWykresu &d = *pokazane;
 
     auto nazwij = [this](int i, QLineSeries *s, const QString &nazwa) {
@@ -261,17 +264,25 @@ void WykresWynikow::przerysuj()
     const bool z_pasem = rozrzut->isChecked();
 
     const double poczatek = d.przebiegi.srodek.poczatek;
-    double do_ = z_pasem ? krawedzie.gorna.koniec() : d.przebiegi.srodek.koniec();
-    do_ = std::max(do_ + (do_ - poczatek) * 0.02, poczatek + 60);
+    const qreal szerokosc = chart->plotArea().width();
+    const qreal wysokosc = chart->plotArea().height();
+    const double koniec = z_pasem ? krawedzie.gorna.koniec() : d.przebiegi.srodek.koniec();
+    // Room right of the curve and the band, where they are back at 0, for
+    // the labels of the horizontal lines, however many peaks come before.
+    qreal najszerszy = 0;
+    for (std::size_t i = 0; i < 3; ++i)
+        najszerszy = std::max(najszerszy, podpisy[i]->boundingRect().width());
+    const double wolne = std::clamp((najszerszy + 12) / (szerokosc > 10 ? szerokosc : 400.0), 0.02, 0.5);
+    double do_ = std::max(koniec + (koniec - poczatek) * wolne / (1 - wolne), poczatek + 60);
     // Room right of the sober-by line for its label.
     if (d.cel)
         do_ = std::max(do_, double(*d.cel) + (double(*d.cel) - poczatek) * 0.12);
-    const double od = poczatek - (do_ - poczatek) * margines_czasu;
+    // Room left of the first minute for half a drink's mark.
+    const double margines = (napoje->markerSize() / 2 + 2) / (szerokosc > 10 ? szerokosc : 400.0);
+    const double od = poczatek - (do_ - poczatek) * margines / (1 - margines);
 
     // Two points per column of device pixels at most. Before the page has
     // been laid out the plot area is empty; it is drawn again once it is.
-    const qreal szerokosc = chart->plotArea().width();
-    const qreal wysokosc = chart->plotArea().height();
     const int kolumny =
         std::max(1, int(std::lround((szerokosc > 10 ? szerokosc : 800.0) * widok->devicePixelRatioF())));
 
@@ -382,8 +393,24 @@ void WykresWynikow::rozmiesc_etykiety_linii()
         pokazane_podpisy.push_back(podpis);
     }
     const std::vector<QRectF> miejsca = rozmiesc_etykiety(chart->plotArea(), etykiety, linie_wykresu());
-    for (std::size_t i = 0; i < miejsca.size(); ++i)
+    for (std::size_t i = 0; i < miejsca.size(); ++i) {
+        pokazane_podpisy[i]->setVisible(!miejsca[i].isNull());
         pokazane_podpisy[i]->setPos(miejsca[i].topLeft());
+    }
+
+    // A line whose label finds no room beside it is named in the legend
+    // under the chart instead; the legend shows only those.
+    bool w_legendzie = false;
+    for (QAbstractSeries *s : chart->series()) {
+        const auto it = std::find(std::begin(linie), std::end(linie), s);
+        const bool bez_podpisu = it != std::end(linie) && s->isVisible() &&
+                                 !podpisy[std::size_t(it - std::begin(linie))]->isVisible();
+        for (QLegendMarker *znacznik : chart->legend()->markers(s))
+            znacznik->setVisible(bez_podpisu);
+        w_legendzie = w_legendzie || bez_podpisu;
+    }
+    if (w_legendzie)
+        chart->legend()->show();
 }
 
 std::vector<WykresWynikow::Etykieta> WykresWynikow::etykiety() const
@@ -611,5 +638,7 @@ void Form1::wyczysc_wykres(const QString &powod)
 
 void Form1::ustaw_czcionke_wykresu(const QFont &font)
 {
-    wykres->ustaw_czcionke(font);
+    // The family and the rest as the results view has them: a font that
+    // names only its size would otherwise get whatever the system matches.
+    wykres->ustaw_czcionke(font.resolve(ui.textBrowser_wynik->font()));
 }

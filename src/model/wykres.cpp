@@ -430,13 +430,14 @@ std::vector<QRectF> rozmiesc_etykiety(const QRectF &obszar, const std::vector<Et
         const double w = e.rozmiar.width();
         const double h = e.rozmiar.height();
         auto kolizje = [&](const QRectF &r) {
-            int ile = 0;
             const QRectF szerszy = r.adjusted(-margines, -margines, margines, margines);
             for (const QRectF &inny : wynik)
-                ile += szerszy.intersects(inny) ? 1 : 0;
+                if (!inny.isNull() && szerszy.intersects(inny))
+                    return 1;
             for (const auto &linia : przeszkody)
-                ile += linia_przecina(linia, szerszy) ? 1 : 0;
-            return ile;
+                if (linia_przecina(linia, szerszy))
+                    return 1;
+            return 0;
         };
         std::vector<QRectF> miejsca;
         if (!e.pionowa) {
@@ -450,25 +451,14 @@ std::vector<QRectF> rozmiesc_etykiety(const QRectF &obszar, const std::vector<Et
                 miejsca.emplace_back(e.polozenie - odstep - w, y, w, h);
             }
         }
-        QRectF najlepsze;
-        int najmniej = -1;
+        QRectF miejsce;
         for (const QRectF &r : miejsca) {
-            if (!obszar.contains(r))
-                continue;
-            const int k = kolizje(r);
-            if (najmniej < 0 || k < najmniej) {
-                najlepsze = r;
-                najmniej = k;
-                if (k == 0)
-                    break;
+            if (obszar.contains(r) && kolizje(r) == 0) {
+                miejsce = r;
+                break;
             }
         }
-        if (najmniej < 0) {
-            // Not even room in the plot area: beside the line at its start.
-            najlepsze = e.pionowa ? QRectF(e.polozenie + odstep, obszar.top(), w, h)
-                                  : QRectF(obszar.left(), e.polozenie - odstep - h, w, h);
-        }
-        wynik.push_back(najlepsze);
+        wynik.push_back(miejsce);
     }
     return wynik;
 }

@@ -159,7 +159,8 @@ struct EtykietaLinii
 // meets any of the polylines `przeszkody` (the curve, the band's top edge,
 // the lines themselves). A horizontal line's label goes as far right as it
 // can, where the curve is usually low; a vertical one's as high as it can.
-// Where no place is free, the one that meets the fewest others is taken.
+// A label with no free place gets an empty rectangle: it is not drawn
+// rather than drawn over something else.
 std::vector<QRectF> rozmiesc_etykiety(const QRectF &obszar, const std::vector<EtykietaLinii> &etykiety,
                                       const std::vector<std::vector<QPointF>> &przeszkody);
 
