@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -38,6 +39,7 @@
 #include "form/form1.h"
 #include "form/tlumaczenia_qt.h"
 #include "impreza_testowa.h"
+#include "model/napoj.h"
 #include "wersja.h"
 
 namespace {
@@ -153,6 +155,7 @@ private slots:
     void zapis_z_okna_wyboru();
     void menu_wynikow_data();
     void menu_wynikow();
+    void obraz_wykresu_data();
     void obraz_wykresu();
     void tabela_przerwana_data();
     void tabela_przerwana();
@@ -403,12 +406,45 @@ void TestEksportFormularz::pdf_wynikow()
     QCOMPARE(tekst.count(QRegularExpression(QStringLiteral("Strona \\d+ z %1").arg(strony))), strony);
     QVERIFY(tekst.contains(QStringLiteral("Strona %1 z %1").arg(strony)));
 
+    // Who drank what comes first: the person and the settings as the form
+    // has them, and every drink with its amount, content and start.
+    auto pola = [this](const char *nazwa) { return widzet<QSpinBox>(nazwa)->value(); };
+    const qsizetype kto = tekst.indexOf(QStringLiteral("Kto pił i co"));
+    QVERIFY2(kto >= 0, qPrintable(tekst.left(2000)));
+    const QString osoba =
+        QStringLiteral("%1, waga %2 kg, wzrost %3 cm, współczynnik BMI %4")
+            .arg(widzet<QRadioButton>("radioButton_k")->isChecked() ? "Kobieta" : "Mężczyzna")
+            .arg(pola("spinBox_waga"))
+            .arg(pola("spinBox_wzrost"))
+            .arg(widzet<QCheckBox>("checkBox_bmi")->isChecked() ? "nieuwzględniony" : "uwzględniony");
+    QVERIFY2(tekst.contains(osoba), qPrintable(osoba + "\n" + tekst.left(2000)));
+    QVERIFY(tekst.contains(QStringLiteral("Usuwanie alkoholu: stała szybkość, %1 ‰ na godzinę")
+                               .arg(widzet<QDoubleSpinBox>("doubleSpinBox_prom_na_godz")->value())));
+    QVERIFY(tekst.contains(QStringLiteral("Kraj: %1, dopuszczalne stężenie %2 ‰")
+                               .arg(widzet<QComboBox>("comboBox_kraj")->currentText())
+                               .arg(widzet<QDoubleSpinBox>("doubleSpinBox_dop_stez")->value())));
+    QVERIFY(liczba_napojow >= 1);
+    QVERIFY(tekst.contains(QStringLiteral("Napoje (%1):").arg(liczba_napojow)));
+    for (int k = 1; k <= liczba_napojow; ++k) {
+        const int m = int(napoje[k]->poczatek);
+        const QString napoj = QStringLiteral("%1. %2 ml, %3 %, od dzień %4, %5:%6")
+                                  .arg(k)
+                                  .arg(napoje[k]->ilosc)
+                                  .arg(double(napoje[k]->zawartosc))
+                                  .arg(m / 1440 + 1)
+                                  .arg(m % 1440 / 60, 2, 10, QLatin1Char('0'))
+                                  .arg(m % 60, 2, 10, QLatin1Char('0'));
+        const qsizetype gdzie = tekst.indexOf(napoj);
+        QVERIFY2(gdzie > kto, qPrintable(napoj));
+        QVERIFY(gdzie < tekst.indexOf(QStringLiteral("Najwyższe stężenie: ")));
+    }
+
     // The summary first, with the peak the page shows, then the table.
     static const QRegularExpression szczyt(QStringLiteral("Najwyższe stężenie: (<b>)?(\\d+\\.\\d{3})"));
     const QString wartosc_szczytu = szczyt.match(podsumowanie).captured(2);
     QVERIFY2(!wartosc_szczytu.isEmpty(), qPrintable(podsumowanie));
     const qsizetype w_podsumowaniu = tekst.indexOf(QStringLiteral("Najwyższe stężenie: ") + wartosc_szczytu);
-    QVERIFY(w_podsumowaniu >= 0);
+    QVERIFY(w_podsumowaniu > kto);
     QVERIFY(tekst.contains(QStringLiteral("Trzeźwy od: ")));
     QVERIFY(w_podsumowaniu < tekst.indexOf(QStringLiteral("Stężenie we krwi [‰]")));
     if (impreza == QLatin1String("ile moge wypic"))
@@ -722,15 +758,26 @@ void TestEksportFormularz::menu_wynikow()
     QCOMPARE(formularz->wiersze_tabeli().isEmpty(), !dostepne);
 }
 
-// The chart as the screen shows it, at the screen's pixel ratio.
+void TestEksportFormularz::obraz_wykresu_data()
+{
+    QTest::addColumn<QSize>("okno");
+    QTest::newRow("małe okno") << QSize(700, 600);
+    QTest::newRow("duże okno") << QSize(1400, 1000);
+}
+
+// The chart as a picture on its own, whatever the window's size: at least
+// 1,600 pixels across, a title and the summary's first lines above the chart.
 void TestEksportFormularz::obraz_wykresu()
 {
+    QFETCH(QSize, okno);
+    formularz->resize(okno);
     formularz->show();
     QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
     oblicz();
     widzet<QTabWidget>("tabWidget_2")->setCurrentWidget(widzet<QWidget>("tab_wykres"));
     auto *wykres = widzet<QChartView>("chartView_wykres");
     QTRY_VERIFY(wykres->isVisible());
+    const QSize na_ekranie = wykres->chart()->size().toSize();
 
     std::unique_ptr<QMenu> menu(formularz->menu_wykresu());
     QStringList teksty;
@@ -743,16 +790,33 @@ void TestEksportFormularz::obraz_wykresu()
     QVERIFY(formularz->zapisz_wykres(sciezka));
     QImage obraz;
     QVERIFY(obraz.load(sciezka, "PNG"));
-    QCOMPARE(obraz.size(), wykres->size() * wykres->devicePixelRatio());
-    // The curve in the table's red is in the picture.
+    QVERIFY2(obraz.width() >= 1600, qPrintable(QString::number(obraz.width())));
+    QVERIFY(obraz.height() > obraz.width() / 2);
+    QCOMPARE(obraz.text(QStringLiteral("Title")), QStringLiteral("Wyliczak – stężenie alkoholu we krwi"));
+    const QString opis = obraz.text(QStringLiteral("Description"));
+    const QString podsumowanie =
+        QTextDocumentFragment::fromHtml(widzet<QLabel>("label_podsumowanie")->text()).toPlainText();
+    QVERIFY2(opis.startsWith(QStringLiteral("Najwyższe stężenie: ")), qPrintable(opis));
+    QVERIFY2(podsumowanie.startsWith(opis), qPrintable(opis));
+    QVERIFY(opis.contains(QStringLiteral("Trzeźwy od: ")));
+    // Words in black on white at the top, then the chart with the curve in
+    // the table's red below them.
+    int ciemne_u_gory = 0;
+    for (int y = 0; y < obraz.height() / 8; ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            ciemne_u_gory += qGray(obraz.pixel(x, y)) < 100;
+    QVERIFY(ciemne_u_gory > 200);
+    QCOMPARE(obraz.pixelColor(obraz.width() - 2, 2), QColor(Qt::white));
     bool czerwony = false;
-    for (int y = 0; y < obraz.height() && !czerwony; ++y)
+    for (int y = obraz.height() / 4; y < obraz.height() && !czerwony; ++y)
         for (int x = 0; x < obraz.width() && !czerwony; ++x) {
             const QColor c = obraz.pixelColor(x, y);
             czerwony = c.red() > 200 && c.green() < 60 && c.blue() < 60;
         }
     QVERIFY(czerwony);
     QFile::remove(sciezka);
+    // The page on the screen keeps its size.
+    QCOMPARE(wykres->chart()->size().toSize(), na_ekranie);
 
     // With no curve to show there is nothing to save.
     widzet<QTabWidget>("tabWidget_3")->setCurrentIndex(1);

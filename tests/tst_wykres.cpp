@@ -195,10 +195,12 @@ void TestWykres::linie_podsumowania()
     QCOMPARE(linie.value(2), QStringLiteral("Poniżej 0.5 ‰ (stan nietrzeźwości) od: dzień 1, 23:53 "
                                             "(u części osób przez cały czas, u innych dopiero od 23:54)"));
     // The ends fall on two days: each carries its own.
-    QCOMPARE(linie.value(3), QStringLiteral("Trzeźwy od: <b>dzień 1, 23:55</b> (zwykle między dzień 1, 23:54 a "
-                                            "dzień 2, 00:02)"));
-    QCOMPARE(linie.value(4), QStringLiteral("Czysty alkohol: 22.1 g (ok. 2 porcji standardowych (po 10 g)); w "
-                                            "wydychanym powietrzu najwyżej 0.300 mg/dm³"));
+    QCOMPARE(linie.value(3),
+             QStringLiteral("Trzeźwy od: <b>dzień 1, 23:55</b> (zwykle między dzień 1, 23:54 a "
+                            "dzień 2, 00:02)"));
+    QCOMPARE(linie.value(4),
+             QStringLiteral("Czysty alkohol: 22.1 g (ok. 2 porcji standardowych (po 10 g)); w "
+                            "wydychanym powietrzu najwyżej 0.300 mg/dm³"));
     QCOMPARE(linie.size(), 6);
 
     // Without the range, and for another country, fewer words.
@@ -230,6 +232,9 @@ void TestWykres::podzialki_data()
         << 1200.0 << 2280.0 << 300 << QStringList{"21:00", "Dzień 2", "03:00", "06:00", "09:00", "12:00"};
     QTest::newRow("trzy dni, same północe")
         << 1080.0 << 5000.0 << 200 << QStringList{"Dzień 2", "Dzień 3", "Dzień 4"};
+    // Room for a single label: weeks apart, yet the axis gets its day.
+    QTest::newRow("jedna etykieta") << 1200.0 << 8000.0 << 60 << QStringList{"Dzień 2"};
+    QTest::newRow("godzina i kwadrans") << 1210.0 << 1285.0 << 300 << QStringList{"21:00"};
 }
 
 void TestWykres::podzialki()
@@ -268,15 +273,15 @@ void TestWykres::zejscie_ponizej_limitu_data()
     // A minute right at the limit is red in the table: below only after it.
     QTest::newRow("ostatnia minuta równo z limitem")
         << std::vector<float>{0, 0.6f, 0.5f, 0.4f, 0} << double(0.5f) << true << 103;
-    QTest::newRow("0.5 jako float a limit 0.5") << std::vector<float>{0, 0.6f, 0.5f, 0.4f, 0} << 0.5 << true
-                                                << 103;
-    QTest::newRow("tylko dotyka limitu") << std::vector<float>{0, 0.1f, 0.2f, 0.1f, 0} << double(0.2f) << true
-                                         << 103;
+    QTest::newRow("0.5 jako float a limit 0.5")
+        << std::vector<float>{0, 0.6f, 0.5f, 0.4f, 0} << 0.5 << true << 103;
+    QTest::newRow("tylko dotyka limitu")
+        << std::vector<float>{0, 0.1f, 0.2f, 0.1f, 0} << double(0.2f) << true << 103;
     QTest::newRow("dwa razy równo z limitem")
         << std::vector<float>{0, 0.25f, 0.25f, 0.2f, 0.25f, 0.1f} << 0.25 << true << 105;
     QTest::newRow("tuż pod limitem") << std::vector<float>{0, 0.1f, 0.19999f, 0.1f, 0} << 0.2 << false << 100;
-    QTest::newRow("przerwany równo z limitem") << std::vector<float>{0, 0.3f, 0.2f} << double(0.2f) << true
-                                               << -1;
+    QTest::newRow("przerwany równo z limitem")
+        << std::vector<float>{0, 0.3f, 0.2f} << double(0.2f) << true << -1;
 }
 
 void TestWykres::zejscie_ponizej_limitu()
@@ -361,11 +366,12 @@ void TestWykres::slowa_podsumowania_data()
     pozniej.push_back(0);
     QTest::newRow("końce dzień po wartości")
         << wczesniej << std::vector<float>(dzien_dalej) << pozniej << 1430.0f << false << 0.2 << true
-        << QStringList{"Poniżej limitu 0.2 ‰ od: dzień 1, 23:58 (zwykle między dzień 2, 00:20 a dzień 2, "
-                       "00:30)",
-                       "Poniżej 0.5 ‰ (stan nietrzeźwości) od: dzień 1, 23:58 (zwykle między dzień 2, 00:20 a "
-                       "dzień 2, 00:30)",
-                       "Trzeźwy od: <b>dzień 1, 23:58</b> (zwykle między dzień 2, 00:20 a dzień 2, 00:30)"};
+        << QStringList{
+               "Poniżej limitu 0.2 ‰ od: dzień 1, 23:58 (zwykle między dzień 2, 00:20 a dzień 2, "
+               "00:30)",
+               "Poniżej 0.5 ‰ (stan nietrzeźwości) od: dzień 1, 23:58 (zwykle między dzień 2, 00:20 a "
+               "dzień 2, 00:30)",
+               "Trzeźwy od: <b>dzień 1, 23:58</b> (zwykle między dzień 2, 00:20 a dzień 2, 00:30)"};
     // Polish law: 0.5 itself is not above 0.5, though the limit's red is.
     QTest::newRow("równo 0.5 przy progu nietrzeźwości")
         << std::vector<float>{0, 0.5f, 0.5f, 0.3f, 0} << std::vector<float>{0, 0.5f, 0.5f, 0.3f, 0}
@@ -398,8 +404,9 @@ void TestWykres::slowa_podsumowania()
     const QStringList wynik = podsumowanie_html(d).split(QStringLiteral("<br>"));
     QVERIFY2(wynik.value(0).startsWith(QStringLiteral("Najwyższe stężenie: ")), qPrintable(wynik.value(0)));
     QCOMPARE(wynik.mid(1, linie.size()), linie);
-    QVERIFY2(wynik.value(1 + linie.size()).startsWith(QStringLiteral("Czysty alkohol: 10.0 g (ok. 1 porcji ")),
-             qPrintable(wynik.value(1 + linie.size())));
+    QVERIFY2(
+        wynik.value(1 + linie.size()).startsWith(QStringLiteral("Czysty alkohol: 10.0 g (ok. 1 porcji ")),
+        qPrintable(wynik.value(1 + linie.size())));
     QCOMPARE(wynik.size(), linie.size() + 3);
     // The words of the other sex never appear.
     QVERIFY(!wynik.join(QString()).contains(kobieta ? QStringLiteral("Trzeźwy") : QStringLiteral("Trzeźwa")));
@@ -409,7 +416,8 @@ void TestWykres::gramy_i_porcje_data()
 {
     QTest::addColumn<double>("gramy");
     QTest::addColumn<QString>("tekst");
-    QTest::newRow("dziewięć porcji") << 90.85 << "Czysty alkohol: 90.8 g (ok. 9 porcji standardowych (po 10 g))";
+    QTest::newRow("dziewięć porcji") << 90.85
+                                     << "Czysty alkohol: 90.8 g (ok. 9 porcji standardowych (po 10 g))";
     QTest::newRow("półtorej") << 15.0 << "Czysty alkohol: 15.0 g (ok. 2 porcji standardowych (po 10 g))";
     QTest::newRow("prawie jedna") << 9.6 << "Czysty alkohol: 9.6 g (ok. 1 porcji standardowych (po 10 g))";
     QTest::newRow("pół") << 4.7 << "Czysty alkohol: 4.7 g (ok. 0.5 porcji standardowych (po 10 g))";
@@ -433,12 +441,13 @@ void TestWykres::podzialka_stezenia_data()
     // The 60 kg woman's evening: a 0.744 ‰ peak and the room above it.
     QTest::newRow("0.744 ‰") << 0.744 * 1.12 << 120 << QStringList{"0.00", "0.25", "0.50", "0.75", "1.00"};
     QTest::newRow("0.05 ‰") << 0.05 << 150 << QStringList{"0.00", "0.01", "0.02", "0.03", "0.04", "0.05"};
-    QTest::newRow("20 ‰") << 20.0 << 300 << QStringList{"0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20"};
+    QTest::newRow("20 ‰") << 20.0 << 300
+                          << QStringList{"0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20"};
     QTest::newRow("20 ‰, niski wykres") << 20.0 << 120 << QStringList{"0", "5", "10", "15", "20"};
     QTest::newRow("0.2 ‰ i mało miejsca") << 0.22 << 60 << QStringList{"0.0", "0.2", "0.4"};
     QTest::newRow("2.5 ‰") << 2.5 << 200 << QStringList{"0.0", "0.5", "1.0", "1.5", "2.0", "2.5"};
-    for (double najwyzej : {0.011, 0.03, 0.056, 0.1, 0.12, 0.2, 0.33, 0.5, 0.57, 0.9, 1.0, 1.1, 1.5, 3.3, 4.4,
-                            7.0, 9.99, 12.0, 22.4, 48.0, 150.0}) {
+    for (double najwyzej : {0.011, 0.03, 0.056, 0.1, 0.12, 0.2,  0.33, 0.5,  0.57, 0.9,  1.0,
+                            1.1,   1.5,  3.3,   4.4, 7.0,  9.99, 12.0, 22.4, 48.0, 150.0}) {
         for (int wysokosc : {40, 100, 250, 600, 1500})
             QTest::addRow("%g ‰, %d px", najwyzej, wysokosc) << najwyzej << wysokosc << QStringList();
     }
@@ -458,8 +467,8 @@ void TestWykres::podzialka_stezenia()
         for (double m : {1.0, 2.0, 2.5, 5.0})
             if (m != 2.5 || potega < 1)
                 kroki.push_back(m * potega);
-    const auto krok = std::find_if(kroki.begin(), kroki.end(),
-                                   [&p](double k) { return std::abs(k - p.krok) < 1e-12 * k; });
+    const auto krok =
+        std::find_if(kroki.begin(), kroki.end(), [&p](double k) { return std::abs(k - p.krok) < 1e-12 * k; });
     QVERIFY2(krok != kroki.end(), qPrintable(QString::number(p.krok, 'g', 17)));
     const int najwiecej = std::clamp(wysokosc / na_etykiete, 1, najwiecej_podzialek_stezenia);
     const double odstepow = std::round(p.gora / p.krok);
@@ -565,8 +574,10 @@ void TestWykres::etykiety_linii_data()
     // The limit and 0.5 lines 6 px apart, the sober-by line through both.
     QTest::newRow("linie blisko siebie, cel w poprzek")
         << std::vector<EtykietaLinii>{{napis, 280, false}, {napis, 274, false}, {napis, 560, true}}
-        << std::vector<std::vector<QPointF>>{szczyty(obszar, {{200, 60}}), pozioma(obszar, 280),
-                                             pozioma(obszar, 274), {{560, 10}, {560, 310}}}
+        << std::vector<std::vector<QPointF>>{szczyty(obszar, {{200, 60}}),
+                                             pozioma(obszar, 280),
+                                             pozioma(obszar, 274),
+                                             {{560, 10}, {560, 310}}}
         << true;
     // Ten days of peaks all across the chart, each over the limit; the
     // chart leaves room right of the last one, as the page does.
@@ -575,15 +586,16 @@ void TestWykres::etykiety_linii_data()
         dziesiec.emplace_back(70 + i * 46, 40 + (i % 3) * 20);
     QTest::newRow("dziesięć dni")
         << std::vector<EtykietaLinii>{{napis, 260, false}, {napis, 230, false}, {napis, 25, false}}
-        << std::vector<std::vector<QPointF>>{szczyty(obszar, dziesiec), pozioma(obszar, 260), pozioma(obszar, 230),
-                                             pozioma(obszar, 25)}
+        << std::vector<std::vector<QPointF>>{szczyty(obszar, dziesiec), pozioma(obszar, 260),
+                                             pozioma(obszar, 230), pozioma(obszar, 25)}
         << true;
     // The band's top edge higher than the curve.
-    QTest::newRow("pas nad krzywą")
-        << std::vector<EtykietaLinii>{{napis, 240, false}, {napis, 300, true}}
-        << std::vector<std::vector<QPointF>>{szczyty(obszar, {{500, 100}}), szczyty(obszar, {{520, 40}}),
-                                             pozioma(obszar, 240), {{300, 10}, {300, 310}}}
-        << true;
+    QTest::newRow("pas nad krzywą") << std::vector<EtykietaLinii>{{napis, 240, false}, {napis, 300, true}}
+                                    << std::vector<std::vector<QPointF>>{szczyty(obszar, {{500, 100}}),
+                                                                         szczyty(obszar, {{520, 40}}),
+                                                                         pozioma(obszar, 240),
+                                                                         {{300, 10}, {300, 310}}}
+                                    << true;
     // A saw across the whole plot area leaves no room for the second label.
     std::vector<QPointF> pila;
     for (int x = 40; x <= 640; x += 20)
@@ -592,11 +604,16 @@ void TestWykres::etykiety_linii_data()
                                  << std::vector<std::vector<QPointF>>{pila, pozioma(obszar, 150)} << false;
     // A large font: labels of 200 × 40 px.
     const QSizeF duzy(200, 40);
-    QTest::newRow("duża czcionka")
-        << std::vector<EtykietaLinii>{{duzy, 250, false}, {duzy, 200, false}, {duzy, 150, false}, {duzy, 400, true}}
-        << std::vector<std::vector<QPointF>>{szczyty(obszar, {{300, 120}}), pozioma(obszar, 250),
-                                             pozioma(obszar, 200), pozioma(obszar, 150), {{400, 10}, {400, 310}}}
-        << true;
+    QTest::newRow("duża czcionka") << std::vector<EtykietaLinii>{{duzy, 250, false},
+                                                                 {duzy, 200, false},
+                                                                 {duzy, 150, false},
+                                                                 {duzy, 400, true}}
+                                   << std::vector<std::vector<QPointF>>{szczyty(obszar, {{300, 120}}),
+                                                                        pozioma(obszar, 250),
+                                                                        pozioma(obszar, 200),
+                                                                        pozioma(obszar, 150),
+                                                                        {{400, 10}, {400, 310}}}
+                                   << true;
 }
 
 void TestWykres::etykiety_linii()
@@ -621,14 +638,16 @@ void TestWykres::etykiety_linii()
         QCOMPARE(r[i].size(), etykiety[i].rozmiar);
         // Beside its own line, a few pixels off it.
         const double polozenie = etykiety[i].polozenie;
-        const double odleglosc = etykiety[i].pionowa
-                                     ? std::min(std::abs(r[i].left() - polozenie), std::abs(r[i].right() - polozenie))
-                                     : std::min(std::abs(r[i].top() - polozenie), std::abs(r[i].bottom() - polozenie));
+        const double odleglosc =
+            etykiety[i].pionowa
+                ? std::min(std::abs(r[i].left() - polozenie), std::abs(r[i].right() - polozenie))
+                : std::min(std::abs(r[i].top() - polozenie), std::abs(r[i].bottom() - polozenie));
         QVERIFY2(odleglosc <= 4, qPrintable(tekst(r[i])));
         for (std::size_t j = 0; j < i; ++j)
             QVERIFY2(!r[i].intersects(r[j]), qPrintable(tekst(r[i]) + " " + tekst(r[j])));
         for (std::size_t k = 0; k < przeszkody.size(); ++k) {
-            QVERIFY2(!::linia_przecina(przeszkody[k], r[i]), qPrintable(tekst(r[i]) + " " + QString::number(k)));
+            QVERIFY2(!::linia_przecina(przeszkody[k], r[i]),
+                     qPrintable(tekst(r[i]) + " " + QString::number(k)));
             // Nor holds a peak of the curve.
             for (const QPointF &punkt : przeszkody[k])
                 QVERIFY(!r[i].contains(punkt));
@@ -710,10 +729,11 @@ void TestWykres::opis_imprezy()
     o.limit = 0.5;
     o.napoje = {{200, 40, 1200, 25}, {500, 5.6, 1460, 40}};
     QCOMPARE(opis_imprezy_html(o).split(QStringLiteral("<br>")),
-             (QStringList{"<b>Kto pił i co</b>", "Kobieta, waga 158 kg, wzrost 186 cm, współczynnik BMI nieuwzględniony",
+             (QStringList{"<b>Kto pił i co</b>",
+                          "Kobieta, waga 158 kg, wzrost 186 cm, współczynnik BMI nieuwzględniony",
                           "Usuwanie alkoholu: stała szybkość, 0.08 ‰ na godzinę",
-                          "Kraj: Niemcy, dopuszczalne stężenie 0.5 ‰", "Napoje (2):",
-                          "1. 200 ml, 40 %, od dzień 1, 20:00, pity 25 min",
+                          "Kraj: Niemcy, dopuszczalne stężenie 0.5 ‰",
+                          "Napoje (2):", "1. 200 ml, 40 %, od dzień 1, 20:00, pity 25 min",
                           "2. 500 ml, 5.6 %, od dzień 2, 00:20, pity 40 min"}));
     o.kobieta = false;
     o.bmi = true;
@@ -721,7 +741,8 @@ void TestWykres::opis_imprezy()
     o.gramy_na_godzine = 8.5;
     o.kraj = QStringLiteral("Własna <wartość>");
     const QStringList m = opis_imprezy_html(o).split(QStringLiteral("<br>"));
-    QCOMPARE(m.value(1), QStringLiteral("Mężczyzna, waga 158 kg, wzrost 186 cm, współczynnik BMI uwzględniony"));
+    QCOMPARE(m.value(1),
+             QStringLiteral("Mężczyzna, waga 158 kg, wzrost 186 cm, współczynnik BMI uwzględniony"));
     QCOMPARE(m.value(2), QStringLiteral("Usuwanie alkoholu: zmienna szybkość, najwyżej 8.5 g na godzinę"));
     QCOMPARE(m.value(3), QStringLiteral("Kraj: Własna &lt;wartość&gt;, dopuszczalne stężenie 0.5 ‰"));
 }

@@ -616,7 +616,7 @@ void TestWykresFormularz::znaczniki_napojow()
     klik("pushButton_kasuj");
     // Two drinks at the same minute as the first, which opens the party.
     const Impreza impreza{{1, 20, 0, 500, 5.6, 40}, {1, 20, 0, 50, 40, 1},  {1, 21, 0, 150, 12, 20},
-                          {1, 21, 30, 50, 40, 1},  {1, 21, 45, 50, 40, 1}, {1, 22, 0, 330, 5, 30}};
+                          {1, 21, 30, 50, 40, 1},   {1, 21, 45, 50, 40, 1}, {1, 22, 0, 330, 5, 30}};
     dodaj(impreza);
     klik("pushButton_oblicz");
     QTest::qWait(50);
@@ -643,7 +643,8 @@ void TestWykresFormularz::znaczniki_napojow()
         // Hovering it names the drink by its number and amount, and every
         // drink started at that minute.
         const QString opis = wykres->opis_napoju(p);
-        QVERIFY2(opis.contains(QStringLiteral("Napój %1: %2 ml, ").arg(i + 1).arg(impreza[i].ml)), qPrintable(opis));
+        QVERIFY2(opis.contains(QStringLiteral("Napój %1: %2 ml, ").arg(i + 1).arg(impreza[i].ml)),
+                 qPrintable(opis));
         QCOMPARE(opis.count(QStringLiteral("Napój ")), i < 2 ? 2 : 1);
     }
     QVERIFY(k.w_minucie(20 * 60) == 0);
@@ -662,7 +663,8 @@ void TestWykresFormularz::etykiety_linii_data()
     for (const char *impreza : {"polnoc", "dziesiec_dni", "cel", "wodka"}) {
         for (int czcionka : {8, 12, 20}) {
             QTest::addRow("%s, %d pt, 754×690", impreza, czcionka) << impreza << czcionka << QSize(754, 690);
-            QTest::addRow("%s, %d pt, 1200×900", impreza, czcionka) << impreza << czcionka << QSize(1200, 900);
+            QTest::addRow("%s, %d pt, 1200×900", impreza, czcionka)
+                << impreza << czcionka << QSize(1200, 900);
         }
     }
 }
@@ -692,7 +694,10 @@ void TestWykresFormularz::etykiety_linii()
         // Half a litre of vodka within an hour: the life-threatening line too.
         dodaj({{1, 20, 0, 500, 40, 60}});
     } else {
-        dodaj({{1, 21, 0, 500, 5.6, 40}, {1, 22, 0, 150, 12, 20}, {1, 22, 30, 50, 40, 1}, {2, 0, 15, 500, 5.6, 40}});
+        dodaj({{1, 21, 0, 500, 5.6, 40},
+               {1, 22, 0, 150, 12, 20},
+               {1, 22, 30, 50, 40, 1},
+               {2, 0, 15, 500, 5.6, 40}});
     }
     if (impreza == QLatin1String("cel")) {
         w<QTabWidget>("tabWidget_3")->setCurrentIndex(1);
@@ -709,8 +714,6 @@ void TestWykresFormularz::etykiety_linii()
     const QRectF obszar = chart->plotArea();
     const std::vector<WykresWynikow::Etykieta> etykiety = wykres->etykiety();
     const std::vector<std::vector<QPointF>> linie = wykres->linie_wykresu();
-    if (!qEnvironmentVariableIsEmpty("ZRZUT_ETYKIET"))
-        w<QChartView>("chartView_wykres")->grab().save(QStringLiteral("/tmp/z25/%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
     // Every line shown is named: by its label or, with no room beside it,
     // in the legend, which names nothing else.
     QStringList nazwane;
@@ -741,14 +744,15 @@ void TestWykresFormularz::etykiety_linii()
         const WykresWynikow::Etykieta &e = etykiety[i];
         QVERIFY2(obszar.contains(e.prostokat), qPrintable(opis(e)));
         for (std::size_t j = 0; j < i; ++j)
-            QVERIFY2(!e.prostokat.intersects(etykiety[j].prostokat), qPrintable(opis(e) + " " + opis(etykiety[j])));
+            QVERIFY2(!e.prostokat.intersects(etykiety[j].prostokat),
+                     qPrintable(opis(e) + " " + opis(etykiety[j])));
         for (const auto &linia : linie)
             QVERIFY2(!linia_przecina(linia, e.prostokat), qPrintable(opis(e)));
         // Next to its own line.
-        const char *nazwa = e.tekst.startsWith(QStringLiteral("limit"))        ? "limit"
+        const char *nazwa = e.tekst.startsWith(QStringLiteral("limit"))          ? "limit"
                             : e.tekst.startsWith(QStringLiteral("nietrzeźwość")) ? "prog_05"
                             : e.tekst.startsWith(QStringLiteral("zagrożenie"))   ? "smiertelne"
-                                                                                : "cel";
+                                                                                 : "cel";
         auto *linia = qobject_cast<QLineSeries *>(seria(nazwa));
         QCOMPARE(linia->name(), e.tekst);
         const QPointF p = chart->mapToPosition(linia->at(0), linia);
@@ -804,7 +808,8 @@ void TestWykresFormularz::osie()
         QCOMPARE(QFontInfo(os->labelsFont()).family(), QFontInfo(wynikow).family());
         const QFontMetricsF miara(os->labelsFont());
         const QStringList etykiety = os->categoriesLabels();
-        QVERIFY(etykiety.size() >= 2 || (a->orientation() == Qt::Horizontal && etykiety.size() >= 1));
+        // At least one label; with a font too large for two, the top one.
+        QVERIFY(!etykiety.isEmpty());
         std::vector<double> wartosci;
         for (const QString &e : etykiety)
             wartosci.push_back(os->endValue(e));
@@ -818,19 +823,23 @@ void TestWykresFormularz::osie()
             const double potrzeba = a->orientation() == Qt::Vertical
                                         ? miara.height()
                                         : miara.horizontalAdvance(etykiety[qsizetype(i)].trimmed());
-            QVERIFY2(piksele >= potrzeba, qPrintable(QStringLiteral("%1 px for %2").arg(piksele).arg(potrzeba)));
+            QVERIFY2(piksele >= potrzeba,
+                     qPrintable(QStringLiteral("%1 px for %2").arg(piksele).arg(potrzeba)));
         }
         if (a->orientation() == Qt::Vertical) {
             QCOMPARE(os->min(), 0.0);
             QCOMPARE(os->max(), wartosci.back());
             const double krok = wartosci.size() > 1 ? wartosci[1] - wartosci[0] : wartosci[0];
+            if (wartosci.size() == 1)
+                QVERIFY(obszar.height() < 2 * miara.height());
             const double dziesiatki = std::pow(10.0, std::floor(std::log10(krok) + 1e-9));
             const double m = krok / dziesiatki;
             QVERIFY2(std::abs(m - 1) < 1e-9 || std::abs(m - 2) < 1e-9 || std::abs(m - 5) < 1e-9 ||
                          (std::abs(m - 2.5) < 1e-9 && krok < 1),
                      qPrintable(QString::number(krok)));
             for (std::size_t i = 0; i < wartosci.size(); ++i)
-                QVERIFY2(std::abs(etykiety[qsizetype(i)].toDouble() - wartosci[i]) < 1e-12, qPrintable(etykiety[qsizetype(i)]));
+                QVERIFY2(std::abs(etykiety[qsizetype(i)].toDouble() - wartosci[i]) < 1e-12,
+                         qPrintable(etykiety[qsizetype(i)]));
             // The curve's peak is under the top tick.
             QVERIFY(double(szczyt(dane().przebiegi.srodek).stezenie) <= os->max());
         } else {
@@ -861,9 +870,8 @@ void TestWykresFormularz::granica_limitu_jak_w_tabeli()
     klik("pushButton_oblicz");
 
     const std::vector<Wiersz> wiersze = wiersze_tabeli(w<QTextBrowser>("textBrowser_wynik"));
-    const auto granica = std::find_if(wiersze.begin(), wiersze.end(), [](const Wiersz &r) {
-        return r.minuta == 22 * 60 + 7;
-    });
+    const auto granica =
+        std::find_if(wiersze.begin(), wiersze.end(), [](const Wiersz &r) { return r.minuta == 22 * 60 + 7; });
     QVERIFY(granica != wiersze.end());
     QCOMPARE(granica->wartosc, QStringLiteral("0.500"));
     QVERIFY(granica->czerwony);

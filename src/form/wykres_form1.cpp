@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 
 #include <algorithm>
@@ -56,7 +57,6 @@ float najwyzej(const Krzywa &k)
 {
     return szczyt(k).stezenie;
 }
-
 
 }  // namespace
 
@@ -312,8 +312,11 @@ void WykresWynikow::przerysuj()
     for (const QString &etykieta : os_stezenia->categoriesLabels())
         os_stezenia->remove(etykieta);
     os_stezenia->setStartValue(0);
+    // A plot area lower than two labels keeps only the top one.
+    const bool tylko_gora = wysokosc > 10 && wysokosc < miara.height() * 1.2;
     for (const Podzialka &p : os_y.podzialki)
-        os_stezenia->append(p.etykieta, p.minuta);
+        if (!tylko_gora || p.minuta == os_y.gora)
+            os_stezenia->append(p.etykieta, p.minuta);
     os_stezenia->setRange(0, y_max);
 
     auto pozioma = [od, do_](QLineSeries *s, double y) { s->replace(QList<QPointF>{{od, y}, {do_, y}}); };
@@ -335,7 +338,8 @@ void WykresWynikow::przerysuj()
     // back every day: invisible zero-width spaces tell them apart.
     for (const QString &etykieta : os_czasu->categoriesLabels())
         os_czasu->remove(etykieta);
-    const int na_etykiete = miara.horizontalAdvance(QStringLiteral("Dzień 99")) + miara.averageCharWidth() * 2;
+    const int na_etykiete =
+        miara.horizontalAdvance(QStringLiteral("Dzień 99")) + miara.averageCharWidth() * 2;
     const std::vector<Podzialka> podzialki =
         podzialki_czasu(od, do_, int(szerokosc > 10 ? szerokosc : 400), na_etykiete);
     os_czasu->setStartValue(od);
@@ -508,15 +512,16 @@ QImage WykresWynikow::obraz_z_tytulem(int szerokosc)
             break;
         }
     }
+    const QString tytul = QStringLiteral("Wyliczak – stężenie alkoholu we krwi");
+    const QString pierwsze_linie = linie.first(ile).join(QStringLiteral("<br>"));
     QTextDocument tekst;
     QFont czcionka = podsumowanie->font();
     czcionka.setPointSizeF(11);
     tekst.setDefaultFont(czcionka);
     tekst.setDocumentMargin(12);
     tekst.setTextWidth(logiczna);
-    tekst.setHtml(QStringLiteral("<p style=\"font-size:14pt\"><b>Wyliczak – stężenie alkoholu we krwi</b></p>"
-                                 "<p>%1</p>")
-                      .arg(linie.first(ile).join(QStringLiteral("<br>"))));
+    tekst.setHtml(
+        QStringLiteral("<p style=\"font-size:14pt\"><b>%1</b></p><p>%2</p>").arg(tytul, pierwsze_linie));
     const qreal wysokosc_tekstu = tekst.size().height();
 
     QImage wynik(QSizeF(logiczna * skala, (wysokosc_tekstu + logiczna * 9 / 16) * skala).toSize(),
@@ -529,6 +534,10 @@ QImage WykresWynikow::obraz_z_tytulem(int szerokosc)
     kontekst.palette.setColor(QPalette::Text, Qt::black);
     tekst.documentLayout()->draw(&malarz, kontekst);
     malarz.drawImage(QPointF(0, wysokosc_tekstu), wykres_);
+    // The same words in the file, for programs that list pictures by them.
+    wynik.setText(QStringLiteral("Title"), tytul);
+    wynik.setText(QStringLiteral("Description"),
+                  QTextDocumentFragment::fromHtml(pierwsze_linie).toPlainText());
     return wynik;
 }
 

@@ -338,17 +338,22 @@ std::vector<Podzialka> podzialki_czasu(double od, double do_, int szerokosc, int
     while (zakres / krok > najwiecej)
         krok += kroki[std::size(kroki) - 1];
 
+    auto podzialka = [](double m) {
+        const long minuta = long(m);
+        if (minuta % minut_w_dobie == 0)
+            return Podzialka{m, QStringLiteral("Dzień %1").arg(minuta / minut_w_dobie + 1)};
+        return Podzialka{m, godzina_tabeli(float(m))};
+    };
     std::vector<Podzialka> podzialki;
     if (!(zakres > 0))
         return podzialki;
-    for (double m = std::ceil(od / krok) * krok; m <= do_; m += krok) {
-        const long minuta = long(m);
-        QString etykieta;
-        if (minuta % minut_w_dobie == 0)
-            etykieta = QStringLiteral("Dzień %1").arg(minuta / minut_w_dobie + 1);
-        else
-            etykieta = godzina_tabeli(float(m));
-        podzialki.push_back({m, etykieta});
+    for (double m = std::ceil(od / krok) * krok; m <= do_; m += krok)
+        podzialki.push_back(podzialka(m));
+    // Steps of weeks may miss a short axis: the first whole day or hour in it.
+    for (double jednostka : {double(minut_w_dobie), 60.0}) {
+        const double m = std::ceil(od / jednostka) * jednostka;
+        if (podzialki.empty() && m <= do_)
+            podzialki.push_back(podzialka(m));
     }
     return podzialki;
 }
@@ -421,9 +426,9 @@ bool linia_przecina(const std::vector<QPointF> &linia, const QRectF &r)
 std::vector<QRectF> rozmiesc_etykiety(const QRectF &obszar, const std::vector<EtykietaLinii> &etykiety,
                                       const std::vector<std::vector<QPointF>> &przeszkody)
 {
-    constexpr double odstep = 3;  // from the label's own line
+    constexpr double odstep = 3;    // from the label's own line
     constexpr double margines = 2;  // kept free around a label
-    constexpr double co_ile = 3;  // pixels between the places tried
+    constexpr double co_ile = 3;    // pixels between the places tried
     std::vector<QRectF> wynik;
     wynik.reserve(etykiety.size());
     for (const EtykietaLinii &e : etykiety) {
