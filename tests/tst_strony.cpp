@@ -115,6 +115,8 @@ private slots:
     void poziomy_w_jednym_wierszu_data();
     void poziomy_w_jednym_wierszu();
     void kolejnosc_wersji();
+    void strony_o_tej_wersji_data();
+    void strony_o_tej_wersji();
 
 private:
     QTextBrowser *przegladarka(const QString &nazwa) const;
@@ -603,6 +605,43 @@ void TestStrony::kolejnosc_wersji()
                  qPrintable(blok.text() + " has no list of changes"));
     }
     QCOMPARE(wersje, oczekiwane);
+}
+
+void TestStrony::strony_o_tej_wersji_data()
+{
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<QStringList>("jest");
+    QTest::addColumn<QStringList>("nie_ma");
+    // The chart is here: the plans no longer promise it for later.
+    QTest::newRow("plany") << "textBrowser_10"
+                           << QStringList{"Ta wersja ma już wykres stężenia na karcie „Wykres”"}
+                           << QStringList{"wyniki w postaci wykresu"};
+    QTest::newRow("lista zmian") << "textBrowser_4"
+                                 << QStringList{"wykres stężenia na karcie „Wykres”", "zapis do CSV i PDF",
+                                                "cofanie i ponawianie"}
+                                 << QStringList{};
+}
+
+void TestStrony::strony_o_tej_wersji()
+{
+    QFETCH(QString, nazwa);
+    QFETCH(QStringList, jest);
+    QFETCH(QStringList, nie_ma);
+    const QTextDocument *dokument = przegladarka(nazwa)->document();
+    const QString tekst = dokument->toPlainText();
+    for (const QString &t : jest)
+        QVERIFY2(tekst.contains(t), qPrintable(t));
+    for (const QString &t : nie_ma)
+        QVERIFY2(!tekst.contains(t), qPrintable(t));
+    if (nazwa == QLatin1String("textBrowser_4")) {
+        // In the newest version's list, before the next version.
+        const qsizetype najnowsza = tekst.indexOf(QStringLiteral("Wyliczak 0.8.0"));
+        const qsizetype poprzednia = tekst.indexOf(QStringLiteral("Wyliczak 0.7.2"));
+        for (const QString &t : jest) {
+            const qsizetype gdzie = tekst.indexOf(t);
+            QVERIFY2(najnowsza < gdzie && gdzie < poprzednia, qPrintable(t));
+        }
+    }
 }
 
 QTEST_MAIN(TestStrony)
