@@ -22,6 +22,7 @@
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QToolTip>
+#include <QValueAxis>
 
 #include <memory>
 #include <vector>
@@ -802,50 +803,57 @@ void TestWykresFormularz::osie()
     auto *chart = w<QChartView>("chartView_wykres")->chart();
     const QFont wynikow = w<QTextBrowser>("textBrowser_wynik")->font();
     const QRectF obszar = chart->plotArea();
-    for (QAbstractAxis *a : chart->axes()) {
-        auto *os = qobject_cast<QCategoryAxis *>(a);
-        QVERIFY(os);
-        QCOMPARE(QFontInfo(os->labelsFont()).family(), QFontInfo(wynikow).family());
-        const QFontMetricsF miara(os->labelsFont());
-        const QStringList etykiety = os->categoriesLabels();
-        // At least one label; with a font too large for two, the top one.
-        QVERIFY(!etykiety.isEmpty());
-        std::vector<double> wartosci;
-        for (const QString &e : etykiety)
-            wartosci.push_back(os->endValue(e));
-        for (std::size_t i = 1; i < wartosci.size(); ++i) {
-            const double krok = wartosci[i] - wartosci[i - 1];
-            QCOMPARE(krok, wartosci[1] - wartosci[0]);
-            // In pixels the ticks leave room for a label between them.
-            const double piksele = a->orientation() == Qt::Vertical
-                                       ? obszar.height() * krok / (os->max() - os->min())
-                                       : obszar.width() * krok / (os->max() - os->min());
-            const double potrzeba = a->orientation() == Qt::Vertical
-                                        ? miara.height()
-                                        : miara.horizontalAdvance(etykiety[qsizetype(i)].trimmed());
-            QVERIFY2(piksele >= potrzeba,
-                     qPrintable(QStringLiteral("%1 px for %2").arg(piksele).arg(potrzeba)));
-        }
-        if (a->orientation() == Qt::Vertical) {
-            QCOMPARE(os->min(), 0.0);
-            QCOMPARE(os->max(), wartosci.back());
-            const double krok = wartosci.size() > 1 ? wartosci[1] - wartosci[0] : wartosci[0];
-            if (wartosci.size() == 1)
-                QVERIFY(obszar.height() < 2 * miara.height());
-            const double dziesiatki = std::pow(10.0, std::floor(std::log10(krok) + 1e-9));
-            const double m = krok / dziesiatki;
-            QVERIFY2(std::abs(m - 1) < 1e-9 || std::abs(m - 2) < 1e-9 || std::abs(m - 5) < 1e-9 ||
-                         (std::abs(m - 2.5) < 1e-9 && krok < 1),
-                     qPrintable(QString::number(krok)));
-            for (std::size_t i = 0; i < wartosci.size(); ++i)
-                QVERIFY2(std::abs(etykiety[qsizetype(i)].toDouble() - wartosci[i]) < 1e-12,
-                         qPrintable(etykiety[qsizetype(i)]));
-            // The curve's peak is under the top tick.
-            QVERIFY(double(szczyt(dane().przebiegi.srodek).stezenie) <= os->max());
-        } else {
-            // Whole hours apart.
-            for (double v : wartosci)
-                QCOMPARE(std::fmod(v, 60.0), 0.0);
+    for (QAbstractAxis *a : chart->axes())
+        QCOMPARE(QFontInfo(a->labelsFont()).family(), QFontInfo(wynikow).family());
+
+    // Time: whole hours apart, far enough for their labels.
+    auto *czas = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).constFirst());
+    QVERIFY(czas);
+    const QFontMetricsF miara(czas->labelsFont());
+    const QStringList etykiety = czas->categoriesLabels();
+    QVERIFY(!etykiety.isEmpty());
+    for (qsizetype i = 0; i < etykiety.size(); ++i) {
+        const double v = czas->endValue(etykiety[i]);
+        QCOMPARE(std::fmod(v, 60.0), 0.0);
+        if (i == 0)
+            continue;
+        const double krok = v - czas->endValue(etykiety[i - 1]);
+        QCOMPARE(krok, czas->endValue(etykiety[1]) - czas->endValue(etykiety[0]));
+        const double piksele = obszar.width() * krok / (czas->max() - czas->min());
+        const double potrzeba = miara.horizontalAdvance(etykiety[i].trimmed());
+        QVERIFY2(piksele >= potrzeba, qPrintable(QStringLiteral("%1 px for %2").arg(piksele).arg(potrzeba)));
+    }
+
+    // Concentration: from 0 at a round step to a whole number of steps,
+    // labels with the step's decimals, each its tick's exact value, and
+    // far enough apart; none at all where two would not fit.
+    auto *stezenie = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).constFirst());
+    QVERIFY(stezenie);
+    QCOMPARE(stezenie->tickType(), QValueAxis::TicksDynamic);
+    QCOMPARE(stezenie->tickAnchor(), 0.0);
+    QCOMPARE(stezenie->min(), 0.0);
+    const double krok = stezenie->tickInterval();
+    const double dziesiatki = std::pow(10.0, std::floor(std::log10(krok) + 1e-9));
+    const double m = krok / dziesiatki;
+    QVERIFY2(std::abs(m - 1) < 1e-9 || std::abs(m - 2) < 1e-9 || std::abs(m - 5) < 1e-9 ||
+                 (std::abs(m - 2.5) < 1e-9 && krok < 1),
+             qPrintable(QString::number(krok)));
+    const double krokow = stezenie->max() / krok;
+    QVERIFY(std::abs(krokow - std::round(krokow)) < 1e-9);
+    QVERIFY(double(szczyt(dane().przebiegi.srodek).stezenie) <= stezenie->max());
+    const QFontMetricsF miara_y(stezenie->labelsFont());
+    if (!stezenie->labelsVisible()) {
+        QVERIFY(obszar.height() < 2 * miara_y.height());
+    } else {
+        QVERIFY2(obszar.height() * krok / stezenie->max() >= miara_y.height(),
+                 qPrintable(QString::number(obszar.height())));
+        const int miejsca = m == 2.5 ? int(std::lround(-std::log10(dziesiatki))) + 1
+                                     : std::max(0, int(std::lround(-std::log10(dziesiatki))));
+        QCOMPARE(stezenie->labelFormat(), QStringLiteral("%.%1f").arg(miejsca));
+        for (long i = 0; i <= std::lround(krokow); ++i) {
+            const double v = double(i) * krok;
+            const QString etykieta = QString::asprintf(qPrintable(stezenie->labelFormat()), v);
+            QVERIFY2(std::abs(etykieta.toDouble() - v) < 1e-12, qPrintable(etykieta));
         }
     }
 }

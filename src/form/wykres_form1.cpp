@@ -25,6 +25,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QToolTip>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +59,24 @@ float najwyzej(const Krzywa &k)
     return szczyt(k).stezenie;
 }
 
+// The ticks of an axis, rebuilt only when they change: a chart drawn again
+// and again at the same size keeps the same axis items.
+void ustaw_podzialki(QCategoryAxis *os, double poczatek, const std::vector<Podzialka> &podzialki)
+{
+    const QStringList etykiety = os->categoriesLabels();
+    bool takie_same = os->startValue() == poczatek && etykiety.size() == qsizetype(podzialki.size());
+    for (std::size_t i = 0; takie_same && i < podzialki.size(); ++i)
+        takie_same = etykiety[qsizetype(i)] == podzialki[i].etykieta &&
+                     os->endValue(podzialki[i].etykieta) == podzialki[i].minuta;
+    if (takie_same)
+        return;
+    for (const QString &etykieta : etykiety)
+        os->remove(etykieta);
+    os->setStartValue(poczatek);
+    for (const Podzialka &p : podzialki)
+        os->append(p.etykieta, p.minuta);
+}
+
 }  // namespace
 
 WykresWynikow::WykresWynikow(QChartView *widok, QLabel *podsumowanie, QCheckBox *rozrzut, QLabel *opis,
@@ -75,8 +94,10 @@ WykresWynikow::WykresWynikow(QChartView *widok, QLabel *podsumowanie, QCheckBox 
 
     os_czasu = new QCategoryAxis;
     os_czasu->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    os_stezenia = new QCategoryAxis;
-    os_stezenia->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    os_stezenia = new QValueAxis;
+    // Ticks from 0 at the step chosen for the data.
+    os_stezenia->setTickType(QValueAxis::TicksDynamic);
+    os_stezenia->setTickAnchor(0);
     os_stezenia->setTitleText(QStringLiteral("‰"));
     chart->addAxis(os_czasu, Qt::AlignBottom);
     chart->addAxis(os_stezenia, Qt::AlignLeft);
@@ -309,15 +330,16 @@ void WykresWynikow::przerysuj()
     const PodzialkaStezenia os_y =
         podzialka_stezenia(gora, int(wysokosc > 10 ? wysokosc : 300), miara.height() * 2 + 4);
     y_max = os_y.gora;
-    for (const QString &etykieta : os_stezenia->categoriesLabels())
-        os_stezenia->remove(etykieta);
-    os_stezenia->setStartValue(0);
-    // A plot area lower than two labels keeps only the top one.
-    const bool tylko_gora = wysokosc > 10 && wysokosc < miara.height() * 1.2;
-    for (const Podzialka &p : os_y.podzialki)
-        if (!tylko_gora || p.minuta == os_y.gora)
-            os_stezenia->append(p.etykieta, p.minuta);
     os_stezenia->setRange(0, y_max);
+    os_stezenia->setTickInterval(os_y.krok);
+    // The labels with the step's decimals, so each prints its exact value.
+    const QString &etykieta_kroku = os_y.podzialki.size() > 1 ? os_y.podzialki[1].etykieta : QString();
+    const qsizetype kropka = etykieta_kroku.indexOf(QLatin1Char('.'));
+    os_stezenia->setLabelFormat(
+        QStringLiteral("%.%1f").arg(kropka < 0 ? 0 : etykieta_kroku.size() - kropka - 1));
+    // A plot area lower than two labels shows none rather than two on
+    // top of each other.
+    os_stezenia->setLabelsVisible(!(wysokosc > 10 && wysokosc < miara.height() * 1.2));
 
     auto pozioma = [od, do_](QLineSeries *s, double y) { s->replace(QList<QPointF>{{od, y}, {do_, y}}); };
     pozioma(limit, d.limit);
@@ -336,15 +358,15 @@ void WykresWynikow::przerysuj()
 
     // Category labels must differ from each other, and a clock time comes
     // back every day: invisible zero-width spaces tell them apart.
-    for (const QString &etykieta : os_czasu->categoriesLabels())
-        os_czasu->remove(etykieta);
     const int na_etykiete =
-        miara.horizontalAdvance(QStringLiteral("Dzień 99")) + miara.averageCharWidth() * 2;
+        miara.horizontalAdvance(QStringLiteral("Dzień %1").arg(czas_wiersza(float(do_)).dzien)) +
+        miara.averageCharWidth() * 2;
     const std::vector<Podzialka> podzialki =
         podzialki_czasu(od, do_, int(szerokosc > 10 ? szerokosc : 400), na_etykiete);
-    os_czasu->setStartValue(od);
-    for (std::size_t i = 0; i < podzialki.size(); ++i)
-        os_czasu->append(podzialki[i].etykieta + QString(qsizetype(i), QChar(0x200B)), podzialki[i].minuta);
+    std::vector<Podzialka> podzialki_x = podzialki;
+    for (std::size_t i = 0; i < podzialki_x.size(); ++i)
+        podzialki_x[i].etykieta += QString(qsizetype(i), QChar(0x200B));
+    ustaw_podzialki(os_czasu, od, podzialki_x);
     os_czasu->setRange(od, do_);
 
     krzywa->setVisible(true);
@@ -413,8 +435,9 @@ void WykresWynikow::rozmiesc_etykiety_linii()
             znacznik->setVisible(bez_podpisu);
         w_legendzie = w_legendzie || bez_podpisu;
     }
-    if (w_legendzie)
-        chart->legend()->show();
+    // Before the page is laid out there is no plot area to judge by.
+    if (chart->plotArea().width() > 10)
+        chart->legend()->setVisible(w_legendzie);
 }
 
 std::vector<WykresWynikow::Etykieta> WykresWynikow::etykiety() const
@@ -471,9 +494,18 @@ QImage WykresWynikow::obraz(const QSizeF &rozmiar, qreal skala)
     // from the chart's scene; the view gets its own size back after.
     const QRectF geometria = chart->geometry();
     chart->setGeometry(QRectF(QPointF(0, 0), rozmiar));
-    if (QGraphicsLayout *uklad = chart->layout())
+    // Twice: the labels placed for the new plot area may show or hide the
+    // legend, which changes the plot area once more.
+    for (int i = 0; i < 2; ++i) {
+        if (QGraphicsLayout *uklad = chart->layout())
+            uklad->activate();
+        przerysuj();
+    }
+    // The axes' new ticks are laid out before the scene is drawn.
+    if (QGraphicsLayout *uklad = chart->layout()) {
+        uklad->invalidate();
         uklad->activate();
-    przerysuj();
+    }
 
     QImage wynik((rozmiar * skala).toSize(), QImage::Format_ARGB32_Premultiplied);
     wynik.setDevicePixelRatio(skala);

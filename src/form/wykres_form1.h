@@ -22,6 +22,7 @@ class QGraphicsSimpleTextItem;
 class QLabel;
 class QLineSeries;
 class QScatterSeries;
+class QValueAxis;
 
 // What one calculation hands over to the chart page.
 struct DaneWykresu
@@ -98,7 +99,7 @@ private:
     QLabel *opis;
     QChart *chart;
     QCategoryAxis *os_czasu;
-    QCategoryAxis *os_stezenia;
+    QValueAxis *os_stezenia;
     QLineSeries *krzywa;
     QLineSeries *gora_pasa;
     QLineSeries *dol_pasa;
