@@ -16,6 +16,7 @@
 #include "form/form1.h"
 #include "formularz_testowy.h"
 #include "model/napoj.h"
+#include "model/plik_imprezy.h"
 #include "model/stan_modelu.h"
 
 // QCOMPARE compares floats fuzzily; these values must match to the last bit.
@@ -38,8 +39,10 @@ inline void sprawdz_katalog(const KatalogTestowy &katalog)
 // of the party, not building the list, no sex code yet.
 inline void nowa_impreza(std::unique_ptr<Form1> &formularz)
 {
-    // Every press of "Oblicz" writes the settings file, which a new form reads.
+    // Every press of "Oblicz" writes the settings file, and every change of
+    // the list the evening's file, which a new form reads.
     QFile::remove(QStringLiteral("wyliczak.rc"));
+    QFile::remove(nazwa_pliku_imprezy);
     formularz.reset();
     formularz = std::make_unique<Form1>();
     formularz->usun_napoje();

@@ -228,6 +228,7 @@ void TestFormularz::drzewo_data()
     wiersz("pushButton_dodaj", "QPushButton", "tab_4", 10);
     wiersz("pushButton_kasuj", "QPushButton", "tab_4", 10);
     wiersz("textBrowser_napoje", "QTextBrowser", "tab_4");
+    wiersz("tableView_napoje", "QTableView", "tab_napoje");
     wiersz("label_5", "QLabel", "tab_8", 10);
     wiersz("label_8", "QLabel", "tab_8", 10);
     wiersz("spinBox_czas_dzien_2", "QSpinBox", "tab_8", 10);
@@ -534,6 +535,8 @@ void TestFormularz::zakladki_data()
     wiersz("ustawienia", "tabWidget", 4, "tab_6", "Ustawienia", "Konfiguracja programu", "configure.png");
     wiersz("tekstowy", "tabWidget_2", 0, "tab_7", "Tekstowy", "", "");
     wiersz("wykres", "tabWidget_2", 1, "tab_wykres", "Wykres", "", "");
+    wiersz("napoje", "tabWidget_2", 2, "tab_napoje", "Napoje", "Lista napojów imprezy: zmień komórkę albo usuń napój",
+           "");
     wiersz("oblicz promile", "tabWidget_3", 0, "tab_4", "Oblicz promile", "", "");
     wiersz("ile moge wypic", "tabWidget_3", 1, "tab_8", "Oblicz ile mogę wypić", "", "");
 }
@@ -566,7 +569,8 @@ void TestFormularz::zakladki()
         QVERIFY(!tw->autoFillBackground());
     } else {
         QCOMPARE(tw->tabPosition(), QTabWidget::North);
-        QCOMPARE(tw->count(), 2);
+        // The results: text, chart and the drinks they are of.
+        QCOMPARE(tw->count(), widget == "tabWidget_2" ? 3 : 2);
     }
 }
 

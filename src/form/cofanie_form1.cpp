@@ -185,16 +185,18 @@ void Form1::przywroc_stan_listy(const StanListy &stan)
     QScrollBar *pasek = ui.textBrowser_napoje->verticalScrollBar();
     pasek->setValue(pasek->maximum());
     ustaw_poczatek(stan.start);
+    lista_zmieniona();
 }
 
-void Form1::zmien_liste(RodzajZmiany rodzaj, const std::function<void()> &zmiana)
+bool Form1::zmien_liste(RodzajZmiany rodzaj, const std::function<void()> &zmiana, const QString &nazwa_zmiany)
 {
     StanListy przed = stan_listy();
     zmiana();
     StanListy po = stan_listy();
     if (po == przed)
-        return;
-    QString nazwa;
+        return false;
+    lista_zmieniona();
+    QString nazwa = nazwa_zmiany;
     switch (rodzaj) {
     case RodzajZmiany::dodanie:
         // A refused drink leaves only the log's limit line to take back. An
@@ -209,8 +211,11 @@ void Form1::zmien_liste(RodzajZmiany rodzaj, const std::function<void()> &zmiana
     case RodzajZmiany::ile_mozna_wypic:
         nazwa = QStringLiteral("obliczenie, ile mogę wypić");
         break;
+    case RodzajZmiany::w_tabeli:
+        break;
     }
     cofanie->push(new ZmianaListy(*this, nazwa, std::move(przed), std::move(po)));
+    return true;
 }
 
 void Form1::zapomnij_zmiany_listy()

@@ -21,6 +21,8 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
     // The settings are read before the wiring, so none of the values they put
     // into the controls runs a slot.
     czytaj_konfiguracje();
+    przygotuj_tabele_napojow();
+    wczytaj_impreze();
     polacz_sygnaly();
     przygotuj_cofanie();
     przygotuj_przerywanie();

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "model/eksport.h"
@@ -25,6 +26,7 @@ class QScrollArea;
 class QTextDocument;
 class QTextTable;
 class QUndoStack;
+class TabelaNapojow;
 class WykresWynikow;
 class ZebranaTabela;
 struct OdczytaneUstawienia;
@@ -186,18 +188,42 @@ private:
     {
         dodanie,
         kasowanie,
-        ile_mozna_wypic
+        ile_mozna_wypic,
+        w_tabeli  // a drink changed or removed in the table, named by the caller
     };
     struct StanListy;
     class ZmianaListy;
     void przygotuj_cofanie();
-    void zmien_liste(RodzajZmiany rodzaj, const std::function<void()> &zmiana);
+    // True when the step changed anything.
+    bool zmien_liste(RodzajZmiany rodzaj, const std::function<void()> &zmiana, const QString &nazwa = {});
     void zapomnij_zmiany_listy();
     // Undo and redo unavailable, or as the stack allows again.
     void wstrzymaj_cofanie(bool wstrzymane);
     StanListy stan_listy() const;
     void przywroc_stan_listy(const StanListy &stan);
     void pokaz_menu_dziennika(const QPoint &miejsce);
+
+    // Drink table: a row a drink, changed in place or removed. The list is
+    // then the one that adding the remaining drinks in order builds, and the
+    // results view says that its table is of the list before.
+    void przygotuj_tabele_napojow();
+    void zmien_napoj(int wiersz, int kolumna, const ZapisNapoju &nowy);
+    void usun_zaznaczone_napoje();
+    void uloz_liste(std::vector<ZapisNapoju> napoje);
+    void pisz_dziennik(int wpisy_limitu);
+    void uwaga_o_zmianie_listy();
+    void pokaz_menu_tabeli(const QPoint &miejsce);
+    TabelaNapojow *tabela_napojow = nullptr;
+    QAction *akcja_usun_napoj = nullptr;
+
+    // The evening kept in a file beside the settings: read once while the
+    // dialog is built, written after every change of the list and when the
+    // window closes, with the window's place.
+    void wczytaj_impreze();
+    void zapisz_impreze();
+    void lista_zmieniona();
+    std::optional<QRect> geometria_okna;
+    bool blad_zapisu_imprezy = false;  // reported in the log until a write succeeds
 
     // Results chart: made before the settings are read, which set its font.
     void utworz_wykres();

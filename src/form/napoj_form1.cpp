@@ -8,13 +8,13 @@
 #include "form/przebieg_form1.h"
 #include "model/napoj.h"
 #include "model/pola_czasu.h"
+#include "model/tabela_napojow.h"
 
 void Form1::dodaj_napoj(int ilosc, float poczatek, float zawartosc, float czas_wchlaniania, int dl_picia,
                         char z_obliczenia)
 {
     if (liczba_napojow >= maks_napojow) {
-        ui.textBrowser_napoje->append(
-            QStringLiteral("\n<font color=red><b>Osiągnięto limit napojów</b></font>"));
+        ui.textBrowser_napoje->append(wpis_limitu());
         return;
     }
 
@@ -26,13 +26,9 @@ void Form1::dodaj_napoj(int ilosc, float poczatek, float zawartosc, float czas_w
 
     // The content and the time are those the form shows: every caller has
     // them there for the drink it adds.
-    ui.textBrowser_napoje->append(
-        QStringLiteral("<b>Dodano ") + QString::number(liczba_napojow) + QStringLiteral(" napój: </b>") +
-        QString::number(ilosc) + QStringLiteral(" ml ") +
-        QString::number(ui.doubleSpinBox_zawartosc->value(), 'g', 6) + QStringLiteral(" % dzień ") +
-        QString::number(ui.spinBox_czas_dzien->value()) + QStringLiteral(" godzina ") +
-        QString::number(ui.spinBox_czas_godz->value()) + QLatin1Char(':') +
-        QString::number(ui.spinBox_czas_min->value()));
+    ui.textBrowser_napoje->append(wpis_dodania(liczba_napojow, ilosc, ui.doubleSpinBox_zawartosc->value(),
+                                               ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
+                                               ui.spinBox_czas_min->value()));
 
     const float koniec = poczatek + dl_picia + czas_wchlaniania;
     if (koniec > najpozniejszy_koniec)

@@ -56,6 +56,7 @@ void Form1::oblicz()
         dodaj_z_formularza(tak);
         // No step of the undo history leads to this list.
         zapomnij_zmiany_listy();
+        lista_zmieniona();
     }
     oblicz_przebieg(plec, static_cast<float>(ui.spinBox_waga->value()),
                     static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));

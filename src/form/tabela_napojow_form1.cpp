@@ -1,0 +1,194 @@
+#include <QAction>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimeEdit>
+
+#include <algorithm>
+#include <memory>
+
+#include "form/form1.h"
+#include "form/pole_dziesietne.h"
+#include "model/napoj.h"
+#include "model/tabela_napojow.h"
+
+namespace {
+
+const QString uwaga_o_liscie = QStringLiteral("Lista napojów zmieniła się – kliknij „Oblicz”, aby przeliczyć.");
+
+// The editors of a cell: the fields of the form that describe a drink, with
+// their ranges, so a value is typed there as it is into the form.
+class EdycjaNapoju : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *rodzic, const QStyleOptionViewItem &opcje,
+                          const QModelIndex &indeks) const override
+    {
+        switch (indeks.column()) {
+        case TabelaNapojow::kolumna_ilosc:
+            return pole(rodzic, najmniejsza_ilosc, najwieksza_ilosc);
+        case TabelaNapojow::kolumna_zawartosc: {
+            auto *p = new QDoubleSpinBox(rodzic);
+            p->setDecimals(miejsca_zawartosci);
+            p->setRange(0, najwieksza_zawartosc);
+            p->setSingleStep(0.1);
+            p->setButtonSymbols(QAbstractSpinBox::NoButtons);
+            przyjmuj_oba_separatory(p);
+            return p;
+        }
+        case TabelaNapojow::kolumna_dzien:
+            return pole(rodzic, 1, ostatni_dzien_imprezy);
+        case TabelaNapojow::kolumna_godzina: {
+            auto *p = new QTimeEdit(rodzic);
+            p->setDisplayFormat(QStringLiteral("HH:mm"));
+            p->setButtonSymbols(QAbstractSpinBox::NoButtons);
+            return p;
+        }
+        case TabelaNapojow::kolumna_picie:
+            return pole(rodzic, najkrotsze_picie, najdluzsze_picie);
+        case TabelaNapojow::kolumna_wchlanianie:
+            return pole(rodzic, 0, najdluzsze_wchlanianie);
+        }
+        return QStyledItemDelegate::createEditor(rodzic, opcje, indeks);
+    }
+
+private:
+    static QSpinBox *pole(QWidget *rodzic, int najmniej, int najwiecej)
+    {
+        auto *p = new QSpinBox(rodzic);
+        p->setRange(najmniej, najwiecej);
+        // The cells are narrow: the digits, not the arrows.
+        p->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        return p;
+    }
+};
+
+}  // namespace
+
+void Form1::przygotuj_tabele_napojow()
+{
+    tabela_napojow = new TabelaNapojow(this);
+    tabela_napojow->setObjectName(QStringLiteral("tabela_napojow"));
+    QTableView *widok = ui.tableView_napoje;
+    widok->setModel(tabela_napojow);
+    widok->setItemDelegate(new EdycjaNapoju(widok));
+    widok->verticalHeader()->hide();
+    widok->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Up to five digits of a volume, which a shared width would cut.
+    widok->horizontalHeader()->setSectionResizeMode(TabelaNapojow::kolumna_ilosc, QHeaderView::ResizeToContents);
+    widok->horizontalHeader()->setHighlightSections(false);
+    widok->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    widok->setWordWrap(false);
+
+    akcja_usun_napoj = new QAction(QIcon(QStringLiteral(":/new/prefix1/grafika/remove.png")),
+                                   QStringLiteral("Usuń napój"), widok);
+    akcja_usun_napoj->setObjectName(QStringLiteral("akcja_usun_napoj"));
+    akcja_usun_napoj->setShortcut(QKeySequence::Delete);
+    // Only while the table itself has the focus: in a cell's editor the key
+    // deletes text.
+    akcja_usun_napoj->setShortcutContext(Qt::WidgetShortcut);
+    widok->addAction(akcja_usun_napoj);
+    connect(akcja_usun_napoj, &QAction::triggered, this, &Form1::usun_zaznaczone_napoje);
+
+    widok->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(widok, &QWidget::customContextMenuRequested, this, &Form1::pokaz_menu_tabeli);
+    connect(tabela_napojow, &TabelaNapojow::zmianaNapoju, this, &Form1::zmien_napoj);
+}
+
+void Form1::zmien_napoj(int wiersz, int kolumna, const ZapisNapoju &nowy)
+{
+    // While a long table is written the list stays as the table has it.
+    if (pisanie_tabeli)
+        return;
+    std::vector<ZapisNapoju> napoje = zapisz_liste().napoje;
+    if (wiersz < 0 || std::size_t(wiersz) >= napoje.size())
+        return;
+    napoje[std::size_t(wiersz)] = nowy;
+    if (zmien_liste(
+            RodzajZmiany::w_tabeli, [&] { uloz_liste(std::move(napoje)); },
+            TabelaNapojow::opis_zmiany(kolumna, wiersz + 1)))
+        uwaga_o_zmianie_listy();
+}
+
+void Form1::usun_zaznaczone_napoje()
+{
+    if (pisanie_tabeli)
+        return;
+    QList<int> wiersze;
+    for (const QModelIndex &indeks : ui.tableView_napoje->selectionModel()->selectedIndexes()) {
+        if (!wiersze.contains(indeks.row()))
+            wiersze.append(indeks.row());
+    }
+    std::sort(wiersze.begin(), wiersze.end());
+    const std::vector<ZapisNapoju> stare = zapisz_liste().napoje;
+    std::vector<ZapisNapoju> napoje;
+    QStringList numery;
+    for (std::size_t k = 0; k < stare.size(); ++k) {
+        if (wiersze.contains(int(k)))
+            numery.append(QString::number(k + 1));
+        else
+            napoje.push_back(stare[k]);
+    }
+    if (numery.isEmpty())
+        return;
+    const QString nazwa = numery.size() == 1
+                              ? QStringLiteral("usunięcie napoju nr ") + numery.front()
+                              : QStringLiteral("usunięcie napojów nr ") + numery.join(QStringLiteral(", "));
+    if (zmien_liste(RodzajZmiany::w_tabeli, [&] { uloz_liste(std::move(napoje)); }, nazwa))
+        uwaga_o_zmianie_listy();
+}
+
+void Form1::uloz_liste(std::vector<ZapisNapoju> napoje)
+{
+    // An emptied list sends the start fields back to where its party
+    // started, as clearing it does.
+    const int poczatek_imprezy = minuta_pol(najwczesniejszy_poczatek);
+    const ZapisListy lista = lista_w_kolejnosci(std::move(napoje));
+    przywroc_liste(lista);
+    ui.textBrowser_napoje->clear();
+    pisz_dziennik(0);
+    if (lista.napoje.empty())
+        ustaw_poczatek(poczatek_imprezy);
+    else
+        ustaw_poczatek(nastepny_poczatek(lista.napoje.back(), ui.spinBox_czas_kieliszki->value()));
+}
+
+void Form1::pisz_dziennik(int wpisy_limitu)
+{
+    for (int k = 1; k <= liczba_napojow; ++k) {
+        const Napoj *n = napoje[k];
+        ui.textBrowser_napoje->append(
+            wpis_dodania(k, {n->ilosc, n->zawartosc, n->poczatek, n->czas_wchlaniania, n->dl_picia}));
+    }
+    for (int k = 0; k < wpisy_limitu; ++k)
+        ui.textBrowser_napoje->append(wpis_limitu());
+}
+
+void Form1::uwaga_o_zmianie_listy()
+{
+    QTextDocument *dokument = ui.textBrowser_wynik->document();
+    if (dokument->isEmpty() || dokument->lastBlock().text() == uwaga_o_liscie)
+        return;
+    ui.textBrowser_wynik->append(QStringLiteral("<b>") + uwaga_o_liscie + QStringLiteral("</b>"));
+}
+
+void Form1::pokaz_menu_tabeli(const QPoint &miejsce)
+{
+    QMenu menu;
+    akcja_usun_napoj->setEnabled(!pisanie_tabeli && ui.tableView_napoje->selectionModel()->hasSelection());
+    menu.addAction(akcja_usun_napoj);
+    menu.addSeparator();
+    menu.addAction(akcja_cofnij);
+    menu.addAction(akcja_ponow);
+    menu.exec(ui.tableView_napoje->viewport()->mapToGlobal(miejsce));
+    akcja_usun_napoj->setEnabled(true);
+}

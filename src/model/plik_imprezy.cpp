@@ -1,0 +1,158 @@
+#include "model/plik_imprezy.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+#include <cmath>
+
+#include "model/tabela_napojow.h"
+
+namespace {
+
+const QString nazwa_programu = QStringLiteral("Wyliczak");
+const QString rodzaj_pliku = QStringLiteral("impreza");
+
+// The shortest decimal that gives the float back: 5.6 rather than
+// 5.599999904632568, which the float is as a double.
+double krotka(float wartosc)
+{
+    for (int cyfry = 6; cyfry < 9; ++cyfry) {
+        const double v = QString::number(double(wartosc), 'g', cyfry).toDouble();
+        if (static_cast<float>(v) == wartosc)
+            return v;
+    }
+    return double(wartosc);
+}
+
+std::optional<double> liczba(const QJsonObject &obiekt, const QString &klucz, double najmniej, double najwiecej)
+{
+    const QJsonValue v = obiekt.value(klucz);
+    if (!v.isDouble())
+        return std::nullopt;
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || d < najmniej || d > najwiecej)
+        return std::nullopt;
+    return d;
+}
+
+std::optional<int> calkowita(const QJsonObject &obiekt, const QString &klucz, int najmniej, int najwiecej)
+{
+    const std::optional<double> d = liczba(obiekt, klucz, najmniej, najwiecej);
+    if (!d || *d != std::floor(*d))
+        return std::nullopt;
+    return static_cast<int>(*d);
+}
+
+std::optional<ZapisNapoju> napoj(const QJsonValue &wartosc)
+{
+    if (!wartosc.isObject())
+        return std::nullopt;
+    const QJsonObject o = wartosc.toObject();
+    const auto ilosc = calkowita(o, QStringLiteral("ilosc"), 0, najwieksza_ilosc);
+    const auto zawartosc = liczba(o, QStringLiteral("zawartosc"), 0, najwieksza_zawartosc);
+    const auto poczatek = liczba(o, QStringLiteral("poczatek"), 0, ostatnia_minuta_pol);
+    const auto wchlanianie = liczba(o, QStringLiteral("czas_wchlaniania"), 0, najdluzsze_wchlanianie);
+    const auto picie = calkowita(o, QStringLiteral("dl_picia"), 0, najdluzsze_picie);
+    if (!ilosc || !zawartosc || !poczatek || !wchlanianie || !picie)
+        return std::nullopt;
+    return ZapisNapoju{*ilosc, static_cast<float>(*zawartosc), static_cast<float>(*poczatek),
+                       static_cast<float>(*wchlanianie), *picie};
+}
+
+// Far beyond any screen, yet far from the ends of an int.
+constexpr int granica_okna = 1 << 20;
+
+std::optional<QRect> okno(const QJsonValue &wartosc)
+{
+    if (!wartosc.isObject())
+        return std::nullopt;
+    const QJsonObject o = wartosc.toObject();
+    const auto x = calkowita(o, QStringLiteral("x"), -granica_okna, granica_okna);
+    const auto y = calkowita(o, QStringLiteral("y"), -granica_okna, granica_okna);
+    const auto szerokosc = calkowita(o, QStringLiteral("szerokosc"), 1, granica_okna);
+    const auto wysokosc = calkowita(o, QStringLiteral("wysokosc"), 1, granica_okna);
+    if (!x || !y || !szerokosc || !wysokosc)
+        return std::nullopt;
+    return QRect(*x, *y, *szerokosc, *wysokosc);
+}
+
+}  // namespace
+
+QByteArray formatuj_impreze(const ZapisImprezy &impreza)
+{
+    QJsonArray napoje;
+    for (const ZapisNapoju &n : impreza.lista.napoje) {
+        napoje.append(QJsonObject{
+            {QStringLiteral("ilosc"), n.ilosc},
+            {QStringLiteral("zawartosc"), krotka(n.zawartosc)},
+            {QStringLiteral("poczatek"), krotka(n.poczatek)},
+            {QStringLiteral("czas_wchlaniania"), krotka(n.czas_wchlaniania)},
+            {QStringLiteral("dl_picia"), n.dl_picia},
+        });
+    }
+    QJsonObject plik{
+        {QStringLiteral("program"), nazwa_programu},
+        {QStringLiteral("plik"), rodzaj_pliku},
+        {QStringLiteral("wersja"), wersja_pliku_imprezy},
+        {QStringLiteral("napoje"), napoje},
+        {QStringLiteral("napoje_dodane"), impreza.lista.napoje_dodane == tak},
+        {QStringLiteral("poczatek_pol"), impreza.poczatek_pol},
+        {QStringLiteral("wpisy_limitu"), impreza.wpisy_limitu},
+    };
+    if (impreza.okno) {
+        plik.insert(QStringLiteral("okno"), QJsonObject{
+                                                {QStringLiteral("x"), impreza.okno->x()},
+                                                {QStringLiteral("y"), impreza.okno->y()},
+                                                {QStringLiteral("szerokosc"), impreza.okno->width()},
+                                                {QStringLiteral("wysokosc"), impreza.okno->height()},
+                                            });
+    }
+    return QJsonDocument(plik).toJson(QJsonDocument::Indented);
+}
+
+std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty)
+{
+    QJsonParseError blad;
+    const QJsonDocument dokument = QJsonDocument::fromJson(bajty, &blad);
+    if (blad.error != QJsonParseError::NoError || !dokument.isObject())
+        return std::nullopt;
+    const QJsonObject plik = dokument.object();
+    if (plik.value(QStringLiteral("program")).toString() != nazwa_programu ||
+        plik.value(QStringLiteral("plik")).toString() != rodzaj_pliku ||
+        calkowita(plik, QStringLiteral("wersja"), wersja_pliku_imprezy, wersja_pliku_imprezy) !=
+            wersja_pliku_imprezy)
+        return std::nullopt;
+
+    const QJsonValue lista = plik.value(QStringLiteral("napoje"));
+    if (!lista.isArray() || lista.toArray().size() > maks_napojow)
+        return std::nullopt;
+    std::vector<ZapisNapoju> napoje;
+    for (const QJsonValue &wartosc : lista.toArray()) {
+        const std::optional<ZapisNapoju> n = napoj(wartosc);
+        if (!n)
+            return std::nullopt;
+        napoje.push_back(*n);
+    }
+    const QJsonValue dodane = plik.value(QStringLiteral("napoje_dodane"));
+    const auto poczatek_pol = calkowita(plik, QStringLiteral("poczatek_pol"), 0, ostatnia_minuta_pol);
+    const auto wpisy_limitu = calkowita(plik, QStringLiteral("wpisy_limitu"), 0, maks_wpisow_limitu);
+    if (!dodane.isBool() || !poczatek_pol || !wpisy_limitu)
+        return std::nullopt;
+
+    ZapisImprezy impreza;
+    impreza.lista = lista_w_kolejnosci(std::move(napoje));
+    // A list built by a calculation, not drink by drink; an empty one never is.
+    if (!dodane.toBool())
+        impreza.lista.napoje_dodane = nie;
+    impreza.poczatek_pol = *poczatek_pol;
+    // Drinks are refused only when the list is full.
+    impreza.wpisy_limitu = int(impreza.lista.napoje.size()) == maks_napojow ? *wpisy_limitu : 0;
+    if (plik.contains(QStringLiteral("okno"))) {
+        impreza.okno = okno(plik.value(QStringLiteral("okno")));
+        if (!impreza.okno)
+            return std::nullopt;
+    }
+    return impreza;
+}

@@ -1,0 +1,41 @@
+#ifndef WYLICZAK_PLIK_IMPREZY_H
+#define WYLICZAK_PLIK_IMPREZY_H
+
+// The evening kept between runs: the drink list, the start fields and the
+// log's lines of refused drinks, and the window's place on the screen. A
+// small JSON object beside the settings file, whose reader takes nothing it
+// has not checked.
+
+#include <QByteArray>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+#include "model/cofanie.h"
+
+// Opened by its bare name, beside the settings file.
+inline const QString nazwa_pliku_imprezy = QStringLiteral("wyliczak_impreza.json");
+// Version of the format this program writes and reads.
+inline constexpr int wersja_pliku_imprezy = 1;
+// Larger than any file this program writes with 99 drinks.
+inline constexpr qint64 maks_rozmiar_pliku_imprezy = 64 * 1024;
+// At most this many lines of refused drinks are put back into the log.
+inline constexpr int maks_wpisow_limitu = 1000;
+
+struct ZapisImprezy
+{
+    // The drinks; the party's start and end are those their adds give.
+    ZapisListy lista;
+    int poczatek_pol = 0;      // the start fields, a minute of the party
+    int wpisy_limitu = 0;      // lines of refused drinks after the drinks' lines
+    std::optional<QRect> okno; // the window's geometry, when it was shown
+};
+
+QByteArray formatuj_impreze(const ZapisImprezy &impreza);
+
+// Nothing when the bytes are not an evening of this program's format (not
+// JSON, another program's, a later version, a value out of its range).
+std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty);
+
+#endif

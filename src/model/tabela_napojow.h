@@ -1,0 +1,100 @@
+#ifndef WYLICZAK_TABELA_NAPOJOW_H
+#define WYLICZAK_TABELA_NAPOJOW_H
+
+// The drink list as a table the user can read and change cell by cell, and
+// the list that results when a drink is changed or removed: the one that
+// adding the remaining drinks in their order would have built.
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include "model/cofanie.h"
+
+// The ranges of a drink's values, those of the form's fields that describe
+// the drink to add.
+inline constexpr int najmniejsza_ilosc = 1;
+inline constexpr int najwieksza_ilosc = 10000;
+inline constexpr double najwieksza_zawartosc = 100.0;
+inline constexpr int miejsca_zawartosci = 1;  // decimals of the content
+inline constexpr int najkrotsze_picie = 1;
+inline constexpr int najdluzsze_picie = 2000;
+inline constexpr int najdluzsze_wchlanianie = 99 * 60 + 59;
+inline constexpr int ostatni_dzien_imprezy = 99;
+// The last minute the start fields can show: day 99, 23:59.
+inline constexpr int ostatnia_minuta_pol = ostatni_dzien_imprezy * 1440 - 1;
+
+// A minute of the model truncated towards zero for the start fields, kept in
+// their range before the conversion, so no float is too large for an int.
+int minuta_pol(float minuty);
+
+// The log's line of drink `numer` added with these values, as the form shows
+// them: the content with 6 significant digits, the time unpadded.
+QString wpis_dodania(int numer, int ilosc, double zawartosc, int dzien, int godzina, int minuta);
+// The same for a drink of the list, its start as the start fields show it.
+QString wpis_dodania(int numer, const ZapisNapoju &napoj);
+// The log's line of a drink refused at the list's limit.
+QString wpis_limitu();
+
+// The list that adding these drinks one by one in their order builds: the
+// party starts at the earliest of them and ends where the last absorption
+// does, and the list is built drink by drink unless it is empty.
+ZapisListy lista_w_kolejnosci(std::vector<ZapisNapoju> napoje);
+
+// The start of the next portion after the last of these drinks, as its add
+// moves the start fields: after its drinking, and a glass's pause more when
+// the portion is a glass of at most 50 ml.
+int nastepny_poczatek(const ZapisNapoju &ostatni, int czas_miedzy_kieliszkami);
+
+// One row a drink, in the list's order; the model keeps a copy of the list,
+// which `odswiez` takes again after every change of the program's list. A
+// changed cell is checked against the ranges above and handed on through
+// `zmianaNapoju`; whoever changes the list calls `odswiez` afterwards. The
+// model never changes the list itself.
+class TabelaNapojow : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Kolumna
+    {
+        kolumna_numer,
+        kolumna_ilosc,
+        kolumna_zawartosc,
+        kolumna_dzien,
+        kolumna_godzina,
+        kolumna_picie,
+        kolumna_wchlanianie,
+        liczba_kolumn
+    };
+
+    explicit TabelaNapojow(QObject *rodzic = nullptr);
+
+    int rowCount(const QModelIndex &rodzic = QModelIndex()) const override;
+    int columnCount(const QModelIndex &rodzic = QModelIndex()) const override;
+    QVariant data(const QModelIndex &indeks, int rola = Qt::DisplayRole) const override;
+    QVariant headerData(int sekcja, Qt::Orientation kierunek, int rola = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &indeks) const override;
+    bool setData(const QModelIndex &indeks, const QVariant &wartosc, int rola = Qt::EditRole) override;
+
+    // Takes the program's list again.
+    void odswiez();
+    const std::vector<ZapisNapoju> &wiersze() const { return napoje; }
+
+    // The drink as it would be with this value in this column; nothing when
+    // the value is not one the column takes. Text may have a decimal point
+    // or comma; the content is rounded as its field rounds it.
+    static std::optional<ZapisNapoju> ze_zmiana(const ZapisNapoju &napoj, int kolumna, const QVariant &wartosc);
+    // What changing the column changes, for the undo history.
+    static QString opis_zmiany(int kolumna, int numer);
+
+signals:
+    void zmianaNapoju(int wiersz, int kolumna, const ZapisNapoju &nowy);
+
+private:
+    std::vector<ZapisNapoju> napoje;
+};
+
+#endif
