@@ -8,7 +8,8 @@
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextBrowser>
-#include <QTimeEdit>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 
 #include <algorithm>
 #include <memory>
@@ -47,9 +48,10 @@ public:
         case TabelaNapojow::kolumna_dzien:
             return pole(rodzic, 1, ostatni_dzien_imprezy);
         case TabelaNapojow::kolumna_godzina: {
-            auto *p = new QTimeEdit(rodzic);
-            p->setDisplayFormat(QStringLiteral("HH:mm"));
-            p->setButtonSymbols(QAbstractSpinBox::NoButtons);
+            // Typed whole, "21:30" or "21.30", over the selected old time.
+            auto *p = new QLineEdit(rodzic);
+            p->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("\\d{0,2}([:.]\\d{0,2})?")), p));
             return p;
         }
         case TabelaNapojow::kolumna_picie:
@@ -58,6 +60,22 @@ public:
             return pole(rodzic, 0, najdluzsze_wchlanianie);
         }
         return QStyledItemDelegate::createEditor(rodzic, opcje, indeks);
+    }
+
+    void setEditorData(QWidget *edytor, const QModelIndex &indeks) const override
+    {
+        if (auto *tekst = qobject_cast<QLineEdit *>(edytor); tekst && indeks.column() == TabelaNapojow::kolumna_godzina)
+            tekst->setText(indeks.data(Qt::DisplayRole).toString());
+        else
+            QStyledItemDelegate::setEditorData(edytor, indeks);
+    }
+
+    void setModelData(QWidget *edytor, QAbstractItemModel *model, const QModelIndex &indeks) const override
+    {
+        if (auto *tekst = qobject_cast<QLineEdit *>(edytor); tekst && indeks.column() == TabelaNapojow::kolumna_godzina)
+            model->setData(indeks, tekst->text());
+        else
+            QStyledItemDelegate::setModelData(edytor, model, indeks);
     }
 
 private:
@@ -175,8 +193,9 @@ void Form1::pisz_dziennik(int wpisy_limitu)
 
 void Form1::uwaga_o_zmianie_listy()
 {
+    // Only a table of results is of a list; the start page is not.
     QTextDocument *dokument = ui.textBrowser_wynik->document();
-    if (dokument->isEmpty() || dokument->lastBlock().text() == uwaga_o_liscie)
+    if (wiersze_tabeli().isEmpty() || dokument->lastBlock().text() == uwaga_o_liscie)
         return;
     ui.textBrowser_wynik->append(QStringLiteral("<b>") + uwaga_o_liscie + QStringLiteral("</b>"));
 }
