@@ -535,8 +535,8 @@ void TestFormularz::zakladki_data()
     wiersz("ustawienia", "tabWidget", 4, "tab_6", "Ustawienia", "Konfiguracja programu", "configure.png");
     wiersz("tekstowy", "tabWidget_2", 0, "tab_7", "Tekstowy", "", "");
     wiersz("wykres", "tabWidget_2", 1, "tab_wykres", "Wykres", "", "");
-    wiersz("napoje", "tabWidget_2", 2, "tab_napoje", "Napoje", "Lista napojów imprezy: zmień komórkę albo usuń napój",
-           "");
+    wiersz("napoje", "tabWidget_2", 2, "tab_napoje", "Napoje",
+           "Lista napojów imprezy: zmień komórkę albo usuń napój", "");
     wiersz("oblicz promile", "tabWidget_3", 0, "tab_4", "Oblicz promile", "", "");
     wiersz("ile moge wypic", "tabWidget_3", 1, "tab_8", "Oblicz ile mogę wypić", "", "");
 }

@@ -108,7 +108,8 @@ void TestTabelaNapojow::nowy_formularz()
     // is shown.
     formularz->show();
     QVERIFY(QTest::qWaitForWindowActive(formularz.get()));
-    widzet<QTabWidget>(*formularz, "tabWidget_2")->setCurrentWidget(widzet<QWidget>(*formularz, "tab_napoje"));
+    widzet<QTabWidget>(*formularz, "tabWidget_2")
+        ->setCurrentWidget(widzet<QWidget>(*formularz, "tab_napoje"));
 }
 
 void TestTabelaNapojow::zaznacz(const QList<int> &wiersze)
@@ -155,7 +156,8 @@ void TestTabelaNapojow::wiersze_jak_lista()
             komorki << model->index(w, k).data().toString();
         wiersze << komorki.join(QLatin1Char(' '));
     }
-    QCOMPARE(wiersze, (QStringList{"1 500 5.6 1 18:00 45 45", "2 50 40 1 18:45 1 30", "3 330 4.5 1 19:00 20 60"}));
+    QCOMPARE(wiersze,
+             (QStringList{"1 500 5.6 1 18:00 45 45", "2 50 40 1 18:45 1 30", "3 330 4.5 1 19:00 20 60"}));
     QVERIFY(!(model->flags(model->index(0, TabelaNapojow::kolumna_numer)) & Qt::ItemIsEditable));
     QVERIFY(model->flags(model->index(0, TabelaNapojow::kolumna_ilosc)) & Qt::ItemIsEditable);
     // Every heading says in full what its column holds.
@@ -195,8 +197,9 @@ void TestTabelaNapojow::zmiana_jak_dodanie_od_nowa_data()
     QTest::newRow("zawartość z przecinkiem")
         << 1 << int(T::kolumna_zawartosc) << QVariant(QStringLiteral("12,5"))
         << wieczor_z(1, z(wodka, [](ZapisNapoju &n) { n.zawartosc = 12.5f; }));
-    QTest::newRow("zawartość z kropką") << 1 << int(T::kolumna_zawartosc) << QVariant(QStringLiteral(" 37.5 "))
-                                        << wieczor_z(1, z(wodka, [](ZapisNapoju &n) { n.zawartosc = 37.5f; }));
+    QTest::newRow("zawartość z kropką")
+        << 1 << int(T::kolumna_zawartosc) << QVariant(QStringLiteral(" 37.5 "))
+        << wieczor_z(1, z(wodka, [](ZapisNapoju &n) { n.zawartosc = 37.5f; }));
     QTest::newRow("zawartość zaokrąglona jak w polu")
         << 2 << int(T::kolumna_zawartosc) << QVariant(4.56)
         << wieczor_z(2, z(male_piwo, [](ZapisNapoju &n) { n.zawartosc = 4.6f; }));
@@ -245,10 +248,12 @@ void TestTabelaNapojow::zmiana_z_klawiatury_data()
     using T = TabelaNapojow;
     QTest::newRow("ilość") << 0 << int(T::kolumna_ilosc) << "50"
                            << wieczor_z(0, z(piwo, [](ZapisNapoju &n) { n.ilosc = 50; }));
-    QTest::newRow("zawartość z przecinkiem") << 1 << int(T::kolumna_zawartosc) << "12,5"
-                                             << wieczor_z(1, z(wodka, [](ZapisNapoju &n) { n.zawartosc = 12.5f; }));
-    QTest::newRow("zawartość z kropką") << 1 << int(T::kolumna_zawartosc) << "12.5"
-                                        << wieczor_z(1, z(wodka, [](ZapisNapoju &n) { n.zawartosc = 12.5f; }));
+    QTest::newRow("zawartość z przecinkiem")
+        << 1 << int(T::kolumna_zawartosc) << "12,5"
+        << wieczor_z(1, z(wodka, [](ZapisNapoju &n) { n.zawartosc = 12.5f; }));
+    QTest::newRow("zawartość z kropką")
+        << 1 << int(T::kolumna_zawartosc) << "12.5"
+        << wieczor_z(1, z(wodka, [](ZapisNapoju &n) { n.zawartosc = 12.5f; }));
     QTest::newRow("dzień") << 1 << int(T::kolumna_dzien) << "3"
                            << wieczor_z(1, z(wodka, [](ZapisNapoju &n) { n.poczatek = 2 * 1440 + 1125; }));
     QTest::newRow("godzina") << 2 << int(T::kolumna_godzina) << "21:30"
@@ -333,8 +338,10 @@ void TestTabelaNapojow::usuniecie_jak_dodanie_od_nowa_data()
 
     for (const bool z_menu : {false, true}) {
         const char *jak = z_menu ? "menu" : "Delete";
-        QTest::addRow("%s: pierwszy", jak) << QList<int>{0} << z_menu << std::vector<ZapisNapoju>{wodka, male_piwo};
-        QTest::addRow("%s: środkowy", jak) << QList<int>{1} << z_menu << std::vector<ZapisNapoju>{piwo, male_piwo};
+        QTest::addRow("%s: pierwszy", jak)
+            << QList<int>{0} << z_menu << std::vector<ZapisNapoju>{wodka, male_piwo};
+        QTest::addRow("%s: środkowy", jak)
+            << QList<int>{1} << z_menu << std::vector<ZapisNapoju>{piwo, male_piwo};
         // The glass is last then: its pause moves the start fields on.
         QTest::addRow("%s: ostatni", jak) << QList<int>{2} << z_menu << std::vector<ZapisNapoju>{piwo, wodka};
         QTest::addRow("%s: dwa", jak) << QList<int>{0, 2} << z_menu << std::vector<ZapisNapoju>{wodka};

@@ -4,6 +4,7 @@
 #include <QSpinBox>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include "form/form1.h"
 #include "model/bezpieczny_plik.h"
@@ -44,7 +45,8 @@ void Form1::wczytaj_impreze()
     // No evening kept: the start is that of a first run.
     if (!plik.exists() && !plik.isSymLink())
         return;
-    const std::optional<QByteArray> bajty = czytaj_plik_zwykly(nazwa_pliku_imprezy, maks_rozmiar_pliku_imprezy);
+    const std::optional<QByteArray> bajty =
+        czytaj_plik_zwykly(nazwa_pliku_imprezy, maks_rozmiar_pliku_imprezy);
     const std::optional<ZapisImprezy> impreza = bajty ? parsuj_impreze(*bajty) : std::nullopt;
     if (!impreza) {
         ui.textBrowser_napoje->append(QStringLiteral("Nie udało się odczytać zapisanej imprezy z pliku ") +
@@ -72,8 +74,9 @@ void Form1::zapisz_impreze()
     impreza.poczatek_pol = czas_w_minutach(ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
                                            ui.spinBox_czas_min->value());
     impreza.wpisy_limitu = wpisy_limitu(ui.textBrowser_napoje->document());
-    // A window never shown has no place of its own yet.
-    if (isVisible())
+    // A window never shown has no place of its own yet; one just closed
+    // keeps the place it had.
+    if (windowHandle())
         geometria_okna = geometry();
     impreza.okno = geometria_okna;
     if (zapisz_plik_zwykly(nazwa_pliku_imprezy, formatuj_impreze(impreza))) {
@@ -84,9 +87,9 @@ void Form1::zapisz_impreze()
     if (blad_zapisu_imprezy)
         return;
     blad_zapisu_imprezy = true;
-    ui.textBrowser_napoje->append(QStringLiteral("<font color=red>Nie udało się zapisać imprezy w pliku ") +
-                                  nazwa_pliku_imprezy +
-                                  QStringLiteral(" – po zamknięciu programu lista napojów przepadnie.</font>"));
+    ui.textBrowser_napoje->append(
+        QStringLiteral("<font color=red>Nie udało się zapisać imprezy w pliku ") + nazwa_pliku_imprezy +
+        QStringLiteral(" – po zamknięciu programu lista napojów przepadnie.</font>"));
 }
 
 void Form1::lista_zmieniona()

@@ -2,14 +2,14 @@
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextBrowser>
-#include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 #include <algorithm>
 #include <memory>
@@ -21,7 +21,8 @@
 
 namespace {
 
-const QString uwaga_o_liscie = QStringLiteral("Lista napojów zmieniła się – kliknij „Oblicz”, aby przeliczyć.");
+const QString uwaga_o_liscie =
+    QStringLiteral("Lista napojów zmieniła się – kliknij „Oblicz”, aby przeliczyć.");
 
 // The editors of a cell: the fields of the form that describe a drink, with
 // their ranges, so a value is typed there as it is into the form.
@@ -64,7 +65,8 @@ public:
 
     void setEditorData(QWidget *edytor, const QModelIndex &indeks) const override
     {
-        if (auto *tekst = qobject_cast<QLineEdit *>(edytor); tekst && indeks.column() == TabelaNapojow::kolumna_godzina)
+        if (auto *tekst = qobject_cast<QLineEdit *>(edytor);
+            tekst && indeks.column() == TabelaNapojow::kolumna_godzina)
             tekst->setText(indeks.data(Qt::DisplayRole).toString());
         else
             QStyledItemDelegate::setEditorData(edytor, indeks);
@@ -72,7 +74,8 @@ public:
 
     void setModelData(QWidget *edytor, QAbstractItemModel *model, const QModelIndex &indeks) const override
     {
-        if (auto *tekst = qobject_cast<QLineEdit *>(edytor); tekst && indeks.column() == TabelaNapojow::kolumna_godzina)
+        if (auto *tekst = qobject_cast<QLineEdit *>(edytor);
+            tekst && indeks.column() == TabelaNapojow::kolumna_godzina)
             model->setData(indeks, tekst->text());
         else
             QStyledItemDelegate::setModelData(edytor, model, indeks);
@@ -101,7 +104,8 @@ void Form1::przygotuj_tabele_napojow()
     widok->verticalHeader()->hide();
     widok->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     // Up to five digits of a volume, which a shared width would cut.
-    widok->horizontalHeader()->setSectionResizeMode(TabelaNapojow::kolumna_ilosc, QHeaderView::ResizeToContents);
+    widok->horizontalHeader()->setSectionResizeMode(TabelaNapojow::kolumna_ilosc,
+                                                    QHeaderView::ResizeToContents);
     widok->horizontalHeader()->setHighlightSections(false);
     widok->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
@@ -161,7 +165,8 @@ void Form1::usun_zaznaczone_napoje()
     const QString nazwa = numery.size() == 1
                               ? QStringLiteral("usunięcie napoju nr ") + numery.front()
                               : QStringLiteral("usunięcie napojów nr ") + numery.join(QStringLiteral(", "));
-    if (zmien_liste(RodzajZmiany::w_tabeli, [&] { uloz_liste(std::move(napoje)); }, nazwa))
+    if (zmien_liste(
+            RodzajZmiany::w_tabeli, [&] { uloz_liste(std::move(napoje)); }, nazwa))
         uwaga_o_zmianie_listy();
 }
 

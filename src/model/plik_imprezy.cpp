@@ -26,7 +26,8 @@ double krotka(float wartosc)
     return double(wartosc);
 }
 
-std::optional<double> liczba(const QJsonObject &obiekt, const QString &klucz, double najmniej, double najwiecej)
+std::optional<double> liczba(const QJsonObject &obiekt, const QString &klucz, double najmniej,
+                             double najwiecej)
 {
     const QJsonValue v = obiekt.value(klucz);
     if (!v.isDouble())

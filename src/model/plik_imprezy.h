@@ -27,9 +27,9 @@ struct ZapisImprezy
 {
     // The drinks; the party's start and end are those their adds give.
     ZapisListy lista;
-    int poczatek_pol = 0;      // the start fields, a minute of the party
-    int wpisy_limitu = 0;      // lines of refused drinks after the drinks' lines
-    std::optional<QRect> okno; // the window's geometry, when it was shown
+    int poczatek_pol = 0;       // the start fields, a minute of the party
+    int wpisy_limitu = 0;       // lines of refused drinks after the drinks' lines
+    std::optional<QRect> okno;  // the window's geometry, when it was shown
 };
 
 QByteArray formatuj_impreze(const ZapisImprezy &impreza);

@@ -145,8 +145,9 @@ QVariant TabelaNapojow::data(const QModelIndex &indeks, int rola) const
         case kolumna_dzien:
             return QString::number(pola.dzien);
         case kolumna_godzina:
-            return QStringLiteral("%1:%2").arg(pola.godzina, 2, 10, QLatin1Char('0')).arg(pola.minuta, 2, 10,
-                                                                                           QLatin1Char('0'));
+            return QStringLiteral("%1:%2")
+                .arg(pola.godzina, 2, 10, QLatin1Char('0'))
+                .arg(pola.minuta, 2, 10, QLatin1Char('0'));
         case kolumna_picie:
             return QString::number(n.dl_picia);
         case kolumna_wchlanianie:
@@ -180,9 +181,8 @@ QVariant TabelaNapojow::headerData(int sekcja, Qt::Orientation kierunek, int rol
         return QAbstractTableModel::headerData(sekcja, kierunek, rola);
     static const char *const naglowki[liczba_kolumn] = {"Nr", "ml", "%", "Dzień", "Godz.", "Picie", "Wchł."};
     static const char *const opisy[liczba_kolumn] = {
-        "Numer napoju",          "Ilość napoju (ml)",          "Zawartość alkoholu (%)",
-        "Dzień początku picia",  "Godzina początku picia",     "Długość picia (min)",
-        "Czas wchłaniania (min)"};
+        "Numer napoju",           "Ilość napoju (ml)",   "Zawartość alkoholu (%)", "Dzień początku picia",
+        "Godzina początku picia", "Długość picia (min)", "Czas wchłaniania (min)"};
     if (rola == Qt::DisplayRole)
         return QString::fromUtf8(naglowki[sekcja]);
     if (rola == Qt::ToolTipRole)
@@ -228,7 +228,8 @@ void TabelaNapojow::odswiez()
     endResetModel();
 }
 
-std::optional<ZapisNapoju> TabelaNapojow::ze_zmiana(const ZapisNapoju &napoj, int kolumna, const QVariant &wartosc)
+std::optional<ZapisNapoju> TabelaNapojow::ze_zmiana(const ZapisNapoju &napoj, int kolumna,
+                                                    const QVariant &wartosc)
 {
     ZapisNapoju n = napoj;
     const PolaCzasu pola = pola_poczatku(napoj);

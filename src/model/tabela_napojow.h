@@ -86,7 +86,8 @@ public:
     // The drink as it would be with this value in this column; nothing when
     // the value is not one the column takes. Text may have a decimal point
     // or comma; the content is rounded as its field rounds it.
-    static std::optional<ZapisNapoju> ze_zmiana(const ZapisNapoju &napoj, int kolumna, const QVariant &wartosc);
+    static std::optional<ZapisNapoju> ze_zmiana(const ZapisNapoju &napoj, int kolumna,
+                                                const QVariant &wartosc);
     // What changing the column changes, for the undo history.
     static QString opis_zmiany(int kolumna, int numer);
 

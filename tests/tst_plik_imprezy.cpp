@@ -1,0 +1,216 @@
+// The evening's file as bytes: what is written reads back the same, and
+// whatever is not an evening of this program's format reads as nothing.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+#include "model/plik_imprezy.h"
+#include "model/tabela_napojow.h"
+#include "pliki_ustawien_testowe.h"
+
+Q_DECLARE_METATYPE(ZapisImprezy)
+
+class TestPlikImprezy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void zapis_i_odczyt_data();
+    void zapis_i_odczyt();
+    void czytelny_i_z_wersja();
+    void odrzucony_data();
+    void odrzucony();
+    void wpisy_limitu_tylko_przy_pelnej_liscie();
+};
+
+namespace {
+
+std::vector<ZapisNapoju> trzy_napoje()
+{
+    return {{500, 5.6f, 1080, 45, 45}, {50, 40, 1125, 30, 1}, {330, 4.5f, 1140, 60, 20}};
+}
+
+ZapisImprezy impreza(std::vector<ZapisNapoju> napoje, int poczatek_pol, int wpisy_limitu = 0,
+                     std::optional<QRect> okno = std::nullopt)
+{
+    ZapisImprezy i;
+    i.lista = lista_w_kolejnosci(std::move(napoje));
+    i.poczatek_pol = poczatek_pol;
+    i.wpisy_limitu = wpisy_limitu;
+    i.okno = okno;
+    return i;
+}
+
+QJsonObject obiekt(const ZapisImprezy &i)
+{
+    return QJsonDocument::fromJson(formatuj_impreze(i)).object();
+}
+
+QByteArray bajty(const QJsonObject &o)
+{
+    return QJsonDocument(o).toJson();
+}
+
+// The file of three drinks with one value of its second drink replaced.
+QByteArray z_napojem(const QString &klucz, const QJsonValue &wartosc)
+{
+    QJsonObject o = obiekt(impreza(trzy_napoje(), 1160));
+    QJsonArray napoje = o.value(QStringLiteral("napoje")).toArray();
+    QJsonObject drugi = napoje.at(1).toObject();
+    if (wartosc.isUndefined())
+        drugi.remove(klucz);
+    else
+        drugi.insert(klucz, wartosc);
+    napoje.replace(1, drugi);
+    o.insert(QStringLiteral("napoje"), napoje);
+    return bajty(o);
+}
+
+// The same with a value of the file itself replaced.
+QByteArray z_polem(const QString &klucz, const QJsonValue &wartosc)
+{
+    QJsonObject o = obiekt(impreza(trzy_napoje(), 1160, 0, QRect(10, 20, 754, 690)));
+    if (wartosc.isUndefined())
+        o.remove(klucz);
+    else
+        o.insert(klucz, wartosc);
+    return bajty(o);
+}
+
+}  // namespace
+
+void TestPlikImprezy::zapis_i_odczyt_data()
+{
+    QTest::addColumn<ZapisImprezy>("zapis");
+
+    QTest::newRow("pusta") << impreza({}, 0);
+    QTest::newRow("trzy napoje") << impreza(trzy_napoje(), 1160);
+    ZapisImprezy z_obliczenia = impreza({{500, 5.6f, 0, 45, 45}}, 0);
+    z_obliczenia.lista.napoje_dodane = nie;
+    QTest::newRow("z obliczenia") << z_obliczenia;
+    std::vector<ZapisNapoju> pelna;
+    for (int k = 0; k < maks_napojow; ++k)
+        pelna.push_back({50 + k, 0.1f * float(k), float(15 * k), float(k % 7), 1 + k});
+    QTest::newRow("pełna lista z odmowami") << impreza(pelna, ostatnia_minuta_pol, 3);
+    QTest::newRow("ułamki i skrajne wartości") << impreza(
+        {{0, 99.9f, 0.5f, 0, 0}, {najwieksza_ilosc, 100, float(ostatnia_minuta_pol), 5999, 2000}}, 7);
+    QTest::newRow("okno") << impreza(trzy_napoje(), 1160, 0, QRect(-30, 40, 754, 690));
+}
+
+void TestPlikImprezy::zapis_i_odczyt()
+{
+    QFETCH(ZapisImprezy, zapis);
+    const std::optional<ZapisImprezy> odczyt = parsuj_impreze(formatuj_impreze(zapis));
+    QVERIFY(odczyt);
+    QVERIFY(odczyt->lista == zapis.lista);
+    QCOMPARE(odczyt->poczatek_pol, zapis.poczatek_pol);
+    QCOMPARE(odczyt->wpisy_limitu, zapis.wpisy_limitu);
+    QCOMPARE(odczyt->okno, zapis.okno);
+}
+
+// A JSON object a person can read: the program, the kind of file, the
+// version, and the contents with their decimals as typed.
+void TestPlikImprezy::czytelny_i_z_wersja()
+{
+    const QByteArray tekst = formatuj_impreze(impreza(trzy_napoje(), 1160));
+    QVERIFY(tekst.contains("\"zawartosc\": 5.6\n"));
+    QVERIFY(!tekst.contains("5.59999"));
+    QVERIFY(tekst.contains('\n'));
+    const QJsonObject o = QJsonDocument::fromJson(tekst).object();
+    QCOMPARE(o.value(QStringLiteral("program")).toString(), QStringLiteral("Wyliczak"));
+    QCOMPARE(o.value(QStringLiteral("plik")).toString(), QStringLiteral("impreza"));
+    QCOMPARE(o.value(QStringLiteral("wersja")).toInt(), wersja_pliku_imprezy);
+    QCOMPARE(o.value(QStringLiteral("napoje")).toArray().size(), 3);
+    QCOMPARE(o.value(QStringLiteral("poczatek_pol")).toInt(), 1160);
+}
+
+void TestPlikImprezy::odrzucony_data()
+{
+    QTest::addColumn<QByteArray>("plik");
+
+    const QByteArray dobry = formatuj_impreze(impreza(trzy_napoje(), 1160));
+    QVERIFY(parsuj_impreze(dobry));
+    QVERIFY(parsuj_impreze(z_polem(QStringLiteral("okno"), QJsonValue::Undefined)));
+    QTest::newRow("pusty") << QByteArray();
+    QTest::newRow("ucięty") << dobry.left(dobry.size() / 2);
+    QTest::newRow("nie JSON") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    QTest::newRow("plik ustawień") << plik_domyslny;
+    QTest::newRow("tablica") << QByteArray("[1, 2, 3]");
+    QTest::newRow("inny program") << z_polem(QStringLiteral("program"), QStringLiteral("Inny"));
+    QTest::newRow("inny plik") << z_polem(QStringLiteral("plik"), QStringLiteral("ustawienia"));
+    QTest::newRow("bez wersji") << z_polem(QStringLiteral("wersja"), QJsonValue::Undefined);
+    QTest::newRow("nowsza wersja") << z_polem(QStringLiteral("wersja"), wersja_pliku_imprezy + 1);
+    QTest::newRow("wersja tekstem") << z_polem(QStringLiteral("wersja"), QStringLiteral("1"));
+    QTest::newRow("wersja ułamkiem") << z_polem(QStringLiteral("wersja"), 1.5);
+    QTest::newRow("napoje nie tablicą") << z_polem(QStringLiteral("napoje"), QJsonObject());
+    QJsonArray sto;
+    const QJsonObject napoj =
+        obiekt(impreza(trzy_napoje(), 0)).value(QStringLiteral("napoje")).toArray().at(0).toObject();
+    for (int k = 0; k <= maks_napojow; ++k)
+        sto.append(napoj);
+    QTest::newRow("100 napojów") << z_polem(QStringLiteral("napoje"), sto);
+    QTest::newRow("napój liczbą") << z_polem(QStringLiteral("napoje"), QJsonArray{1});
+    QTest::newRow("bez trybu") << z_polem(QStringLiteral("napoje_dodane"), QJsonValue::Undefined);
+    QTest::newRow("tryb tekstem") << z_polem(QStringLiteral("napoje_dodane"), QStringLiteral("t"));
+    QTest::newRow("pola startu ujemne") << z_polem(QStringLiteral("poczatek_pol"), -1);
+    QTest::newRow("pola startu po dniu 99")
+        << z_polem(QStringLiteral("poczatek_pol"), ostatnia_minuta_pol + 1);
+    QTest::newRow("odmów za dużo") << z_polem(QStringLiteral("wpisy_limitu"), maks_wpisow_limitu + 1);
+    QTest::newRow("okno tekstem") << z_polem(QStringLiteral("okno"), QStringLiteral("754x690"));
+    QTest::newRow("okno bez szerokości") << z_polem(
+        QStringLiteral("okno"), QJsonObject{{"x", 0}, {"y", 0}, {"szerokosc", 0}, {"wysokosc", 690}});
+    QTest::newRow("okno daleko") << z_polem(
+        QStringLiteral("okno"), QJsonObject{{"x", 1e12}, {"y", 0}, {"szerokosc", 754}, {"wysokosc", 690}});
+
+    const struct
+    {
+        const char *klucz;
+        QJsonValue wartosc;
+    } zle[] = {
+        {"ilosc", -1},
+        {"ilosc", najwieksza_ilosc + 1},
+        {"ilosc", 2.5},
+        {"ilosc", QStringLiteral("50")},
+        {"ilosc", QJsonValue::Undefined},
+        {"zawartosc", -0.1},
+        {"zawartosc", 100.5},
+        {"zawartosc", QJsonValue::Null},
+        {"poczatek", -1},
+        {"poczatek", 1e30},
+        {"czas_wchlaniania", najdluzsze_wchlanianie + 1},
+        {"czas_wchlaniania", QJsonValue::Undefined},
+        {"dl_picia", najdluzsze_picie + 1},
+        {"dl_picia", true},
+    };
+    for (const auto &z : zle) {
+        QTest::addRow("napój: %s = %s", z.klucz,
+                      z.wartosc.isUndefined()
+                          ? "brak"
+                          : QJsonDocument(QJsonArray{z.wartosc}).toJson(QJsonDocument::Compact).constData())
+            << z_napojem(QString::fromLatin1(z.klucz), z.wartosc);
+    }
+}
+
+void TestPlikImprezy::odrzucony()
+{
+    QFETCH(QByteArray, plik);
+    QVERIFY(!parsuj_impreze(plik));
+}
+
+// Refused drinks are logged only while the list is full, so a file with
+// such lines beside a shorter list has them from elsewhere.
+void TestPlikImprezy::wpisy_limitu_tylko_przy_pelnej_liscie()
+{
+    const std::optional<ZapisImprezy> i = parsuj_impreze(z_polem(QStringLiteral("wpisy_limitu"), 2));
+    QVERIFY(i);
+    QCOMPARE(i->wpisy_limitu, 0);
+    QCOMPARE(int(i->lista.napoje.size()), 3);
+}
+
+QTEST_APPLESS_MAIN(TestPlikImprezy)
+#include "tst_plik_imprezy.moc"

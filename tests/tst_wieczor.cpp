@@ -1,0 +1,382 @@
+// The evening kept between runs: a new dialog in the same folder opens with
+// the list, the log and the start fields as they were; "Kasuj wszystkie
+// napoje" begins a new one; a file that is damaged, another program's or
+// put there by someone else gives an empty list and one line in the log; the
+// window opens where it was closed, when a screen still shows it there.
+
+#include <QAction>
+#include <QApplication>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include <functional>
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "form/form1.h"
+#include "impreza_testowa.h"
+#include "model/bezpieczny_plik.h"
+#include "model/plik_imprezy.h"
+#include "model/tabela_napojow.h"
+#include "wieczor_testowy.h"
+
+using Przebieg = std::function<void(Form1 &)>;
+Q_DECLARE_METATYPE(Przebieg)
+
+class TestWieczor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void restart_przywraca_data();
+    void restart_przywraca();
+    void kasowanie_zaczyna_nowy();
+    void kasowanie_cofniete_zostaje();
+    void zly_plik_data();
+    void zly_plik();
+    void okno_na_swoim_miejscu();
+    void okno_poza_ekranem_pominiete();
+
+private:
+    void restart();
+
+    std::unique_ptr<KatalogTestowy> katalog;
+    QString katalog_testu;
+    std::unique_ptr<Form1> formularz;
+};
+
+namespace {
+
+const ZapisNapoju piwo{500, 5.6f, 1080, 45, 45};
+const ZapisNapoju wodka{50, 40, 1125, 30, 1};
+const ZapisNapoju male_piwo{330, 4.5f, 1140, 60, 20};
+
+const QString komunikat_odczytu = QStringLiteral(
+    "Nie udało się odczytać zapisanej imprezy z pliku wyliczak_impreza.json – lista napojów jest pusta.");
+const QString komunikat_zapisu = QStringLiteral("Nie udało się zapisać imprezy w pliku wyliczak_impreza.json "
+                                                "– po zamknięciu programu lista napojów przepadnie.");
+
+void cofnij(Form1 &f)
+{
+    f.findChild<QAction *>("akcja_cofnij")->trigger();
+}
+
+QByteArray odczytaj(const QString &nazwa)
+{
+    QFile plik(nazwa);
+    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray("<brak>");
+}
+
+bool zapisz(const QString &nazwa, const QByteArray &tresc)
+{
+    QFile plik(nazwa);
+    return plik.open(QIODevice::WriteOnly) && plik.write(tresc) == tresc.size();
+}
+
+QStringList linie_dziennika(Form1 &f)
+{
+    QStringList linie;
+    const QTextDocument *d = widzet<QTextBrowser>(f, "textBrowser_napoje")->document();
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+        linie << b.text().trimmed();
+    return linie;
+}
+
+// What the kind of a name is, and where a link leads.
+QString rodzaj(const QString &nazwa)
+{
+    struct stat st;
+    if (lstat(QFile::encodeName(nazwa).constData(), &st) != 0)
+        return QStringLiteral("brak");
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("link do ") + QFileInfo(nazwa).symLinkTarget();
+    if (S_ISREG(st.st_mode))
+        return QStringLiteral("plik");
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("katalog");
+    if (S_ISFIFO(st.st_mode))
+        return QStringLiteral("kolejka");
+    return QStringLiteral("inny");
+}
+
+// An evening of another run, with drinks, for files that must not be read.
+QByteArray cudzy_wieczor()
+{
+    ZapisImprezy i;
+    i.lista = lista_w_kolejnosci({piwo, wodka});
+    i.poczatek_pol = 1126;
+    return formatuj_impreze(i);
+}
+
+}  // namespace
+
+void TestWieczor::initTestCase()
+{
+    katalog = std::make_unique<KatalogTestowy>();
+    sprawdz_katalog(*katalog);
+}
+
+void TestWieczor::init()
+{
+    // A folder of its own for each case: some of them make folders and
+    // links that another case must not find.
+    koniec_imprezy(formularz);
+    katalog.reset();
+    katalog = std::make_unique<KatalogTestowy>();
+    QVERIFY(katalog->gotowy());
+    katalog_testu = QDir::currentPath();
+    nowa_impreza(formularz);
+}
+
+void TestWieczor::cleanup()
+{
+    koniec_imprezy(formularz);
+    // The folders someone else owns are the test's to remove.
+    chmod("wspolny", 0700);
+    katalog.reset();
+}
+
+// The program ends and starts again in the same folder: the model's state
+// begins empty, as in a new process, and the settings file stays.
+void TestWieczor::restart()
+{
+    formularz.reset();
+    ListaProgramu::oproznij();
+    napoje_dodane = nie;
+    plec = 0;
+    formularz = std::make_unique<Form1>();
+}
+
+void TestWieczor::restart_przywraca_data()
+{
+    QTest::addColumn<Przebieg>("przebieg");
+
+    QTest::newRow("trzy napoje") << Przebieg([](Form1 &f) { dodaj(f, {piwo, wodka, male_piwo}); });
+    QTest::newRow("ostatni kieliszek") << Przebieg([](Form1 &f) { dodaj(f, {piwo, wodka}); });
+    // The one drink a press put there, and one added after it, which leaves
+    // the start fields where they were.
+    QTest::newRow("napój z obliczenia") << Przebieg([](Form1 &f) {
+        kliknij(f, "pushButton_oblicz");
+        kliknij(f, "pushButton_dodaj");
+    });
+    QTest::newRow("lista pełna, dwie odmowy") << Przebieg([](Form1 &f) {
+        for (int k = 0; k < maks_napojow + 2; ++k)
+            kliknij(f, "pushButton_dodaj");
+    });
+    QTest::newRow("zmiana w tabeli") << Przebieg([](Form1 &f) {
+        dodaj(f, {piwo, wodka, male_piwo});
+        QAbstractItemModel *model = widzet<QTableView>(f, "tableView_napoje")->model();
+        QVERIFY(model->setData(model->index(0, TabelaNapojow::kolumna_ilosc), 50));
+    });
+    QTest::newRow("cofnięte dodanie") << Przebieg([](Form1 &f) {
+        dodaj(f, {piwo, wodka, male_piwo});
+        cofnij(f);
+    });
+    QTest::newRow("ile mogę wypić") << Przebieg([](Form1 &f) {
+        widzet<QSpinBox>(f, "spinBox_czas_dzien_2")->setValue(2);
+        widzet<QSpinBox>(f, "spinBox_czas_godz_2")->setValue(6);
+        widzet<QTabWidget>(f, "tabWidget_3")->setCurrentIndex(1);
+        kliknij(f, "pushButton_oblicz");
+        widzet<QTabWidget>(f, "tabWidget_3")->setCurrentIndex(0);
+    });
+}
+
+// The list, the party's start and end, the start fields and the log come
+// back exactly, and "Oblicz" gives the same table.
+void TestWieczor::restart_przywraca()
+{
+    QFETCH(Przebieg, przebieg);
+
+    przebieg(*formularz);
+    QVERIFY(liczba_napojow > 0);
+    // As text: the new start reads the settings file, which sets the view's
+    // font, so its HTML says more.
+    tabela_po_obliczeniu(*formularz);
+    const QString tabela = widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->toPlainText();
+    const QStringList stan = stan_imprezy(*formularz);
+
+    restart();
+    QCOMPARE(stan_imprezy(*formularz), stan);
+    QCOMPARE(widzet<QTableView>(*formularz, "tableView_napoje")->model()->rowCount(), liczba_napojow);
+    tabela_po_obliczeniu(*formularz);
+    QCOMPARE(widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->toPlainText(), tabela);
+}
+
+// After "Kasuj wszystkie napoje" the next start is that of a folder with no
+// evening kept: the same settings, an empty list and log.
+void TestWieczor::kasowanie_zaczyna_nowy()
+{
+    dodaj(*formularz, {piwo, wodka, male_piwo});
+    kliknij(*formularz, "pushButton_oblicz");
+    kliknij(*formularz, "pushButton_kasuj");
+    restart();
+    QCOMPARE(liczba_napojow, 0);
+    QVERIFY(widzet<QTextBrowser>(*formularz, "textBrowser_napoje")->document()->isEmpty());
+    const QStringList po_kasowaniu = stan_imprezy(*formularz);
+
+    QVERIFY(QFile::remove(nazwa_pliku_imprezy));
+    restart();
+    QCOMPARE(po_kasowaniu, stan_imprezy(*formularz));
+}
+
+// Clearing can still be undone, and the evening kept is then the one
+// brought back.
+void TestWieczor::kasowanie_cofniete_zostaje()
+{
+    dodaj(*formularz, {piwo, wodka, male_piwo});
+    const QStringList stan = stan_imprezy(*formularz);
+    kliknij(*formularz, "pushButton_kasuj");
+    cofnij(*formularz);
+    QCOMPARE(stan_imprezy(*formularz), stan);
+    restart();
+    QCOMPARE(stan_imprezy(*formularz), stan);
+}
+
+void TestWieczor::zly_plik_data()
+{
+    QTest::addColumn<Przebieg>("przygotuj");
+    QTest::addColumn<bool>("zapisywalny");  // a regular file the program may replace
+    QTest::addColumn<QString>("po_zapisie");
+    QTest::addColumn<bool>("tylko_root");
+
+    QTest::newRow("uszkodzony") << Przebieg([](Form1 &) {
+        QVERIFY(zapisz(nazwa_pliku_imprezy, cudzy_wieczor().left(100)));
+    }) << true << "plik" << false;
+    QTest::newRow("innego programu") << Przebieg([](Form1 &) {
+        QVERIFY(zapisz(nazwa_pliku_imprezy, "{\"program\": \"Inny\", \"napoje\": []}"));
+    }) << true << "plik" << false;
+    QTest::newRow("obrazek") << Przebieg([](Form1 &) {
+        QVERIFY(zapisz(nazwa_pliku_imprezy, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(5000, '\xff')));
+    }) << true << "plik" << false;
+    // Far larger than any evening: only its beginning is read, which is no
+    // whole JSON object.
+    QTest::newRow("za duży") << Przebieg([](Form1 &) {
+        QByteArray duzy = cudzy_wieczor();
+        duzy.insert(1, "\"x\": \"" + QByteArray(maks_rozmiar_pliku_imprezy, 'x') + "\", ");
+        QVERIFY(zapisz(nazwa_pliku_imprezy, duzy));
+    }) << true << "plik" << false;
+    QTest::newRow("kolejka") << Przebieg([](Form1 &) {
+        QVERIFY(mkfifo(QFile::encodeName(nazwa_pliku_imprezy).constData(), 0600) == 0);
+    }) << false << "kolejka" << false;
+    QTest::newRow("katalog") << Przebieg([](Form1 &) { QVERIFY(QDir().mkdir(nazwa_pliku_imprezy)); }) << false
+                             << "katalog" << false;
+    QTest::newRow("link donikąd") << Przebieg([](Form1 &) {
+        QVERIFY(symlink("brak.json", QFile::encodeName(nazwa_pliku_imprezy).constData()) == 0);
+    }) << false << "link do brak.json"
+                                  << false;
+    // Someone else's link in a shared folder with the sticky bit, to an
+    // evening that is not the user's: not followed, not written through.
+    QTest::newRow("link cudzy we wspólnym") << Przebieg([](Form1 &) {
+        QVERIFY(QDir().mkdir(QStringLiteral("moje")));
+        QVERIFY(zapisz(QStringLiteral("moje/impreza.json"), cudzy_wieczor()));
+        QVERIFY(QDir().mkdir(QStringLiteral("wspolny")));
+        QVERIFY(chmod("wspolny", 01777) == 0);
+        QVERIFY(symlink("../moje/impreza.json", "wspolny/wyliczak_impreza.json") == 0);
+        QVERIFY(lchown("wspolny/wyliczak_impreza.json", 65534, gid_t(-1)) == 0);
+        QVERIFY(QDir::setCurrent(QStringLiteral("wspolny")));
+    }) << false << "link do ../moje/impreza.json"
+                                            << true;
+}
+
+// An empty list with one line in the log, and otherwise the start of a
+// folder without the file; the next adds replace a regular file, and leave
+// anything else as it was, saying once that the evening is not kept.
+void TestWieczor::zly_plik()
+{
+    QFETCH(Przebieg, przygotuj);
+    QFETCH(bool, zapisywalny);
+    QFETCH(QString, po_zapisie);
+    QFETCH(bool, tylko_root);
+    if (tylko_root && geteuid() != 0)
+        QSKIP("a link of another user can only be planted by root");
+
+    formularz.reset();
+    const QStringList bez_pliku = [this] {
+        restart();
+        return stan_imprezy(*formularz);
+    }();
+    przygotuj(*formularz);
+    if (QTest::currentTestFailed())
+        return;
+    const QString katalog_roboczy = QDir::currentPath();
+    const QString link = QStringLiteral("link do ");
+    if (po_zapisie.startsWith(link))
+        po_zapisie =
+            link + QDir::cleanPath(QDir(katalog_roboczy).absoluteFilePath(po_zapisie.mid(link.size())));
+    const QByteArray przed = odczytaj(QStringLiteral("../moje/impreza.json"));
+
+    restart();
+    QCOMPARE(liczba_napojow, 0);
+    QCOMPARE(linie_dziennika(*formularz), QStringList{komunikat_odczytu});
+    QStringList stan = stan_imprezy(*formularz);
+    stan.removeLast();
+    QStringList oczekiwany = bez_pliku;
+    oczekiwany.removeLast();
+    QCOMPARE(stan, oczekiwany);
+
+    dodaj(*formularz, {piwo, wodka});
+    QCOMPARE(QDir::currentPath(), katalog_roboczy);
+    QCOMPARE(rodzaj(nazwa_pliku_imprezy), po_zapisie);
+    QCOMPARE(linie_dziennika(*formularz).count(komunikat_zapisu), zapisywalny ? 0 : 1);
+    QCOMPARE(odczytaj(QStringLiteral("../moje/impreza.json")), przed);
+    if (zapisywalny) {
+        const std::optional<ZapisImprezy> zapis = parsuj_impreze(odczytaj(nazwa_pliku_imprezy));
+        QVERIFY(zapis);
+        QVERIFY(zapis->lista == zapisz_liste());
+    }
+    QDir::setCurrent(katalog_testu);
+}
+
+// Closed with Escape, the window opens again at the same place and size.
+void TestWieczor::okno_na_swoim_miejscu()
+{
+    formularz->show();
+    QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
+    const QRect ekran = formularz->screen()->availableGeometry();
+    const QRect miejsce(ekran.left() + 60, ekran.top() + 50, 800, 700);
+    formularz->setGeometry(miejsce);
+    QTRY_COMPARE(formularz->geometry(), miejsce);
+    QTest::keyClick(formularz.get(), Qt::Key_Escape);
+    QVERIFY(!formularz->isVisible());
+
+    restart();
+    formularz->show();
+    QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
+    QCOMPARE(formularz->geometry(), miejsce);
+}
+
+// A place no screen shows whole now (a screen taken away since) is left to
+// the window's own placement.
+void TestWieczor::okno_poza_ekranem_pominiete()
+{
+    restart();
+    formularz->show();
+    QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
+    const QRect wlasne = formularz->geometry();
+    QRect ekrany;
+    for (const QScreen *e : QGuiApplication::screens())
+        ekrany |= e->geometry();
+
+    for (const QRect &okno : {QRect(ekrany.right() + 100, 50, 754, 690), QRect(-2000, -2000, 754, 690),
+                              QRect(ekrany.left(), ekrany.top(), ekrany.width() + 200, 690)}) {
+        ZapisImprezy zapis;
+        zapis.okno = okno;
+        QVERIFY(zapisz_plik_zwykly(nazwa_pliku_imprezy, formatuj_impreze(zapis)));
+        restart();
+        formularz->show();
+        QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
+        QCOMPARE(formularz->geometry(), wlasne);
+    }
+}
+
+QTEST_MAIN(TestWieczor)
+#include "tst_wieczor.moc"
