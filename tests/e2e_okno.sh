@@ -10,7 +10,12 @@
 #   5. start again in the same directory: no error, and closing saves nothing;
 #   6. start under a file size limit that the settings file cannot fit and
 #      press "Oblicz": the failed write is reported, the program keeps
-#      running and closes normally, and the old file stays as it was.
+#      running and closes normally, and the old file stays as it was;
+#   7. the evening: the drink "Oblicz" put on the list in run 1, and the two
+#      added with "Dodaj ten napój" in run 2 before the window was moved and
+#      closed with Escape, are found by each next start, which writes them
+#      back when it closes, with the window where run 2 left it; run 3's
+#      failed write leaves the kept evening as it was.
 # Usage: tests/e2e_okno.sh path/to/wyliczak
 # Exit status 77 when a needed X tool is missing (the test is then skipped).
 set -u
@@ -50,6 +55,12 @@ OBLICZ_OD_DOLU=35
 # the window; this point lies inside it.
 WYKRES_X=163
 WYKRES_Y=30
+# "Dodaj ten napój" is the first button of the "Oblicz promile" page.
+DODAJ_OD_PRAWEJ=187
+DODAJ_OD_DOLU=210
+# Where run 2 moves the window.
+OKNO_X=40
+OKNO_Y=30
 
 katalog=$(mktemp -d)
 pid=
@@ -232,12 +243,32 @@ if ! cmp -s oczekiwany_blad.txt stdout_1.txt; then
     od -c stdout_1.txt
 fi
 
+# The drinks of the evening kept beside the settings.
+napoje_wieczoru() {
+    grep -c '"ilosc"' wyliczak_impreza.json 2>/dev/null || echo 0
+}
+# Where the window stands on the screen.
+polozenie_okna() {
+    xwininfo -id "$okno" | sed -n 's/^ *Absolute upper-left [XY]: *//p' | paste -sd,
+}
+n=$(napoje_wieczoru)
+[[ $n -eq 1 ]] || porazka "after run 1 the evening kept holds $n drink(s), expected the 1 of \"Oblicz\""
+
 # --- run 2: the settings file is there now
 if [[ -f wyliczak.rc ]]; then
     cp wyliczak.rc przed.rc
     # Arguments of its own are ignored: the program starts as without them.
     uruchom 2 dodatkowy --argument -x wyliczak.rc
+    for ((k = 0; k < 2; k++)); do
+        xdotool mousemove --window "$okno" --sync $((SZEROKOSC - DODAJ_OD_PRAWEJ)) $((WYSOKOSC - DODAJ_OD_DOLU)) click 1
+        sleep 0.3
+    done
+    xdotool windowmove --sync "$okno" "$OKNO_X" "$OKNO_Y"
+    sleep 0.5
+    polozenie=$(polozenie_okna)
     zamknij_escape 2
+    n=$(napoje_wieczoru)
+    [[ $n -eq 3 ]] || porazka "after run 2 the evening kept holds $n drink(s), expected 3"
     if [[ -s stdout_2.txt ]]; then
         porazka "run 2 printed to standard output:"
         od -c stdout_2.txt
@@ -248,6 +279,7 @@ fi
 # --- run 3: no file may grow past 0 bytes. The limit holds for the program
 # alone; its output goes through pipes, which the limit does not touch.
 if [[ -f wyliczak.rc ]]; then
+    cp wyliczak_impreza.json wieczor_przed_3.json
     mkfifo wyjscie_3 bledy_3
     cat wyjscie_3 >stdout_3.txt &
     pid_wyjscia=$!
@@ -271,9 +303,18 @@ if [[ -f wyliczak.rc ]]; then
         od -c stdout_3.txt
     fi
     cmp -s przed.rc wyliczak.rc || porazka "the failed write of run 3 changed wyliczak.rc"
+    cmp -s wieczor_przed_3.json wyliczak_impreza.json || porazka "the failed write of run 3 changed the evening kept"
     pozostale=$(find . -maxdepth 1 -name 'wyliczak.rc?*' | wc -l)
     [[ $pozostale -eq 0 ]] || porazka "run 3 left $pozostale temporary file(s) beside wyliczak.rc"
 fi
+
+# --- run 4: the evening as run 2 left it, written back as this run found it
+uruchom 4
+[[ $(polozenie_okna) == "$polozenie" ]] || porazka "run 4 opened at $(polozenie_okna), run 2 closed at $polozenie"
+rm -f wyliczak_impreza.json
+zamknij_escape 4
+n=$(napoje_wieczoru)
+[[ $n -eq 3 ]] || porazka "run 4 closed with $n drink(s) of the evening, expected the 3 it found"
 
 if ((bledy)); then
     for plik in stderr_*.txt; do
@@ -282,4 +323,4 @@ if ((bledy)); then
     echo "$bledy check(s) failed"
     exit 1
 fi
-echo "PASS: window, title, size, icon, Oblicz, chart, Escape, exit status, settings file, messages and the file size limit"
+echo "PASS: window, title, size, icon, Oblicz, chart, Escape, exit status, settings file, messages, the file size limit and the evening kept"

@@ -1,7 +1,8 @@
-# libFuzzer target of the settings parser. It needs clang; a short run is
-# registered as a test with its own corpus directory in the build tree, so the
-# seed directory in the sources is only read.
-option(WYLICZAK_FUZZ "Build the libFuzzer target of the settings parser (clang only)" OFF)
+# libFuzzer targets of the settings parser and of the evening's reader. They
+# need clang; a short run of each is registered as a test with its own corpus
+# directory in the build tree, so the seed directories in the sources are only
+# read.
+option(WYLICZAK_FUZZ "Build the libFuzzer targets of the file readers (clang only)" OFF)
 
 if(WYLICZAK_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
@@ -22,5 +23,16 @@ if(WYLICZAK_FUZZ)
             COMMAND fuzz_plik_ustawien -max_total_time=${WYLICZAK_FUZZ_CZAS} -max_len=4096
                     ${korpus} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/korpus)
         set_tests_properties(fuzz_plik_ustawien PROPERTIES TIMEOUT 600)
+
+        add_executable(fuzz_plik_imprezy ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fuzz_plik_imprezy.cpp)
+        target_compile_options(fuzz_plik_imprezy PRIVATE -fsanitize=fuzzer,address,undefined)
+        target_link_options(fuzz_plik_imprezy PRIVATE -fsanitize=fuzzer,address,undefined)
+        target_link_libraries(fuzz_plik_imprezy PRIVATE wyliczak_model)
+        set(korpus_imprezy ${CMAKE_CURRENT_BINARY_DIR}/korpus_plik_imprezy)
+        file(MAKE_DIRECTORY ${korpus_imprezy})
+        add_test(NAME fuzz_plik_imprezy
+            COMMAND fuzz_plik_imprezy -max_total_time=${WYLICZAK_FUZZ_CZAS} -max_len=20000
+                    ${korpus_imprezy} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/korpus_impreza)
+        set_tests_properties(fuzz_plik_imprezy PROPERTIES TIMEOUT 600)
     endif()
 endif()

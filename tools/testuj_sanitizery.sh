@@ -2,8 +2,8 @@
 # Builds the project with AddressSanitizer and UndefinedBehaviorSanitizer, the
 # standard library's checks and Qt's assertions (CMake option WYLICZAK_SANITIZE) in a
 # build directory of its own and runs every Qt Test program there. When clang is
-# installed, also builds the libFuzzer target of the settings parser in a
-# second directory and fuzzes it for a short while.
+# installed, also builds the libFuzzer targets of the settings parser and of
+# the evening's reader in a second directory and fuzzes each for a short while.
 # Usage: tools/testuj_sanitizery.sh [build-directory]   (default: build-sanitizery)
 set -euo pipefail
 katalog_projektu="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -23,8 +23,8 @@ if command -v clang++ >/dev/null 2>&1; then
     katalog_fuzz="$katalog_budowy-fuzz"
     cmake -S "$katalog_projektu" -B "$katalog_fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
         -DCMAKE_CXX_COMPILER=clang++ -DWYLICZAK_FUZZ=ON -DWYLICZAK_BENCHMARK=OFF
-    cmake --build "$katalog_fuzz" --target fuzz_plik_ustawien
-    ctest --test-dir "$katalog_fuzz" -R '^fuzz_plik_ustawien$' --output-on-failure
+    cmake --build "$katalog_fuzz" --target fuzz_plik_ustawien fuzz_plik_imprezy
+    ctest --test-dir "$katalog_fuzz" -R '^fuzz_plik_(ustawien|imprezy)$' --output-on-failure
 else
-    echo "clang++ not found: the settings parser is not fuzzed"
+    echo "clang++ not found: the settings parser and the evening's reader are not fuzzed"
 fi

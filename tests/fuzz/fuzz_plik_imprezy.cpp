@@ -1,0 +1,59 @@
+// libFuzzer target: any bytes given to the evening's reader either give
+// nothing or an evening whose every value the dialog can take, and what it
+// reads, written again, reads back the same.
+
+#include <QByteArray>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "model/plik_imprezy.h"
+#include "model/tabela_napojow.h"
+
+namespace {
+
+void sprawdz(bool warunek)
+{
+    if (!warunek)
+        __builtin_trap();
+}
+
+bool w_zakresie(float v, float najmniej, float najwiecej)
+{
+    return std::isfinite(v) && v >= najmniej && v <= najwiecej;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t rozmiar)
+{
+    const QByteArray bajty(reinterpret_cast<const char *>(dane), qsizetype(rozmiar));
+    const std::optional<ZapisImprezy> impreza = parsuj_impreze(bajty);
+    if (!impreza)
+        return 0;
+
+    const ZapisListy &lista = impreza->lista;
+    sprawdz(lista.napoje.size() <= std::size_t(maks_napojow));
+    for (const ZapisNapoju &n : lista.napoje) {
+        sprawdz(n.ilosc >= 0 && n.ilosc <= najwieksza_ilosc);
+        sprawdz(n.dl_picia >= 0 && n.dl_picia <= najdluzsze_picie);
+        sprawdz(w_zakresie(n.zawartosc, 0, float(najwieksza_zawartosc)));
+        sprawdz(w_zakresie(n.poczatek, 0, float(ostatnia_minuta_pol)));
+        sprawdz(w_zakresie(n.czas_wchlaniania, 0, float(najdluzsze_wchlanianie)));
+    }
+    sprawdz(std::isfinite(lista.najwczesniejszy_poczatek) && std::isfinite(lista.najpozniejszy_koniec));
+    // An empty list is never being built drink by drink.
+    sprawdz(lista.napoje_dodane == nie || !lista.napoje.empty());
+    sprawdz(impreza->poczatek_pol >= 0 && impreza->poczatek_pol <= ostatnia_minuta_pol);
+    sprawdz(impreza->wpisy_limitu >= 0 && impreza->wpisy_limitu <= maks_wpisow_limitu);
+    sprawdz(impreza->wpisy_limitu == 0 || lista.napoje.size() == std::size_t(maks_napojow));
+    sprawdz(!impreza->okno || (impreza->okno->width() > 0 && impreza->okno->height() > 0));
+
+    const std::optional<ZapisImprezy> znowu = parsuj_impreze(formatuj_impreze(*impreza));
+    sprawdz(znowu.has_value());
+    sprawdz(znowu->lista == lista);
+    sprawdz(znowu->poczatek_pol == impreza->poczatek_pol && znowu->wpisy_limitu == impreza->wpisy_limitu);
+    sprawdz(znowu->okno == impreza->okno);
+    return 0;
+}
