@@ -92,6 +92,48 @@ private:
     }
 };
 
+// Every column at least as wide as its contents and heading, which a shared
+// width would cut at large fonts (the table scrolls sideways then), and the
+// width left over shared among them, so the columns stand evenly.
+class KolumnyNaSzerokosc : public QObject
+{
+public:
+    explicit KolumnyNaSzerokosc(QTableView *widok) : QObject(widok), widok(widok)
+    {
+        widok->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        widok->viewport()->installEventFilter(this);
+    }
+
+    void rozloz()
+    {
+        QHeaderView *naglowek = widok->horizontalHeader();
+        const int n = naglowek->count();
+        if (n == 0)
+            return;
+        QList<int> szerokosci;
+        int suma = 0;
+        for (int k = 0; k < n; ++k) {
+            szerokosci.append(qMax(static_cast<QAbstractItemView *>(widok)->sizeHintForColumn(k),
+                                   naglowek->sectionSizeHint(k)));
+            suma += szerokosci.back();
+        }
+        const int zapas = qMax(0, widok->viewport()->width() - suma);
+        for (int k = 0; k < n; ++k)
+            naglowek->resizeSection(k, szerokosci[k] + zapas / n + (k < zapas % n ? 1 : 0));
+    }
+
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
+    {
+        if (zdarzenie->type() == QEvent::Resize)
+            rozloz();
+        return QObject::eventFilter(obiekt, zdarzenie);
+    }
+
+private:
+    QTableView *widok;
+};
+
 }  // namespace
 
 void Form1::przygotuj_tabele_napojow()
@@ -102,10 +144,9 @@ void Form1::przygotuj_tabele_napojow()
     widok->setModel(tabela_napojow);
     widok->setItemDelegate(new EdycjaNapoju(widok));
     widok->verticalHeader()->hide();
-    widok->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    // Up to five digits of a volume, which a shared width would cut.
-    widok->horizontalHeader()->setSectionResizeMode(TabelaNapojow::kolumna_ilosc,
-                                                    QHeaderView::ResizeToContents);
+    auto *kolumny = new KolumnyNaSzerokosc(widok);
+    connect(tabela_napojow, &QAbstractItemModel::modelReset, kolumny, &KolumnyNaSzerokosc::rozloz);
+    connect(tabela_napojow, &QAbstractItemModel::dataChanged, kolumny, &KolumnyNaSzerokosc::rozloz);
     widok->horizontalHeader()->setHighlightSections(false);
     widok->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
