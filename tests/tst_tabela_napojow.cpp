@@ -39,6 +39,7 @@ private slots:
     void cleanup();
 
     void wiersze_jak_lista();
+    void kolumny_czytelne();
     void zakresy_jak_pola_formularza();
     void zmiana_jak_dodanie_od_nowa_data();
     void zmiana_jak_dodanie_od_nowa();
@@ -163,6 +164,28 @@ void TestTabelaNapojow::wiersze_jak_lista()
     // Every heading says in full what its column holds.
     for (int k = 0; k < model->columnCount(); ++k)
         QVERIFY(!model->headerData(k, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
+}
+
+// At the window's own size every heading and value is shown whole, and the
+// columns fill the table's width.
+void TestTabelaNapojow::kolumny_czytelne()
+{
+    dodaj(*formularz, {piwo, {najwieksza_ilosc, 12.5f, 99 * 1440 - 1, 5999, najdluzsze_picie}});
+    QCoreApplication::processEvents();
+    QTableView *tabela = widok();
+    QHeaderView *naglowek = tabela->horizontalHeader();
+    int suma = 0;
+    for (int k = 0; k < naglowek->count(); ++k) {
+        const int potrzebna = qMax(static_cast<QAbstractItemView *>(tabela)->sizeHintForColumn(k),
+                                   naglowek->sectionSizeHint(k));
+        QVERIFY2(
+            naglowek->sectionSize(k) >= potrzebna,
+            qPrintable(
+                QStringLiteral("column %1: %2 < %3").arg(k).arg(naglowek->sectionSize(k)).arg(potrzebna)));
+        suma += naglowek->sectionSize(k);
+    }
+    QVERIFY2(suma >= tabela->viewport()->width(), qPrintable(QString::number(suma)));
+    QVERIFY(tabela->isVisible());
 }
 
 // A cell takes what the form's field of the same value takes.
