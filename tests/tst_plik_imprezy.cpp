@@ -100,6 +100,11 @@ void TestPlikImprezy::zapis_i_odczyt_data()
     QTest::newRow("ułamki i skrajne wartości") << impreza(
         {{0, 99.9f, 0.5f, 0, 0}, {najwieksza_ilosc, 100, float(ostatnia_minuta_pol), 5999, 2000}}, 7);
     QTest::newRow("okno") << impreza(trzy_napoje(), 1160, 0, QRect(-30, 40, 754, 690));
+    ZapisImprezy z_planem = impreza(trzy_napoje(), 1160);
+    z_planem.porcje_planu = 2;
+    QTest::newRow("dwie porcje planu") << z_planem;
+    z_planem.porcje_planu = 3;
+    QTest::newRow("cała lista planem") << z_planem;
 }
 
 void TestPlikImprezy::zapis_i_odczyt()
@@ -110,6 +115,7 @@ void TestPlikImprezy::zapis_i_odczyt()
     QVERIFY(odczyt->lista == zapis.lista);
     QCOMPARE(odczyt->poczatek_pol, zapis.poczatek_pol);
     QCOMPARE(odczyt->wpisy_limitu, zapis.wpisy_limitu);
+    QCOMPARE(odczyt->porcje_planu, zapis.porcje_planu);
     QCOMPARE(odczyt->okno, zapis.okno);
 }
 
@@ -160,6 +166,9 @@ void TestPlikImprezy::odrzucony_data()
     QTest::newRow("pola startu ujemne") << z_polem(QStringLiteral("poczatek_pol"), -1);
     QTest::newRow("pola startu po dniu 99")
         << z_polem(QStringLiteral("poczatek_pol"), ostatnia_minuta_pol + 1);
+    QTest::newRow("bez porcji planu") << z_polem(QStringLiteral("porcje_planu"), QJsonValue::Undefined);
+    QTest::newRow("plan dłuższy niż lista") << z_polem(QStringLiteral("porcje_planu"), 4);
+    QTest::newRow("plan ujemny") << z_polem(QStringLiteral("porcje_planu"), -1);
     QTest::newRow("odmów za dużo") << z_polem(QStringLiteral("wpisy_limitu"), maks_wpisow_limitu + 1);
     QTest::newRow("okno tekstem") << z_polem(QStringLiteral("okno"), QStringLiteral("754x690"));
     QTest::newRow("okno bez szerokości") << z_polem(

@@ -53,6 +53,7 @@ private slots:
     void cofanie_i_ponowienie_data();
     void cofanie_i_ponowienie();
     void uwaga_w_wynikach();
+    void plan_staje_sie_napojami();
 
 private:
     void nowy_formularz();
@@ -510,6 +511,31 @@ void TestTabelaNapojow::uwaga_w_wynikach()
     const QString nowa = tabela_po_obliczeniu(*formularz);
     QVERIFY(!wynik->toPlainText().contains(uwaga));
     QVERIFY(nowa != tabela);
+}
+
+// A portion of the allowance's answer changed in the table is a drink of the
+// evening, and so are the portions beside it: a drink added afterwards keeps
+// them, as a fresh form keeps drinks added with the button.
+void TestTabelaNapojow::plan_staje_sie_napojami()
+{
+    dodaj(*formularz, piwo);
+    widzet<QSpinBox>(*formularz, "spinBox_czas_dzien_2")->setValue(2);
+    widzet<QSpinBox>(*formularz, "spinBox_czas_godz_2")->setValue(6);
+    widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(1);
+    kliknij(*formularz, "pushButton_oblicz");
+    widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(0);
+    QVERIFY(liczba_napojow > 2);
+    QAbstractItemModel *model = widok()->model();
+    QVERIFY(model->setData(model->index(1, TabelaNapojow::kolumna_picie), 7));
+    const std::vector<ZapisNapoju> napoje = zapisz_liste().napoje;
+    dodaj(*formularz, male_piwo);
+    const QStringList po_dodaniu = stan_imprezy(*formularz);
+    QCOMPARE(liczba_napojow, int(napoje.size()) + 1);
+
+    nowy_formularz();
+    dodaj(*formularz, napoje);
+    dodaj(*formularz, male_piwo);
+    QCOMPARE(stan_imprezy(*formularz), po_dodaniu);
 }
 
 QTEST_MAIN(TestTabelaNapojow)

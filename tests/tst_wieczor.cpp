@@ -39,6 +39,7 @@ private slots:
 
     void restart_przywraca_data();
     void restart_przywraca();
+    void plan_po_restarcie();
     void kasowanie_zaczyna_nowy();
     void kasowanie_cofniete_zostaje();
     void zly_plik_data();
@@ -64,6 +65,17 @@ const QString komunikat_odczytu = QStringLiteral(
     "Nie udało się odczytać zapisanej imprezy z pliku wyliczak_impreza.json – lista napojów jest pusta.");
 const QString komunikat_zapisu = QStringLiteral("Nie udało się zapisać imprezy w pliku wyliczak_impreza.json "
                                                 "– po zamknięciu programu lista napojów przepadnie.");
+
+// The allowance's answer for being sober by day 2, 6:00, back on the first
+// page afterwards.
+void ile_moge_wypic(Form1 &f)
+{
+    widzet<QSpinBox>(f, "spinBox_czas_dzien_2")->setValue(2);
+    widzet<QSpinBox>(f, "spinBox_czas_godz_2")->setValue(6);
+    widzet<QTabWidget>(f, "tabWidget_3")->setCurrentIndex(1);
+    kliknij(f, "pushButton_oblicz");
+    widzet<QTabWidget>(f, "tabWidget_3")->setCurrentIndex(0);
+}
 
 void cofnij(Form1 &f)
 {
@@ -181,12 +193,10 @@ void TestWieczor::restart_przywraca_data()
         dodaj(f, {piwo, wodka, male_piwo});
         cofnij(f);
     });
-    QTest::newRow("ile mogę wypić") << Przebieg([](Form1 &f) {
-        widzet<QSpinBox>(f, "spinBox_czas_dzien_2")->setValue(2);
-        widzet<QSpinBox>(f, "spinBox_czas_godz_2")->setValue(6);
-        widzet<QTabWidget>(f, "tabWidget_3")->setCurrentIndex(1);
-        kliknij(f, "pushButton_oblicz");
-        widzet<QTabWidget>(f, "tabWidget_3")->setCurrentIndex(0);
+    QTest::newRow("ile mogę wypić") << Przebieg(ile_moge_wypic);
+    QTest::newRow("piwo i ile mogę wypić") << Przebieg([](Form1 &f) {
+        dodaj(f, piwo);
+        ile_moge_wypic(f);
     });
 }
 
@@ -209,6 +219,26 @@ void TestWieczor::restart_przywraca()
     QCOMPARE(widzet<QTableView>(*formularz, "tableView_napoje")->model()->rowCount(), liczba_napojow);
     tabela_po_obliczeniu(*formularz);
     QCOMPARE(widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->toPlainText(), tabela);
+}
+
+// The allowance's portions stay a plan after a new start: the next drink
+// added with the button drops them, as it does without the restart.
+void TestWieczor::plan_po_restarcie()
+{
+    dodaj(*formularz, piwo);
+    ile_moge_wypic(*formularz);
+    const int z_planem = liczba_napojow;
+    QVERIFY(z_planem > 1);
+    kliknij(*formularz, "pushButton_dodaj");
+    QCOMPARE(liczba_napojow, 2);
+    const QStringList po_dodaniu = stan_imprezy(*formularz);
+    cofnij(*formularz);
+    QCOMPARE(liczba_napojow, z_planem);
+
+    restart();
+    QCOMPARE(liczba_napojow, z_planem);
+    kliknij(*formularz, "pushButton_dodaj");
+    QCOMPARE(stan_imprezy(*formularz), po_dodaniu);
 }
 
 // After "Kasuj wszystkie napoje" the next start is that of a folder with no

@@ -62,6 +62,7 @@ void Form1::wczytaj_impreze()
     if (impreza->lista.napoje.empty())
         return;
     przywroc_liste(impreza->lista);
+    porcje_planu = impreza->porcje_planu;
     pisz_dziennik(impreza->wpisy_limitu);
     ustaw_poczatek(impreza->poczatek_pol);
     tabela_napojow->odswiez();
@@ -74,6 +75,7 @@ void Form1::zapisz_impreze()
     impreza.poczatek_pol = czas_w_minutach(ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
                                            ui.spinBox_czas_min->value());
     impreza.wpisy_limitu = wpisy_limitu(ui.textBrowser_napoje->document());
+    impreza.porcje_planu = porcje_planu;
     // A window never shown has no place of its own yet; one just closed
     // keeps the place it had.
     if (windowHandle())

@@ -218,6 +218,9 @@ void Form1::uloz_liste(std::vector<ZapisNapoju> napoje)
     const int poczatek_imprezy = minuta_pol(najwczesniejszy_poczatek);
     const ZapisListy lista = lista_w_kolejnosci(std::move(napoje));
     przywroc_liste(lista);
+    // Drinks typed or changed by hand, the allowance's portions among them:
+    // none is a plan any more.
+    porcje_planu = 0;
     ui.textBrowser_napoje->clear();
     pisz_dziennik(0);
     if (lista.napoje.empty())

@@ -101,6 +101,7 @@ QByteArray formatuj_impreze(const ZapisImprezy &impreza)
         {QStringLiteral("napoje_dodane"), impreza.lista.napoje_dodane == tak},
         {QStringLiteral("poczatek_pol"), impreza.poczatek_pol},
         {QStringLiteral("wpisy_limitu"), impreza.wpisy_limitu},
+        {QStringLiteral("porcje_planu"), impreza.porcje_planu},
     };
     if (impreza.okno) {
         plik.insert(QStringLiteral("okno"), QJsonObject{
@@ -139,7 +140,8 @@ std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty)
     const QJsonValue dodane = plik.value(QStringLiteral("napoje_dodane"));
     const auto poczatek_pol = calkowita(plik, QStringLiteral("poczatek_pol"), 0, ostatnia_minuta_pol);
     const auto wpisy_limitu = calkowita(plik, QStringLiteral("wpisy_limitu"), 0, maks_wpisow_limitu);
-    if (!dodane.isBool() || !poczatek_pol || !wpisy_limitu)
+    const auto porcje_planu = calkowita(plik, QStringLiteral("porcje_planu"), 0, int(napoje.size()));
+    if (!dodane.isBool() || !poczatek_pol || !wpisy_limitu || !porcje_planu)
         return std::nullopt;
 
     ZapisImprezy impreza;
@@ -148,6 +150,7 @@ std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty)
     if (!dodane.toBool())
         impreza.lista.napoje_dodane = nie;
     impreza.poczatek_pol = *poczatek_pol;
+    impreza.porcje_planu = *porcje_planu;
     // Drinks are refused only when the list is full.
     impreza.wpisy_limitu = int(impreza.lista.napoje.size()) == maks_napojow ? *wpisy_limitu : 0;
     if (plik.contains(QStringLiteral("okno"))) {

@@ -29,6 +29,7 @@ struct ZapisImprezy
     ZapisListy lista;
     int poczatek_pol = 0;       // the start fields, a minute of the party
     int wpisy_limitu = 0;       // lines of refused drinks after the drinks' lines
+    int porcje_planu = 0;       // the last drinks are the allowance's plan, not drunk
     std::optional<QRect> okno;  // the window's geometry, when it was shown
 };
 

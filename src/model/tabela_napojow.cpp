@@ -8,15 +8,6 @@
 
 #include "model/pola_czasu.h"
 
-int minuta_pol(float minuty)
-{
-    if (!(minuty > 0))
-        return 0;
-    if (minuty > ostatnia_minuta_pol)
-        return ostatnia_minuta_pol;
-    return static_cast<int>(minuty);
-}
-
 QString wpis_dodania(int numer, int ilosc, double zawartosc, int dzien, int godzina, int minuta)
 {
     return QStringLiteral("<b>Dodano ") + QString::number(numer) + QStringLiteral(" napój: </b>") +

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/cofanie.h"
+#include "model/pola_czasu.h"
 
 // The ranges of a drink's values, those of the form's fields that describe
 // the drink to add.
@@ -23,12 +24,6 @@ inline constexpr int najkrotsze_picie = 1;
 inline constexpr int najdluzsze_picie = 2000;
 inline constexpr int najdluzsze_wchlanianie = 99 * 60 + 59;
 inline constexpr int ostatni_dzien_imprezy = 99;
-// The last minute the start fields can show: day 99, 23:59.
-inline constexpr int ostatnia_minuta_pol = ostatni_dzien_imprezy * 1440 - 1;
-
-// A minute of the model truncated towards zero for the start fields, kept in
-// their range before the conversion, so no float is too large for an int.
-int minuta_pol(float minuty);
 
 // The log's line of drink `numer` added with these values, as the form shows
 // them: the content with 6 significant digits, the time unpadded.

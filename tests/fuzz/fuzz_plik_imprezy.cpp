@@ -48,12 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t rozm
     sprawdz(impreza->poczatek_pol >= 0 && impreza->poczatek_pol <= ostatnia_minuta_pol);
     sprawdz(impreza->wpisy_limitu >= 0 && impreza->wpisy_limitu <= maks_wpisow_limitu);
     sprawdz(impreza->wpisy_limitu == 0 || lista.napoje.size() == std::size_t(maks_napojow));
+    sprawdz(impreza->porcje_planu >= 0 && std::size_t(impreza->porcje_planu) <= lista.napoje.size());
     sprawdz(!impreza->okno || (impreza->okno->width() > 0 && impreza->okno->height() > 0));
 
     const std::optional<ZapisImprezy> znowu = parsuj_impreze(formatuj_impreze(*impreza));
     sprawdz(znowu.has_value());
     sprawdz(znowu->lista == lista);
     sprawdz(znowu->poczatek_pol == impreza->poczatek_pol && znowu->wpisy_limitu == impreza->wpisy_limitu);
+    sprawdz(znowu->porcje_planu == impreza->porcje_planu);
     sprawdz(znowu->okno == impreza->okno);
     return 0;
 }
