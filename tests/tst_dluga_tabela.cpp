@@ -1,17 +1,23 @@
 // A long table written by a press of "Oblicz" while the window stays in use:
 // what the window shows and allows meanwhile, undo and redo keys pressed
 // meanwhile, stopping the writing with "Przerwij" or by closing the window,
-// and the view's layout afterwards.
+// the view's layout afterwards, and the rows of the table reached without
+// laying the whole document out.
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtMath>
 
@@ -134,6 +140,8 @@ private slots:
     void zamkniecie_okna_konczy_nacisniecie();
     void krotka_tabela_bez_zdarzen();
     void uklad_w_tle_konczy_sie_pelnym_rozmiarem();
+    void wiersze_bez_ukladu_dokumentu_data();
+    void wiersze_bez_ukladu_dokumentu();
 
 private:
     void oblicz() { kliknij(*formularz, "pushButton_oblicz"); }
@@ -393,6 +401,54 @@ void TestDlugaTabela::uklad_w_tle_konczy_sie_pelnym_rozmiarem()
              qPrintable(QStringLiteral("%1 %2").arg(pion->maximum()).arg(oczekiwane)));
     // The view still opens at the top of the table.
     QCOMPARE(pion->value(), 0);
+}
+
+void TestDlugaTabela::wiersze_bez_ukladu_dokumentu_data()
+{
+    QTest::addColumn<QString>("co");
+    QTest::newRow("wiersze tabeli") << "wiersze";
+    QTest::newRow("menu wyników") << "menu";
+    QTest::newRow("zapis CSV") << "csv";
+    QTest::newRow("Kopiuj jako tabelę") << "kopiuj";
+}
+
+// The press and whatever reaches the rows of the table afterwards leave the
+// layout to the view, which does it between events: nothing lays the whole
+// document out at once.
+void TestDlugaTabela::wiersze_bez_ukladu_dokumentu()
+{
+    QFETCH(QString, co);
+    oblicz();
+    QTextDocument *dokument = widok()->document();
+    // The view lays its document out from the top.
+    auto ulozony = [dokument] {
+        const QTextLayout *uklad = dokument->lastBlock().layout();
+        return uklad && uklad->lineCount() > 0;
+    };
+    QVERIFY(!ulozony());
+
+    if (co == QLatin1String("wiersze")) {
+        QCOMPARE(formularz->wiersze_tabeli().size(), maks_wierszy_tabeli);
+    } else if (co == QLatin1String("menu")) {
+        const std::unique_ptr<QMenu> menu(formularz->menu_wynikow(QPoint(1, 1)));
+        QAction *csv = formularz->findChild<QAction *>(QStringLiteral("akcja_zapisz_csv"));
+        QVERIFY(csv && csv->isEnabled() && menu->actions().contains(csv));
+    } else if (co == QLatin1String("csv")) {
+        const QString sciezka = QStringLiteral("dluga_tabela.csv");
+        QVERIFY(formularz->zapisz_tabele_csv(sciezka));
+        QFile plik(sciezka);
+        QVERIFY(plik.open(QIODevice::ReadOnly));
+        QCOMPARE(plik.readAll().count('\n'), maks_wierszy_tabeli + 1);
+        plik.close();
+        QVERIFY(plik.remove());
+    } else {
+        QGuiApplication::clipboard()->clear();
+        formularz->kopiuj_jako_tabele();
+        const QString tekst = QGuiApplication::clipboard()->text();
+        QCOMPARE(tekst, tekst_tabeli(formularz->wiersze_tabeli()));
+        QCOMPARE(tekst.count(QLatin1Char('\n')), maks_wierszy_tabeli + 1);
+    }
+    QVERIFY(!ulozony());
 }
 
 QTEST_MAIN(TestDlugaTabela)

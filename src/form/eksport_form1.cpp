@@ -62,9 +62,11 @@ private:
     Form1 *formularz;
 };
 
+// Found by position: a cursor in the cell would have the view lay out the
+// whole document before it, at once.
 QString tekst_komorki(QTextTable *tabela, int kolumna)
 {
-    return tabela->cellAt(0, kolumna).firstCursorPosition().block().text();
+    return tabela->document()->findBlock(tabela->cellAt(0, kolumna).firstPosition()).text();
 }
 
 QAction *nowa_akcja(QWidget *rodzic, const char *nazwa, const QString &tekst, const QKeySequence &skrot)

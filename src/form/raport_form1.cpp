@@ -155,6 +155,9 @@ bool Form1::wypisz_tabele(const ZebranaTabela &tabela)
             return false;
         pisz(kawalki[i]);
     }
+    // The last piece is not added to the wait at the end of the press.
+    if (pisanie_tabeli)
+        pasek.obsluz_zdarzenia();
     return true;
 }
 
