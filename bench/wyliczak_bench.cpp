@@ -3,17 +3,26 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/wyliczak_bench
 //
-// Table cases report, for the presses timed:
+// Table cases report, as a mean over the presses timed:
 //   ms_nacisniecie  the whole press, until the click returns with the table in
 //                   the view and the settings file written;
 //   ms_pierwszy_ekran  from the click until the view first paints rows of
 //                   the new table;
-//   ms_przerwa      the longest time the event loop waited during the press
-//                   (up to the first wait after it), ms_przerwa_po in the
-//                   second after that;
+//   ms_ulozona      from the click until the view has laid out the whole
+//                   table, which it does between events after the press;
+//   ms_najdluzsze_zawieszenie  the longest time the window's event loop did
+//                   not run, from the click until the table is laid out,
+//                   whether inside the click or after it: the longest the
+//                   window stays frozen; ms_zawieszenie_od is when that
+//                   freeze began, counted from the click;
 // and the floor (ms_podloga): the same table's header, day headings and rows,
 // a day at a time, inserted into a document that no view shows; x_ ratios are
 // to the floor.
+//
+// BM_start_procesu starts, in turns, the program and a small dialog of the
+// same kind (a dozen fields, a text view and a chart) as whole processes,
+// each until its window is first painted; x_start is the program's time over
+// the small dialog's.
 
 #include <benchmark/benchmark.h>
 
@@ -33,8 +42,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <memory>
@@ -194,49 +205,47 @@ double podloga_ms(Form1 &f, const HtmlTabeli &html)
 }
 
 // Times one press of "Oblicz" as the user meets it: until the click returns,
-// until the results view first paints rows of the new table, and the longest
-// wait of the event loop during the press and for a while after it.
+// until the results view first paints rows of the new table, until the view
+// has laid the whole table out, and the longest time the event loop did not
+// run in all that time.
 class PomiarNacisniecia : public QObject
 {
 public:
     explicit PomiarNacisniecia(Form1 &f_) : f(f_), widok(pole<QTextBrowser>(f_, "textBrowser_wynik"))
     {
         widok->viewport()->installEventFilter(this);
-        QObject::connect(&tykanie, &QTimer::timeout, this, [this] {
-            const qint64 teraz = zegar.nsecsElapsed();
-            qint64 &najdluzsza = nacisniecie == 0 ? przerwa : przerwa_po;
-            najdluzsza = std::max(najdluzsza, teraz - ostatnie_tykniecie);
-            ostatnie_tykniecie = teraz;
-        });
-        tykanie.setInterval(5);
+        // A timer of no interval runs at every pass of the event loop, so the
+        // time between two of its runs is the time the loop was kept away.
+        QObject::connect(&tykanie, &QTimer::timeout, this, [this] { tyknij(); });
+        tykanie.setInterval(0);
     }
 
-    void nacisnij(int ms_po)
+    void nacisnij()
     {
         pierwszy_ekran = -1;
-        przerwa = 0;
-        przerwa_po = 0;
-        nacisniecie = 0;
+        zawieszenie = 0;
+        zawieszenie_od = 0;
         QCoreApplication::processEvents();
         zegar.start();
         ostatnie_tykniecie = 0;
         tykanie.start();
         kliknij(f, "pushButton_oblicz");
         nacisniecie = zegar.nsecsElapsed();
-        // The first paint comes from the event loop at the latest.
-        while (pierwszy_ekran < 0 && zegar.nsecsElapsed() - nacisniecie < 5'000'000'000)
+        constexpr qint64 najdluzej = 60'000'000'000;
+        while ((pierwszy_ekran < 0 || !ulozona()) && zegar.nsecsElapsed() < najdluzej)
             QCoreApplication::processEvents();
-        QElapsedTimer po;
-        po.start();
-        while (po.elapsed() < ms_po)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ulozenie = zegar.nsecsElapsed();
+        tyknij();
         tykanie.stop();
+        if (!ulozona())
+            qFatal("the table was not laid out in a minute");
     }
 
     qint64 nacisniecie = 0;
     qint64 pierwszy_ekran = -1;
-    qint64 przerwa = 0;     // during the press, up to the first wait after it
-    qint64 przerwa_po = 0;  // after that
+    qint64 ulozenie = 0;
+    qint64 zawieszenie = 0;
+    qint64 zawieszenie_od = 0;
 
 protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
@@ -250,6 +259,25 @@ protected:
     }
 
 private:
+    void tyknij()
+    {
+        const qint64 teraz = zegar.nsecsElapsed();
+        if (teraz - ostatnie_tykniecie > zawieszenie) {
+            zawieszenie = teraz - ostatnie_tykniecie;
+            zawieszenie_od = ostatnie_tykniecie;
+        }
+        ostatnie_tykniecie = teraz;
+    }
+
+    // The view lays its document out from the top, so the whole table is
+    // laid out once the document's last block is.
+    bool ulozona() const
+    {
+        const QTextDocument *dokument = widok->document();
+        const QTextLayout *uklad = dokument->lastBlock().layout();
+        return uklad && uklad->lineCount() > 0 && dokument->blockCount() > 1;
+    }
+
     Form1 &f;
     QTextBrowser *widok;
     QElapsedTimer zegar;
@@ -262,18 +290,19 @@ private:
 void oblicz_tabele(benchmark::State &stan, Form1 &f)
 {
     PomiarNacisniecia pomiar(f);
-    double nacisniecie = 0, ekran = 0, przerwa = 0;
+    double nacisniecie = 0, ekran = 0, ulozona = 0, zawieszenie = 0, zawieszenie_od = 0;
     int ile = 0;
+    // Every press timed replaces a table, as the next press of the user does.
+    pomiar.nacisnij();
     for (auto _ : stan) {
-        pomiar.nacisnij(0);
+        pomiar.nacisnij();
         nacisniecie += pomiar.nacisniecie / 1e6;
         ekran += pomiar.pierwszy_ekran / 1e6;
+        ulozona += pomiar.ulozenie / 1e6;
+        zawieszenie += pomiar.zawieszenie / 1e6;
+        zawieszenie_od += pomiar.zawieszenie_od / 1e6;
         ++ile;
     }
-    // The longest wait once more, with the lazy layout after the press.
-    pomiar.nacisnij(1000);
-    przerwa = pomiar.przerwa / 1e6;
-    const double przerwa_po = pomiar.przerwa_po / 1e6;
 
     const HtmlTabeli html = html_tabeli(f);
     const double podloga = podloga_ms(f, html);
@@ -282,8 +311,9 @@ void oblicz_tabele(benchmark::State &stan, Form1 &f)
     stan.counters["wiersze"] = html.wiersze;
     stan.counters["ms_nacisniecie"] = nacisniecie;
     stan.counters["ms_pierwszy_ekran"] = ekran;
-    stan.counters["ms_przerwa"] = przerwa;
-    stan.counters["ms_przerwa_po"] = przerwa_po;
+    stan.counters["ms_ulozona"] = ulozona / ile;
+    stan.counters["ms_najdluzsze_zawieszenie"] = zawieszenie / ile;
+    stan.counters["ms_zawieszenie_od"] = zawieszenie_od / ile;
     stan.counters["ms_podloga"] = podloga;
     stan.counters["x_nacisniecie"] = nacisniecie / podloga;
     stan.counters["x_pierwszy_ekran"] = ekran / podloga;
