@@ -3,6 +3,7 @@
 // assembled from COPYING and the table of the theory page.
 
 #include <QFile>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -117,6 +118,7 @@ private slots:
     void kolejnosc_wersji();
     void strony_o_tej_wersji_data();
     void strony_o_tej_wersji();
+    void strona_wypelniona_raz();
 
 private:
     QTextBrowser *przegladarka(const QString &nazwa) const;
@@ -141,9 +143,30 @@ void TestStrony::cleanupTestCase()
     katalog.reset();
 }
 
+// The page as the user opens it: its tab and its tool-box page brought
+// forward in the window on the screen.
 QTextBrowser *TestStrony::przegladarka(const QString &nazwa) const
 {
-    return okno->findChild<QTextBrowser *>(nazwa);
+    auto *strona = okno->findChild<QTextBrowser *>(nazwa);
+    if (!strona)
+        return nullptr;
+    for (QWidget *w = strona->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *skrzynka = qobject_cast<QToolBox *>(w)) {
+            for (int i = 0; i < skrzynka->count(); ++i)
+                if (skrzynka->widget(i)->isAncestorOf(strona))
+                    skrzynka->setCurrentIndex(i);
+        } else if (auto *karty = qobject_cast<QTabWidget *>(w)) {
+            for (int i = 0; i < karty->count(); ++i)
+                if (karty->widget(i)->isAncestorOf(strona))
+                    karty->setCurrentIndex(i);
+        }
+    }
+    if (!okno->isVisible()) {
+        okno->show();
+        if (!QTest::qWaitForWindowExposed(okno.get()))
+            return nullptr;
+    }
+    return strona->isVisible() ? strona : nullptr;
 }
 
 void TestStrony::strona_na_swoim_miejscu_data()
@@ -642,6 +665,26 @@ void TestStrony::strony_o_tej_wersji()
             QVERIFY2(najnowsza < gdzie && gdzie < poprzednia, qPrintable(t));
         }
     }
+}
+
+// A page read part of the way down is where the reader left it when its
+// tool-box page is opened again: it is filled only the first time.
+void TestStrony::strona_wypelniona_raz()
+{
+    QTextBrowser *licencja = przegladarka(QStringLiteral("textBrowser"));
+    QVERIFY(licencja);
+    const QString html = licencja->toHtml();
+    QScrollBar *pion = licencja->verticalScrollBar();
+    QTRY_VERIFY(pion->maximum() > 0);
+    pion->setValue(pion->maximum() / 2);
+    const int miejsce = pion->value();
+    QVERIFY(miejsce > 0);
+
+    QVERIFY(przegladarka(QStringLiteral("textBrowser_2")));
+    QVERIFY(!licencja->isVisible());
+    QCOMPARE(przegladarka(QStringLiteral("textBrowser")), licencja);
+    QCOMPARE(pion->value(), miejsce);
+    QCOMPARE(licencja->toHtml(), html);
 }
 
 QTEST_MAIN(TestStrony)

@@ -1,7 +1,11 @@
-# Builds the form that uic compiles: the Designer template with every
-# @STRONA_<name>@ replaced by the XML-escaped text of strony/<name>.html
-# and @WERSJA@ by the program's version.
-# Run as: cmake -DSZABLON=... -DSTRONY=... -DLICENCJA=... -DWERSJA=... -DWYJSCIE=... -P zloz_formularz.cmake
+# Builds the form that uic compiles: the Designer template with
+# @STRONA_start@ replaced by the XML-escaped text of strony/start.html and
+# @WERSJA@ by the program's version. The other pages are written, as the
+# form would hold them, to <name>.html in STRONY_WYJSCIE, and their browsers
+# are filled from there when first shown: setting them all at start takes a
+# good part of the first window's time.
+# Run as: cmake -DSZABLON=... -DSTRONY=... -DLICENCJA=... -DWERSJA=... -DWYJSCIE=...
+#         -DSTRONY_WYJSCIE=... -P zloz_formularz.cmake
 
 # Plain text in quoted arguments: the @...@ markers are not variable references.
 cmake_policy(SET CMP0053 NEW)
@@ -75,10 +79,17 @@ foreach(strona IN LISTS strony)
     if(tresc MATCHES "@ADRES_[A-Z_]*@")
         message(FATAL_ERROR "${strona}: unknown address ${CMAKE_MATCH_0}")
     endif()
+    if(NOT nazwa STREQUAL "start")
+        file(WRITE "${STRONY_WYJSCIE}/${nazwa}.html.tmp" "${tresc}")
+        file(COPY_FILE "${STRONY_WYJSCIE}/${nazwa}.html.tmp" "${STRONY_WYJSCIE}/${nazwa}.html" ONLY_IF_DIFFERENT)
+        file(REMOVE "${STRONY_WYJSCIE}/${nazwa}.html.tmp")
+        continue()
+    endif()
     wyliczak_xml_escape(tresc "${tresc}")
     string(REPLACE "@STRONA_${nazwa}@" "${tresc}" formularz "${formularz}")
 endforeach()
-# Pages not written yet leave their browsers empty.
+# The pages filled when shown, and pages not written yet, leave their
+# browsers empty in the form.
 string(REGEX REPLACE "@STRONA_[a-z_]+@" "" formularz "${formularz}")
 string(REPLACE "@WERSJA@" "${WERSJA}" formularz "${formularz}")
 file(WRITE "${WYJSCIE}.tmp" "${formularz}")

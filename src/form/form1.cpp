@@ -9,11 +9,13 @@
 #include "form/dokument_wynikow.h"
 #include "form/pole_dziesietne.h"
 #include "form/presety_form1.h"
+#include "form/strony_informacyjne.h"
 
 Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
     ui.setupUi(this);
     wypelnij_kraje(ui.comboBox_kraj);
+    przygotuj_strony_informacyjne(ui);
     for (QDoubleSpinBox *pole : findChildren<QDoubleSpinBox *>())
         przyjmuj_oba_separatory(pole);
     utworz_wykres();

@@ -1,0 +1,60 @@
+#include "form/strony_informacyjne.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTextBrowser>
+
+#include "ui_form.h"
+
+namespace {
+
+class StronaPrzyPokazaniu : public QObject
+{
+public:
+    StronaPrzyPokazaniu(QTextBrowser *przegladarka, const QString &zasob)
+        : QObject(przegladarka), zasob(zasob)
+    {
+        przegladarka->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
+    {
+        if (zdarzenie->type() == QEvent::Show) {
+            auto *przegladarka = static_cast<QTextBrowser *>(obiekt);
+            przegladarka->removeEventFilter(this);
+            QFile plik(zasob);
+            if (plik.open(QIODevice::ReadOnly)) {
+                // As the form sets its texts.
+                const QByteArray tresc = plik.readAll();
+                przegladarka->setHtml(QCoreApplication::translate("Form", tresc.constData()));
+            }
+            deleteLater();
+        }
+        return QObject::eventFilter(obiekt, zdarzenie);
+    }
+
+private:
+    QString zasob;
+};
+
+}  // namespace
+
+void przygotuj_strony_informacyjne(Ui_Form &ui)
+{
+    const struct
+    {
+        QTextBrowser *przegladarka;
+        const char *strona;
+    } strony[] = {
+        {ui.textBrowser_3, "instrukcja"},    {ui.textBrowser_5, "funkcjonalnosc"},
+        {ui.textBrowser_2, "o_programie"},   {ui.textBrowser_4, "lista_zmian"},
+        {ui.textBrowser_10, "do_zrobienia"}, {ui.textBrowser_9, "autorzy"},
+        {ui.textBrowser_6, "podziekowania"}, {ui.textBrowser, "licencja"},
+        {ui.textBrowser_7, "o_alkoholu"},    {ui.textBrowser_8, "wplyw_na_kierowce"},
+    };
+    for (const auto &s : strony)
+        new StronaPrzyPokazaniu(s.przegladarka,
+                                QStringLiteral(":/strony/%1.html").arg(QLatin1String(s.strona)));
+}
