@@ -36,6 +36,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -482,6 +483,53 @@ void BM_start_programu(benchmark::State &stan)
     }
 }
 
+// A whole process started from here until it says its window is painted;
+// negative when it did not.
+qint64 start_procesu(const QString &program)
+{
+    QProcess proces;
+    proces.setProcessChannelMode(QProcess::SeparateChannels);
+    proces.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer t;
+    t.start();
+    proces.start(program, {});
+    qint64 ns = -1;
+    while (proces.waitForReadyRead(10'000)) {
+        if (proces.readAllStandardOutput().contains("namalowane")) {
+            ns = t.nsecsElapsed();
+            break;
+        }
+    }
+    if (!proces.waitForFinished(10'000))
+        proces.kill();
+    return ns;
+}
+
+// The program's start against the floor's, as whole processes in turns,
+// each until its window is first painted.
+void BM_start_procesu(benchmark::State &stan)
+{
+    const QString katalog = QCoreApplication::applicationDirPath();
+    const QString program = katalog + QStringLiteral("/wyliczak_start");
+    const QString podloga = katalog + QStringLiteral("/wyliczak_start_podlogi");
+    qint64 ns_programu = 0, ns_podlogi = 0;
+    int ile = 0;
+    for (auto _ : stan) {
+        const qint64 p = start_procesu(program);
+        const qint64 f = start_procesu(podloga);
+        if (p < 0 || f < 0) {
+            stan.SkipWithError("a window was not painted");
+            return;
+        }
+        ns_programu += p;
+        ns_podlogi += f;
+        ++ile;
+    }
+    stan.counters["ms_start"] = double(ns_programu) / ile / 1e6;
+    stan.counters["ms_start_podlogi"] = double(ns_podlogi) / ile / 1e6;
+    stan.counters["x_start"] = double(ns_programu) / double(ns_podlogi);
+}
+
 }  // namespace
 
 BENCHMARK(BM_oblicz_jedno_piwo)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -494,6 +542,7 @@ BENCHMARK(BM_wykres_trzydniowy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->
 BENCHMARK(BM_wykres_skrajny)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_symulacja_cicha)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_start_programu)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_start_procesu)->MinTime(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
