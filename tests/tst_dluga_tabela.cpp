@@ -140,6 +140,7 @@ private slots:
     void zamkniecie_okna_konczy_nacisniecie();
     void krotka_tabela_bez_zdarzen();
     void uklad_w_tle_konczy_sie_pelnym_rozmiarem();
+    void po_dlugiej_tabeli_jak_od_nowa();
     void wiersze_bez_ukladu_dokumentu_data();
     void wiersze_bez_ukladu_dokumentu();
 
@@ -401,6 +402,28 @@ void TestDlugaTabela::uklad_w_tle_konczy_sie_pelnym_rozmiarem()
              qPrintable(QStringLiteral("%1 %2").arg(pion->maximum()).arg(oczekiwane)));
     // The view still opens at the top of the table.
     QCOMPARE(pion->value(), 0);
+}
+
+// The view is cleared of a long table as of any other: the next press
+// writes into it exactly what it writes into the view of a new window.
+void TestDlugaTabela::po_dlugiej_tabeli_jak_od_nowa()
+{
+    oblicz();
+    QVERIFY(widok()->document()->blockCount() > maks_wierszy_tabeli);
+    ustaw_co_ile(*formularz, 20);
+    oblicz();
+    const QString po_dlugiej = widok()->toHtml();
+    const QFont czcionka = widok()->currentFont();
+    QVERIFY(po_dlugiej.contains(QStringLiteral("Dzień 1")));
+
+    nowa_impreza(formularz);
+    formularz->show();
+    QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
+    ustaw_co_ile(*formularz, 20);
+    sto_butelek(*formularz);
+    oblicz();
+    QCOMPARE(widok()->toHtml(), po_dlugiej);
+    QCOMPARE(widok()->currentFont(), czcionka);
 }
 
 void TestDlugaTabela::wiersze_bez_ukladu_dokumentu_data()

@@ -85,6 +85,39 @@ void OdlaczonyDokument::przywroc()
 
 namespace {
 
+// A document of fewer blocks is cleared at once.
+constexpr int blokow_do_wyczyszczenia = 2000;
+
+}  // namespace
+
+void wyczysc_widok(QTextBrowser *widok)
+{
+    QTextDocument *stary = widok->document();
+    if (stary->blockCount() < blokow_do_wyczyszczenia) {
+        widok->clear();
+        return;
+    }
+    // What clearing keeps of a document.
+    auto *nowy = new QTextDocument(stary->parent());
+    nowy->setDefaultFont(stary->defaultFont());
+    nowy->setDefaultStyleSheet(stary->defaultStyleSheet());
+    nowy->setDefaultTextOption(stary->defaultTextOption());
+    nowy->setDefaultCursorMoveStyle(stary->defaultCursorMoveStyle());
+    nowy->setDocumentMargin(stary->documentMargin());
+    nowy->setIndentWidth(stary->indentWidth());
+    nowy->setUseDesignMetrics(stary->useDesignMetrics());
+    nowy->setMaximumBlockCount(stary->maximumBlockCount());
+    nowy->setBaseUrl(stary->baseUrl());
+    nowy->setUndoRedoEnabled(stary->isUndoRedoEnabled());
+    nowy->setModified(false);
+    // The view deletes a document it owns when it is given another one.
+    stary->setParent(nullptr);
+    widok->setDocument(nowy);
+    stary->deleteLater();
+}
+
+namespace {
+
 // Blocks laid out between two looks at the clock, and the length of a slice.
 constexpr int blokow_na_raz = 64;
 constexpr qint64 plasterek_ns = 8'000'000;

@@ -77,4 +77,10 @@ private:
     QTimer plasterki;
 };
 
+// As QTextEdit::clear. A long document takes as long to clear as several
+// pieces of a table take to write, so the view gets an empty document with
+// the same settings at once, and the old one is deleted once the event loop
+// is back.
+void wyczysc_widok(QTextBrowser *widok);
+
 #endif

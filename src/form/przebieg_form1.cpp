@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 
+#include "form/dokument_wynikow.h"
 #include "form/form1.h"
 #include "model/napoj.h"
 #include "model/stan_modelu.h"
@@ -48,7 +49,7 @@ void Form1::oblicz()
     }
 
     ostatni_dzien = 0;
-    ui.textBrowser_wynik->clear();
+    wyczysc_widok(ui.textBrowser_wynik);
     // A list that holds no drink, or only the one a former press put there,
     // is replaced by the drink the form shows now.
     if (liczba_napojow < 2 && napoje_dodane == nie) {
