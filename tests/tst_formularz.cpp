@@ -346,7 +346,7 @@ void TestFormularz::podpowiedzi_data()
     wiersz("spinBox_czas_min_2", "Godzina wytrzeźwienia", true);
     wiersz("pushButton_dodaj", "Zatwierdza wprowadzony napój", true);
     wiersz("pushButton_kasuj", "Kasuje wszystkie napoje pozwalając na zdefiniowanie nowej imprezy", true);
-    wiersz("pushButton_oblicz", "Kliknij aby obliczyć promile", true);
+    wiersz("pushButton_oblicz", "Kliknij aby obliczyć promile", false);
     wiersz("pushButton_koniec", "Kliknij aby wyjść z programu", true);
     wiersz("spinBox_czas_kieliszki", "Za kieliszek uznawana jest porcja od 1 do 50 ml", true);
     wiersz("checkBox_bmi",

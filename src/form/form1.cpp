@@ -29,6 +29,7 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
     przygotuj_cofanie();
     przygotuj_przerywanie();
     przygotuj_eksport();
+    przygotuj_klawiature();
 }
 
 Form1::~Form1() = default;

@@ -235,9 +235,16 @@ private:
     // views that stay readable in any colour theme.
     void przygotuj_wyglad();
     void dopasuj_do_czcionki();
+    void dopasuj_szerokosc_panelu();
     void dopasuj_panel();
     void dopasuj_okno();
+    void uloz_panel(bool zwarty);
     void showEvent(QShowEvent *zdarzenie) override;
+
+    // Keyboard and screen readers: Enter and a shortcut for "Oblicz", the
+    // Tab order, the first focus, and a name for every field and view.
+    void przygotuj_klawiature();
+    void nazwij_pola();
 
     // Results leaving the program: the rows of the last table, kept as the
     // simulation hands them to the table, and the actions of the results'
@@ -268,6 +275,7 @@ private:
     QAction *akcja_ponow = nullptr;
     QScrollArea *przewijanie_panelu = nullptr;
     int miejsce_panelu = QWIDGETSIZE_MAX;  // the most the screen leaves it
+    bool panel_zwarty = false;             // in its arrangement for short screens
 
     // Results report: the long table being written, and its stopping.
     std::unique_ptr<OdlaczonyDokument> odlaczony_wynik;

@@ -1,7 +1,74 @@
 #include "form/pasek_postepu.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QProgressBar>
+#include <QStyle>
+#include <QStyleOptionProgressBar>
+
+namespace {
+
+const char *const wlasnosc_formatow = "wyliczak_formaty_paska";
+
+QString tekst_formatu(const QProgressBar *pasek, QString format)
+{
+    return format.replace(QLatin1String("%p"), QString::number(100))
+        .replace(QLatin1String("%v"), QString::number(pasek->maximum()))
+        .replace(QLatin1String("%m"), QString::number(pasek->maximum()));
+}
+
+void wybierz_format(QProgressBar *pasek)
+{
+    const QStringList formaty = teksty_paska(pasek);
+    if (formaty.isEmpty())
+        return;
+    QStyleOptionProgressBar opcja;
+    opcja.initFrom(pasek);
+    opcja.rect = pasek->rect();
+    const QRect miejsce = pasek->style()->subElementRect(QStyle::SE_ProgressBarContents, &opcja, pasek);
+    // A little room at either end, where the style draws the bar's edge.
+    const int szerokosc = miejsce.width() - 2 * pasek->fontMetrics().averageCharWidth();
+    QString wybrany = formaty.last();
+    for (const QString &format : formaty) {
+        if (pasek->fontMetrics().horizontalAdvance(tekst_formatu(pasek, format)) <= szerokosc) {
+            wybrany = format;
+            break;
+        }
+    }
+    if (pasek->format() != wybrany)
+        pasek->setFormat(wybrany);
+}
+
+class WyborFormatu : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
+    {
+        if (zdarzenie->type() == QEvent::Resize || zdarzenie->type() == QEvent::FontChange ||
+            zdarzenie->type() == QEvent::StyleChange)
+            wybierz_format(static_cast<QProgressBar *>(obiekt));
+        return false;
+    }
+};
+
+}  // namespace
+
+void ustaw_teksty_paska(QProgressBar *pasek, const QStringList &formaty)
+{
+    if (!pasek->property(wlasnosc_formatow).isValid())
+        pasek->installEventFilter(new WyborFormatu(pasek));
+    pasek->setProperty(wlasnosc_formatow, formaty);
+    wybierz_format(pasek);
+}
+
+QStringList teksty_paska(const QProgressBar *pasek)
+{
+    const QVariant formaty = pasek->property(wlasnosc_formatow);
+    return formaty.isValid() ? formaty.toStringList() : QStringList{pasek->format()};
+}
 
 OdswiezaniePaska::OdswiezaniePaska(QProgressBar *pasek_, int odstep)
     : pasek(pasek_), odstep_ms(odstep), rysowanie(pasek_->updatesEnabled())

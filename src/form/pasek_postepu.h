@@ -2,8 +2,16 @@
 #define WYLICZAK_PASEK_POSTEPU_H
 
 #include <QElapsedTimer>
+#include <QStringList>
 
 class QProgressBar;
+
+// Gives the bar the first of these formats (longest first) whose text, at
+// the bar's highest value, fits inside it, and the last where none does;
+// chosen again whenever the bar's size or font changes.
+void ustaw_teksty_paska(QProgressBar *pasek, const QStringList &formaty);
+// The formats the bar chooses from: its own format alone until it is given some.
+QStringList teksty_paska(const QProgressBar *pasek);
 
 // A calculation runs without returning to the event loop, and QProgressBar
 // repaints itself at once on every change of its value, which costs more

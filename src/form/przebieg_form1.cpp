@@ -32,6 +32,8 @@ void Form1::oblicz()
     // disabled then, and a call made meanwhile does nothing.
     if (pisanie_tabeli)
         return;
+    // The results are where the press shows them, whichever side tab was open.
+    ui.tabWidget->setCurrentWidget(ui.tab);
     // Whatever the press writes after a long table goes into the same
     // document, which the view gets back once the press is over.
     wynik_odkladany = true;

@@ -104,13 +104,13 @@ bool Form1::wypisz_tabele(const ZebranaTabela &tabela)
     bool wlaczone[std::size(przyciski)] = {};
     QWidget *fokus = nullptr;
     QWidget *fokus_zastepczy = nullptr;
-    const QString format = ui.progressBar->format();
+    const QStringList formaty = teksty_paska(ui.progressBar);
     auto odblokuj = qScopeGuard([&] {
         if (!pisanie_tabeli)
             return;
         pisanie_tabeli = false;
         pushButton_przerwij->hide();
-        ui.progressBar->setFormat(format);
+        ustaw_teksty_paska(ui.progressBar, formaty);
         for (std::size_t i = 0; i < std::size(przyciski); ++i)
             przyciski[i]->setEnabled(wlaczone[i]);
         wstrzymaj_cofanie(false);
@@ -146,9 +146,12 @@ bool Form1::wypisz_tabele(const ZebranaTabela &tabela)
         // The bar's value follows the minutes of the rows, which may have
         // passed the end of absorption long before the last row: its text
         // tells how much of the table is written.
-        ui.progressBar->setFormat(QStringLiteral("Pisanie tabeli – %1 z %2 wierszy")
-                                      .arg(kawalki[i].pierwszy)
-                                      .arg(tabela.wiersze()));
+        const QString napisane = QString::number(kawalki[i].pierwszy);
+        const QString wszystkie = QString::number(tabela.wiersze());
+        ustaw_teksty_paska(ui.progressBar,
+                           {QStringLiteral("Pisanie tabeli – %1 z %2 wierszy").arg(napisane, wszystkie),
+                            QStringLiteral("%1 z %2 wierszy").arg(napisane, wszystkie),
+                            QStringLiteral("%1/%2").arg(napisane, wszystkie)});
         pasek.obsluz_zdarzenia();
         ostatnie_zdarzenia = zegar.elapsed();
         if (przerwij_tabele)

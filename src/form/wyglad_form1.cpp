@@ -13,9 +13,15 @@
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QtMath>
+
+#include <algorithm>
 
 #include "form/form1.h"
+#include "form/pasek_postepu.h"
 #include "model/czcionki.h"
+#include "model/raport.h"
 #include "model/wyglad.h"
 
 namespace {
@@ -23,6 +29,9 @@ namespace {
 // Widths of the default look, at the default program font.
 constexpr int szerokosc_panelu = 350;
 constexpr int szerokosc_oblicz = 250;
+
+// The size the window opens with where the screen holds it.
+constexpr QSize domyslny_rozmiar_okna(754, 690);
 
 // Room for the window manager's frame before the window has one to measure:
 // the same allowance the toolkit's own dialog placement makes.
@@ -188,12 +197,17 @@ void szerokosc_listy(QComboBox *lista)
 // Works the window's layout out again at once, with every size hint asked
 // anew. Layouts keep what their widgets told them until the event loop
 // comes round, and on tabs not yet shown not even then.
-void przelicz_uklad(QWidget *okno)
+void uniewaznij_uklad(QWidget *okno)
 {
     for (QLayout *uklad : okno->findChildren<QLayout *>())
         uklad->invalidate();
     for (QWidget *widzet : okno->findChildren<QWidget *>())
         widzet->updateGeometry();
+}
+
+void przelicz_uklad(QWidget *okno)
+{
+    uniewaznij_uklad(okno);
     okno->layout()->activate();
 }
 
@@ -212,6 +226,26 @@ int szerokosc_z_pozycja(const QComboBox *lista, int pozycja)
     return lista->style()->sizeFromContents(QStyle::CT_ComboBox, &opcja, zawartosc, lista).width();
 }
 
+// The least width at which a combo box's field holds this item's text
+// whole, the icon beside it.
+int szerokosc_dla_tekstu(const QComboBox *lista, int pozycja)
+{
+    if (pozycja < 0 || pozycja >= lista->count())
+        return 0;
+    int tekst = lista->fontMetrics().horizontalAdvance(lista->itemText(pozycja));
+    if (!lista->itemIcon(pozycja).isNull())
+        tekst += lista->iconSize().width() + 4;
+    const int szerokosc = lista->minimumSizeHint().width();
+    QStyleOptionComboBox opcja;
+    opcja.initFrom(lista);
+    opcja.editable = lista->isEditable();
+    opcja.rect = QRect(0, 0, szerokosc, qMax(lista->height(), lista->minimumSizeHint().height()));
+    const int pole = lista->style()
+                         ->subControlRect(QStyle::CC_ComboBox, &opcja, QStyle::SC_ComboBoxEditField, lista)
+                         .width();
+    return szerokosc + qMax(0, tekst - pole);
+}
+
 // What a group box takes of its width for its frame and margins.
 int obrzeze(const QWidget *ramka)
 {
@@ -223,6 +257,22 @@ int szerokosc_paska(const QScrollArea *obszar)
 {
     return obszar->verticalScrollBar()->sizeHint().width();
 }
+
+// The width the results view needs to show its table's heading whole, with
+// its own scroll bar beside it.
+int szerokosc_naglowka(const QTextBrowser *widok)
+{
+    QTextDocument dokument;
+    dokument.setDefaultFont(widok->font());
+    dokument.setDocumentMargin(widok->document()->documentMargin());
+    dokument.setHtml(naglowek_tabeli_html());
+    return qCeil(dokument.idealWidth()) + 2 * widok->frameWidth() +
+           widok->verticalScrollBar()->sizeHint().width();
+}
+
+// The most of the window's width the results side may take for its table's
+// heading; the panel keeps the rest.
+constexpr double udzial_wynikow = 0.6;
 
 }  // namespace
 
@@ -256,6 +306,13 @@ void Form1::przygotuj_wyglad()
     for (int i = 1; i < kolejnosc.size(); ++i)
         setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
 
+    // The progress text shortens where the bar is too narrow for it.
+    ustaw_teksty_paska(ui.progressBar, {ui.progressBar->format(), QStringLiteral("%p%")});
+    // A box grows to the item chosen in it.
+    for (QComboBox *lista :
+         {ui.comboBox_ilosc, ui.comboBox_zawartosc, ui.comboBox_kraj, ui.comboBox_czas_wchlaniania})
+        connect(lista, &QComboBox::currentIndexChanged, this, &Form1::dopasuj_do_czcionki);
+
     dopasuj_do_czcionki();
 }
 
@@ -272,19 +329,35 @@ void Form1::dopasuj_do_czcionki()
     for (QComboBox *lista :
          {ui.comboBox_ilosc, ui.comboBox_zawartosc, ui.comboBox_kraj, ui.comboBox_czas_wchlaniania}) {
         szerokosc_listy(lista);
-        // With a larger font the boxes show the item they show now and
-        // "Własna wartość" whole; the default look keeps its own widths.
+        // The boxes show the item they show now whole, and with a larger
+        // font "Własna wartość" too; the default look keeps its own widths
+        // where they hold the item.
         lista->setMinimumWidth(0);
-        if (wieksza)
-            lista->setMinimumWidth(
-                qMax(lista->minimumSizeHint().width(),
-                     qMax(szerokosc_z_pozycja(lista, lista->currentIndex()), szerokosc_z_pozycja(lista, 0))));
+        lista->setMinimumWidth(
+            qMax(lista->minimumSizeHint().width(), qMax(szerokosc_dla_tekstu(lista, lista->currentIndex()),
+                                                        wieksza ? szerokosc_z_pozycja(lista, 0) : 0)));
     }
 
-    // The panel's width grows in proportion to the font, and at least as far
-    // as its fields need.
+    dopasuj_szerokosc_panelu();
+    // A hidden window's layouts are not worked out yet; it is fitted when
+    // it is shown.
+    if (isVisible())
+        dopasuj_okno();
+}
+
+// The panel's width grows in proportion to the font, and at least as far
+// as its fields need with a larger font or in the short arrangement.
+void Form1::dopasuj_szerokosc_panelu()
+{
+    QFont domyslna = ui.groupBox_5->font();
+    domyslna.setPointSize(domyslna_czcionka_programu);
+    const double znak = QFontMetricsF(ui.groupBox_5->font()).averageCharWidth();
+    const double znak_domyslny = QFontMetricsF(domyslna).averageCharWidth();
     int panel = szerokosc_dla_czcionki(szerokosc_panelu, znak, znak_domyslny);
-    if (wieksza) {
+    bool szersze_listy = false;
+    for (const QComboBox *lista : {ui.comboBox_ilosc, ui.comboBox_zawartosc, ui.comboBox_czas_wchlaniania})
+        szersze_listy = szersze_listy || lista->minimumWidth() > lista->minimumSizeHint().width();
+    if (znak > znak_domyslny || panel_zwarty || szersze_listy) {
         QWidget *pola = przewijanie_panelu->widget();
         pola->setMinimumWidth(0);
         ui.groupBox->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -294,12 +367,7 @@ void Form1::dopasuj_do_czcionki()
     }
     ui.groupBox->setMaximumWidth(panel);
     ui.groupBox_2->setMaximumWidth(panel);
-
     dopasuj_panel();
-    // A hidden window's layouts are not worked out yet; it is fitted when
-    // it is shown.
-    if (isVisible())
-        dopasuj_okno();
 }
 
 // The panel stands at its width limit, as it always stood at its 350
@@ -321,8 +389,47 @@ void Form1::dopasuj_panel()
     przewijanie_panelu->setMinimumWidth(qMin(pola->minimumWidth() + pasek, miejsce_panelu));
 }
 
+// On a short screen "Kasuj wszystkie napoje" stands beside "Dodaj ten
+// napój" and the height beside the weight, so the drinks list keeps its
+// lines in sight; elsewhere each has its row as the form made it.
+void Form1::uloz_panel(bool zwarty)
+{
+    if (zwarty == panel_zwarty)
+        return;
+    panel_zwarty = zwarty;
+    const auto przenies = [](QBoxLayout *skad, QLayout *co, QBoxLayout *dokad, int gdzie) {
+        skad->removeItem(co);
+        co->setParent(nullptr);
+        dokad->insertLayout(gdzie, co);
+    };
+    if (zwarty) {
+        przenies(ui.vboxLayout22, ui.hboxLayout20, ui.hboxLayout19,
+                 ui.hboxLayout19->indexOf(ui.pushButton_dodaj) + 1);
+        przenies(ui.vboxLayout20, ui.hboxLayout13, ui.hboxLayout12, ui.hboxLayout12->count());
+    } else {
+        przenies(ui.hboxLayout19, ui.hboxLayout20, ui.vboxLayout22,
+                 ui.vboxLayout22->indexOf(ui.hboxLayout19) + 1);
+        przenies(ui.hboxLayout12, ui.hboxLayout13, ui.vboxLayout20,
+                 ui.vboxLayout20->indexOf(ui.hboxLayout12) + 1);
+    }
+    dopasuj_szerokosc_panelu();
+}
+
 void Form1::dopasuj_okno()
 {
+    const QScreen *ekran = screen();
+    const QRect obszar = ekran ? ekran->availableGeometry() : QRect();
+    QSize ramka = frameGeometry().size() - size();
+    // Before the window manager has framed the window, the allowance the
+    // toolkit's own placement of dialogs makes.
+    if (ramka.isEmpty())
+        ramka = QSize(zapas_ramki_x, zapas_ramki_y);
+    const QSize miejsce = obszar.size() - ramka;
+    // Where the window's own size does not fit, it takes the whole screen,
+    // so the results get the width the panel leaves.
+    const bool caly_ekran = ekran && (miejsce.width() < domyslny_rozmiar_okna.width() ||
+                                      miejsce.height() < domyslny_rozmiar_okna.height());
+
     // First the window grows, as far as it needs, to show every field whole,
     // as it did before it could scroll; then it is taken back inside the
     // screen where that is too much.
@@ -332,35 +439,58 @@ void Form1::dopasuj_okno()
                 ui.tabWidget->widget(i)->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly))
             obszary.append(obszar);
     }
-    for (QScrollArea *obszar : obszary)
-        obszar->setMinimumSize(static_cast<Przewijanie *>(obszar)->najmniejsza(obszar->width()));
-    miejsce_panelu = QWIDGETSIZE_MAX;
-    dopasuj_panel();
-    przewijanie_panelu->setMinimumHeight(static_cast<Przewijanie *>(przewijanie_panelu)
-                                             ->najmniejsza(przewijanie_panelu->widget()->minimumWidth())
-                                             .height());
-    ui.tabWidget->setMinimumWidth(0);
-    przelicz_uklad(this);
-    const int zakladki = ui.tabWidget->minimumSizeHint().width();
-    for (QScrollArea *obszar : obszary)
-        obszar->setMinimumSize(0, 0);
-    przewijanie_panelu->setMinimumHeight(0);
-
-    const QScreen *ekran = screen();
+    int zakladki = 0;
+    int zakladki_z_naglowkiem = 0;
+    // A screen too short for the panel as it stands gets the panel's short
+    // arrangement.
+    for (const bool zwarty : {false, true}) {
+        uloz_panel(zwarty);
+        for (QScrollArea *obszar : obszary)
+            obszar->setMinimumSize(static_cast<Przewijanie *>(obszar)->najmniejsza(obszar->width()));
+        miejsce_panelu = QWIDGETSIZE_MAX;
+        dopasuj_panel();
+        przewijanie_panelu->setMinimumHeight(static_cast<Przewijanie *>(przewijanie_panelu)
+                                                 ->najmniejsza(przewijanie_panelu->widget()->minimumWidth())
+                                                 .height());
+        ui.tabWidget->setMinimumWidth(0);
+        przelicz_uklad(this);
+        zakladki = ui.tabWidget->minimumSizeHint().width();
+        const int wysokosc = minimumSize().height();
+        // Asked of the layouts without letting the window grow to it.
+        ui.textBrowser_wynik->setMinimumWidth(szerokosc_naglowka(ui.textBrowser_wynik));
+        uniewaznij_uklad(this);
+        for (QScrollArea *obszar : obszary)
+            obszar->setMinimumSize(static_cast<Przewijanie *>(obszar)->najmniejsza(obszar->width()));
+        uniewaznij_uklad(this);
+        zakladki_z_naglowkiem = ui.tabWidget->minimumSizeHint().width();
+        ui.textBrowser_wynik->setMinimumWidth(0);
+        for (QScrollArea *obszar : obszary)
+            obszar->setMinimumSize(0, 0);
+        przewijanie_panelu->setMinimumHeight(0);
+        if (!ekran || wysokosc <= miejsce.height())
+            break;
+    }
     if (!ekran)
         return;
-    const QRect obszar = ekran->availableGeometry();
-    QSize ramka = frameGeometry().size() - size();
-    // Before the window manager has framed the window, the allowance the
-    // toolkit's own placement of dialogs makes.
-    if (ramka.isEmpty())
-        ramka = QSize(zapas_ramki_x, zapas_ramki_y);
-    const QSize miejsce = obszar.size() - ramka;
 
     // The tabs keep the width their pages need, but no more than a third of
     // the screen; the panel with the buttons has the rest, and where that is
-    // less than its fields' width, they scroll sideways.
-    ui.tabWidget->setMinimumWidth(qMin(zakladki, miejsce.width() / 3));
+    // less than its fields' width, they scroll sideways. On a screen the
+    // window fills, the results also get the width of their table's heading.
+    int zakladki_najmniej = qMin(zakladki, miejsce.width() / 3);
+    if (caly_ekran) {
+        // Never so much that the panel's buttons, one below the other, lose
+        // their width.
+        const QMargins m = layout()->contentsMargins();
+        const int przyciski = qMax(ui.pushButton_oblicz->minimumSizeHint().width(),
+                                   ui.pushButton_koniec->minimumSizeHint().width()) +
+                              obrzeze(ui.groupBox_5) + m.left() + m.right() + layout()->spacing();
+        zakladki_najmniej =
+            qMax(zakladki_najmniej,
+                 std::min({zakladki_z_naglowkiem, static_cast<int>(miejsce.width() * udzial_wynikow),
+                           miejsce.width() - przyciski}));
+    }
+    ui.tabWidget->setMinimumWidth(zakladki_najmniej);
     przewijanie_panelu->setMinimumWidth(0);
     ui.groupBox_5->setMinimumWidth(0);
     ui.hboxLayout22->setDirection(QBoxLayout::LeftToRight);
@@ -379,9 +509,12 @@ void Form1::dopasuj_okno()
         przelicz_uklad(this);
     }
 
-    const QSize rozmiar = size().boundedTo(miejsce).expandedTo(minimumSize());
+    const QSize rozmiar = (caly_ekran ? miejsce : size().boundedTo(miejsce)).expandedTo(minimumSize());
     QPoint polozenie = frameGeometry().topLeft();
-    if (rozmiar != size()) {
+    if (caly_ekran && rozmiar == miejsce) {
+        resize(rozmiar);
+        polozenie = obszar.topLeft();
+    } else if (rozmiar != size()) {
         // Taken back from a size the screen could not hold: in its middle.
         resize(rozmiar);
         polozenie = obszar.center() - QPoint((rozmiar + ramka).width() / 2, (rozmiar + ramka).height() / 2);
