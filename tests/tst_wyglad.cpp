@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -10,16 +11,21 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QToolTip>
 
 #include <cmath>
 #include <memory>
@@ -226,6 +232,20 @@ private slots:
     void listy_rozwijane_data();
     void listy_rozwijane();
     void menu_po_polsku();
+
+    void rozmiar_okna();
+    void wyniki_bez_przewijania_w_bok_data();
+    void wyniki_bez_przewijania_w_bok();
+    void formularz_w_zasiegu();
+    void pola_z_jednostkami_data();
+    void pola_z_jednostkami();
+    void pierwszy_fokus_i_tab();
+    void enter_oblicza_data();
+    void enter_oblicza();
+    void enter_nie_z_listy_ani_widoku();
+    void enter_w_polu_czcionki();
+    void oblicz_pokazuje_wyniki();
+    void nazwy_dostepne();
 
 private:
     std::unique_ptr<Form1> otworz(int czcionka, bool z_pliku);
@@ -534,6 +554,364 @@ void TestWyglad::menu_po_polsku()
              qPrintable(teksty_pola.join(QStringLiteral(", "))));
     // The program's own texts stay as they are.
     QCOMPARE(znajdz<QPushButton>(*form, "pushButton_oblicz")->text(), QStringLiteral("Oblicz"));
+}
+
+// Where the window's own size does not fit the screen, the window takes the
+// whole free area; where it does, it opens at its own size.
+void TestWyglad::rozmiar_okna()
+{
+    form = otworz(10, false);
+    QVERIFY(form);
+    const QRect ekran = form->screen()->availableGeometry();
+    const QSize ramka = form->frameGeometry().size() - form->size();
+    if (ekran.width() - ramka.width() >= 754 && ekran.height() - ramka.height() >= 690)
+        QCOMPARE(form->size(), QSize(754, 690));
+    else
+        QCOMPARE(form->frameGeometry(), ekran);
+}
+
+// The lines `tekst` falls into as a label of this width and font lays it out.
+static QStringList linie(const QString &html, const QFont &czcionka, int szerokosc)
+{
+    QTextDocument dokument;
+    dokument.setDefaultFont(czcionka);
+    dokument.setDocumentMargin(0);
+    dokument.setHtml(html);
+    dokument.setTextWidth(szerokosc);
+    QStringList wynik;
+    for (QTextBlock blok = dokument.begin(); blok.isValid(); blok = blok.next()) {
+        const QTextLayout *uklad = blok.layout();
+        for (int i = 0; i < uklad->lineCount(); ++i) {
+            const QTextLine linia = uklad->lineAt(i);
+            wynik << blok.text().mid(linia.textStart(), linia.textLength());
+        }
+    }
+    return wynik;
+}
+
+void TestWyglad::wyniki_bez_przewijania_w_bok_data()
+{
+    QTest::addColumn<int>("strona");
+    QTest::newRow("tabela") << 0;
+    QTest::newRow("wykres") << 1;
+}
+
+// On a screen the window fills, the results side scrolls nothing sideways,
+// the table's heading is whole, the chart's summary breaks only between
+// words with every unit beside its number, and the chart keeps its height.
+void TestWyglad::wyniki_bez_przewijania_w_bok()
+{
+    QFETCH(int, strona);
+    form = otworz(10, false);
+    QVERIFY(form);
+    QTest::mouseClick(znajdz<QPushButton>(*form, "pushButton_oblicz"), Qt::LeftButton);
+    znajdz<QTabWidget>(*form, "tabWidget_2")->setCurrentIndex(strona);
+    QCoreApplication::processEvents();
+
+    auto *zakladki = znajdz<QTabWidget>(*form, "tabWidget");
+    for (QAbstractScrollArea *obszar : zakladki->findChildren<QAbstractScrollArea *>()) {
+        if (obszar->isVisible())
+            QVERIFY2(!obszar->horizontalScrollBar()->isVisible(),
+                     qPrintable(QStringLiteral("%1 scrolls sideways").arg(obszar->objectName())));
+    }
+    if (strona == 0) {
+        auto *wynik = znajdz<QTextBrowser>(*form, "textBrowser_wynik");
+        QVERIFY(wynik->toPlainText().contains(QStringLiteral("Stężenie we krwi")));
+        // The heading lies in sight, and nothing of the table beyond it.
+        QVERIFY2(wynik->document()->idealWidth() <= wynik->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 px of table in a view of %2")
+                                .arg(wynik->document()->idealWidth())
+                                .arg(wynik->viewport()->width())));
+        QCOMPARE(widoczny(wynik).width(), wynik->width());
+        return;
+    }
+    auto *podsumowanie = znajdz<QLabel>(*form, "label_podsumowanie");
+    QTRY_VERIFY2(podsumowanie->text().contains(QStringLiteral("mg/dm")), qPrintable(podsumowanie->text()));
+    const QStringList tekst =
+        linie(podsumowanie->text(), podsumowanie->font(), podsumowanie->contentsRect().width());
+    for (const QString &linia : tekst) {
+        const QString l = linia.trimmed();
+        static const QRegularExpression jednostka(QStringLiteral("^(‰|%|g\\b|mg/|dm³)"));
+        QVERIFY2(!l.contains(jednostka) && !l.endsWith(QStringLiteral("mg/")),
+                 qPrintable(tekst.join(QStringLiteral(" | "))));
+    }
+    QCOMPARE(widoczny(podsumowanie).width(), podsumowanie->width());
+    auto *wykres = znajdz<QWidget>(*form, "chartView_wykres");
+    QVERIFY2(wykres->height() >= 250, qPrintable(QString::number(wykres->height())));
+}
+
+// On a screen at least 1000 x 600 (1366 x 768 at 1.25 is 1093 x 614), the
+// person, the drink, "Dodaj ten napój", three lines of the drinks list and
+// "Oblicz" are in sight without scrolling.
+void TestWyglad::formularz_w_zasiegu()
+{
+    const QSize ekran = QGuiApplication::primaryScreen()->availableGeometry().size();
+    if (ekran.width() < 1000 || ekran.height() < 600)
+        QSKIP("a screen smaller than 1000 x 600");
+    form = otworz(10, false);
+    QVERIFY(form);
+    for (const char *nazwa : {"groupBox", "groupBox_2", "pushButton_dodaj", "pushButton_oblicz"}) {
+        auto *w = znajdz<QWidget>(*form, nazwa);
+        QCOMPARE(widoczny(w), QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()));
+    }
+    auto *napoje = znajdz<QTextBrowser>(*form, "textBrowser_napoje");
+    const int trzy_linie = 3 * napoje->fontMetrics().lineSpacing();
+    QVERIFY2(napoje->viewport()->visibleRegion().boundingRect().height() >= trzy_linie,
+             qPrintable(QStringLiteral("%1 px of the list in sight, three lines are %2")
+                            .arg(napoje->viewport()->visibleRegion().boundingRect().height())
+                            .arg(trzy_linie)));
+    QString bledy = scisniete(znajdz<QGroupBox>(*form, "groupBox_5"));
+    QVERIFY2(bledy.isEmpty(), qPrintable(bledy));
+}
+
+void TestWyglad::pola_z_jednostkami_data()
+{
+    QTest::addColumn<int>("czcionka");
+    QTest::addColumn<bool>("pola");  // whether the fields' texts are checked at this size
+    for (int pt : {6, 10})
+        QTest::addRow("%d pt", pt) << pt << true;
+    for (int pt : {16, 20, 40})
+        QTest::addRow("%d pt, przyciski i zakładki", pt) << pt << false;
+}
+
+// At every program font the combo boxes show their current item whole,
+// also the longest one, and the spin boxes their number with its unit, on
+// the panel and on the settings page.
+void TestWyglad::pola_z_jednostkami()
+{
+    QFETCH(int, czcionka);
+    QFETCH(bool, pola);
+    form = otworz(czcionka, false);
+    QVERIFY(form);
+    for (const char *nazwa : {"comboBox_ilosc", "comboBox_zawartosc", "comboBox_kraj"}) {
+        auto *lista = znajdz<QComboBox>(*form, nazwa);
+        int najdluzszy = 0;
+        for (int i = 1; i < lista->count(); ++i) {
+            if (lista->fontMetrics().horizontalAdvance(lista->itemText(i)) >
+                lista->fontMetrics().horizontalAdvance(lista->itemText(najdluzszy)))
+                najdluzszy = i;
+        }
+        lista->setCurrentIndex(najdluzszy);
+    }
+    QCoreApplication::processEvents();
+    if (pola) {
+        const QString bledy = scisniete(znajdz<QGroupBox>(*form, "groupBox_5"));
+        QVERIFY2(bledy.isEmpty(), qPrintable(bledy));
+    }
+    znajdz<QTabWidget>(*form, "tabWidget")->setCurrentWidget(znajdz<QWidget>(*form, "tab_6"));
+    QCoreApplication::processEvents();
+    if (pola) {
+        const QString bledy = scisniete(znajdz<QWidget>(*form, "tab_6"));
+        QVERIFY2(bledy.isEmpty(), qPrintable(bledy));
+    }
+    // The "OK" buttons can be scrolled into sight and clicked.
+    auto *przewijanie = znajdz<QWidget>(*form, "tab_6")->findChild<QScrollArea *>();
+    for (const char *nazwa : {"pushButton_ok_pr", "pushButton_ok_wy"}) {
+        auto *ok = znajdz<QPushButton>(*form, nazwa);
+        przewijanie->ensureWidgetVisible(ok);
+        QCoreApplication::processEvents();
+        QVERIFY2(widoczny(ok).contains(ok->mapTo(form.get(), ok->rect().center())), nazwa);
+    }
+    // Every side tab can be reached.
+    auto *zakladki = znajdz<QTabWidget>(*form, "tabWidget");
+    auto *pasek = zakladki->tabBar();
+    for (int i = 0; i < zakladki->count(); ++i) {
+        zakladki->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        const QRect karta = pasek->tabRect(i);
+        QVERIFY2(pasek->visibleRegion().intersects(karta), qPrintable(zakladki->tabText(i)));
+    }
+}
+
+// The window opens with the first field of the form in focus, and Tab goes
+// through the form as it reads.
+void TestWyglad::pierwszy_fokus_i_tab()
+{
+    form = otworz(10, true);
+    QVERIFY(form);
+    QApplication::setActiveWindow(form.get());
+    QTRY_COMPARE(QApplication::focusWidget(), znajdz<QWidget>(*form, "radioButton_m"));
+    const QStringList oczekiwane{"spinBox_waga",
+                                 "spinBox_wzrost",
+                                 "comboBox_ilosc",
+                                 "spinBox_ilosc",
+                                 "comboBox_zawartosc",
+                                 "doubleSpinBox_zawartosc",
+                                 "spinBox_czas_dzien",
+                                 "spinBox_czas_godz",
+                                 "spinBox_czas_min",
+                                 "spinBox_dl_pic",
+                                 "comboBox_czas_wchlaniania",
+                                 "tabWidget_3",
+                                 "pushButton_dodaj",
+                                 "pushButton_kasuj",
+                                 "textBrowser_napoje",
+                                 "pushButton_oblicz",
+                                 "pushButton_koniec"};
+    QStringList kolejne;
+    for (int i = 0; i < oczekiwane.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *fokus = QApplication::focusWidget();
+        while (fokus && fokus->objectName().startsWith(QLatin1String("qt_")))
+            fokus = fokus->parentWidget();
+        kolejne << (fokus ? fokus->objectName() : QStringLiteral("(none)"));
+    }
+    QCOMPARE(kolejne, oczekiwane);
+}
+
+void TestWyglad::enter_oblicza_data()
+{
+    QTest::addColumn<QString>("pole");
+    QTest::addColumn<int>("klawisz");
+    QTest::addColumn<int>("modyfikatory");
+    QTest::newRow("Enter w wadze") << "spinBox_waga" << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter w objętości") << "spinBox_ilosc" << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter z klawiatury numerycznej")
+        << "spinBox_ilosc" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Enter w zamkniętej liście")
+        << "comboBox_zawartosc" << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("skrót w polu") << "spinBox_waga" << int(Qt::Key_Return) << int(Qt::ControlModifier);
+    QTest::newRow("skrót w widoku wyników")
+        << "textBrowser_wynik" << int(Qt::Key_Return) << int(Qt::ControlModifier);
+}
+
+// Enter in a field of the form, and the shortcut of "Oblicz" anywhere,
+// give a table; the tooltip of "Oblicz" names the shortcut.
+void TestWyglad::enter_oblicza()
+{
+    // Under Xvfb without a window manager an Enter sent by the test has not
+    // been seen to reach the window's handling; the offscreen runs check it.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QSKIP("synthesized Enter under xcb without a window manager");
+    QFETCH(QString, pole);
+    QFETCH(int, klawisz);
+    QFETCH(int, modyfikatory);
+    form = otworz(10, false);
+    QVERIFY(form);
+    QApplication::setActiveWindow(form.get());
+    auto *wynik = znajdz<QTextBrowser>(*form, "textBrowser_wynik");
+    QVERIFY(!wynik->toPlainText().contains(QStringLiteral("Stężenie we krwi")));
+    auto *w = form->findChild<QWidget *>(pole);
+    w->setFocus();
+    QTRY_VERIFY(w->hasFocus());
+    QTest::keyClick(w, Qt::Key(klawisz), Qt::KeyboardModifiers(modyfikatory));
+    QTRY_VERIFY2(wynik->toPlainText().contains(QStringLiteral("Stężenie we krwi")),
+                 qPrintable(wynik->toPlainText().left(200)));
+    auto *oblicz = znajdz<QPushButton>(*form, "pushButton_oblicz");
+    QVERIFY(!oblicz->shortcut().isEmpty());
+    QVERIFY2(oblicz->toolTip().contains(oblicz->shortcut().toString(QKeySequence::NativeText)),
+             qPrintable(oblicz->toolTip()));
+}
+
+// Enter chooses an item in an open drop-down list, and a text view keeps
+// it: neither presses "Oblicz".
+void TestWyglad::enter_nie_z_listy_ani_widoku()
+{
+    form = otworz(10, false);
+    QVERIFY(form);
+    QApplication::setActiveWindow(form.get());
+    auto *wynik = znajdz<QTextBrowser>(*form, "textBrowser_wynik");
+    auto *lista = znajdz<QComboBox>(*form, "comboBox_zawartosc");
+    lista->setFocus();
+    lista->showPopup();
+    QTRY_VERIFY(lista->view()->isVisible());
+    QTest::keyClick(lista->view(), Qt::Key_Down);
+    QTest::keyClick(lista->view(), Qt::Key_Return);
+    QTRY_VERIFY(!lista->view()->isVisible());
+    QCOMPARE(lista->currentIndex(), 1);
+    for (const char *nazwa : {"textBrowser_napoje", "textBrowser_wynik"}) {
+        auto *widok = znajdz<QWidget>(*form, nazwa);
+        widok->setFocus();
+        QTRY_VERIFY(widok->hasFocus());
+        QTest::keyClick(widok, Qt::Key_Return);
+    }
+    QCoreApplication::processEvents();
+    QVERIFY2(!wynik->toPlainText().contains(QStringLiteral("Stężenie we krwi")),
+             qPrintable(wynik->toPlainText().left(200)));
+}
+
+// Enter in a font size field applies that size.
+void TestWyglad::enter_w_polu_czcionki()
+{
+    // Under Xvfb without a window manager an Enter sent by the test has not
+    // been seen to reach the window's handling; the offscreen runs check it.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QSKIP("synthesized Enter under xcb without a window manager");
+    form = otworz(10, false);
+    QVERIFY(form);
+    QApplication::setActiveWindow(form.get());
+    znajdz<QTabWidget>(*form, "tabWidget")->setCurrentWidget(znajdz<QWidget>(*form, "tab_6"));
+    auto *pole = znajdz<QSpinBox>(*form, "spinBox_cz_pr_wi");
+    pole->setFocus();
+    QTRY_VERIFY(pole->hasFocus());
+    pole->selectAll();
+    QTest::keyClicks(pole, QStringLiteral("14"));
+    QCOMPARE(czcionka_programu.pointSize(), 10);
+    QTest::keyClick(pole, Qt::Key_Return);
+    QCOMPARE(czcionka_programu.pointSize(), 14);
+    QCOMPARE(znajdz<QWidget>(*form, "spinBox_waga")->font().pointSize(), 14);
+    auto *wyniki = znajdz<QSpinBox>(*form, "spinBox_cz_wy_wi");
+    wyniki->setFocus();
+    QTRY_VERIFY(wyniki->hasFocus());
+    wyniki->selectAll();
+    QTest::keyClicks(wyniki, QStringLiteral("18"));
+    QTest::keyClick(wyniki, Qt::Key_Return);
+    QCOMPARE(czcionka_wynikow.pointSize(), 18);
+    // Neither calculated anything.
+    QVERIFY(!znajdz<QTextBrowser>(*form, "textBrowser_wynik")
+                 ->toPlainText()
+                 .contains(QStringLiteral("Stężenie")));
+}
+
+// "Oblicz" pressed on another side tab shows the results.
+void TestWyglad::oblicz_pokazuje_wyniki()
+{
+    form = otworz(10, false);
+    QVERIFY(form);
+    auto *zakladki = znajdz<QTabWidget>(*form, "tabWidget");
+    for (const char *strona : {"tab_6", "tab_3"}) {
+        zakladki->setCurrentWidget(znajdz<QWidget>(*form, strona));
+        QTest::mouseClick(znajdz<QPushButton>(*form, "pushButton_oblicz"), Qt::LeftButton);
+        QCOMPARE(zakladki->currentWidget(), znajdz<QWidget>(*form, "tab"));
+    }
+}
+
+// A screen reader names every field and view of the window: by a name of
+// its own or its label, never only by the title of the group around it.
+void TestWyglad::nazwy_dostepne()
+{
+    form = otworz(10, false);
+    QVERIFY(form);
+    QStringList bez_nazwy;
+    int pola = 0;
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) ||
+            qobject_cast<QTabBar *>(w->parentWidget()))
+            continue;
+        if (!qobject_cast<QAbstractSpinBox *>(w) && !qobject_cast<QComboBox *>(w) &&
+            !qobject_cast<QAbstractButton *>(w) && !qobject_cast<QAbstractScrollArea *>(w))
+            continue;
+        ++pola;
+        QAccessibleInterface *dostep = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(dostep);
+        QString nazwa = dostep->text(QAccessible::Name);
+        // A combo box speaks its item as its name on some systems; its label
+        // is then its relation.
+        if (auto *lista = qobject_cast<QComboBox *>(w); lista && nazwa == lista->currentText()) {
+            nazwa = w->accessibleName();
+            for (const auto &relacja : dostep->relations(QAccessible::Labelled))
+                nazwa = relacja.first->text(QAccessible::Name);
+        }
+        QString grupa;
+        for (QWidget *r = w->parentWidget(); r && grupa.isEmpty(); r = r->parentWidget()) {
+            if (auto *ramka = qobject_cast<QGroupBox *>(r))
+                grupa = ramka->title();
+        }
+        if (nazwa.trimmed().isEmpty() || nazwa == grupa)
+            bez_nazwy << QStringLiteral("%1 (\"%2\")").arg(w->objectName(), nazwa);
+    }
+    QVERIFY(pola > 50);
+    QVERIFY2(bez_nazwy.isEmpty(), qPrintable(bez_nazwy.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestWyglad)

@@ -36,7 +36,8 @@ protected:
             (klawisz->key() == Qt::Key_Enter && (klawisz->modifiers() & ~Qt::KeypadModifier) == 0);
         if (!enter)
             return false;
-        QWidget *fokus = QApplication::focusWidget();
+        // The field of this window that has (or will have) the focus.
+        QWidget *fokus = static_cast<QWidget *>(obiekt)->focusWidget();
         for (QWidget *w = fokus; w; w = w->parentWidget()) {
             if (qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) ||
                 qobject_cast<QAbstractItemView *>(w))
@@ -142,6 +143,9 @@ void Form1::nazwij_pola()
     // Where the label alone does not say it (a second field of its row, a
     // bare "Wielkość:" or "godzina"), the name says what the field holds.
     const QPair<QWidget *, const char *> nazwy[] = {
+        {ui.comboBox_ilosc, "Ilość napoju"},
+        {ui.comboBox_zawartosc, "Zawartość alkoholu"},
+        {ui.comboBox_kraj, "Dopuszczalna zawartość we krwi – kraj"},
         {ui.spinBox_ilosc, "Ilość napoju w mililitrach"},
         {ui.doubleSpinBox_zawartosc, "Zawartość alkoholu w procentach"},
         {ui.spinBox_czas_dzien, "Dzień rozpoczęcia picia"},

@@ -1,4 +1,5 @@
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -325,6 +326,17 @@ void Form1::dopasuj_do_czcionki()
     const double znak_domyslny = QFontMetricsF(domyslna).averageCharWidth();
     const bool wieksza = znak > znak_domyslny;
     ui.pushButton_oblicz->setMaximumWidth(szerokosc_dla_czcionki(szerokosc_oblicz, znak, znak_domyslny));
+
+    // A spin box keeps the width the form gave it, and with a larger font
+    // gets what its longest number needs with its unit.
+    for (QAbstractSpinBox *pole : findChildren<QAbstractSpinBox *>()) {
+        QVariant wlasna = pole->property("wyliczak_szerokosc_formularza");
+        if (!wlasna.isValid()) {
+            wlasna = pole->minimumWidth();
+            pole->setProperty("wyliczak_szerokosc_formularza", wlasna);
+        }
+        pole->setMinimumWidth(qMax(wlasna.toInt(), wieksza ? pole->minimumSizeHint().width() : 0));
+    }
 
     for (QComboBox *lista :
          {ui.comboBox_ilosc, ui.comboBox_zawartosc, ui.comboBox_kraj, ui.comboBox_czas_wchlaniania}) {

@@ -37,6 +37,7 @@
 #include "model/raport.h"
 #include "model/stan_modelu.h"
 #include "model/symulacja.h"
+#include "model/wyglad.h"
 
 namespace {
 
@@ -272,7 +273,7 @@ void WykresWynikow::ustaw_podsumowanie()
     QString tekst = podsumowanie_html(p);
     if (pokazane->cel)
         tekst = QStringLiteral("Chcesz wytrzeźwieć do: %1<br>").arg(dzien_i_godzina(*pokazane->cel)) + tekst;
-    podsumowanie->setText(tekst);
+    podsumowanie->setText(jednostki_przy_liczbach(tekst));
     opis->setVisible(rozrzut->isChecked());
 }
 

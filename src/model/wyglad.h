@@ -7,4 +7,10 @@
 // width of the default look.
 int szerokosc_dla_czcionki(int bazowa, double znak, double znak_domyslny);
 
+#include <QString>
+
+// Rich text in which a line breaks only between words: a number keeps its
+// unit beside it, and "mg/dm³" stays in one piece.
+QString jednostki_przy_liczbach(const QString &html);
+
 #endif
