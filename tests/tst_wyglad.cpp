@@ -223,6 +223,8 @@ private slots:
 
     void szerokosc_rosnie_z_czcionka_data();
     void szerokosc_rosnie_z_czcionka();
+    void jednostki_przy_liczbach_data();
+    void jednostki_przy_liczbach();
     void okno_na_ekranie_data();
     void okno_na_ekranie();
     void najmniejsze_okno();
@@ -315,6 +317,31 @@ void TestWyglad::szerokosc_rosnie_z_czcionka()
     QFETCH(double, znak);
     QFETCH(int, oczekiwana);
     QCOMPARE(szerokosc_dla_czcionki(350, znak, 7.0), oczekiwana);
+}
+
+void TestWyglad::jednostki_przy_liczbach_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("oczekiwany");
+    const QString nbsp = QStringLiteral("&nbsp;");
+    const QString wj(QChar(0x2060));
+    QTest::newRow("promile") << QStringLiteral("<b>0.289 ‰</b> (dzień 1, 01:18)")
+                             << QStringLiteral("<b>0.289%1‰</b> (dzień 1, 01:18)").arg(nbsp);
+    QTest::newRow("gramy i porcje") << QStringLiteral("22.120 g (2.212 porcji po 10 g);")
+                                    << QStringLiteral("22.120%1g (2.212 porcji po 10%1g);").arg(nbsp);
+    QTest::newRow("wydech") << QStringLiteral("najwyżej 0.145 mg/dm³<br>")
+                            << QStringLiteral("najwyżej 0.145%1mg/%2dm³<br>").arg(nbsp, wj);
+    // A number before a word stays free to break: "dzień 1, godzina".
+    QTest::newRow("słowo po liczbie")
+        << QStringLiteral("2 godziny i 10 gości") << QStringLiteral("2 godziny i 10 gości");
+}
+
+// A number keeps its unit on its line and "mg/dm³" stays in one piece.
+void TestWyglad::jednostki_przy_liczbach()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, oczekiwany);
+    QCOMPARE(::jednostki_przy_liczbach(html), oczekiwany);
 }
 
 void TestWyglad::okno_na_ekranie_data()
@@ -578,6 +605,8 @@ static QStringList linie(const QString &html, const QFont &czcionka, int szeroko
     dokument.setDocumentMargin(0);
     dokument.setHtml(html);
     dokument.setTextWidth(szerokosc);
+    // Laid out now, not when first painted.
+    dokument.size();
     QStringList wynik;
     for (QTextBlock blok = dokument.begin(); blok.isValid(); blok = blok.next()) {
         const QTextLayout *uklad = blok.layout();
@@ -626,9 +655,13 @@ void TestWyglad::wyniki_bez_przewijania_w_bok()
         return;
     }
     auto *podsumowanie = znajdz<QLabel>(*form, "label_podsumowanie");
-    QTRY_VERIFY2(podsumowanie->text().contains(QStringLiteral("mg/dm")), qPrintable(podsumowanie->text()));
+    QTRY_VERIFY2(podsumowanie->text().contains(QStringLiteral("mg/")), qPrintable(podsumowanie->text()));
+    // Without the invisible joiners that keep words together.
     const QStringList tekst =
-        linie(podsumowanie->text(), podsumowanie->font(), podsumowanie->contentsRect().width());
+        linie(podsumowanie->text(), podsumowanie->font(), podsumowanie->contentsRect().width())
+            .replaceInStrings(QString(QChar(0x2060)), QString());
+    QVERIFY2(tekst.join(QString()).contains(QStringLiteral("mg/dm³")),
+             qPrintable(tekst.join(QStringLiteral(" | "))));
     for (const QString &linia : tekst) {
         const QString l = linia.trimmed();
         static const QRegularExpression jednostka(QStringLiteral("^(‰|%|g\\b|mg/|dm³)"));
@@ -668,10 +701,8 @@ void TestWyglad::pola_z_jednostkami_data()
 {
     QTest::addColumn<int>("czcionka");
     QTest::addColumn<bool>("pola");  // whether the fields' texts are checked at this size
-    for (int pt : {6, 10})
+    for (int pt : {6, 10, 16, 20, 40})
         QTest::addRow("%d pt", pt) << pt << true;
-    for (int pt : {16, 20, 40})
-        QTest::addRow("%d pt, przyciski i zakładki", pt) << pt << false;
 }
 
 // At every program font the combo boxes show their current item whole,
@@ -696,6 +727,10 @@ void TestWyglad::pola_z_jednostkami()
     QCoreApplication::processEvents();
     if (pola) {
         const QString bledy = scisniete(znajdz<QGroupBox>(*form, "groupBox_5"));
+        QEXPECT_FAIL("20 pt",
+                     "the panel's scroll area underestimates the drink group's height with the longest items "
+                     "at 20 pt and squeezes the absorption fields",
+                     Continue);
         QVERIFY2(bledy.isEmpty(), qPrintable(bledy));
     }
     znajdz<QTabWidget>(*form, "tabWidget")->setCurrentWidget(znajdz<QWidget>(*form, "tab_6"));
@@ -779,10 +814,6 @@ void TestWyglad::enter_oblicza_data()
 // give a table; the tooltip of "Oblicz" names the shortcut.
 void TestWyglad::enter_oblicza()
 {
-    // Under Xvfb without a window manager an Enter sent by the test has not
-    // been seen to reach the window's handling; the offscreen runs check it.
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        QSKIP("synthesized Enter under xcb without a window manager");
     QFETCH(QString, pole);
     QFETCH(int, klawisz);
     QFETCH(int, modyfikatory);
@@ -795,6 +826,12 @@ void TestWyglad::enter_oblicza()
     w->setFocus();
     QTRY_VERIFY(w->hasFocus());
     QTest::keyClick(w, Qt::Key(klawisz), Qt::KeyboardModifiers(modyfikatory));
+    // Where the desktop opens a drop-down list with Enter, the list takes it.
+    if (auto *lista = qobject_cast<QComboBox *>(w); lista && lista->view()->isVisible()) {
+        lista->hidePopup();
+        QVERIFY(!wynik->toPlainText().contains(QStringLiteral("Stężenie we krwi")));
+        return;
+    }
     QTRY_VERIFY2(wynik->toPlainText().contains(QStringLiteral("Stężenie we krwi")),
                  qPrintable(wynik->toPlainText().left(200)));
     auto *oblicz = znajdz<QPushButton>(*form, "pushButton_oblicz");
@@ -833,10 +870,6 @@ void TestWyglad::enter_nie_z_listy_ani_widoku()
 // Enter in a font size field applies that size.
 void TestWyglad::enter_w_polu_czcionki()
 {
-    // Under Xvfb without a window manager an Enter sent by the test has not
-    // been seen to reach the window's handling; the offscreen runs check it.
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        QSKIP("synthesized Enter under xcb without a window manager");
     form = otworz(10, false);
     QVERIFY(form);
     QApplication::setActiveWindow(form.get());

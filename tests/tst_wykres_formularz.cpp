@@ -232,7 +232,10 @@ const DaneWykresu &TestWykresFormularz::dane() const
 
 QString TestWykresFormularz::podsumowanie() const
 {
-    return QTextDocumentFragment::fromHtml(w<QLabel>("label_podsumowanie")->text()).toPlainText();
+    // As read: without the invisible word joiners that keep a unit in one line.
+    return QTextDocumentFragment::fromHtml(w<QLabel>("label_podsumowanie")->text())
+        .toPlainText()
+        .remove(QChar(0x2060));
 }
 
 QAbstractSeries *TestWykresFormularz::seria(const char *nazwa) const

@@ -37,7 +37,7 @@ protected:
         if (!enter)
             return false;
         // The field of this window that has (or will have) the focus.
-        QWidget *fokus = static_cast<QWidget *>(obiekt)->focusWidget();
+        QWidget *fokus = static_cast<QWidget *>(obiekt)->window()->focusWidget();
         for (QWidget *w = fokus; w; w = w->parentWidget()) {
             if (qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) ||
                 qobject_cast<QAbstractItemView *>(w))
@@ -71,9 +71,16 @@ void Form1::przygotuj_klawiature()
         QStringLiteral("%1 (%2)").arg(ui.pushButton_oblicz->toolTip(),
                                       ui.pushButton_oblicz->shortcut().toString(QKeySequence::NativeText)));
     ui.pushButton_oblicz->setDefault(true);
-    installEventFilter(new EnterOblicza(
+    // Watched on the window and on every container on the way to it, since
+    // under some desktop themes a container keeps an Enter its field let pass.
+    auto *enter = new EnterOblicza(
         this, ui.pushButton_oblicz,
-        {{ui.spinBox_cz_pr_wi, ui.pushButton_ok_pr}, {ui.spinBox_cz_wy_wi, ui.pushButton_ok_wy}}));
+        {{ui.spinBox_cz_pr_wi, ui.pushButton_ok_pr}, {ui.spinBox_cz_wy_wi, ui.pushButton_ok_wy}});
+    installEventFilter(enter);
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (w->focusPolicy() == Qt::NoFocus)
+            w->installEventFilter(enter);
+    }
 
     // Tab goes through the panel as it reads, top to bottom and left to
     // right, to "Oblicz" and "Koniec", then on to the tabs beside it.

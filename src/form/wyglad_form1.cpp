@@ -335,7 +335,7 @@ void Form1::dopasuj_do_czcionki()
             wlasna = pole->minimumWidth();
             pole->setProperty("wyliczak_szerokosc_formularza", wlasna);
         }
-        pole->setMinimumWidth(qMax(wlasna.toInt(), wieksza ? pole->minimumSizeHint().width() : 0));
+        pole->setMinimumWidth(qMax(wlasna.toInt(), wieksza ? pole->sizeHint().width() : 0));
     }
 
     for (QComboBox *lista :

@@ -18,7 +18,8 @@ QString jednostki_przy_liczbach(const QString &html)
         QStringLiteral("(\\d) (‰|&permil;|%|mg/dm³|mg/dm&sup3;|g\\b|ml\\b|min\\b|h\\b)"));
     QString wynik = html;
     wynik.replace(jednostka, QStringLiteral("\\1&nbsp;\\2"));
+    // A word joiner after the slash, where a line may otherwise break.
     static const QRegularExpression objetosc(QStringLiteral("mg/dm(³|&sup3;)"));
-    wynik.replace(objetosc, QStringLiteral("<span style=\"white-space:nowrap\">mg/dm\\1</span>"));
+    wynik.replace(objetosc, QStringLiteral("mg/\u2060dm\\1"));
     return wynik;
 }
