@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -248,6 +249,8 @@ private slots:
     void enter_w_polu_czcionki();
     void oblicz_pokazuje_wyniki();
     void nazwy_dostepne();
+    void ikony_zakladek_data();
+    void ikony_zakladek();
 
 private:
     std::unique_ptr<Form1> otworz(int czcionka, bool z_pliku);
@@ -945,6 +948,46 @@ void TestWyglad::nazwy_dostepne()
     }
     QVERIFY(pola > 50);
     QVERIFY2(bez_nazwy.isEmpty(), qPrintable(bez_nazwy.join(QStringLiteral(", "))));
+}
+
+void TestWyglad::ikony_zakladek_data()
+{
+    QTest::addColumn<QColor>("tlo");
+    QTest::newRow("ciemna karta") << ciemna_paleta().color(QPalette::Window);
+    QTest::newRow("ciemniejsza karta") << ciemna_paleta().color(QPalette::Base);
+}
+
+// The side tabs' icons stand out on a dark tab: most of what each paints
+// differs from the tab by at least 3 : 1.
+void TestWyglad::ikony_zakladek()
+{
+    QFETCH(QColor, tlo);
+    form = otworz(10, true);
+    QVERIFY(form);
+    auto *zakladki = znajdz<QTabWidget>(*form, "tabWidget");
+    for (int i = 0; i < zakladki->count(); ++i) {
+        const QImage ikona =
+            zakladki->tabIcon(i).pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        QImage obraz(ikona.size(), QImage::Format_ARGB32);
+        obraz.fill(tlo);
+        QPainter(&obraz).drawImage(0, 0, ikona);
+        int malowane = 0;
+        int widoczne = 0;
+        for (int y = 0; y < ikona.height(); ++y) {
+            for (int x = 0; x < ikona.width(); ++x) {
+                if (qAlpha(ikona.pixel(x, y)) < 128)
+                    continue;
+                ++malowane;
+                if (kontrast(obraz.pixel(x, y), tlo.rgb()) >= 3.0)
+                    ++widoczne;
+            }
+        }
+        QVERIFY2(malowane > 0, qPrintable(zakladki->tabText(i)));
+        QVERIFY2(widoczne * 2 >= malowane, qPrintable(QStringLiteral("\"%1\": %2 of %3 pixels stand out")
+                                                          .arg(zakladki->tabText(i))
+                                                          .arg(widoczne)
+                                                          .arg(malowane)));
+    }
 }
 
 QTEST_MAIN(TestWyglad)

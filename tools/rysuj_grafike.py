@@ -376,8 +376,10 @@ def ikona_info(p):
 
 
 def ikona_math_sum(p):
-    znak = lamana([(12.5, 3.2), (12.5, 2.2), (3.5, 2.2), (8.6, 8.0), (3.5, 13.8), (12.5, 13.8), (12.5, 12.8)], 2.0)
-    p.rysuj(znak, kolor('1d3f73'))
+    punkty = [(12.5, 3.2), (12.5, 2.2), (3.5, 2.2), (8.6, 8.0), (3.5, 13.8), (12.5, 13.8), (12.5, 12.8)]
+    # A light rim, so the dark sign stands out on a dark tab too.
+    p.rysuj(lamana(punkty, 3.8), kolor('e4ecf8'))
+    p.rysuj(lamana(punkty, 2.0), kolor('1d3f73'))
     p.rysuj(lamana([(11.8, 2.2), (4.3, 2.2)], 0.7), kolor('6d9be0'))
 
 
