@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -33,6 +34,7 @@
 
 #include "form/czcionki_form1.h"
 #include "form/form1.h"
+#include "form/pasek_postepu.h"
 #include "form/tlumaczenia_qt.h"
 #include "formularz_testowy.h"
 #include "model/wyglad.h"
@@ -280,6 +282,13 @@ void TestWyglad::cleanup()
     form.reset();
     QApplication::setPalette(paleta_motywu);
     QFile::remove(QStringLiteral("wyliczak.rc"));
+}
+
+// Shows the results tab, where the progress bar lies.
+static void zakladki_wynikow(QWidget &okno)
+{
+    okno.findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(0);
+    QCoreApplication::processEvents();
 }
 
 // Opens the window with this program font, read from the settings file at
@@ -749,6 +758,26 @@ void TestWyglad::pola_z_jednostkami()
         przewijanie->ensureWidgetVisible(ok);
         QCoreApplication::processEvents();
         QVERIFY2(widoczny(ok).contains(ok->mapTo(form.get(), ok->rect().center())), nazwa);
+    }
+    // The progress text fits its bar.
+    auto *postep = znajdz<QProgressBar>(*form, "progressBar");
+    zakladki_wynikow(*form);
+    QVERIFY2(postep->fontMetrics().horizontalAdvance(postep->text()) <= postep->width(),
+             qPrintable(QStringLiteral("\"%1\" in %2 px").arg(postep->text()).arg(postep->width())));
+    ustaw_teksty_paska(postep, {QStringLiteral("Pisanie tabeli – 10440 z 13164 wierszy"),
+                                QStringLiteral("10440 z 13164 wierszy"), QStringLiteral("10440/13164")});
+    QVERIFY2(postep->fontMetrics().horizontalAdvance(postep->text()) <= postep->width(),
+             qPrintable(QStringLiteral("\"%1\" in %2 px").arg(postep->text()).arg(postep->width())));
+    // Every field of the panel can be scrolled into sight.
+    auto *panel = znajdz<QGroupBox>(*form, "groupBox_5")->findChild<QScrollArea *>();
+    for (const char *nazwa : {"spinBox_waga", "spinBox_wzrost", "spinBox_dl_pic", "pushButton_dodaj"}) {
+        auto *pole = znajdz<QWidget>(*form, nazwa);
+        // Its middle, not only the text cursor a spin box shows first.
+        const QPoint srodek = pole->mapTo(panel->widget(), pole->rect().center());
+        panel->ensureVisible(srodek.x(), srodek.y(), qMin(pole->width(), panel->viewport()->width() - 2) / 2,
+                             qMin(pole->height(), panel->viewport()->height() - 2) / 2);
+        QCoreApplication::processEvents();
+        QVERIFY2(widoczny(pole).contains(pole->mapTo(form.get(), pole->rect().center())), nazwa);
     }
     // Every side tab can be reached.
     auto *zakladki = znajdz<QTabWidget>(*form, "tabWidget");

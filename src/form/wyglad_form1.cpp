@@ -309,10 +309,12 @@ void Form1::przygotuj_wyglad()
 
     // The progress text shortens where the bar is too narrow for it.
     ustaw_teksty_paska(ui.progressBar, {ui.progressBar->format(), QStringLiteral("%p%")});
-    // A box grows to the item chosen in it.
+    // A box grows to the item chosen in it, once the choice has set the
+    // fields it fills (whose texts change their widths too).
     for (QComboBox *lista :
          {ui.comboBox_ilosc, ui.comboBox_zawartosc, ui.comboBox_kraj, ui.comboBox_czas_wchlaniania})
-        connect(lista, &QComboBox::currentIndexChanged, this, &Form1::dopasuj_do_czcionki);
+        connect(lista, &QComboBox::currentIndexChanged, this, &Form1::dopasuj_do_czcionki,
+                Qt::QueuedConnection);
 
     dopasuj_do_czcionki();
 }
@@ -353,8 +355,21 @@ void Form1::dopasuj_do_czcionki()
     dopasuj_szerokosc_panelu();
     // A hidden window's layouts are not worked out yet; it is fitted when
     // it is shown.
-    if (isVisible())
+    if (isVisible()) {
         dopasuj_okno();
+        // And the scroll areas' contents at once too, with what every field
+        // asks for now: their layouts would otherwise come round to it
+        // only with the event loop, from sizes remembered before.
+        uniewaznij_uklad(this);
+        layout()->activate();
+        // Parents before their children, as findChildren() lists them.
+        for (QWidget *widzet : findChildren<QWidget *>()) {
+            if (auto *przewijanie = dynamic_cast<Przewijanie *>(widzet))
+                przewijanie->rozloz();
+            if (widzet->layout())
+                widzet->layout()->activate();
+        }
+    }
 }
 
 // The panel's width grows in proportion to the font, and at least as far
@@ -454,7 +469,12 @@ void Form1::dopasuj_okno()
     int zakladki = 0;
     int zakladki_z_naglowkiem = 0;
     // A screen too short for the panel as it stands gets the panel's short
-    // arrangement.
+    // arrangement, at the fonts up to the default one: with a larger font
+    // its wider rows would only trade the height for sideways scrolling.
+    QFont domyslna = ui.groupBox_5->font();
+    domyslna.setPointSize(domyslna_czcionka_programu);
+    const bool moze_zwarty =
+        QFontMetricsF(ui.groupBox_5->font()).averageCharWidth() <= QFontMetricsF(domyslna).averageCharWidth();
     for (const bool zwarty : {false, true}) {
         uloz_panel(zwarty);
         for (QScrollArea *obszar : obszary)
@@ -479,7 +499,7 @@ void Form1::dopasuj_okno()
         for (QScrollArea *obszar : obszary)
             obszar->setMinimumSize(0, 0);
         przewijanie_panelu->setMinimumHeight(0);
-        if (!ekran || wysokosc <= miejsce.height())
+        if (!ekran || !moze_zwarty || wysokosc <= miejsce.height())
             break;
     }
     if (!ekran)
