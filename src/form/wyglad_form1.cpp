@@ -469,12 +469,14 @@ void Form1::dopasuj_okno()
     int zakladki = 0;
     int zakladki_z_naglowkiem = 0;
     // A screen too short for the panel as it stands gets the panel's short
-    // arrangement, at the fonts up to the default one: with a larger font
-    // its wider rows would only trade the height for sideways scrolling.
+    // arrangement, at the fonts up to the default one and where the screen
+    // is as wide as the window's own size: elsewhere its wider rows would
+    // only trade the height for sideways scrolling.
     QFont domyslna = ui.groupBox_5->font();
     domyslna.setPointSize(domyslna_czcionka_programu);
-    const bool moze_zwarty =
-        QFontMetricsF(ui.groupBox_5->font()).averageCharWidth() <= QFontMetricsF(domyslna).averageCharWidth();
+    const bool moze_zwarty = QFontMetricsF(ui.groupBox_5->font()).averageCharWidth() <=
+                                 QFontMetricsF(domyslna).averageCharWidth() &&
+                             miejsce.width() >= domyslny_rozmiar_okna.width();
     for (const bool zwarty : {false, true}) {
         uloz_panel(zwarty);
         for (QScrollArea *obszar : obszary)
