@@ -34,13 +34,15 @@ private:
 };
 
 // Types a text into a spin box as the user would: select what it shows,
-// type, and confirm with Enter.
+// type, and confirm it as Enter confirms it in the field. (Enter itself
+// would also press "Oblicz", or apply a font size, in a shown window; the
+// tests of that press the key themselves.)
 inline void wpisz(QAbstractSpinBox *pole, const QString &tekst)
 {
     QVERIFY2(pole->isEnabled(), qPrintable(pole->objectName() + " is disabled"));
     pole->selectAll();
     QTest::keyClicks(pole, tekst);
-    QTest::keyClick(pole, Qt::Key_Return);
+    pole->interpretText();
 }
 
 // Selects an item of a combo box by its text.

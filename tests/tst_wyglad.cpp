@@ -37,6 +37,7 @@
 #include "form/pasek_postepu.h"
 #include "form/tlumaczenia_qt.h"
 #include "formularz_testowy.h"
+#include "model/plik_imprezy.h"
 #include "model/wyglad.h"
 
 // The window on the screen the test runs on (ctest runs this program on a
@@ -274,7 +275,10 @@ void TestWyglad::initTestCase()
 
 void TestWyglad::init()
 {
+    // Each case starts as a first run: no settings, no evening and no
+    // window's place kept from the one before.
     QFile::remove(QStringLiteral("wyliczak.rc"));
+    QFile::remove(nazwa_pliku_imprezy);
 }
 
 void TestWyglad::cleanup()
@@ -282,6 +286,7 @@ void TestWyglad::cleanup()
     form.reset();
     QApplication::setPalette(paleta_motywu);
     QFile::remove(QStringLiteral("wyliczak.rc"));
+    QFile::remove(nazwa_pliku_imprezy);
 }
 
 // Shows the results tab, where the progress bar lies.
@@ -635,6 +640,7 @@ void TestWyglad::wyniki_bez_przewijania_w_bok_data()
     QTest::addColumn<int>("strona");
     QTest::newRow("tabela") << 0;
     QTest::newRow("wykres") << 1;
+    QTest::newRow("napoje") << 2;
 }
 
 // On a screen the window fills, the results side scrolls nothing sideways,
@@ -645,6 +651,7 @@ void TestWyglad::wyniki_bez_przewijania_w_bok()
     QFETCH(int, strona);
     form = otworz(10, false);
     QVERIFY(form);
+    QTest::mouseClick(znajdz<QPushButton>(*form, "pushButton_dodaj"), Qt::LeftButton);
     QTest::mouseClick(znajdz<QPushButton>(*form, "pushButton_oblicz"), Qt::LeftButton);
     znajdz<QTabWidget>(*form, "tabWidget_2")->setCurrentIndex(strona);
     QCoreApplication::processEvents();
@@ -664,6 +671,12 @@ void TestWyglad::wyniki_bez_przewijania_w_bok()
                                 .arg(wynik->document()->idealWidth())
                                 .arg(wynik->viewport()->width())));
         QCOMPARE(widoczny(wynik).width(), wynik->width());
+        return;
+    }
+    if (strona == 2) {
+        auto *tabela = znajdz<QAbstractItemView>(*form, "tableView_napoje");
+        QVERIFY(tabela->model()->rowCount() >= 1);
+        QCOMPARE(widoczny(tabela).width(), tabela->width());
         return;
     }
     auto *podsumowanie = znajdz<QLabel>(*form, "label_podsumowanie");

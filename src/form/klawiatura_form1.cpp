@@ -171,6 +171,7 @@ void Form1::nazwij_pola()
         {ui.doubleSpinBox_maxg_na_godz, "Maksymalna szybkość usuwania w gramach na godzinę"},
         {ui.textBrowser_wynik, "Wyniki"},
         {ui.textBrowser_napoje, "Wypite napoje"},
+        {ui.tableView_napoje, "Tabela wypitych napojów"},
         {ui.chartView_wykres, "Wykres stężenia alkoholu we krwi"},
     };
     for (const auto &[pole, nazwa] : nazwy)
@@ -181,6 +182,7 @@ void Form1::nazwij_pola()
         {ui.textBrowser_wynik,
          "Stężenie alkoholu we krwi godzina po godzinie albo odpowiedź, ile możesz wypić"},
         {ui.textBrowser_napoje, "Napoje dodane do tej imprezy"},
+        {ui.tableView_napoje, "Każdy napój w wierszu; wartości można zmieniać, a napój usunąć"},
     };
     for (const auto &[pole, opis] : opisy)
         pole->setAccessibleDescription(QString::fromUtf8(opis));

@@ -454,8 +454,10 @@ void Form1::dopasuj_okno()
     const QSize miejsce = obszar.size() - ramka;
     // Where the window's own size does not fit, it takes the whole screen,
     // so the results get the width the panel leaves.
-    const bool caly_ekran = ekran && (miejsce.width() < domyslny_rozmiar_okna.width() ||
+    const bool maly_ekran = ekran && (miejsce.width() < domyslny_rozmiar_okna.width() ||
                                       miejsce.height() < domyslny_rozmiar_okna.height());
+    // A place kept from the last run, which fits the screen, wins.
+    const bool caly_ekran = maly_ekran && !geometria_okna;
 
     // First the window grows, as far as it needs, to show every field whole,
     // as it did before it could scroll; then it is taken back inside the
@@ -509,10 +511,11 @@ void Form1::dopasuj_okno()
 
     // The tabs keep the width their pages need, but no more than a third of
     // the screen; the panel with the buttons has the rest, and where that is
-    // less than its fields' width, they scroll sideways. On a screen the
-    // window fills, the results also get the width of their table's heading.
+    // less than its fields' width, they scroll sideways. On a screen too
+    // small for the window's own size, the results also get the width of
+    // their table's heading.
     int zakladki_najmniej = qMin(zakladki, miejsce.width() / 3);
-    if (caly_ekran) {
+    if (maly_ekran) {
         // Never so much that the panel's buttons, one below the other, lose
         // their width.
         const QMargins m = layout()->contentsMargins();
