@@ -23,6 +23,7 @@
 
 #include <memory>
 
+#include "form/eksport_form1.h"
 #include "form/form1.h"
 #include "impreza_testowa.h"
 #include "model/eksport.h"
@@ -259,7 +260,7 @@ void TestDlugaTabela::cofanie_w_trakcie_pisania()
     QCoreApplication::processEvents();
     const QStringList tabela = stezenia_widoku(widok()->toPlainText());
     QVERIFY2(tabela.size() > 5000, qPrintable(QString::number(tabela.size())));
-    const QStringList csv = stezenia_csv(csv_tabeli(formularz->wiersze_tabeli()));
+    const QStringList csv = stezenia_csv(csv_tabeli(formularz->eksport().wiersze_tabeli()));
     QCOMPARE(csv, tabela);
     static const QRegularExpression szczyt(QStringLiteral("Najwyższe stężenie[^0-9]*(\\d+\\.\\d{3})"));
     QTRY_VERIFY(szczyt.match(pole<QLabel>(*formularz, "label_podsumowanie")->text()).hasMatch());
@@ -451,14 +452,14 @@ void TestDlugaTabela::wiersze_bez_ukladu_dokumentu()
     QVERIFY(!ulozony());
 
     if (co == QLatin1String("wiersze")) {
-        QCOMPARE(formularz->wiersze_tabeli().size(), maks_wierszy_tabeli);
+        QCOMPARE(formularz->eksport().wiersze_tabeli().size(), maks_wierszy_tabeli);
     } else if (co == QLatin1String("menu")) {
-        const std::unique_ptr<QMenu> menu(formularz->menu_wynikow(QPoint(1, 1)));
+        const std::unique_ptr<QMenu> menu(formularz->eksport().menu_wynikow(QPoint(1, 1)));
         QAction *csv = formularz->findChild<QAction *>(QStringLiteral("akcja_zapisz_csv"));
         QVERIFY(csv && csv->isEnabled() && menu->actions().contains(csv));
     } else if (co == QLatin1String("csv")) {
         const QString sciezka = QStringLiteral("dluga_tabela.csv");
-        QVERIFY(formularz->zapisz_tabele_csv(sciezka));
+        QVERIFY(formularz->eksport().zapisz_tabele_csv(sciezka));
         QFile plik(sciezka);
         QVERIFY(plik.open(QIODevice::ReadOnly));
         QCOMPARE(plik.readAll().count('\n'), maks_wierszy_tabeli + 1);
@@ -466,9 +467,9 @@ void TestDlugaTabela::wiersze_bez_ukladu_dokumentu()
         QVERIFY(plik.remove());
     } else {
         QGuiApplication::clipboard()->clear();
-        formularz->kopiuj_jako_tabele();
+        formularz->eksport().kopiuj_jako_tabele();
         const QString tekst = QGuiApplication::clipboard()->text();
-        QCOMPARE(tekst, tekst_tabeli(formularz->wiersze_tabeli()));
+        QCOMPARE(tekst, tekst_tabeli(formularz->eksport().wiersze_tabeli()));
         QCOMPARE(tekst.count(QLatin1Char('\n')), maks_wierszy_tabeli + 1);
     }
     QVERIFY(!ulozony());

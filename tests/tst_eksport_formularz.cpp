@@ -36,6 +36,7 @@
 #include <unistd.h>
 #endif
 
+#include "form/eksport_form1.h"
 #include "form/form1.h"
 #include "form/tlumaczenia_qt.h"
 #include "impreza_testowa.h"
@@ -262,7 +263,7 @@ void TestEksportFormularz::schowek_zaznaczenia()
 
     // The menu's "Copy" does what Ctrl+C does.
     schowek->clear();
-    std::unique_ptr<QMenu> menu(formularz->menu_wynikow(QPoint(1, 1)));
+    std::unique_ptr<QMenu> menu(formularz->eksport().menu_wynikow(QPoint(1, 1)));
     QAction *kopiuj = menu->findChild<QAction *>(QStringLiteral("edit-copy"));
     QVERIFY(kopiuj && kopiuj->isEnabled() && menu->actions().contains(kopiuj));
     kopiuj->trigger();
@@ -341,7 +342,7 @@ void TestEksportFormularz::csv_przykladu()
     oblicz();
 
     const QString sciezka = QDir::current().filePath(QStringLiteral("tabela.csv"));
-    QVERIFY(formularz->zapisz_tabele_csv(sciezka));
+    QVERIFY(formularz->eksport().zapisz_tabele_csv(sciezka));
 
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     QVERIFY2(!python.isEmpty(), "python3 is missing");
@@ -390,9 +391,9 @@ void TestEksportFormularz::pdf_wynikow()
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(sciezka);
-        QVERIFY(formularz->drukuj(&printer));
+        QVERIFY(formularz->eksport().drukuj(&printer));
     } else {
-        QVERIFY(formularz->zapisz_pdf(sciezka));
+        QVERIFY(formularz->eksport().zapisz_pdf(sciezka));
     }
     // Printing works on a copy: the views are as they were.
     QCOMPARE(widok()->toHtml(), widok_przed);
@@ -473,7 +474,7 @@ void TestEksportFormularz::wydruk_niezalezny_od_motywu()
     const QPalette paleta = QApplication::palette();
     const QString jasny = QDir::current().filePath(QStringLiteral("jasny.pdf"));
     const QString ciemny = QDir::current().filePath(QStringLiteral("ciemny.pdf"));
-    QVERIFY(formularz->zapisz_pdf(jasny));
+    QVERIFY(formularz->eksport().zapisz_pdf(jasny));
     QPalette ciemna = paleta;
     ciemna.setColor(QPalette::Text, Qt::white);
     ciemna.setColor(QPalette::WindowText, Qt::white);
@@ -484,7 +485,7 @@ void TestEksportFormularz::wydruk_niezalezny_od_motywu()
     widok_wykresu->setPalette(ciemna);
     QChart *chart = widok_wykresu->chart();
     const QColor tlo_wykresu = chart->backgroundBrush().color();
-    const bool zapisany = formularz->zapisz_pdf(ciemny);
+    const bool zapisany = formularz->eksport().zapisz_pdf(ciemny);
     const QColor tlo_po_zapisie = chart->backgroundBrush().color();
     QApplication::setPalette(paleta);
     widok_wykresu->setPalette(QPalette());
@@ -548,10 +549,10 @@ void TestEksportFormularz::nieudany_zapis()
 
     const auto zapisz = [&](const QString &plik) {
         if (rodzaj == QLatin1String("csv"))
-            return formularz->zapisz_tabele_csv(plik);
+            return formularz->eksport().zapisz_tabele_csv(plik);
         if (rodzaj == QLatin1String("pdf"))
-            return formularz->zapisz_pdf(plik);
-        return formularz->zapisz_wykres(plik);
+            return formularz->eksport().zapisz_pdf(plik);
+        return formularz->eksport().zapisz_wykres(plik);
     };
     // The size of the whole file, for a disc that fills up in its middle.
     const QString pelny = QDir::current().filePath(QStringLiteral("pelny.") + rodzaj);
@@ -643,11 +644,11 @@ void TestEksportFormularz::zapis_w_podlozony_link()
     ZamykanieKomunikatow komunikaty;
     bool zapisany;
     if (rodzaj == QLatin1String("csv"))
-        zapisany = formularz->zapisz_tabele_csv(link);
+        zapisany = formularz->eksport().zapisz_tabele_csv(link);
     else if (rodzaj == QLatin1String("pdf"))
-        zapisany = formularz->zapisz_pdf(link);
+        zapisany = formularz->eksport().zapisz_pdf(link);
     else
-        zapisany = formularz->zapisz_wykres(link);
+        zapisany = formularz->eksport().zapisz_wykres(link);
 
     // The link stays where it was, leading where it did.
     QCOMPARE(QFileInfo(link).symLinkTarget(), cel);
@@ -744,7 +745,7 @@ void TestEksportFormularz::menu_wynikow()
         QVERIFY(!akcja->shortcut().isEmpty());
     }
 
-    std::unique_ptr<QMenu> menu(formularz->menu_wynikow(QPoint(1, 1)));
+    std::unique_ptr<QMenu> menu(formularz->eksport().menu_wynikow(QPoint(1, 1)));
     QStringList teksty;
     for (QAction *akcja : menu->actions())
         teksty << (akcja->isSeparator() ? QStringLiteral("-") : akcja->text());
@@ -755,7 +756,7 @@ void TestEksportFormularz::menu_wynikow()
     QVERIFY(menu->findChild<QAction *>(QStringLiteral("select-all")));
     for (const QString &nazwa : nazwy)
         QCOMPARE(formularz->findChild<QAction *>(nazwa)->isEnabled(), dostepne);
-    QCOMPARE(formularz->wiersze_tabeli().isEmpty(), !dostepne);
+    QCOMPARE(formularz->eksport().wiersze_tabeli().isEmpty(), !dostepne);
 }
 
 void TestEksportFormularz::obraz_wykresu_data()
@@ -779,7 +780,7 @@ void TestEksportFormularz::obraz_wykresu()
     QTRY_VERIFY(wykres->isVisible());
     const QSize na_ekranie = wykres->chart()->size().toSize();
 
-    std::unique_ptr<QMenu> menu(formularz->menu_wykresu());
+    std::unique_ptr<QMenu> menu(formularz->eksport().menu_wykresu());
     QStringList teksty;
     for (QAction *akcja : menu->actions())
         teksty << (akcja->isSeparator() ? QStringLiteral("-") : akcja->text());
@@ -787,7 +788,7 @@ void TestEksportFormularz::obraz_wykresu()
     QVERIFY(menu->actions().first()->isEnabled());
 
     const QString sciezka = QDir::current().filePath(QStringLiteral("wykres.png"));
-    QVERIFY(formularz->zapisz_wykres(sciezka));
+    QVERIFY(formularz->eksport().zapisz_wykres(sciezka));
     QImage obraz;
     QVERIFY(obraz.load(sciezka, "PNG"));
     QVERIFY2(obraz.width() >= 1600, qPrintable(QString::number(obraz.width())));
@@ -821,9 +822,9 @@ void TestEksportFormularz::obraz_wykresu()
     // With no curve to show there is nothing to save.
     widzet<QTabWidget>("tabWidget_3")->setCurrentIndex(1);
     oblicz();
-    menu.reset(formularz->menu_wykresu());
+    menu.reset(formularz->eksport().menu_wykresu());
     QVERIFY(!menu->actions().first()->isEnabled());
-    QVERIFY(!formularz->zapisz_wykres(sciezka));
+    QVERIFY(!formularz->eksport().zapisz_wykres(sciezka));
     QVERIFY(!QFile::exists(sciezka));
 }
 
@@ -870,7 +871,7 @@ void TestEksportFormularz::tabela_przerwana()
         QCOMPARE(zostaly, wszystkie.mid(0, wszystkie.size() - 3));
     }
 
-    QCOMPARE(formularz->wiersze_tabeli().size(), zostaly.size());
+    QCOMPARE(formularz->eksport().wiersze_tabeli().size(), zostaly.size());
     // The actions looked the view over again after the change.
     QCoreApplication::processEvents();
     formularz->findChild<QAction *>(QStringLiteral("akcja_kopiuj_tabele"))->trigger();
@@ -890,8 +891,8 @@ void TestEksportFormularz::w_trakcie_pisania()
         if (oblicz_przycisk->isEnabled())
             return;
         ++w_trakcie;
-        const std::unique_ptr<QMenu> menu(formularz->menu_wynikow(QPoint(1, 1)));
-        if (csv->isEnabled() || !formularz->wiersze_tabeli().isEmpty())
+        const std::unique_ptr<QMenu> menu(formularz->eksport().menu_wynikow(QPoint(1, 1)));
+        if (csv->isEnabled() || !formularz->eksport().wiersze_tabeli().isEmpty())
             ++dostepne_w_trakcie;
     });
     probka.start(5);
@@ -901,7 +902,7 @@ void TestEksportFormularz::w_trakcie_pisania()
     QVERIFY2(w_trakcie > 0, "the table was written without handling events");
     QCOMPARE(dostepne_w_trakcie, 0);
     QVERIFY(csv->isEnabled());
-    QCOMPARE(formularz->wiersze_tabeli().size(), wiersze_widoku(widok()).size());
+    QCOMPARE(formularz->eksport().wiersze_tabeli().size(), wiersze_widoku(widok()).size());
 }
 
 // With Qt's own Polish texts loaded, as the program loads them, the whole
@@ -911,7 +912,7 @@ void TestEksportFormularz::menu_po_polsku()
     QVERIFY(zaladuj_tlumaczenia_qt(*qApp));
     oblicz();
     widok()->selectAll();
-    std::unique_ptr<QMenu> menu(formularz->menu_wynikow(QPoint(1, 1)));
+    std::unique_ptr<QMenu> menu(formularz->eksport().menu_wynikow(QPoint(1, 1)));
     QStringList teksty;
     for (QAction *akcja : menu->actions()) {
         teksty << (akcja->isSeparator()

@@ -1,3 +1,5 @@
+#include "form/cofanie_form1.h"
+
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QKeyEvent>
@@ -27,29 +29,21 @@
 // that replaces the list by the form's drink forgets every step, since none
 // of them leads to the list it leaves.
 
-struct Form1::StanListy
+bool CofanieListy::Stan::operator==(const Stan &inny) const
 {
-    ZapisListy lista;
-    QTextDocumentFragment dziennik;
-    int start = 0;  // the start fields, a minute of the party time base
-    int plan = 0;   // the allowance's portions at the end of the list
+    return start == inny.start && plan == inny.plan && lista == inny.lista &&
+           dziennik.toHtml() == inny.dziennik.toHtml();
+}
 
-    bool operator==(const StanListy &inny) const
-    {
-        return start == inny.start && plan == inny.plan && lista == inny.lista &&
-               dziennik.toHtml() == inny.dziennik.toHtml();
-    }
-};
-
-class Form1::ZmianaListy : public QUndoCommand
+class CofanieListy::Zmiana : public QUndoCommand
 {
 public:
-    ZmianaListy(Form1 &formularz, const QString &nazwa, StanListy przed, StanListy po)
-        : QUndoCommand(nazwa), formularz(formularz), przed(std::move(przed)), po(std::move(po))
+    Zmiana(const CofanieListy &cofanie_, const QString &nazwa, Stan przed_, Stan po_)
+        : QUndoCommand(nazwa), cofanie(cofanie_), przed(std::move(przed_)), po(std::move(po_))
     {
     }
 
-    void undo() override { formularz.przywroc_stan_listy(przed); }
+    void undo() override { cofanie.lista.przywroc(przed); }
 
     void redo() override
     {
@@ -58,13 +52,13 @@ public:
             zrobione = false;
             return;
         }
-        formularz.przywroc_stan_listy(po);
+        cofanie.lista.przywroc(po);
     }
 
 private:
-    Form1 &formularz;
-    StanListy przed;
-    StanListy po;
+    const CofanieListy &cofanie;
+    Stan przed;
+    Stan po;
     bool zrobione = true;
 };
 
@@ -112,59 +106,117 @@ void opisz(QAction *akcja, const QString &polecenie, const QString &co)
 
 }  // namespace
 
-void Form1::przygotuj_cofanie()
+CofanieListy::CofanieListy(QWidget *okno, QTextBrowser *dziennik_, Lista lista_)
+    : QObject(okno), dziennik(dziennik_), lista(std::move(lista_)), stos(new QUndoStack(this))
 {
-    cofanie = new QUndoStack(this);
-
-    akcja_cofnij = new QAction(QIcon::fromTheme(QStringLiteral("edit-undo")), QString(), this);
-    akcja_cofnij->setObjectName(QStringLiteral("akcja_cofnij"));
-    akcja_cofnij->setShortcuts(QKeySequence::Undo);
-    akcja_ponow = new QAction(QIcon::fromTheme(QStringLiteral("edit-redo")), QString(), this);
-    akcja_ponow->setObjectName(QStringLiteral("akcja_ponow"));
-    akcja_ponow->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    for (QAction *akcja : {akcja_cofnij, akcja_ponow}) {
+    cofnij = new QAction(QIcon::fromTheme(QStringLiteral("edit-undo")), QString(), okno);
+    cofnij->setObjectName(QStringLiteral("akcja_cofnij"));
+    cofnij->setShortcuts(QKeySequence::Undo);
+    ponow = new QAction(QIcon::fromTheme(QStringLiteral("edit-redo")), QString(), okno);
+    ponow->setObjectName(QStringLiteral("akcja_ponow"));
+    ponow->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction *akcja : {cofnij, ponow}) {
         akcja->setShortcutContext(Qt::WindowShortcut);
         akcja->setEnabled(false);
-        addAction(akcja);
+        okno->addAction(akcja);
     }
-    opisz(akcja_cofnij, QStringLiteral("&Cofnij"), QString());
-    opisz(akcja_ponow, QStringLiteral("&Ponów"), QString());
+    opisz(cofnij, QStringLiteral("&Cofnij"), QString());
+    opisz(ponow, QStringLiteral("&Ponów"), QString());
 
     // Nothing is undone while a press is writing its table, whatever
     // reaches the actions meanwhile.
-    connect(akcja_cofnij, &QAction::triggered, this, [this] {
-        if (!pisanie_tabeli)
-            cofanie->undo();
+    connect(cofnij, &QAction::triggered, this, [this] {
+        if (!wstrzymane)
+            stos->undo();
     });
-    connect(akcja_ponow, &QAction::triggered, this, [this] {
-        if (!pisanie_tabeli)
-            cofanie->redo();
+    connect(ponow, &QAction::triggered, this, [this] {
+        if (!wstrzymane)
+            stos->redo();
     });
     // The stack does not change while a table is written: nothing that
     // pushes to it or undoes can run then.
-    connect(cofanie, &QUndoStack::canUndoChanged, akcja_cofnij, &QAction::setEnabled);
-    connect(cofanie, &QUndoStack::canRedoChanged, akcja_ponow, &QAction::setEnabled);
-    // The stack empties itself once more while the dialog is destroyed, so
-    // these reach the actions alone, not the dialog.
-    connect(cofanie, &QUndoStack::undoTextChanged, akcja_cofnij,
-            [akcja = akcja_cofnij](const QString &co) { opisz(akcja, QStringLiteral("&Cofnij"), co); });
-    connect(cofanie, &QUndoStack::redoTextChanged, akcja_ponow,
-            [akcja = akcja_ponow](const QString &co) { opisz(akcja, QStringLiteral("&Ponów"), co); });
+    connect(stos, &QUndoStack::canUndoChanged, cofnij, &QAction::setEnabled);
+    connect(stos, &QUndoStack::canRedoChanged, ponow, &QAction::setEnabled);
+    // The stack empties itself once more while it is destroyed, so these
+    // reach the actions alone, not this object.
+    connect(stos, &QUndoStack::undoTextChanged, cofnij,
+            [akcja = cofnij](const QString &co) { opisz(akcja, QStringLiteral("&Cofnij"), co); });
+    connect(stos, &QUndoStack::redoTextChanged, ponow,
+            [akcja = ponow](const QString &co) { opisz(akcja, QStringLiteral("&Ponów"), co); });
 
-    auto *skroty = new SkrotyPol(akcja_cofnij, akcja_ponow, this);
-    for (QAbstractSpinBox *pole : findChildren<QAbstractSpinBox *>())
+    auto *skroty = new SkrotyPol(cofnij, ponow, this);
+    for (QAbstractSpinBox *pole : okno->findChildren<QAbstractSpinBox *>())
         pole->installEventFilter(skroty);
-    for (QLineEdit *pole : findChildren<QLineEdit *>())
+    for (QLineEdit *pole : okno->findChildren<QLineEdit *>())
         pole->installEventFilter(skroty);
 
-    ui.textBrowser_napoje->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui.textBrowser_napoje, &QWidget::customContextMenuRequested, this, &Form1::pokaz_menu_dziennika);
+    dziennik->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(dziennik, &QWidget::customContextMenuRequested, this, &CofanieListy::pokaz_menu_dziennika);
 }
 
-Form1::StanListy Form1::stan_listy() const
+bool CofanieListy::zmien(Rodzaj rodzaj, const std::function<void()> &zmiana, const QString &nazwa_zmiany)
 {
-    StanListy stan;
+    Stan przed = lista.odczytaj();
+    zmiana();
+    Stan po = lista.odczytaj();
+    if (po == przed)
+        return false;
+    lista.zmieniona();
+    QString nazwa = nazwa_zmiany;
+    switch (rodzaj) {
+    case Rodzaj::dodanie:
+        // A refused drink leaves only the log's limit line to take back. An
+        // allowance's portions go before the drink is added.
+        nazwa = po.lista.napoje.size() + static_cast<std::size_t>(przed.plan) > przed.lista.napoje.size()
+                    ? QStringLiteral("dodanie napoju nr %1").arg(po.lista.napoje.size())
+                    : QStringLiteral("dodanie napoju ponad limit");
+        break;
+    case Rodzaj::kasowanie:
+        nazwa = QStringLiteral("skasowanie wszystkich napojów");
+        break;
+    case Rodzaj::ile_mozna_wypic:
+        nazwa = QStringLiteral("obliczenie, ile mogę wypić");
+        break;
+    case Rodzaj::w_tabeli:
+        break;
+    }
+    stos->push(new Zmiana(*this, nazwa, std::move(przed), std::move(po)));
+    return true;
+}
+
+void CofanieListy::zapomnij()
+{
+    stos->clear();
+}
+
+void CofanieListy::wstrzymaj(bool wstrzymac)
+{
+    wstrzymane = wstrzymac;
+    cofnij->setEnabled(!wstrzymane && stos->canUndo());
+    ponow->setEnabled(!wstrzymane && stos->canRedo());
+}
+
+void CofanieListy::pokaz_menu_dziennika(const QPoint &miejsce)
+{
+    const std::unique_ptr<QMenu> menu(dziennik->createStandardContextMenu(miejsce));
+    QAction *pierwsza = menu->actions().value(0);
+    menu->insertAction(pierwsza, cofnij);
+    menu->insertAction(pierwsza, ponow);
+    menu->insertSeparator(pierwsza);
+    menu->exec(dziennik->viewport()->mapToGlobal(miejsce));
+}
+
+void Form1::przygotuj_cofanie()
+{
+    cofanie = new CofanieListy(this, ui.textBrowser_napoje,
+                               {[this] { return stan_listy(); },
+                                [this](const CofanieListy::Stan &stan) { przywroc_stan_listy(stan); },
+                                [this] { lista_zmieniona(); }});
+}
+
+CofanieListy::Stan Form1::stan_listy() const
+{
+    CofanieListy::Stan stan;
     stan.lista = zapisz_liste();
     stan.dziennik = QTextDocumentFragment(ui.textBrowser_napoje->document());
     stan.start = czas_w_minutach(ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
@@ -173,7 +225,7 @@ Form1::StanListy Form1::stan_listy() const
     return stan;
 }
 
-void Form1::przywroc_stan_listy(const StanListy &stan)
+void Form1::przywroc_stan_listy(const CofanieListy::Stan &stan)
 {
     przywroc_liste(stan.lista);
     porcje_planu = stan.plan;
@@ -186,55 +238,4 @@ void Form1::przywroc_stan_listy(const StanListy &stan)
     pasek->setValue(pasek->maximum());
     ustaw_poczatek(stan.start);
     lista_zmieniona();
-}
-
-bool Form1::zmien_liste(RodzajZmiany rodzaj, const std::function<void()> &zmiana, const QString &nazwa_zmiany)
-{
-    StanListy przed = stan_listy();
-    zmiana();
-    StanListy po = stan_listy();
-    if (po == przed)
-        return false;
-    lista_zmieniona();
-    QString nazwa = nazwa_zmiany;
-    switch (rodzaj) {
-    case RodzajZmiany::dodanie:
-        // A refused drink leaves only the log's limit line to take back. An
-        // allowance's portions go before the drink is added.
-        nazwa = po.lista.napoje.size() + static_cast<std::size_t>(przed.plan) > przed.lista.napoje.size()
-                    ? QStringLiteral("dodanie napoju nr %1").arg(po.lista.napoje.size())
-                    : QStringLiteral("dodanie napoju ponad limit");
-        break;
-    case RodzajZmiany::kasowanie:
-        nazwa = QStringLiteral("skasowanie wszystkich napojów");
-        break;
-    case RodzajZmiany::ile_mozna_wypic:
-        nazwa = QStringLiteral("obliczenie, ile mogę wypić");
-        break;
-    case RodzajZmiany::w_tabeli:
-        break;
-    }
-    cofanie->push(new ZmianaListy(*this, nazwa, std::move(przed), std::move(po)));
-    return true;
-}
-
-void Form1::zapomnij_zmiany_listy()
-{
-    cofanie->clear();
-}
-
-void Form1::wstrzymaj_cofanie(bool wstrzymane)
-{
-    akcja_cofnij->setEnabled(!wstrzymane && cofanie->canUndo());
-    akcja_ponow->setEnabled(!wstrzymane && cofanie->canRedo());
-}
-
-void Form1::pokaz_menu_dziennika(const QPoint &miejsce)
-{
-    const std::unique_ptr<QMenu> menu(ui.textBrowser_napoje->createStandardContextMenu(miejsce));
-    QAction *pierwsza = menu->actions().value(0);
-    menu->insertAction(pierwsza, akcja_cofnij);
-    menu->insertAction(pierwsza, akcja_ponow);
-    menu->insertSeparator(pierwsza);
-    menu->exec(ui.textBrowser_napoje->viewport()->mapToGlobal(miejsce));
 }

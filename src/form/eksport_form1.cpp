@@ -1,3 +1,5 @@
+#include "form/eksport_form1.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
@@ -30,6 +32,7 @@
 #include <QTimer>
 
 #include "form/form1.h"
+#include "form/raport_form1.h"
 #include "form/wykres_form1.h"
 #include "model/bezpieczny_plik.h"
 #include "model/eksport.h"
@@ -45,21 +48,21 @@ namespace {
 class KopiowanieWynikow : public QObject
 {
 public:
-    KopiowanieWynikow(Form1 *formularz, QObject *rodzic) : QObject(rodzic), formularz(formularz) {}
+    KopiowanieWynikow(EksportWynikow *eksport_, QObject *rodzic) : QObject(rodzic), eksport(eksport_) {}
 
 protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
     {
         if (zdarzenie->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent *>(zdarzenie)->matches(QKeySequence::Copy)) {
-            formularz->kopiuj_zaznaczenie();
+            eksport->kopiuj_zaznaczenie();
             return true;
         }
         return QObject::eventFilter(obiekt, zdarzenie);
     }
 
 private:
-    Form1 *formularz;
+    EksportWynikow *eksport;
 };
 
 // Found by position: a cursor in the cell would have the view lay out the
@@ -97,92 +100,99 @@ qreal milimetry(const QPaintDevice &urzadzenie, qreal mm)
 
 }  // namespace
 
-void Form1::przygotuj_eksport()
+EksportWynikow::EksportWynikow(QWidget *okno, const Ui_Form &ui, WykresWynikow *wykres_,
+                               const WypisywanieTabeli *wypisywanie_)
+    : QObject(okno), glowne_okno(okno), widok(ui.textBrowser_wynik), widok_wykresu(ui.chartView_wykres),
+      podsumowanie(ui.label_podsumowanie), rozrzut(ui.checkBox_rozrzut), opis_rozrzutu(ui.label_rozrzut),
+      dop_stez(ui.doubleSpinBox_dop_stez), dawka_smiertelna(ui.doubleSpinBox_dawka_smiertelna),
+      wykres(wykres_), wypisywanie(wypisywanie_)
 {
-    akcje_eksportu.kopiuj_tabele =
-        nowa_akcja(ui.tab, "akcja_kopiuj_tabele", QStringLiteral("Kopiuj jako tabelę"),
-                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    akcje_eksportu.zapisz_csv =
-        nowa_akcja(ui.tab, "akcja_zapisz_csv", QStringLiteral("Zapisz tabelę jako CSV…"),
-                   QKeySequence(Qt::CTRL | Qt::Key_S));
-    akcje_eksportu.zapisz_pdf = nowa_akcja(ui.tab, "akcja_zapisz_pdf", QStringLiteral("Zapisz jako PDF…"),
-                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    akcje_eksportu.drukuj =
+    akcje.kopiuj_tabele = nowa_akcja(ui.tab, "akcja_kopiuj_tabele", QStringLiteral("Kopiuj jako tabelę"),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    akcje.zapisz_csv = nowa_akcja(ui.tab, "akcja_zapisz_csv", QStringLiteral("Zapisz tabelę jako CSV…"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_S));
+    akcje.zapisz_pdf = nowa_akcja(ui.tab, "akcja_zapisz_pdf", QStringLiteral("Zapisz jako PDF…"),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    akcje.drukuj =
         nowa_akcja(ui.tab, "akcja_drukuj", QStringLiteral("Drukuj…"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(akcje_eksportu.kopiuj_tabele, &QAction::triggered, this, &Form1::kopiuj_jako_tabele);
-    connect(akcje_eksportu.zapisz_csv, &QAction::triggered, this, &Form1::zapisz_csv_z_okna);
-    connect(akcje_eksportu.zapisz_pdf, &QAction::triggered, this, &Form1::zapisz_pdf_z_okna);
-    connect(akcje_eksportu.drukuj, &QAction::triggered, this, &Form1::drukuj_z_okna);
-    akcje_eksportu.zapisz_wykres = new QAction(QStringLiteral("Zapisz wykres jako obraz…"), this);
-    akcje_eksportu.zapisz_wykres->setObjectName(QStringLiteral("akcja_zapisz_wykres"));
-    connect(akcje_eksportu.zapisz_wykres, &QAction::triggered, this, &Form1::zapisz_wykres_z_okna);
+    connect(akcje.kopiuj_tabele, &QAction::triggered, this, &EksportWynikow::kopiuj_jako_tabele);
+    connect(akcje.zapisz_csv, &QAction::triggered, this, &EksportWynikow::zapisz_csv_z_okna);
+    connect(akcje.zapisz_pdf, &QAction::triggered, this, &EksportWynikow::zapisz_pdf_z_okna);
+    connect(akcje.drukuj, &QAction::triggered, this, &EksportWynikow::drukuj_z_okna);
+    akcje.zapisz_wykres = new QAction(QStringLiteral("Zapisz wykres jako obraz…"), this);
+    akcje.zapisz_wykres->setObjectName(QStringLiteral("akcja_zapisz_wykres"));
+    connect(akcje.zapisz_wykres, &QAction::triggered, this, &EksportWynikow::zapisz_wykres_z_okna);
 
-    ui.textBrowser_wynik->installEventFilter(new KopiowanieWynikow(this, this));
-    ui.textBrowser_wynik->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui.textBrowser_wynik, &QWidget::customContextMenuRequested, this, [this](const QPoint &pozycja) {
+    widok->installEventFilter(new KopiowanieWynikow(this, this));
+    widok->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(widok, &QWidget::customContextMenuRequested, this, [this](const QPoint &pozycja) {
         QMenu *menu = menu_wynikow(pozycja);
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(ui.textBrowser_wynik->viewport()->mapToGlobal(pozycja));
+        menu->popup(widok->viewport()->mapToGlobal(pozycja));
     });
 
-    ui.chartView_wykres->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui.chartView_wykres, &QWidget::customContextMenuRequested, this, [this](const QPoint &pozycja) {
+    widok_wykresu->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(widok_wykresu, &QWidget::customContextMenuRequested, this, [this](const QPoint &pozycja) {
         QMenu *menu = menu_wykresu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(ui.chartView_wykres->mapToGlobal(pozycja));
+        menu->popup(widok_wykresu->mapToGlobal(pozycja));
     });
 
     // The actions follow the results view: at once after the buttons that
     // write or clear it, and once the event loop is back after any other
     // change, so a long table is looked over once, not at every insertion.
-    connect(ui.pushButton_oblicz, &QPushButton::clicked, this, &Form1::odswiez_akcje_eksportu);
-    connect(ui.pushButton_kasuj, &QPushButton::clicked, this, &Form1::odswiez_akcje_eksportu);
+    connect(ui.pushButton_oblicz, &QPushButton::clicked, this, &EksportWynikow::odswiez_akcje);
+    connect(ui.pushButton_kasuj, &QPushButton::clicked, this, &EksportWynikow::odswiez_akcje);
     auto *odswiezanie = new QTimer(this);
     odswiezanie->setSingleShot(true);
     odswiezanie->setInterval(0);
-    connect(odswiezanie, &QTimer::timeout, this, &Form1::odswiez_akcje_eksportu);
-    connect(ui.textBrowser_wynik, &QTextEdit::textChanged, odswiezanie, qOverload<>(&QTimer::start));
-    odswiez_akcje_eksportu();
+    connect(odswiezanie, &QTimer::timeout, this, &EksportWynikow::odswiez_akcje);
+    connect(widok, &QTextEdit::textChanged, odswiezanie, qOverload<>(&QTimer::start));
+    odswiez_akcje();
 }
 
-void Form1::odswiez_akcje_eksportu()
+void Form1::przygotuj_eksport()
+{
+    eksport_wynikow = new EksportWynikow(this, ui, wykres, wypisywanie);
+}
+
+void EksportWynikow::odswiez_akcje()
 {
     const bool jest_tabela = !tabele_wierszy().isEmpty();
-    akcje_eksportu.kopiuj_tabele->setEnabled(jest_tabela);
-    akcje_eksportu.zapisz_csv->setEnabled(jest_tabela);
-    akcje_eksportu.zapisz_pdf->setEnabled(jest_tabela);
-    akcje_eksportu.drukuj->setEnabled(jest_tabela);
-    akcje_eksportu.zapisz_wykres->setEnabled(jest_wykres());
+    akcje.kopiuj_tabele->setEnabled(jest_tabela);
+    akcje.zapisz_csv->setEnabled(jest_tabela);
+    akcje.zapisz_pdf->setEnabled(jest_tabela);
+    akcje.drukuj->setEnabled(jest_tabela);
+    akcje.zapisz_wykres->setEnabled(jest_wykres());
 }
 
-bool Form1::jest_wykres() const
+bool EksportWynikow::jest_wykres() const
 {
     return wykres && wykres->dane().has_value();
 }
 
-void Form1::zacznij_wiersze_tabeli()
+void EksportWynikow::zacznij_wiersze()
 {
     wiersze_tabeli_wynikow.clear();
 }
 
-void Form1::dodaj_wiersz_tabeli(float czas, float stezenie)
+void EksportWynikow::dodaj_wiersz(float czas, float stezenie)
 {
-    wiersze_tabeli_wynikow.append(wiersz_tabeli(czas, najwczesniejszy_poczatek, stezenie,
-                                                ui.doubleSpinBox_dop_stez->value(),
-                                                ui.doubleSpinBox_dawka_smiertelna->value()));
+    wiersze_tabeli_wynikow.append(wiersz_tabeli(czas, najwczesniejszy_poczatek, stezenie, dop_stez->value(),
+                                                dawka_smiertelna->value()));
 }
 
-QList<QTextTable *> Form1::tabele_wierszy() const
+QList<QTextTable *> EksportWynikow::tabele_wierszy() const
 {
     // The view shows the rows of the last table only while nothing else has
     // been written over it: its tables after the header must be those rows,
     // or the first of them when the writing of the table was cut short.
     QList<QTextTable *> tabele;
     // Nothing leaves while a press is still writing its table.
-    if (wiersze_tabeli_wynikow.isEmpty() || wynik_odkladany)
+    if (wiersze_tabeli_wynikow.isEmpty() || wypisywanie->w_nacisnieciu())
         return tabele;
     bool po_naglowku = false;
-    const auto ramki = ui.textBrowser_wynik->document()->rootFrame()->childFrames();
+    const auto ramki = widok->document()->rootFrame()->childFrames();
     for (QTextFrame *ramka : ramki) {
         auto *tabela = qobject_cast<QTextTable *>(ramka);
         if (!tabela || tabela->rows() != 1 || tabela->columns() != 2)
@@ -200,14 +210,14 @@ QList<QTextTable *> Form1::tabele_wierszy() const
     return tabele;
 }
 
-QList<WierszTabeli> Form1::wiersze_tabeli() const
+QList<WierszTabeli> EksportWynikow::wiersze_tabeli() const
 {
     return wiersze_tabeli_wynikow.first(tabele_wierszy().size());
 }
 
-QList<WierszTabeli> Form1::zaznaczone_wiersze() const
+QList<WierszTabeli> EksportWynikow::zaznaczone_wiersze() const
 {
-    const QTextCursor kursor = ui.textBrowser_wynik->textCursor();
+    const QTextCursor kursor = widok->textCursor();
     if (!kursor.hasSelection())
         return {};
     const int od = kursor.selectionStart();
@@ -222,9 +232,9 @@ QList<WierszTabeli> Form1::zaznaczone_wiersze() const
     return wiersze;
 }
 
-void Form1::kopiuj_zaznaczenie()
+void EksportWynikow::kopiuj_zaznaczenie()
 {
-    ui.textBrowser_wynik->copy();
+    widok->copy();
     const QList<WierszTabeli> wiersze = zaznaczone_wiersze();
     if (wiersze.isEmpty())
         return;
@@ -241,7 +251,7 @@ void Form1::kopiuj_zaznaczenie()
     schowek->setMimeData(dane);
 }
 
-void Form1::kopiuj_jako_tabele()
+void EksportWynikow::kopiuj_jako_tabele()
 {
     QList<WierszTabeli> wiersze = zaznaczone_wiersze();
     if (wiersze.isEmpty())
@@ -251,9 +261,8 @@ void Form1::kopiuj_jako_tabele()
     QGuiApplication::clipboard()->setText(tekst_tabeli(wiersze));
 }
 
-QMenu *Form1::menu_wynikow(const QPoint &pozycja)
+QMenu *EksportWynikow::menu_wynikow(const QPoint &pozycja)
 {
-    QTextBrowser *widok = ui.textBrowser_wynik;
     const QPoint w_dokumencie =
         pozycja + QPoint(widok->horizontalScrollBar()->value(), widok->verticalScrollBar()->value());
     QMenu *menu = widok->createStandardContextMenu(w_dokumencie);
@@ -265,41 +274,41 @@ QMenu *Form1::menu_wynikow(const QPoint &pozycja)
         auto *kopiuj = new QAction(standardowa->icon(), standardowa->text(), menu);
         kopiuj->setObjectName(QStringLiteral("edit-copy"));
         kopiuj->setEnabled(standardowa->isEnabled());
-        connect(kopiuj, &QAction::triggered, this, &Form1::kopiuj_zaznaczenie);
+        connect(kopiuj, &QAction::triggered, this, &EksportWynikow::kopiuj_zaznaczenie);
         menu->insertAction(standardowa, kopiuj);
         delete standardowa;
     }
 
-    odswiez_akcje_eksportu();
+    odswiez_akcje();
     menu->addSeparator();
-    menu->addAction(akcje_eksportu.kopiuj_tabele);
-    menu->addAction(akcje_eksportu.zapisz_csv);
+    menu->addAction(akcje.kopiuj_tabele);
+    menu->addAction(akcje.zapisz_csv);
     menu->addSeparator();
-    menu->addAction(akcje_eksportu.zapisz_pdf);
-    menu->addAction(akcje_eksportu.drukuj);
+    menu->addAction(akcje.zapisz_pdf);
+    menu->addAction(akcje.drukuj);
     return menu;
 }
 
-QMenu *Form1::menu_wykresu()
+QMenu *EksportWynikow::menu_wykresu()
 {
-    odswiez_akcje_eksportu();
-    auto *menu = new QMenu(ui.chartView_wykres);
-    menu->addAction(akcje_eksportu.zapisz_wykres);
+    odswiez_akcje();
+    auto *menu = new QMenu(widok_wykresu);
+    menu->addAction(akcje.zapisz_wykres);
     menu->addSeparator();
-    menu->addAction(akcje_eksportu.zapisz_pdf);
-    menu->addAction(akcje_eksportu.drukuj);
+    menu->addAction(akcje.zapisz_pdf);
+    menu->addAction(akcje.drukuj);
     return menu;
 }
 
-QString Form1::wybierz_plik_do_zapisu(const QString &tytul, const QString &filtr, const QString &rozszerzenie,
-                                      const QString &rodzaj)
+QString EksportWynikow::wybierz_plik_do_zapisu(const QString &tytul, const QString &filtr,
+                                               const QString &rozszerzenie, const QString &rodzaj)
 {
     if (katalog_zapisu.isEmpty()) {
         katalog_zapisu = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (katalog_zapisu.isEmpty() || !QDir(katalog_zapisu).exists())
             katalog_zapisu = QDir::homePath();
     }
-    QFileDialog okno(this, tytul, katalog_zapisu, filtr);
+    QFileDialog okno(glowne_okno, tytul, katalog_zapisu, filtr);
     okno.setAcceptMode(QFileDialog::AcceptSave);
     okno.setDefaultSuffix(rozszerzenie);
     okno.selectFile(proponowana_nazwa_pliku(QDate::currentDate(), rozszerzenie, rodzaj));
@@ -310,7 +319,7 @@ QString Form1::wybierz_plik_do_zapisu(const QString &tytul, const QString &filtr
     return sciezka;
 }
 
-bool Form1::zapisz_plik(const QString &sciezka, const QByteArray &tresc)
+bool EksportWynikow::zapisz_plik(const QString &sciezka, const QByteArray &tresc)
 {
     // The whole content is made before the file is touched and written in
     // one go to a new file beside the old one, put in its place only when
@@ -329,7 +338,7 @@ bool Form1::zapisz_plik(const QString &sciezka, const QByteArray &tresc)
 
     QMessageBox okno(QMessageBox::Warning, QStringLiteral("Błąd zapisu"),
                      QStringLiteral("Nie udało się zapisać pliku\n%1").arg(QDir::toNativeSeparators(sciezka)),
-                     QMessageBox::Ok, this);
+                     QMessageBox::Ok, glowne_okno);
     okno.setObjectName(QStringLiteral("komunikat_bledu_zapisu"));
     okno.setInformativeText(QStringLiteral("Przyczyna: %1\nPlik o tej nazwie, jeśli już istniał, pozostał "
                                            "bez zmian.")
@@ -338,13 +347,13 @@ bool Form1::zapisz_plik(const QString &sciezka, const QByteArray &tresc)
     return false;
 }
 
-bool Form1::zapisz_tabele_csv(const QString &sciezka)
+bool EksportWynikow::zapisz_tabele_csv(const QString &sciezka)
 {
     const QByteArray csv = csv_tabeli(wiersze_tabeli());
     return zapisz_plik(sciezka, csv);
 }
 
-void Form1::zapisz_csv_z_okna()
+void EksportWynikow::zapisz_csv_z_okna()
 {
     if (wiersze_tabeli().isEmpty())
         return;
@@ -355,7 +364,7 @@ void Form1::zapisz_csv_z_okna()
         zapisz_tabele_csv(sciezka);
 }
 
-bool Form1::zapisz_wykres(const QString &sciezka)
+bool EksportWynikow::zapisz_wykres(const QString &sciezka)
 {
     if (!jest_wykres())
         return false;
@@ -369,7 +378,7 @@ bool Form1::zapisz_wykres(const QString &sciezka)
     return zapisz_plik(sciezka, png);
 }
 
-void Form1::zapisz_wykres_z_okna()
+void EksportWynikow::zapisz_wykres_z_okna()
 {
     if (!jest_wykres())
         return;
@@ -380,7 +389,7 @@ void Form1::zapisz_wykres_z_okna()
         zapisz_wykres(sciezka);
 }
 
-Form1::WykresDoWydruku Form1::wykres_do_wydruku()
+EksportWynikow::WykresDoWydruku EksportWynikow::wykres_do_wydruku()
 {
     WykresDoWydruku wynik;
     if (!jest_wykres())
@@ -388,16 +397,16 @@ Form1::WykresDoWydruku Form1::wykres_do_wydruku()
     // Laid out for the width of the page, whatever the window's size.
     const QSizeF rozmiar(szerokosc_wykresu_na_papierze, szerokosc_wykresu_na_papierze * 9 / 16);
     wynik.obraz = wykres->obraz(rozmiar, 3);
-    wynik.podsumowanie = ui.label_podsumowanie->text();
-    if (ui.checkBox_rozrzut->isChecked())
-        wynik.opis = ui.label_rozrzut->text();
+    wynik.podsumowanie = podsumowanie->text();
+    if (rozrzut->isChecked())
+        wynik.opis = opis_rozrzutu->text();
     return wynik;
 }
 
-std::unique_ptr<QTextDocument> Form1::dokument_wydruku()
+std::unique_ptr<QTextDocument> EksportWynikow::dokument_wydruku()
 {
-    std::unique_ptr<QTextDocument> dokument(ui.textBrowser_wynik->document()->clone());
-    dokument->setDefaultFont(ui.textBrowser_wynik->font());
+    std::unique_ptr<QTextDocument> dokument(widok->document()->clone());
+    dokument->setDefaultFont(widok->font());
 
     // Who drank what, then the summary and the chart of the "Wykres" page
     // come before the table.
@@ -426,7 +435,7 @@ std::unique_ptr<QTextDocument> Form1::dokument_wydruku()
     return dokument;
 }
 
-bool Form1::rysuj_wydruk(QTextDocument &dokument, QPagedPaintDevice &urzadzenie) const
+bool EksportWynikow::rysuj_wydruk(QTextDocument &dokument, QPagedPaintDevice &urzadzenie) const
 {
     QPainter malarz;
     if (!malarz.begin(&urzadzenie))
@@ -436,7 +445,7 @@ bool Form1::rysuj_wydruk(QTextDocument &dokument, QPagedPaintDevice &urzadzenie)
     // fixed widths then come out at their size on paper.
     dokument.documentLayout()->setPaintDevice(&urzadzenie);
     const QRectF strona = urzadzenie.pageLayout().paintRectPixels(urzadzenie.logicalDpiY());
-    QFont czcionka = ui.textBrowser_wynik->font();
+    QFont czcionka = widok->font();
     czcionka.setPointSizeF(8);
     malarz.setFont(czcionka);
     const QFontMetricsF miara(czcionka, &urzadzenie);
@@ -482,7 +491,7 @@ bool Form1::rysuj_wydruk(QTextDocument &dokument, QPagedPaintDevice &urzadzenie)
     return malarz.end();
 }
 
-bool Form1::zapisz_pdf(const QString &sciezka)
+bool EksportWynikow::zapisz_pdf(const QString &sciezka)
 {
     if (wiersze_tabeli().isEmpty())
         return false;
@@ -504,7 +513,7 @@ bool Form1::zapisz_pdf(const QString &sciezka)
     return zapisz_plik(sciezka, tresc);
 }
 
-bool Form1::drukuj(QPrinter *drukarka)
+bool EksportWynikow::drukuj(QPrinter *drukarka)
 {
     if (wiersze_tabeli().isEmpty())
         return false;
@@ -512,7 +521,7 @@ bool Form1::drukuj(QPrinter *drukarka)
     return rysuj_wydruk(*dokument, *drukarka);
 }
 
-void Form1::zapisz_pdf_z_okna()
+void EksportWynikow::zapisz_pdf_z_okna()
 {
     if (wiersze_tabeli().isEmpty())
         return;
@@ -523,17 +532,17 @@ void Form1::zapisz_pdf_z_okna()
         zapisz_pdf(sciezka);
 }
 
-void Form1::drukuj_z_okna()
+void EksportWynikow::drukuj_z_okna()
 {
     if (wiersze_tabeli().isEmpty())
         return;
     QPrinter drukarka(QPrinter::HighResolution);
     drukarka.setDocName(QStringLiteral("Wyliczak – wyniki obliczeń"));
-    QPrintDialog okno(&drukarka, this);
+    QPrintDialog okno(&drukarka, glowne_okno);
     okno.setWindowTitle(QStringLiteral("Drukuj wyniki"));
     if (okno.exec() != QDialog::Accepted)
         return;
     if (!drukuj(&drukarka))
-        QMessageBox::warning(this, QStringLiteral("Błąd drukowania"),
+        QMessageBox::warning(glowne_okno, QStringLiteral("Błąd drukowania"),
                              QStringLiteral("Nie udało się wydrukować wyników."));
 }

@@ -27,7 +27,7 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
     wczytaj_impreze();
     polacz_sygnaly();
     przygotuj_cofanie();
-    przygotuj_przerywanie();
+    przygotuj_wypisywanie();
     przygotuj_eksport();
     przygotuj_klawiature();
 }

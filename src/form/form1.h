@@ -3,37 +3,48 @@
 
 #include <QDialog>
 #include <QFont>
-#include <QImage>
-#include <QList>
 
-#include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
-#include "model/eksport.h"
+#include "form/cofanie_form1.h"
 #include "model/symulacja.h"
 #include "ui_form.h"
 
-class OdlaczonyDokument;
+class EksportWynikow;
 class QAction;
 class QLabel;
-class QMenu;
-class QPagedPaintDevice;
-class QPrinter;
-class QPushButton;
 class QScrollArea;
-class QTextDocument;
-class QTextTable;
-class QUndoStack;
 class TabelaNapojow;
 class WykresWynikow;
-class ZebranaTabela;
+class WypisywanieTabeli;
 struct OdczytaneUstawienia;
 struct OdpowiedzOIlosc;
 struct PytanieOIlosc;
 struct ZapisNapoju;
 
+// How the dialog is put together. `ui` holds the form's widgets; the members
+// of Form1 are the operations of the program (the drink list, the runs of the
+// model, the report, the allowance, the settings and the evening's files) and
+// the wiring between them. Four objects that own their state are made once by
+// the constructor, each connecting its own signals in its own file:
+//  - `wykres`, WykresWynikow (wykres_form1.h): the "Wykres" page;
+//  - `cofanie`, CofanieListy (cofanie_form1.h): undo and redo of the drink
+//    list, its stack, actions and keys;
+//  - `wypisywanie`, WypisywanieTabeli (raport_form1.h): a table written into
+//    the results view, a long one while the window stays in use, "Przerwij";
+//  - `eksport_wynikow`, EksportWynikow (eksport_form1.h): the clipboard, CSV,
+//    PDF, the printer and the chart's picture, with the last table's rows.
+// A press of "Oblicz" reaches oblicz() (przebieg_form1.cpp), then
+// zapisz_konfiguracje() (plik_ustawien_form1.cpp), then the export, which
+// looks whether there is a table to offer. On the first page oblicz() calls
+// oblicz_przebieg(): naglowek_wynikow() starts the table, symuluj()
+// (symulacja_form1.cpp) runs the model, collecting the rows, which the export
+// keeps too, and hands them to wypisywanie->wypisz(); pokaz_wykres()
+// (wykres_form1.cpp) then gives the chart the same run. On the allowance page
+// oblicz() runs oblicz_ile_mozna_wypic() (ile_mozna_wypic_form1.cpp) as one
+// step of `cofanie`; its answer's table and chart go the same way.
+//
 // The program's only window. The slots are declared in the order of their
 // meta-object indices (0 to 16). The other members are the operations of the
 // alcohol model, the settings and the form: they read the widgets and hand
@@ -115,23 +126,7 @@ public:
 
     // Results leaving the program: the clipboard, CSV, PDF, the printer and
     // the chart as a picture.
-    // The rows are those of the table the results view shows, empty when it
-    // shows none. The members that write take the path; only the *_z_okna
-    // ones ask for it.
-    QList<WierszTabeli> wiersze_tabeli() const;
-    QList<WierszTabeli> zaznaczone_wiersze() const;
-    void kopiuj_zaznaczenie();
-    void kopiuj_jako_tabele();
-    QMenu *menu_wynikow(const QPoint &pozycja);
-    bool zapisz_tabele_csv(const QString &sciezka);
-    bool zapisz_pdf(const QString &sciezka);
-    bool drukuj(QPrinter *drukarka);
-    void zapisz_csv_z_okna();
-    void zapisz_pdf_z_okna();
-    void drukuj_z_okna();
-    QMenu *menu_wykresu();
-    bool zapisz_wykres(const QString &sciezka);
-    void zapisz_wykres_z_okna();
+    EksportWynikow &eksport() const { return *eksport_wynikow; }
 
 private:
     void polacz_sygnaly();
@@ -149,16 +144,8 @@ private:
     // `co_ile` minutes: the table's run and the chart's.
     ParametrySymulacji parametry_symulacji(int co_ile) const;
 
-    // Results report: the rows a writing run collected are written into the
-    // view, a long table into the view's document while the view does not
-    // show it, handling the window's events meanwhile; false when the user
-    // stopped it. The writes of a press after the table go where the table
-    // went, until the document is given back to the view.
-    bool wypisz_tabele(const ZebranaTabela &tabela);
-    void wstaw_wynik(const QString &html);
-    void dopisz_wynik(const QString &tekst);
-    void przywroc_widok_wynikow();
-    void przygotuj_przerywanie();
+    // Results report: the writing of the table into the view, made once.
+    void przygotuj_wypisywanie();
 
     // Drinking allowance: the question for the model's search, read from
     // the form; the answer's portions written onto the list after the
@@ -182,26 +169,12 @@ private:
     QByteArray tresc_ustawien() const;
     void pokaz_blad_zapisu(const QString &przyczyna);
 
-    // Undo of the drink list: each add, clear and allowance answer that
-    // changes the list is one step of `cofanie`.
-    enum class RodzajZmiany
-    {
-        dodanie,
-        kasowanie,
-        ile_mozna_wypic,
-        w_tabeli  // a drink changed or removed in the table, named by the caller
-    };
-    struct StanListy;
-    class ZmianaListy;
+    // Undo of the drink list: each add, clear, allowance answer and change
+    // in the table that changes the list is one step of `cofanie`, which
+    // keeps what these two read and put back.
     void przygotuj_cofanie();
-    // True when the step changed anything.
-    bool zmien_liste(RodzajZmiany rodzaj, const std::function<void()> &zmiana, const QString &nazwa = {});
-    void zapomnij_zmiany_listy();
-    // Undo and redo unavailable, or as the stack allows again.
-    void wstrzymaj_cofanie(bool wstrzymane);
-    StanListy stan_listy() const;
-    void przywroc_stan_listy(const StanListy &stan);
-    void pokaz_menu_dziennika(const QPoint &miejsce);
+    CofanieListy::Stan stan_listy() const;
+    void przywroc_stan_listy(const CofanieListy::Stan &stan);
 
     // Drink table: a row a drink, changed in place or removed. The list is
     // then the one that adding the remaining drinks in order builds, and the
@@ -246,61 +219,26 @@ private:
     void przygotuj_klawiature();
     void nazwij_pola();
 
-    // Results leaving the program: the rows of the last table, kept as the
-    // simulation hands them to the table, and the actions of the results'
-    // context menu.
+    // Results leaving the program: made last, so its actions follow the
+    // results view after every other receiver of the buttons.
     void przygotuj_eksport();
-    void odswiez_akcje_eksportu();
-    void zacznij_wiersze_tabeli();
-    void dodaj_wiersz_tabeli(float czas, float stezenie);
-    QList<QTextTable *> tabele_wierszy() const;
-    QString wybierz_plik_do_zapisu(const QString &tytul, const QString &filtr, const QString &rozszerzenie,
-                                   const QString &rodzaj = {});
-    bool zapisz_plik(const QString &sciezka, const QByteArray &tresc);
-    bool jest_wykres() const;
-    struct WykresDoWydruku
-    {
-        QImage obraz;
-        QString podsumowanie;
-        QString opis;
-    };
-    WykresDoWydruku wykres_do_wydruku();
-    std::unique_ptr<QTextDocument> dokument_wydruku();
-    bool rysuj_wydruk(QTextDocument &dokument, QPagedPaintDevice &urzadzenie) const;
+    EksportWynikow *eksport_wynikow = nullptr;
 
     Ui_Form ui;
     int porcje_planu = 0;
-    QUndoStack *cofanie = nullptr;
-    QAction *akcja_cofnij = nullptr;
-    QAction *akcja_ponow = nullptr;
+    CofanieListy *cofanie = nullptr;
     QScrollArea *przewijanie_panelu = nullptr;
     int miejsce_panelu = QWIDGETSIZE_MAX;  // the most the screen leaves it
     bool panel_zwarty = false;             // in its arrangement for short screens
 
-    // Results report: the long table being written, and its stopping.
-    std::unique_ptr<OdlaczonyDokument> odlaczony_wynik;
-    QPushButton *pushButton_przerwij = nullptr;
-    bool pisanie_tabeli = false;   // the window handles events in the middle of a table
-    bool przerwij_tabele = false;  // "Przerwij" pressed, or the window closed, meanwhile
-    bool wynik_odkladany = false;  // the press gives the document back to the view at its end
+    // Results report: the table's writing and the writes of a press after it.
+    WypisywanieTabeli *wypisywanie = nullptr;
 
     // Settings file: what the form held at start when a file was there but
     // could not be read; saved unchanged, it would only put the form's
     // defaults over the user's file.
     QByteArray ustawienia_nieodczytane;
     QLabel *label_blad_zapisu = nullptr;
-
-    // Results leaving the program.
-    QList<WierszTabeli> wiersze_tabeli_wynikow;
-    struct AkcjeEksportu
-    {
-        QAction *kopiuj_tabele = nullptr;
-        QAction *zapisz_csv = nullptr;
-        QAction *zapisz_pdf = nullptr;
-        QAction *drukuj = nullptr;
-        QAction *zapisz_wykres = nullptr;
-    } akcje_eksportu;
-    QString katalog_zapisu;
 };
 
 #endif

@@ -84,7 +84,7 @@ void Form1::usun_napoje()
 
 void Form1::kliknieto_dodaj()
 {
-    zmien_liste(RodzajZmiany::dodanie, [this] {
+    cofanie->zmien(CofanieListy::Rodzaj::dodanie, [this] {
         usun_plan();
         dodaj_z_formularza(nie);
     });
@@ -92,7 +92,7 @@ void Form1::kliknieto_dodaj()
 
 void Form1::kliknieto_kasuj()
 {
-    zmien_liste(RodzajZmiany::kasowanie, [this] { kasuj_napoje(tak); });
+    cofanie->zmien(CofanieListy::Rodzaj::kasowanie, [this] { kasuj_napoje(tak); });
 }
 
 int Form1::minuty_wchlaniania() const

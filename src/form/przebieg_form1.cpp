@@ -10,6 +10,7 @@
 
 #include "form/dokument_wynikow.h"
 #include "form/form1.h"
+#include "form/raport_form1.h"
 #include "model/napoj.h"
 #include "model/stan_modelu.h"
 #include "model/symulacja.h"
@@ -30,23 +31,20 @@ void Form1::oblicz()
 {
     // The window handles events while a long table is written; the button is
     // disabled then, and a call made meanwhile does nothing.
-    if (pisanie_tabeli)
+    if (wypisywanie->trwa())
         return;
     // The results are where the press shows them, whichever side tab was open.
     ui.tabWidget->setCurrentWidget(ui.tab);
     // Whatever the press writes after a long table goes into the same
     // document, which the view gets back once the press is over.
-    wynik_odkladany = true;
-    auto oddaj_dokument = qScopeGuard([this] {
-        wynik_odkladany = false;
-        przywroc_widok_wynikow();
-    });
+    wypisywanie->zacznij_nacisniecie();
+    auto oddaj_dokument = qScopeGuard([this] { wypisywanie->zakoncz_nacisniecie(); });
 
     // Set on both pages: the settings file written after this stores it.
     plec = kod_plci();
     if (ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic)) {
-        zmien_liste(RodzajZmiany::ile_mozna_wypic,
-                    [this] { oblicz_ile_mozna_wypic(ui.spinBox_waga->value(), plec); });
+        cofanie->zmien(CofanieListy::Rodzaj::ile_mozna_wypic,
+                       [this] { oblicz_ile_mozna_wypic(ui.spinBox_waga->value(), plec); });
         return;
     }
 
@@ -58,7 +56,7 @@ void Form1::oblicz()
         kasuj_napoje(nie);
         dodaj_z_formularza(tak);
         // No step of the undo history leads to this list.
-        zapomnij_zmiany_listy();
+        cofanie->zapomnij();
         lista_zmieniona();
     }
     oblicz_przebieg(plec, static_cast<float>(ui.spinBox_waga->value()),
@@ -89,7 +87,7 @@ void Form1::oblicz_przebieg(char kod_plci, float waga, float tempo_usuwania)
     symuluj(tryb_tabeli);
 
     if (!uwaga.isEmpty())
-        wstaw_wynik(uwaga);
+        wypisywanie->wstaw(uwaga);
     pokaz_wykres();
 }
 

@@ -1,5 +1,8 @@
+#include "form/raport_form1.h"
+
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -7,6 +10,7 @@
 #include <QTextBrowser>
 
 #include "form/dokument_wynikow.h"
+#include "form/eksport_form1.h"
 #include "form/form1.h"
 #include "form/pasek_postepu.h"
 #include "model/raport.h"
@@ -26,7 +30,7 @@ constexpr int pokaz_przerwij_po_ms = 500;
 
 void Form1::naglowek_wynikow()
 {
-    zacznij_wiersze_tabeli();
+    eksport_wynikow->zacznij_wiersze();
     ui.textBrowser_wynik->insertHtml(naglowek_tabeli_html());
 }
 
@@ -44,50 +48,96 @@ void Form1::wiersz_wyniku(float stezenie)
                                                  ui.doubleSpinBox_dawka_smiertelna->value()));
 }
 
-void Form1::wstaw_wynik(const QString &html)
+WypisywanieTabeli::WypisywanieTabeli(QDialog *okno, QTextBrowser *widok_, QProgressBar *pasek_,
+                                     std::vector<QPushButton *> blokowane_,
+                                     std::function<void(bool)> wstrzymaj_zmiany_)
+    : QObject(okno), widok(widok_), pasek(pasek_), blokowane(std::move(blokowane_)),
+      wstrzymaj_zmiany(std::move(wstrzymaj_zmiany_))
 {
-    if (odlaczony_wynik)
-        odlaczony_wynik->wstaw_html(html);
+    przerwij = new QPushButton(QStringLiteral("Przerwij"), pasek->parentWidget());
+    przerwij->setObjectName(QStringLiteral("pushButton_przerwij"));
+    przerwij->setToolTip(
+        QStringLiteral("Zatrzymaj pisanie tabeli – zostaną w niej wiersze zapisane do tej chwili"));
+    // Enter in a field of the dialog must not stop the table.
+    przerwij->setAutoDefault(false);
+    przerwij->hide();
+
+    // Beside the progress bar, in the row it takes.
+    if (auto *uklad = qobject_cast<QBoxLayout *>(pasek->parentWidget()->layout())) {
+        const int miejsce = uklad->indexOf(pasek);
+        uklad->removeWidget(pasek);
+        auto *rzad = new QHBoxLayout;
+        rzad->addWidget(pasek);
+        rzad->addWidget(przerwij);
+        uklad->insertLayout(miejsce, rzad);
+    }
+
+    connect(przerwij, &QPushButton::clicked, this, [this] { przerwane = true; });
+    // Closing the window while a table is written stops the writing, so the
+    // press ends at once.
+    connect(okno, &QDialog::finished, this, [this] {
+        if (pisanie)
+            przerwane = true;
+    });
+}
+
+WypisywanieTabeli::~WypisywanieTabeli() = default;
+
+void WypisywanieTabeli::zacznij_nacisniecie()
+{
+    nacisniecie = true;
+}
+
+void WypisywanieTabeli::zakoncz_nacisniecie()
+{
+    nacisniecie = false;
+    oddaj_widok();
+}
+
+void WypisywanieTabeli::wstaw(const QString &html)
+{
+    if (odlaczony)
+        odlaczony->wstaw_html(html);
     else
-        ui.textBrowser_wynik->insertHtml(html);
+        widok->insertHtml(html);
 }
 
-void Form1::dopisz_wynik(const QString &tekst)
+void WypisywanieTabeli::dopisz(const QString &tekst)
 {
-    if (odlaczony_wynik)
-        odlaczony_wynik->dopisz(tekst);
+    if (odlaczony)
+        odlaczony->dopisz(tekst);
     else
-        ui.textBrowser_wynik->append(tekst);
+        widok->append(tekst);
 }
 
-void Form1::przywroc_widok_wynikow()
+void WypisywanieTabeli::oddaj_widok()
 {
-    odlaczony_wynik.reset();
+    odlaczony.reset();
 }
 
-bool Form1::wypisz_tabele(const ZebranaTabela &tabela)
+bool WypisywanieTabeli::wypisz(const ZebranaTabela &tabela)
 {
-    OdswiezaniePaska pasek(ui.progressBar);
+    OdswiezaniePaska odswiezanie(pasek);
     auto pisz = [&](const ZebranaTabela::Kawalek &k) {
         if (k.dzien != 0) {
             // The heading is a paragraph of its own after the rows before it.
-            dopisz_wynik(QStringLiteral("\n"));
-            wstaw_wynik(naglowek_dnia_html(k.dzien));
+            dopisz(QStringLiteral("\n"));
+            wstaw(naglowek_dnia_html(k.dzien));
         }
         if (!k.html.isEmpty())
-            wstaw_wynik(k.html);
+            wstaw(k.html);
         // The model's state follows the rows as they are written.
         for (int w = k.pierwszy; w < k.pierwszy + k.wiersze; ++w) {
             const ZebranaTabela::Stan &stan = tabela.stan(w);
             czas_symulacji = stan.czas;
             gramy_alkoholu = stan.gramy;
             if (stan.postep >= 0)
-                pasek.ustaw(stan.postep);
+                odswiezanie.ustaw(stan.postep);
         }
     };
 
     const std::vector<ZebranaTabela::Kawalek> &kawalki = tabela.kawalki();
-    if (tabela.wiersze() <= wierszy_w_widoku || odlaczony_wynik) {
+    if (tabela.wiersze() <= wierszy_w_widoku || odlaczony) {
         for (const ZebranaTabela::Kawalek &k : kawalki)
             pisz(k);
         return true;
@@ -96,99 +146,76 @@ bool Form1::wypisz_tabele(const ZebranaTabela &tabela)
     // The first rows go into the view and stay in sight while the rest is
     // written into the document out of it.
     pisz(kawalki.front());
-    odlaczony_wynik = std::make_unique<OdlaczonyDokument>(ui.textBrowser_wynik);
+    odlaczony = std::make_unique<OdlaczonyDokument>(widok);
 
     // While the window handles events nothing may start another calculation
     // or change the drink list, undo and redo included.
-    QPushButton *const przyciski[] = {ui.pushButton_oblicz, ui.pushButton_dodaj, ui.pushButton_kasuj};
-    bool wlaczone[std::size(przyciski)] = {};
+    std::vector<char> wlaczone(blokowane.size());
     QWidget *fokus = nullptr;
     QWidget *fokus_zastepczy = nullptr;
-    const QStringList formaty = teksty_paska(ui.progressBar);
+    const QStringList formaty = teksty_paska(pasek);
     auto odblokuj = qScopeGuard([&] {
-        if (!pisanie_tabeli)
+        if (!pisanie)
             return;
-        pisanie_tabeli = false;
-        pushButton_przerwij->hide();
-        ustaw_teksty_paska(ui.progressBar, formaty);
-        for (std::size_t i = 0; i < std::size(przyciski); ++i)
-            przyciski[i]->setEnabled(wlaczone[i]);
-        wstrzymaj_cofanie(false);
+        pisanie = false;
+        przerwij->hide();
+        ustaw_teksty_paska(pasek, formaty);
+        for (std::size_t i = 0; i < blokowane.size(); ++i)
+            blokowane[i]->setEnabled(wlaczone[i]);
+        wstrzymaj_zmiany(false);
         // Disabling the button that had the focus moved it on.
         if (fokus && QApplication::focusWidget() == fokus_zastepczy)
             fokus->setFocus();
     });
-    przerwij_tabele = false;
+    przerwane = false;
 
     QElapsedTimer zegar;
     zegar.start();
     qint64 ostatnie_zdarzenia = 0;
     for (std::size_t i = 1; i < kawalki.size(); ++i) {
         // Events first of all, so the first rows are painted at once.
-        if (pisanie_tabeli && zegar.elapsed() - ostatnie_zdarzenia < odstep_zdarzen_ms) {
+        if (pisanie && zegar.elapsed() - ostatnie_zdarzenia < odstep_zdarzen_ms) {
             pisz(kawalki[i]);
             continue;
         }
-        if (!pisanie_tabeli) {
-            pisanie_tabeli = true;
+        if (!pisanie) {
+            pisanie = true;
             fokus = QApplication::focusWidget();
-            for (std::size_t j = 0; j < std::size(przyciski); ++j) {
-                wlaczone[j] = przyciski[j]->isEnabled();
-                przyciski[j]->setEnabled(false);
+            for (std::size_t j = 0; j < blokowane.size(); ++j) {
+                wlaczone[j] = blokowane[j]->isEnabled();
+                blokowane[j]->setEnabled(false);
             }
             // Undo and redo would change the list under the table, the
             // chart and the history that this press is still making.
-            wstrzymaj_cofanie(true);
+            wstrzymaj_zmiany(true);
             fokus_zastepczy = QApplication::focusWidget();
         }
         if (zegar.elapsed() >= pokaz_przerwij_po_ms)
-            pushButton_przerwij->show();
+            przerwij->show();
         // The bar's value follows the minutes of the rows, which may have
         // passed the end of absorption long before the last row: its text
         // tells how much of the table is written.
         const QString napisane = QString::number(kawalki[i].pierwszy);
         const QString wszystkie = QString::number(tabela.wiersze());
-        ustaw_teksty_paska(ui.progressBar,
+        ustaw_teksty_paska(pasek,
                            {QStringLiteral("Pisanie tabeli – %1 z %2 wierszy").arg(napisane, wszystkie),
                             QStringLiteral("%1 z %2 wierszy").arg(napisane, wszystkie),
                             QStringLiteral("%1/%2").arg(napisane, wszystkie)});
-        pasek.obsluz_zdarzenia();
+        odswiezanie.obsluz_zdarzenia();
         ostatnie_zdarzenia = zegar.elapsed();
-        if (przerwij_tabele)
+        if (przerwane)
             return false;
         pisz(kawalki[i]);
     }
     // The last piece is not added to the wait at the end of the press.
-    if (pisanie_tabeli)
-        pasek.obsluz_zdarzenia();
+    if (pisanie)
+        odswiezanie.obsluz_zdarzenia();
     return true;
 }
 
-void Form1::przygotuj_przerywanie()
+void Form1::przygotuj_wypisywanie()
 {
-    pushButton_przerwij = new QPushButton(QStringLiteral("Przerwij"), ui.progressBar->parentWidget());
-    pushButton_przerwij->setObjectName(QStringLiteral("pushButton_przerwij"));
-    pushButton_przerwij->setToolTip(
-        QStringLiteral("Zatrzymaj pisanie tabeli – zostaną w niej wiersze zapisane do tej chwili"));
-    // Enter in a field of the dialog must not stop the table.
-    pushButton_przerwij->setAutoDefault(false);
-    pushButton_przerwij->hide();
-
-    // Beside the progress bar, in the row it takes.
-    if (auto *uklad = qobject_cast<QBoxLayout *>(ui.progressBar->parentWidget()->layout())) {
-        const int miejsce = uklad->indexOf(ui.progressBar);
-        uklad->removeWidget(ui.progressBar);
-        auto *rzad = new QHBoxLayout;
-        rzad->addWidget(ui.progressBar);
-        rzad->addWidget(pushButton_przerwij);
-        uklad->insertLayout(miejsce, rzad);
-    }
-
-    connect(pushButton_przerwij, &QPushButton::clicked, this, [this] { przerwij_tabele = true; });
-    // Closing the window while a table is written stops the writing, so the
-    // press ends at once.
-    connect(this, &QDialog::finished, this, [this] {
-        if (pisanie_tabeli)
-            przerwij_tabele = true;
-    });
+    wypisywanie = new WypisywanieTabeli(this, ui.textBrowser_wynik, ui.progressBar,
+                                        {ui.pushButton_oblicz, ui.pushButton_dodaj, ui.pushButton_kasuj},
+                                        [this](bool wstrzymane) { cofanie->wstrzymaj(wstrzymane); });
 }

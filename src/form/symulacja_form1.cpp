@@ -1,6 +1,8 @@
 #include <cmath>
 
+#include "form/eksport_form1.h"
 #include "form/form1.h"
+#include "form/raport_form1.h"
 #include "model/napoj.h"
 #include "model/raport.h"
 #include "model/stan_modelu.h"
@@ -27,7 +29,7 @@ bool Form1::wiersz_symulacji(PisanieTabeli &pisanie, float czas, float gramy, fl
             wartosc = int(postep);
     }
     pisanie.tabela->dodaj({czas, gramy, wartosc}, stezenie, ostatni_dzien);
-    dodaj_wiersz_tabeli(czas, stezenie);
+    eksport_wynikow->dodaj_wiersz(czas, stezenie);
     return true;
 }
 
@@ -58,14 +60,14 @@ float Form1::symuluj(char tryb)
     const WynikSymulacji wynik = symuluj_napoje(napoje + 1, liczba_napojow, parametry, wiersz);
 
     if (pisz) {
-        if (!wypisz_tabele(tabela))
-            wstaw_wynik(uwaga_o_przerwaniu_html());
+        if (!wypisywanie->wypisz(tabela))
+            wypisywanie->wstaw(uwaga_o_przerwaniu_html());
         else if (wynik.koniec == KoniecSymulacji::granica)
-            wstaw_wynik(uwaga_o_granicy_html(parametry.granica));
+            wypisywanie->wstaw(uwaga_o_granicy_html(parametry.granica));
         else if (wynik.koniec == KoniecSymulacji::przerwana)
-            wstaw_wynik(uwaga_o_wierszach_html());
-        if (!wynik_odkladany)
-            przywroc_widok_wynikow();
+            wypisywanie->wstaw(uwaga_o_wierszach_html());
+        if (!wypisywanie->w_nacisnieciu())
+            wypisywanie->oddaj_widok();
     }
     czas_symulacji = wynik.czas;
     gramy_alkoholu = wynik.gramy;

@@ -14,8 +14,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "form/eksport_form1.h"
 #include "form/form1.h"
 #include "form/pole_dziesietne.h"
+#include "form/raport_form1.h"
 #include "model/napoj.h"
 #include "model/tabela_napojow.h"
 
@@ -170,21 +172,21 @@ void Form1::przygotuj_tabele_napojow()
 void Form1::zmien_napoj(int wiersz, int kolumna, const ZapisNapoju &nowy)
 {
     // While a long table is written the list stays as the table has it.
-    if (pisanie_tabeli)
+    if (wypisywanie->trwa())
         return;
     std::vector<ZapisNapoju> napoje = zapisz_liste().napoje;
     if (wiersz < 0 || std::size_t(wiersz) >= napoje.size())
         return;
     napoje[std::size_t(wiersz)] = nowy;
-    if (zmien_liste(
-            RodzajZmiany::w_tabeli, [&] { uloz_liste(std::move(napoje)); },
+    if (cofanie->zmien(
+            CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(napoje)); },
             TabelaNapojow::opis_zmiany(kolumna, wiersz + 1)))
         uwaga_o_zmianie_listy();
 }
 
 void Form1::usun_zaznaczone_napoje()
 {
-    if (pisanie_tabeli)
+    if (wypisywanie->trwa())
         return;
     QList<int> wiersze;
     for (const QModelIndex &indeks : ui.tableView_napoje->selectionModel()->selectedIndexes()) {
@@ -206,8 +208,8 @@ void Form1::usun_zaznaczone_napoje()
     const QString nazwa = numery.size() == 1
                               ? QStringLiteral("usunięcie napoju nr ") + numery.front()
                               : QStringLiteral("usunięcie napojów nr ") + numery.join(QStringLiteral(", "));
-    if (zmien_liste(
-            RodzajZmiany::w_tabeli, [&] { uloz_liste(std::move(napoje)); }, nazwa))
+    if (cofanie->zmien(
+            CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(napoje)); }, nazwa))
         uwaga_o_zmianie_listy();
 }
 
@@ -244,7 +246,7 @@ void Form1::uwaga_o_zmianie_listy()
 {
     // Only a table of results is of a list; the start page is not.
     QTextDocument *dokument = ui.textBrowser_wynik->document();
-    if (wiersze_tabeli().isEmpty() || dokument->lastBlock().text() == uwaga_o_liscie)
+    if (eksport_wynikow->wiersze_tabeli().isEmpty() || dokument->lastBlock().text() == uwaga_o_liscie)
         return;
     ui.textBrowser_wynik->append(QStringLiteral("<b>") + uwaga_o_liscie + QStringLiteral("</b>"));
 }
@@ -252,11 +254,12 @@ void Form1::uwaga_o_zmianie_listy()
 void Form1::pokaz_menu_tabeli(const QPoint &miejsce)
 {
     QMenu menu;
-    akcja_usun_napoj->setEnabled(!pisanie_tabeli && ui.tableView_napoje->selectionModel()->hasSelection());
+    akcja_usun_napoj->setEnabled(!wypisywanie->trwa() &&
+                                 ui.tableView_napoje->selectionModel()->hasSelection());
     menu.addAction(akcja_usun_napoj);
     menu.addSeparator();
-    menu.addAction(akcja_cofnij);
-    menu.addAction(akcja_ponow);
+    menu.addAction(cofanie->akcja_cofnij());
+    menu.addAction(cofanie->akcja_ponow());
     menu.exec(ui.tableView_napoje->viewport()->mapToGlobal(miejsce));
     akcja_usun_napoj->setEnabled(true);
 }

@@ -2,6 +2,7 @@
 #include <QTextBrowser>
 
 #include "form/form1.h"
+#include "form/raport_form1.h"
 #include "model/woda_ciala.h"
 
 float Form1::korekta_bmi(float waga)
@@ -18,5 +19,5 @@ void Form1::uwaga_bmi(float waga)
 {
     const QString uwaga = tekst_uwagi_bmi(indeks_masy_ciala(waga, ui.spinBox_wzrost->value()));
     if (!uwaga.isEmpty())
-        wstaw_wynik(uwaga);
+        wypisywanie->wstaw(uwaga);
 }

@@ -1,0 +1,102 @@
+#ifndef WYLICZAK_EKSPORT_FORM1_H
+#define WYLICZAK_EKSPORT_FORM1_H
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+#include "model/eksport.h"
+
+class QAction;
+class QChartView;
+class QCheckBox;
+class QDoubleSpinBox;
+class QLabel;
+class QMenu;
+class QPagedPaintDevice;
+class QPoint;
+class QPrinter;
+class QTextBrowser;
+class QTextDocument;
+class QTextTable;
+class QWidget;
+class Ui_Form;
+class WykresWynikow;
+class WypisywanieTabeli;
+
+// Results leaving the program: the clipboard, CSV, PDF, the printer and the
+// chart as a picture, with the actions of the results' and the chart's
+// context menus and their keys. The rows are those of the last table, kept
+// as the simulation hands them to the table; what leaves are those the
+// results view still shows, none while a press is writing. The members that
+// write take the path; only the *_z_okna ones ask for it, in the folder
+// chosen last.
+class EksportWynikow : public QObject
+{
+public:
+    EksportWynikow(QWidget *okno, const Ui_Form &ui, WykresWynikow *wykres,
+                   const WypisywanieTabeli *wypisywanie);
+
+    // The rows of a table, as the simulation writes them.
+    void zacznij_wiersze();
+    void dodaj_wiersz(float czas, float stezenie);
+
+    QList<WierszTabeli> wiersze_tabeli() const;
+    QList<WierszTabeli> zaznaczone_wiersze() const;
+    void kopiuj_zaznaczenie();
+    void kopiuj_jako_tabele();
+    QMenu *menu_wynikow(const QPoint &pozycja);
+    bool zapisz_tabele_csv(const QString &sciezka);
+    bool zapisz_pdf(const QString &sciezka);
+    bool drukuj(QPrinter *drukarka);
+    void zapisz_csv_z_okna();
+    void zapisz_pdf_z_okna();
+    void drukuj_z_okna();
+    QMenu *menu_wykresu();
+    bool zapisz_wykres(const QString &sciezka);
+    void zapisz_wykres_z_okna();
+
+private:
+    void odswiez_akcje();
+    QList<QTextTable *> tabele_wierszy() const;
+    QString wybierz_plik_do_zapisu(const QString &tytul, const QString &filtr, const QString &rozszerzenie,
+                                   const QString &rodzaj = {});
+    bool zapisz_plik(const QString &sciezka, const QByteArray &tresc);
+    bool jest_wykres() const;
+    struct WykresDoWydruku
+    {
+        QImage obraz;
+        QString podsumowanie;
+        QString opis;
+    };
+    WykresDoWydruku wykres_do_wydruku();
+    std::unique_ptr<QTextDocument> dokument_wydruku();
+    bool rysuj_wydruk(QTextDocument &dokument, QPagedPaintDevice &urzadzenie) const;
+
+    QWidget *glowne_okno;  // over the dialogs that ask for a file or a printer
+    QTextBrowser *widok;
+    QChartView *widok_wykresu;
+    QLabel *podsumowanie;
+    QCheckBox *rozrzut;
+    QLabel *opis_rozrzutu;
+    QDoubleSpinBox *dop_stez;
+    QDoubleSpinBox *dawka_smiertelna;
+    WykresWynikow *wykres;
+    const WypisywanieTabeli *wypisywanie;
+
+    QList<WierszTabeli> wiersze_tabeli_wynikow;
+    struct Akcje
+    {
+        QAction *kopiuj_tabele = nullptr;
+        QAction *zapisz_csv = nullptr;
+        QAction *zapisz_pdf = nullptr;
+        QAction *drukuj = nullptr;
+        QAction *zapisz_wykres = nullptr;
+    } akcje;
+    QString katalog_zapisu;
+};
+
+#endif

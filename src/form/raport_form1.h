@@ -1,0 +1,58 @@
+#ifndef WYLICZAK_RAPORT_FORM1_H
+#define WYLICZAK_RAPORT_FORM1_H
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class OdlaczonyDokument;
+class QDialog;
+class QProgressBar;
+class QPushButton;
+class QString;
+class QTextBrowser;
+class ZebranaTabela;
+
+// The writing of a press's table into the results view. A long table goes
+// into the view's document while the view does not show it, handling the
+// window's events meanwhile, with "Przerwij" beside the progress bar to stop
+// it; the buttons given are disabled and the drink list's changes held back
+// through `wstrzymaj_zmiany` while the window is in use. What the press
+// writes after the table goes where the table went, until the press ends.
+class WypisywanieTabeli : public QObject
+{
+public:
+    WypisywanieTabeli(QDialog *okno, QTextBrowser *widok, QProgressBar *pasek,
+                      std::vector<QPushButton *> blokowane, std::function<void(bool)> wstrzymaj_zmiany);
+    ~WypisywanieTabeli() override;
+
+    // A press of "Oblicz": the document is given back to the view at its end.
+    void zacznij_nacisniecie();
+    void zakoncz_nacisniecie();
+    bool w_nacisnieciu() const { return nacisniecie; }
+    // The window handles events in the middle of a table.
+    bool trwa() const { return pisanie; }
+
+    // The rows a writing run collected; false when the user stopped them.
+    bool wypisz(const ZebranaTabela &tabela);
+    // As the view's insertHtml and append, wherever the table went.
+    void wstaw(const QString &html);
+    void dopisz(const QString &tekst);
+    // The document back in the view, outside a press.
+    void oddaj_widok();
+
+private:
+    QTextBrowser *widok;
+    QProgressBar *pasek;
+    std::vector<QPushButton *> blokowane;
+    std::function<void(bool)> wstrzymaj_zmiany;
+    QPushButton *przerwij;
+    std::unique_ptr<OdlaczonyDokument> odlaczony;
+    bool pisanie = false;
+    bool przerwane = false;    // "Przerwij" pressed, or the window closed, meanwhile
+    bool nacisniecie = false;  // the press gives the document back to the view at its end
+};
+
+#endif
