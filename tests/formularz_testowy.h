@@ -33,6 +33,18 @@ private:
     QTemporaryDir katalog;
 };
 
+// The child of the form (or of any widget) with this object name and type. A
+// missing one stops the test program with its name: every later step of the
+// test would need it.
+template <typename T>
+T *widzet(const QObject &rodzic, const QString &nazwa)
+{
+    T *w = rodzic.findChild<T *>(nazwa);
+    if (!w)
+        qFatal("no widget %s", qPrintable(nazwa));
+    return w;
+}
+
 // Types a text into a spin box as the user would: select what it shows,
 // type, and confirm it as Enter confirms it in the field. (Enter itself
 // would also press "Oblicz", or apply a font size, in a shown window; the

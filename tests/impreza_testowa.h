@@ -35,6 +35,21 @@ inline void sprawdz_katalog(const KatalogTestowy &katalog)
              qPrintable(QDir::currentPath()));
 }
 
+// Empties the program's drink list without a form: its drinks are destroyed
+// and the party has no start or end.
+inline void oproznij_liste()
+{
+    // Each destroyed drink lowers liczba_napojow, so the count is taken once.
+    const int n = liczba_napojow;
+    for (int k = 1; k <= n; ++k) {
+        delete napoje[k];
+        napoje[k] = nullptr;
+    }
+    liczba_napojow = 0;
+    najwczesniejszy_poczatek = 0;
+    najpozniejszy_koniec = 0;
+}
+
 // A new form at its defaults over an empty party: no drinks, no start or end
 // of the party, not building the list, no sex code yet.
 inline void nowa_impreza(std::unique_ptr<Form1> &formularz)
@@ -81,7 +96,7 @@ class ListaProgramu
 public:
     explicit ListaProgramu(const std::vector<Porcja> &porcje)
     {
-        oproznij();
+        oproznij_liste();
         for (const Porcja &p : porcje) {
             napoje[++liczba_napojow] =
                 new Napoj(p.ilosc, p.zawartosc, p.poczatek, p.czas_wchlaniania, p.dl_picia);
@@ -91,18 +106,7 @@ public:
                 std::max(najpozniejszy_koniec, p.poczatek + p.dl_picia + p.czas_wchlaniania);
         }
     }
-    ~ListaProgramu() { oproznij(); }
-    static void oproznij()
-    {
-        const int n = liczba_napojow;
-        for (int k = 1; k <= n; ++k) {
-            delete napoje[k];
-            napoje[k] = nullptr;
-        }
-        liczba_napojow = 0;
-        najwczesniejszy_poczatek = 0;
-        najpozniejszy_koniec = 0;
-    }
+    ~ListaProgramu() { oproznij_liste(); }
 };
 
 #endif

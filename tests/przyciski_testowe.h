@@ -15,47 +15,39 @@
 #include <functional>
 
 #include "form/form1.h"
+#include "formularz_testowy.h"
 
 using Przygotowanie = std::function<void(Form1 &)>;
 
-template <typename T>
-inline T *pole(Form1 &f, const char *nazwa)
-{
-    T *w = f.findChild<T *>(QString::fromLatin1(nazwa));
-    if (!w)
-        qFatal("no widget %s", nazwa);
-    return w;
-}
-
 inline void kliknij(Form1 &f, const char *przycisk)
 {
-    pole<QPushButton>(f, przycisk)->click();
+    widzet<QPushButton>(f, przycisk)->click();
 }
 
 inline void ustaw_start(Form1 &f, int dzien, int godzina, int minuta)
 {
-    pole<QSpinBox>(f, "spinBox_czas_godz")->setValue(godzina);
-    pole<QSpinBox>(f, "spinBox_czas_min")->setValue(minuta);
-    pole<QSpinBox>(f, "spinBox_czas_dzien")->setValue(dzien);
+    widzet<QSpinBox>(f, "spinBox_czas_godz")->setValue(godzina);
+    widzet<QSpinBox>(f, "spinBox_czas_min")->setValue(minuta);
+    widzet<QSpinBox>(f, "spinBox_czas_dzien")->setValue(dzien);
 }
 
 inline void ustaw_napoj(Form1 &f, int ml, double procent, int minut_picia)
 {
-    pole<QComboBox>(f, "comboBox_ilosc")->setCurrentIndex(0);
-    pole<QComboBox>(f, "comboBox_zawartosc")->setCurrentIndex(0);
-    pole<QSpinBox>(f, "spinBox_ilosc")->setValue(ml);
-    pole<QDoubleSpinBox>(f, "doubleSpinBox_zawartosc")->setValue(procent);
-    pole<QSpinBox>(f, "spinBox_dl_pic")->setValue(minut_picia);
+    widzet<QComboBox>(f, "comboBox_ilosc")->setCurrentIndex(0);
+    widzet<QComboBox>(f, "comboBox_zawartosc")->setCurrentIndex(0);
+    widzet<QSpinBox>(f, "spinBox_ilosc")->setValue(ml);
+    widzet<QDoubleSpinBox>(f, "doubleSpinBox_zawartosc")->setValue(procent);
+    widzet<QSpinBox>(f, "spinBox_dl_pic")->setValue(minut_picia);
 }
 
 inline void ustaw_co_ile(Form1 &f, int minut)
 {
-    pole<QSpinBox>(f, "spinBox_co_ile")->setValue(minut);
+    widzet<QSpinBox>(f, "spinBox_co_ile")->setValue(minut);
 }
 
 inline void zmienna_szybkosc(Form1 &f)
 {
-    pole<QRadioButton>(f, "radioButton_zmienna_szybkosc")->setChecked(true);
+    widzet<QRadioButton>(f, "radioButton_zmienna_szybkosc")->setChecked(true);
 }
 
 // Three evenings of beer, from 18:00 on days 1 to 3, ten half-litres each.
@@ -82,13 +74,13 @@ inline void sto_butelek(Form1 &f)
 // portions of pure alcohol late on day 99: the run stops at its time bound.
 inline void skrajne_dane(Form1 &f)
 {
-    pole<QSpinBox>(f, "spinBox_waga")->setValue(1);
-    pole<QCheckBox>(f, "checkBox_bmi")->setChecked(true);
-    pole<QDoubleSpinBox>(f, "doubleSpinBox_prom_na_godz")->setValue(0.05);
-    pole<QComboBox>(f, "comboBox_czas_wchlaniania")->setCurrentIndex(0);
+    widzet<QSpinBox>(f, "spinBox_waga")->setValue(1);
+    widzet<QCheckBox>(f, "checkBox_bmi")->setChecked(true);
+    widzet<QDoubleSpinBox>(f, "doubleSpinBox_prom_na_godz")->setValue(0.05);
+    widzet<QComboBox>(f, "comboBox_czas_wchlaniania")->setCurrentIndex(0);
     ustaw_napoj(f, 10000, 100, 2000);
-    pole<QSpinBox>(f, "spinBox_cz_wchl_godz")->setValue(99);
-    pole<QSpinBox>(f, "spinBox_cz_wchl_min")->setValue(55);
+    widzet<QSpinBox>(f, "spinBox_cz_wchl_godz")->setValue(99);
+    widzet<QSpinBox>(f, "spinBox_cz_wchl_min")->setValue(55);
     ustaw_start(f, 99, 23, 55);
     kliknij(f, "pushButton_dodaj");
     kliknij(f, "pushButton_dodaj");
@@ -99,10 +91,10 @@ inline void ile_wodki(Form1 &f, int dzien_trzezwosci, int godzina_trzezwosci)
 {
     ustaw_napoj(f, 50, 40, 1);
     ustaw_start(f, 1, 18, 0);
-    pole<QSpinBox>(f, "spinBox_czas_godz_2")->setValue(godzina_trzezwosci);
-    pole<QSpinBox>(f, "spinBox_czas_min_2")->setValue(0);
-    pole<QSpinBox>(f, "spinBox_czas_dzien_2")->setValue(dzien_trzezwosci);
-    pole<QTabWidget>(f, "tabWidget_3")->setCurrentIndex(1);
+    widzet<QSpinBox>(f, "spinBox_czas_godz_2")->setValue(godzina_trzezwosci);
+    widzet<QSpinBox>(f, "spinBox_czas_min_2")->setValue(0);
+    widzet<QSpinBox>(f, "spinBox_czas_dzien_2")->setValue(dzien_trzezwosci);
+    widzet<QTabWidget>(f, "tabWidget_3")->setCurrentIndex(1);
 }
 
 #endif

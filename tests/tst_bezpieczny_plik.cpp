@@ -88,15 +88,6 @@ QString rodzaj(const QString &nazwa)
     return QStringLiteral("inny");
 }
 
-template <typename T>
-T *widzet(Form1 &form, const char *nazwa)
-{
-    T *w = form.findChild<T *>(QLatin1String(nazwa));
-    if (!w)
-        qFatal("no widget %s", nazwa);
-    return w;
-}
-
 // Every value the settings can put into the form, one line each.
 QStringList stan_formularza(Form1 &form)
 {

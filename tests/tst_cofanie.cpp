@@ -42,11 +42,6 @@ private slots:
     void cofniecie_z_menu();
 
 private:
-    template <typename T>
-    T *pole(const char *nazwa) const
-    {
-        return formularz->findChild<T *>(nazwa);
-    }
     void nowy_formularz();
     void wykonaj(const QString &kroki);
     void kliknij(const char *przycisk);
@@ -81,13 +76,13 @@ void TestCofanie::nowy_formularz()
     formularz->show();
     QVERIFY(QTest::qWaitForWindowActive(formularz.get()));
     // Sober by day 2, 6:00: the allowance has room for a few portions.
-    pole<QSpinBox>("spinBox_czas_dzien_2")->setValue(2);
-    pole<QSpinBox>("spinBox_czas_godz_2")->setValue(6);
+    widzet<QSpinBox>(*formularz, "spinBox_czas_dzien_2")->setValue(2);
+    widzet<QSpinBox>(*formularz, "spinBox_czas_godz_2")->setValue(6);
 }
 
 void TestCofanie::kliknij(const char *przycisk)
 {
-    auto *p = pole<QPushButton>(przycisk);
+    auto *p = formularz->findChild<QPushButton *>(przycisk);
     QVERIFY(p);
     QTest::mouseClick(p, Qt::LeftButton);
 }
@@ -100,7 +95,7 @@ void TestCofanie::nacisnij(Qt::Key klawisz, Qt::KeyboardModifiers modyfikatory)
 
 void TestCofanie::wykonaj(const QString &kroki)
 {
-    auto *strony = pole<QTabWidget>("tabWidget_3");
+    auto *strony = widzet<QTabWidget>(*formularz, "tabWidget_3");
     for (const QChar krok : kroki) {
         switch (krok.unicode()) {
         case 'd':
@@ -149,18 +144,18 @@ QStringList TestCofanie::stan_listy() const
     stan << QStringLiteral("początek %1, koniec %2, dodawanie %3")
                 .arg(liczba(najwczesniejszy_poczatek), liczba(najpozniejszy_koniec), QChar(napoje_dodane));
     stan << QStringLiteral("pola startu %1 %2:%3")
-                .arg(pole<QSpinBox>("spinBox_czas_dzien")->value())
-                .arg(pole<QSpinBox>("spinBox_czas_godz")->value())
-                .arg(pole<QSpinBox>("spinBox_czas_min")->value());
-    stan << pole<QTextBrowser>("textBrowser_napoje")->toHtml();
+                .arg(widzet<QSpinBox>(*formularz, "spinBox_czas_dzien")->value())
+                .arg(widzet<QSpinBox>(*formularz, "spinBox_czas_godz")->value())
+                .arg(widzet<QSpinBox>(*formularz, "spinBox_czas_min")->value());
+    stan << widzet<QTextBrowser>(*formularz, "textBrowser_napoje")->toHtml();
     return stan;
 }
 
 QString TestCofanie::tabela_po_obliczeniu()
 {
-    pole<QTabWidget>("tabWidget_3")->setCurrentIndex(0);
+    widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(0);
     kliknij("pushButton_oblicz");
-    return pole<QTextBrowser>("textBrowser_wynik")->toHtml();
+    return widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->toHtml();
 }
 
 void TestCofanie::jak_bez_cofnietych_krokow_data()
@@ -286,11 +281,11 @@ void TestCofanie::skroty_w_polach()
     QFETCH(int, napoje_potem);
     QFETCH(int, waga_potem);
 
-    auto *waga = pole<QSpinBox>("spinBox_waga");
+    auto *waga = widzet<QSpinBox>(*formularz, "spinBox_waga");
     QCOMPARE(waga->value(), 70);
     wykonaj(QStringLiteral("dd"));
 
-    auto *cel = pole<QWidget>(qPrintable(fokus));
+    auto *cel = formularz->findChild<QWidget *>(fokus);
     QVERIFY(cel);
     cel->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), cel);
@@ -309,7 +304,7 @@ void TestCofanie::skroty_w_polach()
 // `zrob` while it is shown; the menu is closed afterwards.
 void TestCofanie::w_menu_dziennika(const std::function<void(QMenu *)> &zrob)
 {
-    QWidget *obszar = pole<QTextBrowser>("textBrowser_napoje")->viewport();
+    QWidget *obszar = widzet<QTextBrowser>(*formularz, "textBrowser_napoje")->viewport();
     bool pokazane = false;
     QTimer::singleShot(0, this, [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());

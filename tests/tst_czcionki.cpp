@@ -114,7 +114,7 @@ QHash<QString, int> TestCzcionki::rozmiary_programu() const
 {
     QHash<QString, int> rozmiary;
     for (const char *nazwa : widzety_programu)
-        rozmiary.insert(nazwa, formularz->findChild<QWidget *>(nazwa)->font().pointSize());
+        rozmiary.insert(nazwa, widzet<QWidget>(*formularz, nazwa)->font().pointSize());
     return rozmiary;
 }
 
@@ -174,11 +174,11 @@ void TestCzcionki::wyniki_po_wlasnej_czcionce()
     nacisnij("pushButton_ok_pr", "spinBox_cz_pr_wi", 14);
 
     QCOMPARE(wyniki->font().pointSize(), 20);
-    QCOMPARE(formularz->findChild<QWidget *>("tabWidget")->font().pointSize(), 14);
+    QCOMPARE(widzet<QWidget>(*formularz, "tabWidget")->font().pointSize(), 14);
 
     nacisnij("pushButton_ok_wy", "spinBox_cz_wy_wi", 9);
     QCOMPARE(wyniki->font().pointSize(), 9);
-    QCOMPARE(formularz->findChild<QWidget *>("tabWidget")->font().pointSize(), 14);
+    QCOMPARE(widzet<QWidget>(*formularz, "tabWidget")->font().pointSize(), 14);
 }
 
 void TestCzcionki::rozmiar_bez_ok()
@@ -189,8 +189,8 @@ void TestCzcionki::rozmiar_bez_ok()
 
     wpisz(formularz->findChild<QSpinBox *>("spinBox_cz_pr_wi"), "30");
     wpisz(formularz->findChild<QSpinBox *>("spinBox_cz_wy_wi"), "40");
-    QCOMPARE(formularz->findChild<QSpinBox *>("spinBox_cz_pr_wi")->value(), 30);
-    QCOMPARE(formularz->findChild<QSpinBox *>("spinBox_cz_wy_wi")->value(), 40);
+    QCOMPARE(widzet<QSpinBox>(*formularz, "spinBox_cz_pr_wi")->value(), 30);
+    QCOMPARE(widzet<QSpinBox>(*formularz, "spinBox_cz_wy_wi")->value(), 40);
 
     QCOMPARE(rozmiary_programu(), przed);
     QCOMPARE(wyniki->font().pointSize(), 20);
@@ -221,10 +221,10 @@ void TestCzcionki::wyniki_po_starcie()
     QVERIFY(wyniki);
     const int przed = wyniki->font().pointSize();
     if (z_plikiem)
-        QCOMPARE(przed, formularz->findChild<QSpinBox *>("spinBox_cz_wy_wi")->value());
+        QCOMPARE(przed, widzet<QSpinBox>(*formularz, "spinBox_cz_wy_wi")->value());
 
     nacisnij("pushButton_ok_pr", "spinBox_cz_pr_wi", 14);
-    QCOMPARE(formularz->findChild<QWidget *>("spinBox_waga")->font().pointSize(), 14);
+    QCOMPARE(widzet<QWidget>(*formularz, "spinBox_waga")->font().pointSize(), 14);
     QCOMPARE(wyniki->font().pointSize(), z_plikiem ? przed : 14);
 
     nacisnij("pushButton_ok_wy", "spinBox_cz_wy_wi", 20);

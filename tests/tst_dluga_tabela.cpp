@@ -59,12 +59,12 @@ public:
             if (gotowe)
                 return;
             Chwila c;
-            c.oblicz = pole<QPushButton>(f, "pushButton_oblicz")->isEnabled();
-            c.dodaj = pole<QPushButton>(f, "pushButton_dodaj")->isEnabled();
-            c.kasuj = pole<QPushButton>(f, "pushButton_kasuj")->isEnabled();
-            c.przerwij = pole<QPushButton>(f, "pushButton_przerwij")->isVisible();
-            c.pasek = pole<QProgressBar>(f, "progressBar")->value();
-            c.widok = pole<QTextBrowser>(f, "textBrowser_wynik")->toPlainText();
+            c.oblicz = widzet<QPushButton>(f, "pushButton_oblicz")->isEnabled();
+            c.dodaj = widzet<QPushButton>(f, "pushButton_dodaj")->isEnabled();
+            c.kasuj = widzet<QPushButton>(f, "pushButton_kasuj")->isEnabled();
+            c.przerwij = widzet<QPushButton>(f, "pushButton_przerwij")->isVisible();
+            c.pasek = widzet<QProgressBar>(f, "progressBar")->value();
+            c.widok = widzet<QTextBrowser>(f, "textBrowser_wynik")->toPlainText();
             if (razy++ == 0)
                 pierwsza = c;
             ostatnia = c;
@@ -147,7 +147,7 @@ private slots:
 
 private:
     void oblicz() { kliknij(*formularz, "pushButton_oblicz"); }
-    QTextBrowser *widok() { return pole<QTextBrowser>(*formularz, "textBrowser_wynik"); }
+    QTextBrowser *widok() { return widzet<QTextBrowser>(*formularz, "textBrowser_wynik"); }
 
     KatalogTestowy katalog;
     std::unique_ptr<Form1> formularz;
@@ -168,7 +168,7 @@ void TestDlugaTabela::init()
 void TestDlugaTabela::okno_w_trakcie_pisania()
 {
     WTrakcie w_trakcie(*formularz,
-                       [](Form1 &f) { return pole<QPushButton>(f, "pushButton_przerwij")->isVisible(); });
+                       [](Form1 &f) { return widzet<QPushButton>(f, "pushButton_przerwij")->isVisible(); });
     oblicz();
 
     QVERIFY(w_trakcie.razy > 0);
@@ -183,11 +183,11 @@ void TestDlugaTabela::okno_w_trakcie_pisania()
     // The button shows up once the writing has lasted a while.
     QVERIFY(w_trakcie.gotowe);
 
-    QVERIFY(pole<QPushButton>(*formularz, "pushButton_oblicz")->isEnabled());
-    QVERIFY(pole<QPushButton>(*formularz, "pushButton_dodaj")->isEnabled());
-    QVERIFY(pole<QPushButton>(*formularz, "pushButton_kasuj")->isEnabled());
-    QVERIFY(!pole<QPushButton>(*formularz, "pushButton_przerwij")->isVisible());
-    QCOMPARE(pole<QProgressBar>(*formularz, "progressBar")->value(), 100);
+    QVERIFY(widzet<QPushButton>(*formularz, "pushButton_oblicz")->isEnabled());
+    QVERIFY(widzet<QPushButton>(*formularz, "pushButton_dodaj")->isEnabled());
+    QVERIFY(widzet<QPushButton>(*formularz, "pushButton_kasuj")->isEnabled());
+    QVERIFY(!widzet<QPushButton>(*formularz, "pushButton_przerwij")->isVisible());
+    QCOMPARE(widzet<QProgressBar>(*formularz, "progressBar")->value(), 100);
     const QString tekst = widok()->toPlainText();
     QCOMPARE(wiersze_widoku(tekst), maks_wierszy_tabeli);
     QVERIFY(tekst.contains(uwaga_o_wierszach));
@@ -263,11 +263,11 @@ void TestDlugaTabela::cofanie_w_trakcie_pisania()
     const QStringList csv = stezenia_csv(csv_tabeli(formularz->eksport().wiersze_tabeli()));
     QCOMPARE(csv, tabela);
     static const QRegularExpression szczyt(QStringLiteral("Najwyższe stężenie[^0-9]*(\\d+\\.\\d{3})"));
-    QTRY_VERIFY(szczyt.match(pole<QLabel>(*formularz, "label_podsumowanie")->text()).hasMatch());
+    QTRY_VERIFY(szczyt.match(widzet<QLabel>(*formularz, "label_podsumowanie")->text()).hasMatch());
     // The chart runs minute by minute: its peak may fall between two rows
     // of the table, a few thousandths above the highest of them.
     const double wykresu =
-        szczyt.match(pole<QLabel>(*formularz, "label_podsumowanie")->text()).captured(1).toDouble();
+        szczyt.match(widzet<QLabel>(*formularz, "label_podsumowanie")->text()).captured(1).toDouble();
     const double tabeli = najwyzsze(tabela);
     QVERIFY2(wykresu >= tabeli && wykresu - tabeli < 0.01,
              qPrintable(QStringLiteral("%1 %2").arg(wykresu).arg(tabeli)));
@@ -314,7 +314,7 @@ void TestDlugaTabela::przerwij_zostawia_wiersze()
 {
     QVERIFY(!QFile::exists(QStringLiteral("wyliczak.rc")));
     WTrakcie w_trakcie(*formularz, [](Form1 &f) {
-        QPushButton *przerwij = pole<QPushButton>(f, "pushButton_przerwij");
+        QPushButton *przerwij = widzet<QPushButton>(f, "pushButton_przerwij");
         if (!przerwij->isVisible())
             return false;
         przerwij->click();
@@ -332,8 +332,8 @@ void TestDlugaTabela::przerwij_zostawia_wiersze()
     // The note follows the last row.
     static const QRegularExpression ostatni(QStringLiteral("\\d+\\.\\d{3}\\s*") + uwaga_uzytkownika);
     QVERIFY(tekst.contains(ostatni));
-    QVERIFY(!pole<QPushButton>(*formularz, "pushButton_przerwij")->isVisible());
-    QVERIFY(pole<QPushButton>(*formularz, "pushButton_oblicz")->isEnabled());
+    QVERIFY(!widzet<QPushButton>(*formularz, "pushButton_przerwij")->isVisible());
+    QVERIFY(widzet<QPushButton>(*formularz, "pushButton_oblicz")->isEnabled());
     QVERIFY(QFile::exists(QStringLiteral("wyliczak.rc")));
 
     // The next press writes the whole table again.

@@ -165,16 +165,8 @@ private slots:
     void menu_po_polsku();
 
 private:
-    template <typename T>
-    T *widzet(const char *nazwa) const
-    {
-        T *w = formularz->findChild<T *>(nazwa);
-        if (!w)
-            qFatal("no widget %s", nazwa);
-        return w;
-    }
-    QTextBrowser *widok() const { return widzet<QTextBrowser>("textBrowser_wynik"); }
-    void oblicz() { QTest::mouseClick(widzet<QPushButton>("pushButton_oblicz"), Qt::LeftButton); }
+    QTextBrowser *widok() const { return widzet<QTextBrowser>(*formularz, "textBrowser_wynik"); }
+    void oblicz() { QTest::mouseClick(widzet<QPushButton>(*formularz, "pushButton_oblicz"), Qt::LeftButton); }
     void ustaw_impreze(const QString &impreza);
 
     KatalogTestowy katalog;
@@ -202,18 +194,18 @@ void TestEksportFormularz::cleanup()
 void TestEksportFormularz::ustaw_impreze(const QString &impreza)
 {
     if (impreza == QLatin1String("przez polnoc")) {
-        widzet<QSpinBox>("spinBox_czas_godz")->setValue(22);
-        widzet<QPushButton>("pushButton_dodaj")->click();
-        widzet<QPushButton>("pushButton_dodaj")->click();
+        widzet<QSpinBox>(*formularz, "spinBox_czas_godz")->setValue(22);
+        widzet<QPushButton>(*formularz, "pushButton_dodaj")->click();
+        widzet<QPushButton>(*formularz, "pushButton_dodaj")->click();
     } else if (impreza == QLatin1String("ile moge wypic")) {
-        widzet<QSpinBox>("spinBox_czas_godz")->setValue(21);
-        widzet<QTabWidget>("tabWidget_3")->setCurrentIndex(1);
-        widzet<QSpinBox>("spinBox_czas_dzien_2")->setValue(2);
-        widzet<QSpinBox>("spinBox_czas_godz_2")->setValue(4);
+        widzet<QSpinBox>(*formularz, "spinBox_czas_godz")->setValue(21);
+        widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(1);
+        widzet<QSpinBox>(*formularz, "spinBox_czas_dzien_2")->setValue(2);
+        widzet<QSpinBox>(*formularz, "spinBox_czas_godz_2")->setValue(4);
     } else if (impreza == QLatin1String("trzy dni co minute")) {
-        widzet<QSpinBox>("spinBox_co_ile")->setValue(1);
-        widzet<QSpinBox>("spinBox_ilosc")->setValue(3000);
-        widzet<QDoubleSpinBox>("doubleSpinBox_zawartosc")->setValue(12.0);
+        widzet<QSpinBox>(*formularz, "spinBox_co_ile")->setValue(1);
+        widzet<QSpinBox>(*formularz, "spinBox_ilosc")->setValue(3000);
+        widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_zawartosc")->setValue(12.0);
     }
     oblicz();
 }
@@ -335,10 +327,10 @@ void TestEksportFormularz::csv_przykladu()
     QFETCH(double, smiertelne);
     QFETCH(QStringList, rekordy);
 
-    widzet<QRadioButton>(zmienna ? "radioButton_zmienna_szybkosc" : "radioButton_stala_szybkosc")
+    widzet<QRadioButton>(*formularz, zmienna ? "radioButton_zmienna_szybkosc" : "radioButton_stala_szybkosc")
         ->setChecked(true);
-    wybierz(widzet<QComboBox>("comboBox_kraj"), kraj);
-    widzet<QDoubleSpinBox>("doubleSpinBox_dawka_smiertelna")->setValue(smiertelne);
+    wybierz(widzet<QComboBox>(*formularz, "comboBox_kraj"), kraj);
+    widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_dawka_smiertelna")->setValue(smiertelne);
     oblicz();
 
     const QString sciezka = QDir::current().filePath(QStringLiteral("tabela.csv"));
@@ -384,7 +376,7 @@ void TestEksportFormularz::pdf_wynikow()
     QFETCH(int, najmniej_stron);
     ustaw_impreze(impreza);
     const QString widok_przed = widok()->toHtml();
-    const QString podsumowanie = widzet<QLabel>("label_podsumowanie")->text();
+    const QString podsumowanie = widzet<QLabel>(*formularz, "label_podsumowanie")->text();
 
     const QString sciezka = QDir::current().filePath(QStringLiteral("wyniki.pdf"));
     if (drukarka) {
@@ -397,7 +389,7 @@ void TestEksportFormularz::pdf_wynikow()
     }
     // Printing works on a copy: the views are as they were.
     QCOMPARE(widok()->toHtml(), widok_przed);
-    QCOMPARE(widzet<QLabel>("label_podsumowanie")->text(), podsumowanie);
+    QCOMPARE(widzet<QLabel>(*formularz, "label_podsumowanie")->text(), podsumowanie);
 
     const int strony = liczba_stron(sciezka);
     QVERIFY2(strony >= najmniej_stron, qPrintable(QString::number(strony)));
@@ -409,21 +401,23 @@ void TestEksportFormularz::pdf_wynikow()
 
     // Who drank what comes first: the person and the settings as the form
     // has them, and every drink with its amount, content and start.
-    auto pola = [this](const char *nazwa) { return widzet<QSpinBox>(nazwa)->value(); };
+    auto pola = [this](const char *nazwa) { return widzet<QSpinBox>(*formularz, nazwa)->value(); };
     const qsizetype kto = tekst.indexOf(QStringLiteral("Kto pił i co"));
     QVERIFY2(kto >= 0, qPrintable(tekst.left(2000)));
     const QString osoba =
         QStringLiteral("%1, waga %2 kg, wzrost %3 cm, współczynnik BMI %4")
-            .arg(widzet<QRadioButton>("radioButton_k")->isChecked() ? "Kobieta" : "Mężczyzna")
+            .arg(widzet<QRadioButton>(*formularz, "radioButton_k")->isChecked() ? "Kobieta" : "Mężczyzna")
             .arg(pola("spinBox_waga"))
             .arg(pola("spinBox_wzrost"))
-            .arg(widzet<QCheckBox>("checkBox_bmi")->isChecked() ? "nieuwzględniony" : "uwzględniony");
+            .arg(widzet<QCheckBox>(*formularz, "checkBox_bmi")->isChecked() ? "nieuwzględniony"
+                                                                            : "uwzględniony");
     QVERIFY2(tekst.contains(osoba), qPrintable(osoba + "\n" + tekst.left(2000)));
-    QVERIFY(tekst.contains(QStringLiteral("Usuwanie alkoholu: stała szybkość, %1 ‰ na godzinę")
-                               .arg(widzet<QDoubleSpinBox>("doubleSpinBox_prom_na_godz")->value())));
+    QVERIFY(
+        tekst.contains(QStringLiteral("Usuwanie alkoholu: stała szybkość, %1 ‰ na godzinę")
+                           .arg(widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_prom_na_godz")->value())));
     QVERIFY(tekst.contains(QStringLiteral("Kraj: %1, dopuszczalne stężenie %2 ‰")
-                               .arg(widzet<QComboBox>("comboBox_kraj")->currentText())
-                               .arg(widzet<QDoubleSpinBox>("doubleSpinBox_dop_stez")->value())));
+                               .arg(widzet<QComboBox>(*formularz, "comboBox_kraj")->currentText())
+                               .arg(widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_dop_stez")->value())));
     QVERIFY(liczba_napojow >= 1);
     QVERIFY(tekst.contains(QStringLiteral("Napoje (%1):").arg(liczba_napojow)));
     for (int k = 1; k <= liczba_napojow; ++k) {
@@ -481,7 +475,7 @@ void TestEksportFormularz::wydruk_niezalezny_od_motywu()
     ciemna.setColor(QPalette::Base, Qt::black);
     QApplication::setPalette(ciemna);
     // The chart is drawn for paper too, and shown in the theme's colours again.
-    auto *widok_wykresu = widzet<QChartView>("chartView_wykres");
+    auto *widok_wykresu = widzet<QChartView>(*formularz, "chartView_wykres");
     widok_wykresu->setPalette(ciemna);
     QChart *chart = widok_wykresu->chart();
     const QColor tlo_wykresu = chart->backgroundBrush().color();
@@ -694,7 +688,7 @@ void TestEksportFormularz::zapis_z_okna_wyboru()
         okno->selectFile(sciezka);
         static_cast<QDialog *>(okno)->accept();
     });
-    formularz->findChild<QAction *>(QStringLiteral("akcja_zapisz_csv"))->trigger();
+    widzet<QAction>(*formularz, QStringLiteral("akcja_zapisz_csv"))->trigger();
     QCOMPARE(proponowana, proponowana_nazwa_pliku(QDate::currentDate(), QStringLiteral("csv")));
     // The extension is added to a name typed without one.
     QVERIFY(zawartosc(sciezka + QStringLiteral(".csv")).startsWith("dzien,godzina,"));
@@ -705,7 +699,7 @@ void TestEksportFormularz::zapis_z_okna_wyboru()
         QCOMPARE(okno->directory().absolutePath(), QDir::current().absolutePath());
         okno->reject();
     });
-    formularz->findChild<QAction *>(QStringLiteral("akcja_zapisz_pdf"))->trigger();
+    widzet<QAction>(*formularz, QStringLiteral("akcja_zapisz_pdf"))->trigger();
     QFile::remove(sciezka + QStringLiteral(".csv"));
 }
 
@@ -729,9 +723,9 @@ void TestEksportFormularz::menu_wynikow()
     if (po_czym != QLatin1String("start"))
         oblicz();
     if (po_czym == QLatin1String("kasuj")) {
-        QTest::mouseClick(widzet<QPushButton>("pushButton_kasuj"), Qt::LeftButton);
+        QTest::mouseClick(widzet<QPushButton>(*formularz, "pushButton_kasuj"), Qt::LeftButton);
     } else if (po_czym == QLatin1String("cztery godziny")) {
-        widzet<QTabWidget>("tabWidget_3")->setCurrentIndex(1);
+        widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(1);
         oblicz();
     } else if (po_czym == QLatin1String("inny tekst")) {
         widok()->setHtml(QStringLiteral("<p>coś innego</p>"));
@@ -755,7 +749,7 @@ void TestEksportFormularz::menu_wynikow()
              qPrintable(teksty.join(QLatin1String(" | "))));
     QVERIFY(menu->findChild<QAction *>(QStringLiteral("select-all")));
     for (const QString &nazwa : nazwy)
-        QCOMPARE(formularz->findChild<QAction *>(nazwa)->isEnabled(), dostepne);
+        QCOMPARE(widzet<QAction>(*formularz, nazwa)->isEnabled(), dostepne);
     QCOMPARE(formularz->eksport().wiersze_tabeli().isEmpty(), !dostepne);
 }
 
@@ -775,8 +769,9 @@ void TestEksportFormularz::obraz_wykresu()
     formularz->show();
     QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
     oblicz();
-    widzet<QTabWidget>("tabWidget_2")->setCurrentWidget(widzet<QWidget>("tab_wykres"));
-    auto *wykres = widzet<QChartView>("chartView_wykres");
+    widzet<QTabWidget>(*formularz, "tabWidget_2")
+        ->setCurrentWidget(widzet<QWidget>(*formularz, "tab_wykres"));
+    auto *wykres = widzet<QChartView>(*formularz, "chartView_wykres");
     QTRY_VERIFY(wykres->isVisible());
     const QSize na_ekranie = wykres->chart()->size().toSize();
 
@@ -796,7 +791,8 @@ void TestEksportFormularz::obraz_wykresu()
     QCOMPARE(obraz.text(QStringLiteral("Title")), QStringLiteral("Wyliczak – stężenie alkoholu we krwi"));
     const QString opis = obraz.text(QStringLiteral("Description"));
     const QString podsumowanie =
-        QTextDocumentFragment::fromHtml(widzet<QLabel>("label_podsumowanie")->text()).toPlainText();
+        QTextDocumentFragment::fromHtml(widzet<QLabel>(*formularz, "label_podsumowanie")->text())
+            .toPlainText();
     QVERIFY2(opis.startsWith(QStringLiteral("Najwyższe stężenie: ")), qPrintable(opis));
     QVERIFY2(podsumowanie.startsWith(opis), qPrintable(opis));
     QVERIFY(opis.contains(QStringLiteral("Trzeźwy od: ")));
@@ -820,7 +816,7 @@ void TestEksportFormularz::obraz_wykresu()
     QCOMPARE(wykres->chart()->size().toSize(), na_ekranie);
 
     // With no curve to show there is nothing to save.
-    widzet<QTabWidget>("tabWidget_3")->setCurrentIndex(1);
+    widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(1);
     oblicz();
     menu.reset(formularz->eksport().menu_wykresu());
     QVERIFY(!menu->actions().first()->isEnabled());
@@ -843,8 +839,8 @@ void TestEksportFormularz::tabela_przerwana()
     QStringList zostaly;
     if (przycisk) {
         // Stopped as soon as the window handles events in the middle of it.
-        auto *przerwij = widzet<QPushButton>("pushButton_przerwij");
-        auto *oblicz_przycisk = widzet<QPushButton>("pushButton_oblicz");
+        auto *przerwij = widzet<QPushButton>(*formularz, "pushButton_przerwij");
+        auto *oblicz_przycisk = widzet<QPushButton>(*formularz, "pushButton_oblicz");
         QTimer probka;
         connect(&probka, &QTimer::timeout, this, [&] {
             if (!oblicz_przycisk->isEnabled())
@@ -874,7 +870,7 @@ void TestEksportFormularz::tabela_przerwana()
     QCOMPARE(formularz->eksport().wiersze_tabeli().size(), zostaly.size());
     // The actions looked the view over again after the change.
     QCoreApplication::processEvents();
-    formularz->findChild<QAction *>(QStringLiteral("akcja_kopiuj_tabele"))->trigger();
+    widzet<QAction>(*formularz, QStringLiteral("akcja_kopiuj_tabele"))->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), jako_schowek(zostaly));
 }
 
@@ -882,7 +878,7 @@ void TestEksportFormularz::tabela_przerwana()
 // nothing of it can leave, and once it is written all of it can.
 void TestEksportFormularz::w_trakcie_pisania()
 {
-    auto *oblicz_przycisk = widzet<QPushButton>("pushButton_oblicz");
+    auto *oblicz_przycisk = widzet<QPushButton>(*formularz, "pushButton_oblicz");
     QAction *csv = formularz->findChild<QAction *>(QStringLiteral("akcja_zapisz_csv"));
     int w_trakcie = 0;
     int dostepne_w_trakcie = 0;

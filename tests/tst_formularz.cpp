@@ -34,12 +34,6 @@ namespace {
 
 const QString katalog_grafiki = QStringLiteral(":/new/prefix1/grafika/");
 
-template <typename T>
-T *znajdz(QObject &form, const QString &nazwa)
-{
-    return form.findChild<T *>(nazwa);
-}
-
 // The state a widget was given itself, whatever its containers say.
 bool wlaczony_sam(const QWidget *w)
 {
@@ -133,21 +127,21 @@ void TestFormularz::uklad_okna()
     auto *uklad = qobject_cast<QHBoxLayout *>(form->layout());
     QVERIFY(uklad);
     QCOMPARE(uklad->count(), 2);
-    QCOMPARE(uklad->itemAt(0)->widget(), znajdz<QTabWidget>(*form, "tabWidget"));
-    QCOMPARE(uklad->itemAt(1)->widget(), znajdz<QGroupBox>(*form, "groupBox_5"));
+    QCOMPARE(uklad->itemAt(0)->widget(), widzet<QTabWidget>(*form, "tabWidget"));
+    QCOMPARE(uklad->itemAt(1)->widget(), widzet<QGroupBox>(*form, "groupBox_5"));
 
-    auto *panel = znajdz<QGroupBox>(*form, "groupBox_5");
+    auto *panel = widzet<QGroupBox>(*form, "groupBox_5");
     for (const char *nazwa : {"groupBox_5", "groupBox", "groupBox_2"})
-        QCOMPARE(znajdz<QWidget>(*form, nazwa)->maximumWidth(), 350);
-    QCOMPARE(znajdz<QWidget>(*form, "pushButton_oblicz")->maximumWidth(), 250);
+        QCOMPARE(widzet<QWidget>(*form, nazwa)->maximumWidth(), 350);
+    QCOMPARE(widzet<QWidget>(*form, "pushButton_oblicz")->maximumWidth(), 250);
 
     // An enlarged window gives the extra width to the tabs, never to the inputs.
     form->resize(1200, 700);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QVERIFY(panel->width() <= 350);
-    QVERIFY(znajdz<QWidget>(*form, "tabWidget")->width() > 1200 - 350 - 50);
-    QVERIFY(panel->geometry().left() > znajdz<QWidget>(*form, "tabWidget")->geometry().right());
+    QVERIFY(widzet<QWidget>(*form, "tabWidget")->width() > 1200 - 350 - 50);
+    QVERIFY(panel->geometry().left() > widzet<QWidget>(*form, "tabWidget")->geometry().right());
 }
 
 void TestFormularz::drzewo_data()
@@ -391,7 +385,7 @@ void TestFormularz::podpowiedzi()
     QFETCH(QString, nazwa);
     QFETCH(QString, tekst);
     QFETCH(bool, caly);
-    auto *w = znajdz<QWidget>(*form, nazwa);
+    auto *w = form->findChild<QWidget *>(nazwa);
     QVERIFY(w);
     const QString widoczny = tekst_podpowiedzi(w);
     if (caly)
@@ -446,7 +440,7 @@ void TestFormularz::pola_calkowite()
     QFETCH(bool, dostepne);
     QFETCH(int, min_szerokosc);
 
-    auto *pole = znajdz<QSpinBox>(*form, nazwa);
+    auto *pole = form->findChild<QSpinBox *>(nazwa);
     QVERIFY(pole);
     QCOMPARE(pole->minimum(), min);
     QCOMPARE(pole->maximum(), max);
@@ -501,7 +495,7 @@ void TestFormularz::pola_dziesietne()
     QFETCH(bool, dostepne);
     QFETCH(int, min_szerokosc);
 
-    auto *pole = znajdz<QDoubleSpinBox>(*form, nazwa);
+    auto *pole = form->findChild<QDoubleSpinBox *>(nazwa);
     QVERIFY(pole);
     QCOMPARE(pole->minimum(), min);
     QCOMPARE(pole->maximum(), max);
@@ -550,7 +544,7 @@ void TestFormularz::zakladki()
     QFETCH(QString, podpowiedz);
     QFETCH(QString, ikona);
 
-    auto *tw = znajdz<QTabWidget>(*form, widget);
+    auto *tw = form->findChild<QTabWidget *>(widget);
     QVERIFY(tw);
     QVERIFY(indeks < tw->count());
     QCOMPARE(tw->widget(indeks)->objectName(), strona);
@@ -609,7 +603,7 @@ void TestFormularz::strony_narzedzi()
     QFETCH(QString, przegladarka);
     QFETCH(bool, odnosniki);
 
-    auto *tb = znajdz<QToolBox>(*form, skrzynka);
+    auto *tb = form->findChild<QToolBox *>(skrzynka);
     QVERIFY(tb);
     QVERIFY(indeks < tb->count());
     QCOMPARE(tb->widget(indeks)->objectName(), strona);
@@ -647,7 +641,7 @@ void TestFormularz::listy()
     QFETCH(QString, nazwa);
     QFETCH(int, liczba);
     QFETCH(int, biezaca);
-    auto *lista = znajdz<QComboBox>(*form, nazwa);
+    auto *lista = form->findChild<QComboBox *>(nazwa);
     QVERIFY(lista);
     QCOMPARE(lista->count(), liczba);
     QCOMPARE(lista->currentIndex(), biezaca);
@@ -761,7 +755,7 @@ void TestFormularz::pozycje_list()
     QFETCH(QString, tekst);
     QFETCH(QString, ikona);
 
-    auto *lista = znajdz<QComboBox>(*form, nazwa);
+    auto *lista = form->findChild<QComboBox *>(nazwa);
     QVERIFY(lista);
     QVERIFY(indeks < lista->count());
     QCOMPARE(lista->itemText(indeks), tekst);
@@ -781,7 +775,7 @@ void TestFormularz::pozycje_list()
 
 void TestFormularz::widok_wynikow()
 {
-    auto *wynik = znajdz<QTextBrowser>(*form, "textBrowser_wynik");
+    auto *wynik = form->findChild<QTextBrowser *>("textBrowser_wynik");
     QVERIFY(wynik);
     QVERIFY(wynik->isReadOnly());
     QVERIFY(wynik->openExternalLinks());
@@ -790,11 +784,11 @@ void TestFormularz::widok_wynikow()
     QCOMPARE(paleta.color(QPalette::Inactive, QPalette::Base), QColor(232, 235, 246));
     QCOMPARE(paleta.color(QPalette::Disabled, QPalette::Base), QColor(244, 244, 244));
 
-    auto *napoje = znajdz<QTextBrowser>(*form, "textBrowser_napoje");
+    auto *napoje = form->findChild<QTextBrowser *>("textBrowser_napoje");
     QVERIFY(napoje);
     QVERIFY(napoje->document()->isEmpty());
 
-    auto *postep = znajdz<QProgressBar>(*form, "progressBar");
+    auto *postep = form->findChild<QProgressBar *>("progressBar");
     QVERIFY(postep);
     QCOMPARE(postep->minimum(), 0);
     QCOMPARE(postep->maximum(), 100);
@@ -803,31 +797,31 @@ void TestFormularz::widok_wynikow()
     QCOMPARE(postep->format(), QStringLiteral("Postęp obliczeń - %p%"));
     QCOMPARE(postep->text(), QStringLiteral("Postęp obliczeń - 100%"));
 
-    auto *kasuj = znajdz<QPushButton>(*form, "pushButton_kasuj");
+    auto *kasuj = widzet<QPushButton>(*form, "pushButton_kasuj");
     QCOMPARE(kasuj->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(kasuj->testAttribute(Qt::WA_SetCursor));
     for (const char *n : {"pushButton_dodaj", "pushButton_kasuj", "pushButton_oblicz", "pushButton_koniec",
                           "pushButton_zapisz"})
-        QVERIFY2(!znajdz<QPushButton>(*form, n)->icon().isNull(), n);
+        QVERIFY2(!widzet<QPushButton>(*form, n)->icon().isNull(), n);
 
-    QCOMPARE(znajdz<QLabel>(*form, "label_10")->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
-    auto *zaawansowane = znajdz<QGroupBox>(*form, "groupBox_8");
+    QCOMPARE(widzet<QLabel>(*form, "label_10")->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    auto *zaawansowane = widzet<QGroupBox>(*form, "groupBox_8");
     QVERIFY(zaawansowane->isCheckable());
     QVERIFY(!zaawansowane->isChecked());
-    QVERIFY(znajdz<QRadioButton>(*form, "radioButton_m")->isChecked());
-    QVERIFY(!znajdz<QRadioButton>(*form, "radioButton_k")->isChecked());
-    QVERIFY(znajdz<QRadioButton>(*form, "radioButton_stala_szybkosc")->isChecked());
-    QVERIFY(!znajdz<QRadioButton>(*form, "radioButton_zmienna_szybkosc")->isChecked());
-    QVERIFY(!znajdz<QCheckBox>(*form, "checkBox_bmi")->isChecked());
+    QVERIFY(widzet<QRadioButton>(*form, "radioButton_m")->isChecked());
+    QVERIFY(!widzet<QRadioButton>(*form, "radioButton_k")->isChecked());
+    QVERIFY(widzet<QRadioButton>(*form, "radioButton_stala_szybkosc")->isChecked());
+    QVERIFY(!widzet<QRadioButton>(*form, "radioButton_zmienna_szybkosc")->isChecked());
+    QVERIFY(!widzet<QCheckBox>(*form, "checkBox_bmi")->isChecked());
 
     // The sex buttons exclude each other.
-    znajdz<QRadioButton>(*form, "radioButton_k")->click();
-    QVERIFY(!znajdz<QRadioButton>(*form, "radioButton_m")->isChecked());
+    widzet<QRadioButton>(*form, "radioButton_k")->click();
+    QVERIFY(!widzet<QRadioButton>(*form, "radioButton_m")->isChecked());
 }
 
 void TestFormularz::strona_startowa()
 {
-    auto *wynik = znajdz<QTextBrowser>(*form, "textBrowser_wynik");
+    auto *wynik = widzet<QTextBrowser>(*form, "textBrowser_wynik");
     QTextDocument *dok = wynik->document();
     const QString tekst = dok->toPlainText();
     QVERIFY(tekst.startsWith(QStringLiteral("UWAGA!\nPIŁEŚ? NIE SIADAJ ZA KIEROWNICĄ!!!")));
@@ -879,20 +873,20 @@ void TestFormularz::wyniki_bez_przewijania()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QCOMPARE(form->size(), QSize(754, 690));
-    znajdz<QTabWidget>(*form, "tabWidget_3")->setCurrentIndex(strona);
+    widzet<QTabWidget>(*form, "tabWidget_3")->setCurrentIndex(strona);
     // Sober by the next day, well past the shortest time the solver accepts.
-    znajdz<QSpinBox>(*form, "spinBox_czas_dzien_2")->setValue(2);
-    QTest::mouseClick(znajdz<QPushButton>(*form, "pushButton_oblicz"), Qt::LeftButton);
+    widzet<QSpinBox>(*form, "spinBox_czas_dzien_2")->setValue(2);
+    QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_oblicz"), Qt::LeftButton);
     QCoreApplication::processEvents();
 
-    auto *wynik = znajdz<QTextBrowser>(*form, "textBrowser_wynik");
+    auto *wynik = widzet<QTextBrowser>(*form, "textBrowser_wynik");
     QVERIFY(wynik->toPlainText().contains(QStringLiteral("Godzina")));
     const QScrollBar *poziomy = wynik->horizontalScrollBar();
     QVERIFY2(poziomy->maximum() == 0, qPrintable(QStringLiteral("document %1 px wide in a view of %2 px")
                                                      .arg(wynik->document()->size().width())
                                                      .arg(wynik->viewport()->width())));
     QCOMPARE(wynik->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    QCOMPARE(znajdz<QWidget>(*form, "groupBox_5")->width(), 350);
+    QCOMPARE(widzet<QWidget>(*form, "groupBox_5")->width(), 350);
     QCOMPARE(form->size(), QSize(754, 690));
 }
 
@@ -997,8 +991,8 @@ void TestFormularz::polaczenia_modelu_usuwania()
     QFETCH(QString, nadawca);
     QFETCH(QString, odbiorca);
     QFETCH(bool, wlacza);
-    auto *przycisk = znajdz<QRadioButton>(*form, nadawca);
-    auto *cel = znajdz<QWidget>(*form, odbiorca);
+    auto *przycisk = form->findChild<QRadioButton *>(nadawca);
+    auto *cel = form->findChild<QWidget *>(odbiorca);
     QVERIFY(przycisk);
     QVERIFY(cel);
     auto rozlacz = [&] {
@@ -1011,13 +1005,13 @@ void TestFormularz::polaczenia_modelu_usuwania()
 
 void TestFormularz::wybor_modelu_usuwania()
 {
-    auto *stala = znajdz<QRadioButton>(*form, "radioButton_stala_szybkosc");
-    auto *zmienna = znajdz<QRadioButton>(*form, "radioButton_zmienna_szybkosc");
-    QWidget *label_2 = znajdz<QWidget>(*form, "label_2");
-    QWidget *prom = znajdz<QWidget>(*form, "doubleSpinBox_prom_na_godz");
-    QWidget *label_20 = znajdz<QWidget>(*form, "label_20");
-    QWidget *maxg = znajdz<QWidget>(*form, "doubleSpinBox_maxg_na_godz");
-    znajdz<QGroupBox>(*form, "groupBox_8")->setChecked(true);
+    auto *stala = widzet<QRadioButton>(*form, "radioButton_stala_szybkosc");
+    auto *zmienna = widzet<QRadioButton>(*form, "radioButton_zmienna_szybkosc");
+    QWidget *label_2 = widzet<QWidget>(*form, "label_2");
+    QWidget *prom = widzet<QWidget>(*form, "doubleSpinBox_prom_na_godz");
+    QWidget *label_20 = widzet<QWidget>(*form, "label_20");
+    QWidget *maxg = widzet<QWidget>(*form, "doubleSpinBox_maxg_na_godz");
+    widzet<QGroupBox>(*form, "groupBox_8")->setChecked(true);
 
     zmienna->click();
     QVERIFY(!stala->isChecked());
@@ -1035,12 +1029,12 @@ void TestFormularz::wybor_modelu_usuwania()
 
     // Unticking the group locks editing but keeps the chosen model and its value.
     zmienna->click();
-    znajdz<QDoubleSpinBox>(*form, "doubleSpinBox_maxg_na_godz")->setValue(11.5);
-    znajdz<QGroupBox>(*form, "groupBox_8")->setChecked(false);
+    widzet<QDoubleSpinBox>(*form, "doubleSpinBox_maxg_na_godz")->setValue(11.5);
+    widzet<QGroupBox>(*form, "groupBox_8")->setChecked(false);
     QVERIFY(zmienna->isChecked());
     QVERIFY(!maxg->isEnabled());
     QVERIFY(wlaczony_sam(maxg));
-    QCOMPARE(znajdz<QDoubleSpinBox>(*form, "doubleSpinBox_maxg_na_godz")->value(), 11.5);
+    QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_maxg_na_godz")->value(), 11.5);
 }
 
 void TestFormularz::zaawansowane_przy_stalym_modelu()
@@ -1053,12 +1047,12 @@ void TestFormularz::zaawansowane_przy_stalym_modelu()
                                   "label_20",
                                   "doubleSpinBox_maxg_na_godz"};
     for (const QString &n : wewnatrz)
-        QVERIFY2(!znajdz<QWidget>(*form, n)->isEnabled(), qPrintable(n));
+        QVERIFY2(!widzet<QWidget>(*form, n)->isEnabled(), qPrintable(n));
 
-    znajdz<QGroupBox>(*form, "groupBox_8")->setChecked(true);
+    widzet<QGroupBox>(*form, "groupBox_8")->setChecked(true);
     for (const QString &n : wewnatrz) {
         const bool zmiennego_modelu = n == "label_20" || n == "doubleSpinBox_maxg_na_godz";
-        QVERIFY2(znajdz<QWidget>(*form, n)->isEnabled() != zmiennego_modelu, qPrintable(n));
+        QVERIFY2(widzet<QWidget>(*form, n)->isEnabled() != zmiennego_modelu, qPrintable(n));
     }
 }
 

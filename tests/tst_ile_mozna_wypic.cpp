@@ -105,14 +105,6 @@ private slots:
     void przeszkody();
 
 private:
-    template <typename T>
-    T *pole(const char *nazwa)
-    {
-        T *w = okno->findChild<T *>(QLatin1String(nazwa));
-        if (!w)
-            qFatal("no widget %s", nazwa);
-        return w;
-    }
     void ustaw_czas(const char *d, const char *g, const char *m, int minuty);
     void wypelnij(const Wejscie &w);
     void policz_na_stronie(int strona);
@@ -153,58 +145,60 @@ void TestIleMoznaWypic::cleanup()
 
 void TestIleMoznaWypic::ustaw_czas(const char *d, const char *g, const char *m, int minuty)
 {
-    pole<QSpinBox>(g)->setValue(minuty % dzien / godz);
-    pole<QSpinBox>(m)->setValue(minuty % godz);
-    pole<QSpinBox>(d)->setValue(minuty / dzien + 1);
+    widzet<QSpinBox>(*okno, g)->setValue(minuty % dzien / godz);
+    widzet<QSpinBox>(*okno, m)->setValue(minuty % godz);
+    widzet<QSpinBox>(*okno, d)->setValue(minuty / dzien + 1);
 }
 
 void TestIleMoznaWypic::wypelnij(const Wejscie &w)
 {
-    pole<QSpinBox>("spinBox_waga")->setValue(w.waga);
-    pole<QSpinBox>("spinBox_wzrost")->setValue(w.wzrost);
-    pole<QRadioButton>(w.kobieta ? "radioButton_k" : "radioButton_m")->setChecked(true);
-    pole<QCheckBox>("checkBox_bmi")->setChecked(w.bez_bmi);
-    pole<QDoubleSpinBox>("doubleSpinBox_prom_na_godz")->setValue(w.promile_na_godz);
-    pole<QRadioButton>(w.zmienna_szybkosc ? "radioButton_zmienna_szybkosc" : "radioButton_stala_szybkosc")
+    widzet<QSpinBox>(*okno, "spinBox_waga")->setValue(w.waga);
+    widzet<QSpinBox>(*okno, "spinBox_wzrost")->setValue(w.wzrost);
+    widzet<QRadioButton>(*okno, w.kobieta ? "radioButton_k" : "radioButton_m")->setChecked(true);
+    widzet<QCheckBox>(*okno, "checkBox_bmi")->setChecked(w.bez_bmi);
+    widzet<QDoubleSpinBox>(*okno, "doubleSpinBox_prom_na_godz")->setValue(w.promile_na_godz);
+    widzet<QRadioButton>(*okno,
+                         w.zmienna_szybkosc ? "radioButton_zmienna_szybkosc" : "radioButton_stala_szybkosc")
         ->setChecked(true);
-    pole<QSpinBox>("spinBox_czas_kieliszki")->setValue(w.przerwa);
-    pole<QSpinBox>("spinBox_co_ile")->setValue(20);
-    pole<QDoubleSpinBox>("doubleSpinBox_dawka_smiertelna")->setValue(w.smiertelne);
+    widzet<QSpinBox>(*okno, "spinBox_czas_kieliszki")->setValue(w.przerwa);
+    widzet<QSpinBox>(*okno, "spinBox_co_ile")->setValue(20);
+    widzet<QDoubleSpinBox>(*okno, "doubleSpinBox_dawka_smiertelna")->setValue(w.smiertelne);
     // The package writes the volume, which proposes a drinking duration; both
     // are set after it.
-    pole<QComboBox>("comboBox_ilosc")->setCurrentIndex(w.pakiet);
-    pole<QSpinBox>("spinBox_ilosc")->setValue(w.ilosc);
-    pole<QDoubleSpinBox>("doubleSpinBox_zawartosc")->setValue(w.zawartosc);
-    pole<QSpinBox>("spinBox_dl_pic")->setValue(w.dl_picia);
-    pole<QSpinBox>("spinBox_cz_wchl_godz")->setValue(w.wchlanianie / godz);
-    pole<QSpinBox>("spinBox_cz_wchl_min")->setValue(w.wchlanianie % godz);
+    widzet<QComboBox>(*okno, "comboBox_ilosc")->setCurrentIndex(w.pakiet);
+    widzet<QSpinBox>(*okno, "spinBox_ilosc")->setValue(w.ilosc);
+    widzet<QDoubleSpinBox>(*okno, "doubleSpinBox_zawartosc")->setValue(w.zawartosc);
+    widzet<QSpinBox>(*okno, "spinBox_dl_pic")->setValue(w.dl_picia);
+    widzet<QSpinBox>(*okno, "spinBox_cz_wchl_godz")->setValue(w.wchlanianie / godz);
+    widzet<QSpinBox>(*okno, "spinBox_cz_wchl_min")->setValue(w.wchlanianie % godz);
     ustaw_czas("spinBox_czas_dzien", "spinBox_czas_godz", "spinBox_czas_min", w.start);
     ustaw_czas("spinBox_czas_dzien_2", "spinBox_czas_godz_2", "spinBox_czas_min_2", w.cel);
 
-    QCOMPARE(pole<QSpinBox>("spinBox_ilosc")->value(), w.ilosc);
-    QCOMPARE(pole<QSpinBox>("spinBox_dl_pic")->value(), w.dl_picia);
-    QCOMPARE(pole<QDoubleSpinBox>("doubleSpinBox_zawartosc")->value(), w.zawartosc);
-    QCOMPARE(pole<QSpinBox>("spinBox_cz_wchl_godz")->value() * godz +
-                 pole<QSpinBox>("spinBox_cz_wchl_min")->value(),
+    QCOMPARE(widzet<QSpinBox>(*okno, "spinBox_ilosc")->value(), w.ilosc);
+    QCOMPARE(widzet<QSpinBox>(*okno, "spinBox_dl_pic")->value(), w.dl_picia);
+    QCOMPARE(widzet<QDoubleSpinBox>(*okno, "doubleSpinBox_zawartosc")->value(), w.zawartosc);
+    QCOMPARE(widzet<QSpinBox>(*okno, "spinBox_cz_wchl_godz")->value() * godz +
+                 widzet<QSpinBox>(*okno, "spinBox_cz_wchl_min")->value(),
              w.wchlanianie);
     QCOMPARE(czas_pol_startu(), w.start);
 }
 
 void TestIleMoznaWypic::policz_na_stronie(int strona)
 {
-    pole<QTabWidget>("tabWidget_3")->setCurrentIndex(strona);
-    pole<QPushButton>("pushButton_oblicz")->click();
+    widzet<QTabWidget>(*okno, "tabWidget_3")->setCurrentIndex(strona);
+    widzet<QPushButton>(*okno, "pushButton_oblicz")->click();
 }
 
 int TestIleMoznaWypic::czas_pol_startu()
 {
-    return (pole<QSpinBox>("spinBox_czas_dzien")->value() - 1) * dzien +
-           pole<QSpinBox>("spinBox_czas_godz")->value() * godz + pole<QSpinBox>("spinBox_czas_min")->value();
+    return (widzet<QSpinBox>(*okno, "spinBox_czas_dzien")->value() - 1) * dzien +
+           widzet<QSpinBox>(*okno, "spinBox_czas_godz")->value() * godz +
+           widzet<QSpinBox>(*okno, "spinBox_czas_min")->value();
 }
 
 QStringList TestIleMoznaWypic::linie_wyniku()
 {
-    QString tekst = pole<QTextBrowser>("textBrowser_wynik")->toPlainText();
+    QString tekst = widzet<QTextBrowser>(*okno, "textBrowser_wynik")->toPlainText();
     tekst.replace(QChar::LineSeparator, QLatin1Char('\n'));
     // Paragraph breaks around the tables leave empty lines; only the text counts.
     return tekst.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -247,7 +241,7 @@ OcenaProby TestIleMoznaWypic::proba_listy(const Wejscie &w, int cale, int ostatn
     parametry.masa_wody = masa_wody;
     parametry.szybkosc_usuwania = szybkosc_usuwania;
     parametry.stala_szybkosc = !w.zmienna_szybkosc;
-    parametry.maks_g_na_godz = pole<QDoubleSpinBox>("doubleSpinBox_maxg_na_godz")->value();
+    parametry.maks_g_na_godz = widzet<QDoubleSpinBox>(*okno, "doubleSpinBox_maxg_na_godz")->value();
     parametry.poczatek = najwczesniejszy_poczatek;
     parametry.koniec = najpozniejszy_koniec;
     parametry.granica = granica_symulacji(najpozniejszy_koniec);
@@ -318,25 +312,26 @@ void TestIleMoznaWypic::cztery_godziny()
     Wejscie w = piwo(500, 5.6, 45, start, cel);
     wypelnij(w);
     // A drink already on the list must survive a refusal untouched.
-    pole<QTabWidget>("tabWidget_3")->setCurrentIndex(0);
-    pole<QPushButton>("pushButton_dodaj")->click();
+    widzet<QTabWidget>(*okno, "tabWidget_3")->setCurrentIndex(0);
+    widzet<QPushButton>(*okno, "pushButton_dodaj")->click();
     QCOMPARE(liczba_napojow, 1);
     ustaw_czas("spinBox_czas_dzien", "spinBox_czas_godz", "spinBox_czas_min", start);
-    const QString dziennik = pole<QTextBrowser>("textBrowser_napoje")->toHtml();
-    pole<QTextBrowser>("textBrowser_wynik")->setPlainText(QStringLiteral("poprzedni wynik"));
+    const QString dziennik = widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toHtml();
+    widzet<QTextBrowser>(*okno, "textBrowser_wynik")->setPlainText(QStringLiteral("poprzedni wynik"));
 
     policz_na_stronie(1);
 
-    const QString wynik = pole<QTextBrowser>("textBrowser_wynik")->toPlainText();
+    const QString wynik = widzet<QTextBrowser>(*okno, "textBrowser_wynik")->toPlainText();
     if (!odmowa.isEmpty()) {
         QCOMPARE(wynik, odmowa);
-        QCOMPARE(QTextDocumentFragment::fromHtml(pole<QLabel>("label_podsumowanie")->text()).toPlainText(),
+        QCOMPARE(QTextDocumentFragment::fromHtml(widzet<QLabel>(*okno, "label_podsumowanie")->text())
+                     .toPlainText(),
                  QStringLiteral("Brak wykresu: ") + odmowa.left(1).toLower() + odmowa.mid(1) +
                      QLatin1Char('.'));
         QCOMPARE(liczba_napojow, 1);
         QCOMPARE(napoje[1]->ilosc, 500);
         QCOMPARE(napoje[1]->poczatek, float(start));
-        QCOMPARE(pole<QTextBrowser>("textBrowser_napoje")->toHtml(), dziennik);
+        QCOMPARE(widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toHtml(), dziennik);
         QCOMPARE(czas_pol_startu(), start);
     } else {
         QVERIFY(!wynik.contains(QStringLiteral("Podaj czas")));
@@ -407,7 +402,7 @@ void TestIleMoznaWypic::zdanie_i_lista()
     QCOMPARE(objetosci(), lista);
     QCOMPARE(czas_pol_startu(), w.start);
     // The drinks log holds just the final list, numbered from 1.
-    const QString dziennik = pole<QTextBrowser>("textBrowser_napoje")->toPlainText();
+    const QString dziennik = widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toPlainText();
     QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), lista.size());
     if (lista.isEmpty())
         return;
@@ -460,11 +455,11 @@ void TestIleMoznaWypic::lista_zaczeta_wczesniej()
     const int wczesniej = 17 * godz + 30;
     Wejscie w = piwo(330, 5.6, 20, wczesniej, dzien + 6 * godz);
     wypelnij(w);
-    pole<QTabWidget>("tabWidget_3")->setCurrentIndex(0);
+    widzet<QTabWidget>(*okno, "tabWidget_3")->setCurrentIndex(0);
     for (int i = 0; i < dodane; ++i)
-        pole<QPushButton>("pushButton_dodaj")->click();
+        widzet<QPushButton>(*okno, "pushButton_dodaj")->click();
     QCOMPARE(liczba_napojow, dodane);
-    const QString dziennik_przed = pole<QTextBrowser>("textBrowser_napoje")->toPlainText();
+    const QString dziennik_przed = widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toPlainText();
     ustaw_czas("spinBox_czas_dzien", "spinBox_czas_godz", "spinBox_czas_min", 20 * godz);
 
     policz_na_stronie(1);
@@ -483,7 +478,7 @@ void TestIleMoznaWypic::lista_zaczeta_wczesniej()
     QCOMPARE(czas_pol_startu(), 20 * godz);
     ROWNE_DOKLADNIE(najwczesniejszy_poczatek, wczesniej);
     // The log keeps the drinks' lines and numbers the portions after them.
-    const QString dziennik = pole<QTextBrowser>("textBrowser_napoje")->toPlainText();
+    const QString dziennik = widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toPlainText();
     QVERIFY(dziennik.startsWith(dziennik_przed));
     QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), liczba_napojow);
     QVERIFY(dziennik.contains(
@@ -509,7 +504,7 @@ void TestIleMoznaWypic::powtorzenie_daje_to_samo()
 
     wypelnij(piwo(330, 5.6, 20, start, cel));
     policz_na_stronie(1);
-    const QString wynik = pole<QTextBrowser>("textBrowser_wynik")->toHtml();
+    const QString wynik = widzet<QTextBrowser>(*okno, "textBrowser_wynik")->toHtml();
     const QStringList linie = linie_wyniku();
     const QList<int> lista = objetosci();
     QVERIFY(linie.size() > 4);
@@ -521,7 +516,7 @@ void TestIleMoznaWypic::powtorzenie_daje_to_samo()
     policz_na_stronie(1);
     QCOMPARE(objetosci(), lista);
     QCOMPARE(linie_wyniku(), linie);
-    QCOMPARE(pole<QTextBrowser>("textBrowser_wynik")->toHtml(), wynik);
+    QCOMPARE(widzet<QTextBrowser>(*okno, "textBrowser_wynik")->toHtml(), wynik);
 }
 
 void TestIleMoznaWypic::potem_oblicz_promile()
@@ -533,7 +528,7 @@ void TestIleMoznaWypic::potem_oblicz_promile()
     const QStringList tabela = linie_wyniku().mid(2);
 
     // Changing the form does not matter: the solver's list is used.
-    pole<QSpinBox>("spinBox_ilosc")->setValue(1000);
+    widzet<QSpinBox>(*okno, "spinBox_ilosc")->setValue(1000);
     policz_na_stronie(0);
 
     QCOMPARE(objetosci(), (QList<int>{330, 330, 82}));
@@ -573,7 +568,7 @@ void TestIleMoznaWypic::limit_napojow()
     QCOMPARE(liczba_napojow, maks_napojow);
     QCOMPARE(objetosci(), QList<int>(maks_napojow, ilosc));
     QCOMPARE(czas_pol_startu(), w.start);
-    const QString dziennik = pole<QTextBrowser>("textBrowser_napoje")->toPlainText();
+    const QString dziennik = widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toPlainText();
     QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), maks_napojow);
 }
 
@@ -684,15 +679,16 @@ void TestIleMoznaWypic::zagrozenie_zycia()
 
     QCOMPARE(linie_wyniku().at(0), zdanie);
     // The reason stands out from the answer: bold and red.
-    const QTextCursor powod =
-        pole<QTextBrowser>("textBrowser_wynik")->document()->find(QStringLiteral("zagrażającego życiu"));
+    const QTextCursor powod = widzet<QTextBrowser>(*okno, "textBrowser_wynik")
+                                  ->document()
+                                  ->find(QStringLiteral("zagrażającego życiu"));
     QVERIFY(!powod.isNull());
     QCOMPARE(powod.charFormat().fontWeight(), int(QFont::Bold));
     QCOMPARE(powod.charFormat().foreground().color(), QColor(Qt::red));
 
     // No row of the answer's table reaches the level.
     static const QRegularExpression wiersz(QStringLiteral("(\\d\\d:\\d\\d)\\s+(\\d+\\.\\d{3})"));
-    auto it = wiersz.globalMatch(pole<QTextBrowser>("textBrowser_wynik")->toPlainText());
+    auto it = wiersz.globalMatch(widzet<QTextBrowser>(*okno, "textBrowser_wynik")->toPlainText());
     int wiersze = 0;
     for (; it.hasNext(); ++wiersze) {
         const auto m = it.next();
@@ -703,8 +699,9 @@ void TestIleMoznaWypic::zagrozenie_zycia()
     int cale = 0;
     int cwiartki = 0;
     odpowiedz_z_listy(w, cale, cwiartki);
-    QCOMPARE(pole<QTextBrowser>("textBrowser_napoje")->toPlainText().count(QStringLiteral("Dodano ")),
-             objetosci().size());
+    QCOMPARE(
+        widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toPlainText().count(QStringLiteral("Dodano ")),
+        objetosci().size());
     sprawdz_odpowiedz(w, cale, cwiartki);
     // The next larger trial would have been sober in time: the level alone
     // stands in the way.
@@ -734,14 +731,14 @@ void TestIleMoznaWypic::bez_cwiartki()
 
     // The list and the log hold the whole portions alone.
     QCOMPARE(objetosci(), QList<int>(cale, w.ilosc));
-    const QString dziennik = pole<QTextBrowser>("textBrowser_napoje")->toPlainText();
+    const QString dziennik = widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toPlainText();
     QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), cale);
     QVERIFY(!dziennik.contains(QStringLiteral(": 0 ml")));
     QCOMPARE(czas_pol_startu(), w.start);
 
     // The table is the one of the whole portions followed by an empty one,
     // the list the answer used to leave behind.
-    pole<QTabWidget>("tabWidget_3")->setCurrentIndex(0);
+    widzet<QTabWidget>(*okno, "tabWidget_3")->setCurrentIndex(0);
     koniec_listy(w, cale, 0);
     QCOMPARE(napoje_dodane, 't');
     policz_na_stronie(0);
@@ -751,16 +748,16 @@ void TestIleMoznaWypic::bez_cwiartki()
 // A drink typed into the first page and added with "Dodaj ten napój".
 void TestIleMoznaWypic::dodaj_przyciskiem(int ml, double procent, int dl_picia, int start)
 {
-    pole<QTabWidget>("tabWidget_3")->setCurrentIndex(0);
-    pole<QComboBox>("comboBox_ilosc")->setCurrentIndex(0);
-    wpisz(pole<QSpinBox>("spinBox_ilosc"), QString::number(ml));
-    wpisz(pole<QDoubleSpinBox>("doubleSpinBox_zawartosc"), QString::number(procent));
-    wpisz(pole<QSpinBox>("spinBox_dl_pic"), QString::number(dl_picia));
-    wpisz(pole<QSpinBox>("spinBox_czas_dzien"), QString::number(start / dzien + 1));
-    wpisz(pole<QSpinBox>("spinBox_czas_godz"), QString::number(start % dzien / godz));
-    wpisz(pole<QSpinBox>("spinBox_czas_min"), QString::number(start % godz));
+    widzet<QTabWidget>(*okno, "tabWidget_3")->setCurrentIndex(0);
+    widzet<QComboBox>(*okno, "comboBox_ilosc")->setCurrentIndex(0);
+    wpisz(widzet<QSpinBox>(*okno, "spinBox_ilosc"), QString::number(ml));
+    wpisz(widzet<QDoubleSpinBox>(*okno, "doubleSpinBox_zawartosc"), QString::number(procent));
+    wpisz(widzet<QSpinBox>(*okno, "spinBox_dl_pic"), QString::number(dl_picia));
+    wpisz(widzet<QSpinBox>(*okno, "spinBox_czas_dzien"), QString::number(start / dzien + 1));
+    wpisz(widzet<QSpinBox>(*okno, "spinBox_czas_godz"), QString::number(start % dzien / godz));
+    wpisz(widzet<QSpinBox>(*okno, "spinBox_czas_min"), QString::number(start % godz));
     QCOMPARE(czas_pol_startu(), start);
-    pole<QPushButton>("pushButton_dodaj")->click();
+    widzet<QPushButton>(*okno, "pushButton_dodaj")->click();
 }
 
 namespace {
@@ -785,11 +782,11 @@ Wejscie po_winach(int pakiet, int ilosc, double zawartosc, int dl_picia)
 
 void TestIleMoznaWypic::dodaj_wina()
 {
-    pole<QSpinBox>("spinBox_waga")->setValue(60);
-    pole<QSpinBox>("spinBox_wzrost")->setValue(165);
-    pole<QRadioButton>("radioButton_k")->setChecked(true);
-    pole<QSpinBox>("spinBox_cz_wchl_godz")->setValue(0);
-    pole<QSpinBox>("spinBox_cz_wchl_min")->setValue(45);
+    widzet<QSpinBox>(*okno, "spinBox_waga")->setValue(60);
+    widzet<QSpinBox>(*okno, "spinBox_wzrost")->setValue(165);
+    widzet<QRadioButton>(*okno, "radioButton_k")->setChecked(true);
+    widzet<QSpinBox>(*okno, "spinBox_cz_wchl_godz")->setValue(0);
+    widzet<QSpinBox>(*okno, "spinBox_cz_wchl_min")->setValue(45);
     for (int i = 0; i < 4; ++i) {
         dodaj_przyciskiem(100, 12, 20, pierwsze_wino + i * 30);
         wieczor.push_back({100, 12.0f, float(pierwsze_wino + i * 30), 45.0f, 20});
@@ -814,7 +811,7 @@ QStringList TestIleMoznaWypic::stan_listy()
                 .arg(double(najpozniejszy_koniec))
                 .arg(QChar(napoje_dodane));
     stan << QString::number(czas_pol_startu());
-    stan << pole<QTextBrowser>("textBrowser_napoje")->toHtml();
+    stan << widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toHtml();
     return stan;
 }
 
@@ -840,7 +837,7 @@ void TestIleMoznaWypic::wieczor_z_winem()
     QFETCH(Wejscie, w);
 
     dodaj_wina();
-    const QString dziennik_win = pole<QTextBrowser>("textBrowser_napoje")->toPlainText();
+    const QString dziennik_win = widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toPlainText();
     wypelnij(w);
     policz_na_stronie(1);
 
@@ -854,7 +851,7 @@ void TestIleMoznaWypic::wieczor_z_winem()
     // The portions start where the next drink would have.
     QCOMPARE(napoje[5]->poczatek, float(po_winie));
     QCOMPARE(czas_pol_startu(), po_winie);
-    const QString dziennik = pole<QTextBrowser>("textBrowser_napoje")->toPlainText();
+    const QString dziennik = widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toPlainText();
     QVERIFY(dziennik.startsWith(dziennik_win));
     QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), liczba_napojow);
     QVERIFY(dziennik.contains(QStringLiteral("Dodano 5 napój: %1 ml").arg(napoje[5]->ilosc)));
@@ -868,7 +865,7 @@ void TestIleMoznaWypic::wieczor_z_winem()
     o.objetosc = w.ilosc;
     o.zawartosc = w.zawartosc;
     o.indeks_pakietu = w.pakiet;
-    o.nazwa_pakietu = pole<QComboBox>("comboBox_ilosc")->currentText();
+    o.nazwa_pakietu = widzet<QComboBox>(*okno, "comboBox_ilosc")->currentText();
     o.uwzglednione = 4;
     const QStringList linie = linie_wyniku();
     QCOMPARE(linie.at(0), zdanie_odpowiedzi(o).simplified());
@@ -900,13 +897,13 @@ void TestIleMoznaWypic::dwa_nacisniecia()
     wypelnij(w);
     policz_na_stronie(1);
     const QStringList stan = stan_listy();
-    const QString wynik = pole<QTextBrowser>("textBrowser_wynik")->toHtml();
+    const QString wynik = widzet<QTextBrowser>(*okno, "textBrowser_wynik")->toHtml();
     QVERIFY(liczba_napojow > 5);
 
     // The portions of the first answer are replaced, not counted.
     policz_na_stronie(1);
     QCOMPARE(stan_listy(), stan);
-    QCOMPARE(pole<QTextBrowser>("textBrowser_wynik")->toHtml(), wynik);
+    QCOMPARE(widzet<QTextBrowser>(*okno, "textBrowser_wynik")->toHtml(), wynik);
     QVERIFY(linie_wyniku().at(0).startsWith(QStringLiteral("Uwzględniono 4 napoje z listy.")));
 }
 
@@ -939,8 +936,8 @@ void TestIleMoznaWypic::dodaj_po_odpowiedzi()
     przygotuj();
     policz_na_stronie(1);
     QVERIFY(liczba_napojow > (z_winami ? 4 : 0));
-    pole<QTabWidget>("tabWidget_3")->setCurrentIndex(strona);
-    pole<QPushButton>("pushButton_dodaj")->click();
+    widzet<QTabWidget>(*okno, "tabWidget_3")->setCurrentIndex(strona);
+    widzet<QPushButton>(*okno, "pushButton_dodaj")->click();
     const QStringList po_odpowiedzi = stan_listy();
     const int napojow = z_winami ? 5 : 1;
     QCOMPARE(liczba_napojow, napojow);
@@ -950,8 +947,8 @@ void TestIleMoznaWypic::dodaj_po_odpowiedzi()
     nowa_impreza(okno);
     wieczor.clear();
     przygotuj();
-    pole<QTabWidget>("tabWidget_3")->setCurrentIndex(strona);
-    pole<QPushButton>("pushButton_dodaj")->click();
+    widzet<QTabWidget>(*okno, "tabWidget_3")->setCurrentIndex(strona);
+    widzet<QPushButton>(*okno, "pushButton_dodaj")->click();
     QCOMPARE(po_odpowiedzi, stan_listy());
 
     // The next answer counts the drink.
@@ -1053,10 +1050,10 @@ void TestIleMoznaWypic::napoje_w_zdaniu()
     QFETCH(QString, zdanie);
 
     // Small glasses of juice, one after another from 18:00.
-    pole<QSpinBox>("spinBox_czas_kieliszki")->setValue(0);
+    widzet<QSpinBox>(*okno, "spinBox_czas_kieliszki")->setValue(0);
     dodaj_przyciskiem(50, 0, 5, 18 * godz);
     for (int i = 1; i < dodane; ++i)
-        pole<QPushButton>("pushButton_dodaj")->click();
+        widzet<QPushButton>(*okno, "pushButton_dodaj")->click();
     QCOMPARE(liczba_napojow, dodane);
     Wejscie w = piwo(500, 5.6, 45, czas_pol_startu(), 2 * dzien);
     wypelnij(w);

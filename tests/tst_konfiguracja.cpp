@@ -21,6 +21,7 @@
 #include "form/czcionki_form1.h"
 #include "form/form1.h"
 #include "formularz_testowy.h"
+#include "impreza_testowa.h"
 #include "model/napoj.h"
 #include "model/presety.h"
 #include "model/stan_modelu.h"
@@ -45,15 +46,6 @@ QByteArray odczytaj_plik()
     if (!plik.open(QIODevice::ReadOnly))
         return QByteArray("<brak pliku>");
     return plik.readAll();
-}
-
-template <typename T>
-T *widzet(Form1 &form, const char *nazwa)
-{
-    T *w = form.findChild<T *>(QLatin1String(nazwa));
-    if (!w)
-        qFatal("no widget %s", nazwa);
-    return w;
 }
 
 // Starts the dialog as the program does; returns what it printed.
@@ -152,12 +144,7 @@ void TestKonfiguracja::init()
 
 void TestKonfiguracja::cleanup()
 {
-    // Each destroyed drink takes itself off the count.
-    const int liczba = liczba_napojow;
-    for (int k = 1; k <= liczba; ++k) {
-        delete napoje[k];
-        napoje[k] = nullptr;
-    }
+    oproznij_liste();
     katalog.reset();
 }
 

@@ -37,8 +37,8 @@ private slots:
     void kasowanie();
 
 private:
-    QSpinBox *pole(const char *nazwa) const { return formularz->findChild<QSpinBox *>(nazwa); }
-    QTextBrowser *dziennik() const { return formularz->findChild<QTextBrowser *>("textBrowser_napoje"); }
+    QSpinBox *pole(const char *nazwa) const { return widzet<QSpinBox>(*formularz, nazwa); }
+    QTextBrowser *dziennik() const { return widzet<QTextBrowser>(*formularz, "textBrowser_napoje"); }
     QString pola_startu() const;
     void ustaw_napoj(int ilosc, double zawartosc, int dl_picia);
     void kliknij(const char *przycisk);
@@ -95,7 +95,7 @@ void TestListaNapojow::ustaw_napoj(int ilosc, double zawartosc, int dl_picia)
     // The volume first: its slot proposes a drinking time of its own.
     pole("spinBox_ilosc")->setValue(ilosc);
     pole("spinBox_dl_pic")->setValue(dl_picia);
-    formularz->findChild<QDoubleSpinBox *>("doubleSpinBox_zawartosc")->setValue(zawartosc);
+    widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_zawartosc")->setValue(zawartosc);
 }
 
 void TestListaNapojow::kliknij(const char *przycisk)
@@ -271,7 +271,7 @@ void TestListaNapojow::tryb_budowania()
         QCOMPARE(napoje_dodane, 'n');
         QCOMPARE(pola_startu(), QStringLiteral("1 0:00"));
     }
-    formularz->findChild<QTabWidget *>("tabWidget_3")->setCurrentIndex(strona);
+    widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(strona);
     formularz->dodaj_z_formularza(z_obliczenia);
 
     QCOMPARE(liczba_napojow, napoj_z_obliczenia ? 2 : 1);
@@ -400,7 +400,7 @@ void TestListaNapojow::kasowanie()
     }
     // Somewhere else than every expected result.
     formularz->ustaw_poczatek(5000);
-    formularz->findChild<QTextBrowser *>("textBrowser_wynik")->setPlainText(QStringLiteral("stare wyniki"));
+    widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->setPlainText(QStringLiteral("stare wyniki"));
 
     if (przywroc == 't')
         kliknij("pushButton_kasuj");
@@ -415,7 +415,7 @@ void TestListaNapojow::kasowanie()
     QCOMPARE(najwczesniejszy_poczatek, poczatek_po);
     QCOMPARE(najpozniejszy_koniec, starty.isEmpty() ? koniec_przed : 0.0f);
     QVERIFY(dziennik()->toPlainText().isEmpty());
-    QVERIFY(formularz->findChild<QTextBrowser *>("textBrowser_wynik")->toPlainText().isEmpty());
+    QVERIFY(widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->toPlainText().isEmpty());
 }
 
 QTEST_MAIN(TestListaNapojow)

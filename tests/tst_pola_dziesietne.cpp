@@ -52,9 +52,9 @@ QDoubleSpinBox *TestPolaDziesietne::pole_formularza(const QLocale &locale, const
     // Widgets take the default locale when they are made.
     QLocale::setDefault(locale);
     formularz = std::make_unique<Form1>();
-    formularz->findChild<QGroupBox *>(QStringLiteral("groupBox_8"))->setChecked(true);
+    widzet<QGroupBox>(*formularz, QStringLiteral("groupBox_8"))->setChecked(true);
     if (nazwa == QLatin1String("doubleSpinBox_maxg_na_godz"))
-        formularz->findChild<QRadioButton *>(QStringLiteral("radioButton_zmienna_szybkosc"))->click();
+        widzet<QRadioButton>(*formularz, QStringLiteral("radioButton_zmienna_szybkosc"))->click();
     return formularz->findChild<QDoubleSpinBox *>(nazwa);
 }
 

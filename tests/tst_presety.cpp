@@ -395,7 +395,7 @@ void TestPresety::polaczenia_po_wyborze()
     // field is editable, and a typed value keeps the box on that item.
     if (lista == QLatin1String(KRAJ) && pozycja == WLASNA) {
         wpisz(f.findChild<QDoubleSpinBox *>("doubleSpinBox_dop_stez"), QStringLiteral("0.7"));
-        QCOMPARE(f.findChild<QDoubleSpinBox *>("doubleSpinBox_dop_stez")->value(), 0.7);
+        QCOMPARE(widzet<QDoubleSpinBox>(f, "doubleSpinBox_dop_stez")->value(), 0.7);
         QCOMPARE(pole->currentIndex(), 0);
     }
     // The hand edit drops the country's connection while it selects the own
@@ -540,7 +540,7 @@ void TestPresety::nazwane_kraje()
     QFETCH(QString, nazwa);
     QVERIFY(kraj >= 0 && kraj < liczba_krajow);
     QCOMPARE(limity_krajow[kraj].nazwa.toString(), nazwa);
-    QCOMPARE(formularz->findChild<QComboBox *>(KRAJ)->itemText(kraj), nazwa);
+    QCOMPARE(widzet<QComboBox>(*formularz, KRAJ)->itemText(kraj), nazwa);
 }
 
 void TestPresety::poprawka_zawartosci_data()

@@ -82,20 +82,18 @@ private slots:
     void kazda_tabela_od_naglowka_dnia();
 
 private:
-    template <typename T>
-    T *widzet(const char *nazwa) const
-    {
-        T *w = formularz->findChild<T *>(nazwa);
-        if (!w)
-            qFatal("no widget %s", nazwa);
-        return w;
-    }
-    QSpinBox *pole(const char *nazwa) const { return widzet<QSpinBox>(nazwa); }
+    QSpinBox *pole(const char *nazwa) const { return widzet<QSpinBox>(*formularz, nazwa); }
     QStringList dziennik() const;
     QString pola_startu() const;
-    void kliknij(const char *przycisk) { QTest::mouseClick(widzet<QPushButton>(przycisk), Qt::LeftButton); }
+    void kliknij(const char *przycisk)
+    {
+        QTest::mouseClick(widzet<QPushButton>(*formularz, przycisk), Qt::LeftButton);
+    }
     void oblicz() { kliknij("pushButton_oblicz"); }
-    Wyniki wyniki() const { return rozbierz(widzet<QTextBrowser>("textBrowser_wynik")->toPlainText()); }
+    Wyniki wyniki() const
+    {
+        return rozbierz(widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->toPlainText());
+    }
 
     KatalogTestowy katalog;
     std::unique_ptr<Form1> formularz;
@@ -119,7 +117,7 @@ void TestPrzebieg::cleanup()
 QStringList TestPrzebieg::dziennik() const
 {
     QStringList wpisy;
-    const QTextDocument *d = widzet<QTextBrowser>("textBrowser_napoje")->document();
+    const QTextDocument *d = widzet<QTextBrowser>(*formularz, "textBrowser_napoje")->document();
     for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
         if (!b.text().trimmed().isEmpty())
             wpisy << b.text().trimmed();
@@ -253,11 +251,11 @@ void TestPrzebieg::plec_i_woda_ciala()
     QFETCH(float, tolerancja);
     QFETCH(QString, uwaga);
 
-    widzet<QRadioButton>(kobieta ? "radioButton_k" : "radioButton_m")->setChecked(true);
-    widzet<QCheckBox>("checkBox_bmi")->setChecked(bez_bmi);
+    widzet<QRadioButton>(*formularz, kobieta ? "radioButton_k" : "radioButton_m")->setChecked(true);
+    widzet<QCheckBox>(*formularz, "checkBox_bmi")->setChecked(bez_bmi);
     pole("spinBox_waga")->setValue(waga);
     pole("spinBox_wzrost")->setValue(wzrost);
-    widzet<QDoubleSpinBox>("doubleSpinBox_prom_na_godz")->setValue(tempo);
+    widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_prom_na_godz")->setValue(tempo);
 
     // The note comes after the table on every press, and only once.
     for (int nacisniecie = 1; nacisniecie <= 2; ++nacisniecie) {
@@ -279,11 +277,11 @@ void TestPrzebieg::plec_i_woda_ciala()
 
 void TestPrzebieg::plec_na_stronie_ile_mozna_wypic()
 {
-    widzet<QTabWidget>("tabWidget_3")->setCurrentIndex(1);
-    widzet<QRadioButton>("radioButton_k")->setChecked(true);
+    widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(1);
+    widzet<QRadioButton>(*formularz, "radioButton_k")->setChecked(true);
     oblicz();
     QCOMPARE(plec, 'k');
-    widzet<QRadioButton>("radioButton_m")->setChecked(true);
+    widzet<QRadioButton>(*formularz, "radioButton_m")->setChecked(true);
     oblicz();
     QCOMPARE(plec, 'm');
 }
@@ -309,7 +307,7 @@ void TestPrzebieg::przyklad()
     QFETCH(bool, zmienna);
     QFETCH(QStringList, elementy);
 
-    widzet<QRadioButton>(zmienna ? "radioButton_zmienna_szybkosc" : "radioButton_stala_szybkosc")
+    widzet<QRadioButton>(*formularz, zmienna ? "radioButton_zmienna_szybkosc" : "radioButton_stala_szybkosc")
         ->setChecked(true);
     oblicz();
 

@@ -62,12 +62,12 @@ class TestRaport : public QObject
 {
     Q_OBJECT
 
-    QTextBrowser *widok() const { return formularz->findChild<QTextBrowser *>("textBrowser_wynik"); }
+    QTextBrowser *widok() const { return widzet<QTextBrowser>(*formularz, "textBrowser_wynik"); }
 
     void ustaw_limity(double dopuszczalne, double smiertelne)
     {
-        formularz->findChild<QDoubleSpinBox *>("doubleSpinBox_dop_stez")->setValue(dopuszczalne);
-        formularz->findChild<QDoubleSpinBox *>("doubleSpinBox_dawka_smiertelna")->setValue(smiertelne);
+        widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_dop_stez")->setValue(dopuszczalne);
+        widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_dawka_smiertelna")->setValue(smiertelne);
     }
 
     // The plain text of the view as lines, blank ones dropped.
@@ -342,8 +342,8 @@ private slots:
         QCOMPARE(najpozniejszy_koniec, poczatek + 1531);
         masa_wody = 49.0f;
         szybkosc_usuwania = 5.88f;
-        formularz->findChild<QRadioButton *>("radioButton_stala_szybkosc")->setChecked(true);
-        formularz->findChild<QSpinBox *>("spinBox_co_ile")->setValue(10);
+        widzet<QRadioButton>(*formularz, "radioButton_stala_szybkosc")->setChecked(true);
+        widzet<QSpinBox>(*formularz, "spinBox_co_ile")->setValue(10);
         ustaw_limity(0.2, 1.0);
 
         widok()->clear();

@@ -37,14 +37,14 @@ QString liczba(double x)
 
 void ustaw_trzezwosc(Form1 &f, int dzien, int godzina, int minuta)
 {
-    pole<QSpinBox>(f, "spinBox_czas_godz_2")->setValue(godzina);
-    pole<QSpinBox>(f, "spinBox_czas_min_2")->setValue(minuta);
-    pole<QSpinBox>(f, "spinBox_czas_dzien_2")->setValue(dzien);
+    widzet<QSpinBox>(f, "spinBox_czas_godz_2")->setValue(godzina);
+    widzet<QSpinBox>(f, "spinBox_czas_min_2")->setValue(minuta);
+    widzet<QSpinBox>(f, "spinBox_czas_dzien_2")->setValue(dzien);
 }
 
 void na_stronie(Form1 &f, int strona)
 {
-    pole<QTabWidget>(f, "tabWidget_3")->setCurrentIndex(strona);
+    widzet<QTabWidget>(f, "tabWidget_3")->setCurrentIndex(strona);
 }
 
 void oblicz_ile(Form1 &f)
@@ -56,9 +56,9 @@ void oblicz_ile(Form1 &f)
 QString pola(Form1 &f, const char *dzien, const char *godzina, const char *minuta)
 {
     return QStringLiteral("%1 %2:%3")
-        .arg(pole<QSpinBox>(f, dzien)->value())
-        .arg(pole<QSpinBox>(f, godzina)->value())
-        .arg(pole<QSpinBox>(f, minuta)->value());
+        .arg(widzet<QSpinBox>(f, dzien)->value())
+        .arg(widzet<QSpinBox>(f, godzina)->value())
+        .arg(widzet<QSpinBox>(f, minuta)->value());
 }
 
 // The state as text, one value a line, then the files and views whole.
@@ -89,7 +89,7 @@ QByteArray stan(Form1 &f)
                  .arg(pola(f, "spinBox_czas_dzien", "spinBox_czas_godz", "spinBox_czas_min"));
     linie << QStringLiteral("pola trzeźwości %1")
                  .arg(pola(f, "spinBox_czas_dzien_2", "spinBox_czas_godz_2", "spinBox_czas_min_2"));
-    linie << QStringLiteral("pasek postępu %1").arg(pole<QProgressBar>(f, "progressBar")->value());
+    linie << QStringLiteral("pasek postępu %1").arg(widzet<QProgressBar>(f, "progressBar")->value());
     for (const char *nazwa : {"akcja_cofnij", "akcja_ponow"}) {
         const auto *akcja = f.findChild<QAction *>(QLatin1String(nazwa));
         linie << QStringLiteral("%1: %2, %3")
@@ -103,9 +103,9 @@ QByteArray stan(Form1 &f)
     if (ustawienia.open(QIODevice::ReadOnly))
         wynik += ustawienia.readAll();
     wynik += "\n--- textBrowser_napoje\n";
-    wynik += pole<QTextBrowser>(f, "textBrowser_napoje")->toHtml().toUtf8();
+    wynik += widzet<QTextBrowser>(f, "textBrowser_napoje")->toHtml().toUtf8();
     wynik += "\n--- textBrowser_wynik\n";
-    const QByteArray html = pole<QTextBrowser>(f, "textBrowser_wynik")->toHtml().toUtf8();
+    const QByteArray html = widzet<QTextBrowser>(f, "textBrowser_wynik")->toHtml().toUtf8();
     if (html.size() <= najwiekszy_wynik)
         wynik += html;
     else
@@ -177,7 +177,7 @@ void TestStanPoOdpowiedzi::jak_wzorzec_data()
     QTest::newRow("kieliszki_zmienna_szybkosc") << Przygotowanie([](Form1 &f) {
         ustaw_co_ile(f, 10);
         zmienna_szybkosc(f);
-        pole<QSpinBox>(f, "spinBox_czas_kieliszki")->setValue(15);
+        widzet<QSpinBox>(f, "spinBox_czas_kieliszki")->setValue(15);
         ile_wodki(f, 3, 7);
         kliknij(f, "pushButton_oblicz");
     });
@@ -185,10 +185,10 @@ void TestStanPoOdpowiedzi::jak_wzorzec_data()
     // correction.
     QTest::newRow("pakiet_kobieta_bez_bmi") << Przygotowanie([](Form1 &f) {
         ustaw_co_ile(f, 20);
-        pole<QRadioButton>(f, "radioButton_k")->setChecked(true);
-        pole<QSpinBox>(f, "spinBox_waga")->setValue(60);
-        pole<QCheckBox>(f, "checkBox_bmi")->setChecked(true);
-        wybierz(pole<QComboBox>(f, "comboBox_ilosc"), QStringLiteral("Duże piwo 0,5 l"));
+        widzet<QRadioButton>(f, "radioButton_k")->setChecked(true);
+        widzet<QSpinBox>(f, "spinBox_waga")->setValue(60);
+        widzet<QCheckBox>(f, "checkBox_bmi")->setChecked(true);
+        wybierz(widzet<QComboBox>(f, "comboBox_ilosc"), QStringLiteral("Duże piwo 0,5 l"));
         ustaw_start(f, 1, 17, 0);
         ustaw_trzezwosc(f, 2, 15, 0);
         oblicz_ile(f);
@@ -204,8 +204,8 @@ void TestStanPoOdpowiedzi::jak_wzorzec_data()
     // The life-threatening level ends the search before the time does.
     QTest::newRow("zagrozenie_zycia") << Przygotowanie([](Form1 &f) {
         ustaw_co_ile(f, 30);
-        pole<QSpinBox>(f, "spinBox_waga")->setValue(80);
-        pole<QSpinBox>(f, "spinBox_wzrost")->setValue(180);
+        widzet<QSpinBox>(f, "spinBox_waga")->setValue(80);
+        widzet<QSpinBox>(f, "spinBox_wzrost")->setValue(180);
         ustaw_napoj(f, 100, 40, 5);
         ustaw_start(f, 1, 20, 0);
         ustaw_trzezwosc(f, 5, 8, 0);
@@ -214,7 +214,7 @@ void TestStanPoOdpowiedzi::jak_wzorzec_data()
     // The drink-list limit: 99 portions that add no alcohol.
     QTest::newRow("limit_napojow") << Przygotowanie([](Form1 &f) {
         ustaw_co_ile(f, 20);
-        pole<QSpinBox>(f, "spinBox_czas_kieliszki")->setValue(1);
+        widzet<QSpinBox>(f, "spinBox_czas_kieliszki")->setValue(1);
         ustaw_napoj(f, 25, 0, 1);
         ustaw_start(f, 1, 12, 0);
         ustaw_trzezwosc(f, 1, 22, 0);

@@ -267,9 +267,9 @@ private slots:
     void cleanupTestCase()
     {
         formularz.reset();
-        ListaProgramu::oproznij();
+        oproznij_liste();
     }
-    void cleanup() { ListaProgramu::oproznij(); }
+    void cleanup() { oproznij_liste(); }
 
     void minuty_z_dnia_godziny_minuty_data()
     {
@@ -336,8 +336,8 @@ private slots:
         formularz
             ->findChild<QRadioButton *>(stala ? "radioButton_stala_szybkosc" : "radioButton_zmienna_szybkosc")
             ->setChecked(true);
-        formularz->findChild<QDoubleSpinBox *>("doubleSpinBox_maxg_na_godz")->setValue(10);
-        formularz->findChild<QSpinBox *>("spinBox_co_ile")->setValue(20);
+        widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_maxg_na_godz")->setValue(10);
+        widzet<QSpinBox>(*formularz, "spinBox_co_ile")->setValue(20);
         masa_wody = 49.0f;
         szybkosc_usuwania = 5.88f;
         ostatni_dzien = 0;
@@ -375,8 +375,8 @@ private slots:
     void cichy_przebieg_formularza()
     {
         ListaProgramu lista(piwo);
-        formularz->findChild<QRadioButton *>("radioButton_stala_szybkosc")->setChecked(true);
-        formularz->findChild<QSpinBox *>("spinBox_co_ile")->setValue(20);
+        widzet<QRadioButton>(*formularz, "radioButton_stala_szybkosc")->setChecked(true);
+        widzet<QSpinBox>(*formularz, "spinBox_co_ile")->setValue(20);
         auto *widok = formularz->findChild<QTextBrowser *>("textBrowser_wynik");
         auto *pasek = formularz->findChild<QProgressBar *>("progressBar");
         masa_wody = 49.0f;
@@ -418,8 +418,8 @@ private slots:
         QFETCH(float, pelny_w_minucie);
         QFETCH(float, zwraca);
         ListaProgramu lista({{50, 5.0f, 0, wchlanianie, 45}});
-        formularz->findChild<QRadioButton *>("radioButton_stala_szybkosc")->setChecked(true);
-        formularz->findChild<QSpinBox *>("spinBox_co_ile")->setValue(co_ile);
+        widzet<QRadioButton>(*formularz, "radioButton_stala_szybkosc")->setChecked(true);
+        widzet<QSpinBox>(*formularz, "spinBox_co_ile")->setValue(co_ile);
         auto *widok = formularz->findChild<QTextBrowser *>("textBrowser_wynik");
         auto *pasek = formularz->findChild<QProgressBar *>("progressBar");
         masa_wody = 49.0f;
@@ -615,8 +615,8 @@ private slots:
         formularz
             ->findChild<QRadioButton *>(stala ? "radioButton_stala_szybkosc" : "radioButton_zmienna_szybkosc")
             ->setChecked(true);
-        formularz->findChild<QDoubleSpinBox *>("doubleSpinBox_maxg_na_godz")->setValue(8);
-        formularz->findChild<QSpinBox *>("spinBox_co_ile")->setValue(co_ile);
+        widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_maxg_na_godz")->setValue(8);
+        widzet<QSpinBox>(*formularz, "spinBox_co_ile")->setValue(co_ile);
         auto *widok = formularz->findChild<QTextBrowser *>("textBrowser_wynik");
         masa_wody = 0.7f;
         szybkosc_usuwania = 0.05f * 0.7f;
@@ -672,22 +672,22 @@ private slots:
         QFETCH(bool, stala);
         QFETCH(int, strona);
         Form1 &f = *formularz;
-        auto spin = [&f](const char *nazwa) { return f.findChild<QSpinBox *>(nazwa); };
-        auto klik = [&f](const char *nazwa) { f.findChild<QAbstractButton *>(nazwa)->click(); };
+        auto spin = [&f](const char *nazwa) { return widzet<QSpinBox>(f, nazwa); };
+        auto klik = [&f](const char *nazwa) { widzet<QAbstractButton>(f, nazwa)->click(); };
         klik("pushButton_kasuj");
-        f.findChild<QTabWidget *>("tabWidget_3")->setCurrentIndex(0);
+        widzet<QTabWidget>(f, "tabWidget_3")->setCurrentIndex(0);
         spin("spinBox_waga")->setValue(1);
-        f.findChild<QCheckBox *>("checkBox_bmi")->setChecked(true);
-        f.findChild<QDoubleSpinBox *>("doubleSpinBox_prom_na_godz")->setValue(0.05);
+        widzet<QCheckBox>(f, "checkBox_bmi")->setChecked(true);
+        widzet<QDoubleSpinBox>(f, "doubleSpinBox_prom_na_godz")->setValue(0.05);
         f.findChild<QRadioButton *>(stala ? "radioButton_stala_szybkosc" : "radioButton_zmienna_szybkosc")
             ->setChecked(true);
-        f.findChild<QDoubleSpinBox *>("doubleSpinBox_maxg_na_godz")->setValue(8);
+        widzet<QDoubleSpinBox>(f, "doubleSpinBox_maxg_na_godz")->setValue(8);
         spin("spinBox_co_ile")->setValue(20);
-        f.findChild<QComboBox *>("comboBox_ilosc")->setCurrentIndex(0);
-        f.findChild<QComboBox *>("comboBox_zawartosc")->setCurrentIndex(0);
-        f.findChild<QComboBox *>("comboBox_czas_wchlaniania")->setCurrentIndex(0);
+        widzet<QComboBox>(f, "comboBox_ilosc")->setCurrentIndex(0);
+        widzet<QComboBox>(f, "comboBox_zawartosc")->setCurrentIndex(0);
+        widzet<QComboBox>(f, "comboBox_czas_wchlaniania")->setCurrentIndex(0);
         spin("spinBox_ilosc")->setValue(10000);
-        f.findChild<QDoubleSpinBox *>("doubleSpinBox_zawartosc")->setValue(100);
+        widzet<QDoubleSpinBox>(f, "doubleSpinBox_zawartosc")->setValue(100);
         spin("spinBox_dl_pic")->setValue(2000);
         spin("spinBox_cz_wchl_godz")->setValue(99);
         spin("spinBox_cz_wchl_min")->setValue(55);
@@ -712,7 +712,7 @@ private slots:
             spin("spinBox_czas_godz_2")->setValue(23);
             spin("spinBox_czas_min_2")->setValue(59);
             spin("spinBox_czas_dzien_2")->setValue(99);
-            f.findChild<QTabWidget *>("tabWidget_3")->setCurrentIndex(1);
+            widzet<QTabWidget>(f, "tabWidget_3")->setCurrentIndex(1);
             stoper.start();
             klik("pushButton_oblicz");
             // An answer and its table, whatever the answer is.
@@ -732,17 +732,17 @@ private slots:
             QVERIFY(f.symuluj('c') <= float(czas_w_minutach(99, 23, 59)));
         }
         QVERIFY2(stoper.elapsed() < limit_czasu_ms, qPrintable(QString::number(stoper.elapsed())));
-        f.findChild<QTabWidget *>("tabWidget_3")->setCurrentIndex(0);
-        f.findChild<QCheckBox *>("checkBox_bmi")->setChecked(false);
+        widzet<QTabWidget>(f, "tabWidget_3")->setCurrentIndex(0);
+        widzet<QCheckBox>(f, "checkBox_bmi")->setChecked(false);
         klik("pushButton_kasuj");
     }
 
 private:
     static void ustaw_start_formularza(Form1 &f, int dzien, int godzina, int minuta)
     {
-        f.findChild<QSpinBox *>("spinBox_czas_godz")->setValue(godzina);
-        f.findChild<QSpinBox *>("spinBox_czas_min")->setValue(minuta);
-        f.findChild<QSpinBox *>("spinBox_czas_dzien")->setValue(dzien);
+        widzet<QSpinBox>(f, "spinBox_czas_godz")->setValue(godzina);
+        widzet<QSpinBox>(f, "spinBox_czas_min")->setValue(minuta);
+        widzet<QSpinBox>(f, "spinBox_czas_dzien")->setValue(dzien);
     }
 
     KatalogTestowy katalog;

@@ -101,22 +101,22 @@ void TestWidokWynikow::jak_wzorzec_data()
     QTest::newRow("jedno_piwo_zmienna_szybkosc")
         << Przygotowanie(zmienna_szybkosc) << 1 << Przygotowanie() << QString();
     QTest::newRow("jedno_piwo_bez_bmi")
-        << Przygotowanie([](Form1 &f) { pole<QCheckBox>(f, "checkBox_bmi")->setChecked(true); }) << 1
+        << Przygotowanie([](Form1 &f) { widzet<QCheckBox>(f, "checkBox_bmi")->setChecked(true); }) << 1
         << Przygotowanie() << QString();
     // Overweight and underweight notes after the table.
     QTest::newRow("nadwaga") << Przygotowanie([](Form1 &f) {
-        pole<QSpinBox>(f, "spinBox_waga")->setValue(100);
-        pole<QSpinBox>(f, "spinBox_wzrost")->setValue(175);
+        widzet<QSpinBox>(f, "spinBox_waga")->setValue(100);
+        widzet<QSpinBox>(f, "spinBox_wzrost")->setValue(175);
     }) << 1 << Przygotowanie()
                              << QString();
     QTest::newRow("niedowaga_zero_tolerancji") << Przygotowanie([](Form1 &f) {
-        pole<QSpinBox>(f, "spinBox_waga")->setValue(50);
-        pole<QSpinBox>(f, "spinBox_wzrost")->setValue(180);
-        pole<QDoubleSpinBox>(f, "doubleSpinBox_dop_stez")->setValue(0);
+        widzet<QSpinBox>(f, "spinBox_waga")->setValue(50);
+        widzet<QSpinBox>(f, "spinBox_wzrost")->setValue(180);
+        widzet<QDoubleSpinBox>(f, "doubleSpinBox_dop_stez")->setValue(0);
     }) << 1 << Przygotowanie() << QString();
     // Every row bold, the green ones too.
     QTest::newRow("wszystko_pogrubione") << Przygotowanie([](Form1 &f) {
-        pole<QDoubleSpinBox>(f, "doubleSpinBox_dawka_smiertelna")->setValue(0);
+        widzet<QDoubleSpinBox>(f, "doubleSpinBox_dawka_smiertelna")->setValue(0);
     }) << 1 << Przygotowanie() << QString();
     // Day headings for several days, both models, and the press repeated.
     QTest::newRow("trzy_wieczory_co_20_minut") << Przygotowanie([](Form1 &f) {
@@ -152,12 +152,12 @@ void TestWidokWynikow::jak_wzorzec_data()
         kliknij(f, "pushButton_dodaj");
         kliknij(f, "pushButton_kasuj");
         f.oblicz();
-        pole<QDoubleSpinBox>(f, "doubleSpinBox_dop_stez")->setValue(2);
-        pole<QDoubleSpinBox>(f, "doubleSpinBox_dawka_smiertelna")->setValue(1);
-        pole<QSpinBox>(f, "spinBox_wzrost")->setValue(120);
-        pole<QCheckBox>(f, "checkBox_bmi")->setChecked(true);
-        pole<QSpinBox>(f, "spinBox_co_ile")->setValue(7);
-        pole<QTabWidget>(f, "tabWidget_3")->setCurrentIndex(1);
+        widzet<QDoubleSpinBox>(f, "doubleSpinBox_dop_stez")->setValue(2);
+        widzet<QDoubleSpinBox>(f, "doubleSpinBox_dawka_smiertelna")->setValue(1);
+        widzet<QSpinBox>(f, "spinBox_wzrost")->setValue(120);
+        widzet<QCheckBox>(f, "checkBox_bmi")->setChecked(true);
+        widzet<QSpinBox>(f, "spinBox_co_ile")->setValue(7);
+        widzet<QTabWidget>(f, "tabWidget_3")->setCurrentIndex(1);
     }) << QStringLiteral("sto_butelek_co_minute");
     // The time bound, with its note; then an ordinary table after it.
     QTest::newRow("skrajne_dane_co_300_minut") << Przygotowanie([](Form1 &f) {
@@ -208,7 +208,7 @@ void TestWidokWynikow::jak_wzorzec()
         QVERIFY(w_trakcie_razy > 0);
     QCoreApplication::processEvents();
 
-    auto *widok = pole<QTextBrowser>(*formularz, "textBrowser_wynik");
+    auto *widok = widzet<QTextBrowser>(*formularz, "textBrowser_wynik");
     const QByteArray html = widok->toHtml().toUtf8();
 
     const QString nazwa = wzorzec.isEmpty() ? QString::fromLatin1(QTest::currentDataTag()) : wzorzec;

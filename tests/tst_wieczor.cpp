@@ -79,7 +79,7 @@ void ile_moge_wypic(Form1 &f)
 
 void cofnij(Form1 &f)
 {
-    f.findChild<QAction *>("akcja_cofnij")->trigger();
+    widzet<QAction>(f, "akcja_cofnij")->trigger();
 }
 
 QByteArray odczytaj(const QString &nazwa)
@@ -162,7 +162,7 @@ void TestWieczor::cleanup()
 void TestWieczor::restart()
 {
     formularz.reset();
-    ListaProgramu::oproznij();
+    oproznij_liste();
     napoje_dodane = nie;
     plec = 0;
     formularz = std::make_unique<Form1>();

@@ -47,12 +47,6 @@
 
 namespace {
 
-template <typename T>
-T *znajdz(const QWidget &okno, const char *nazwa)
-{
-    return okno.findChild<T *>(QString::fromLatin1(nazwa));
-}
-
 // Relative luminance and contrast ratio as the accessibility guidelines
 // define them.
 double luminancja(QRgb kolor)
@@ -312,8 +306,8 @@ std::unique_ptr<Form1> TestWyglad::otworz(int czcionka, bool z_pliku)
     if (!QTest::qWaitForWindowExposed(okno.get()))
         return nullptr;
     if (!z_pliku) {
-        znajdz<QSpinBox>(*okno, "spinBox_cz_pr_wi")->setValue(czcionka);
-        QTest::mouseClick(znajdz<QPushButton>(*okno, "pushButton_ok_pr"), Qt::LeftButton);
+        widzet<QSpinBox>(*okno, "spinBox_cz_pr_wi")->setValue(czcionka);
+        QTest::mouseClick(widzet<QPushButton>(*okno, "pushButton_ok_pr"), Qt::LeftButton);
     }
     QCoreApplication::processEvents();
     return okno;
@@ -382,9 +376,9 @@ void TestWyglad::okno_na_ekranie()
     QCOMPARE(czcionka_programu.pointSize(), czcionka);
     // Where "Koniec" alone and the tab titles are wider than the screen,
     // there is nothing to fit.
-    const int najwezsze = znajdz<QPushButton>(*form, "pushButton_koniec")->sizeHint().width() +
-                          znajdz<QTabWidget>(*form, "tabWidget")->minimumSizeHint().width() + 80;
-    const int przycisk = znajdz<QPushButton>(*form, "pushButton_koniec")->sizeHint().height();
+    const int najwezsze = widzet<QPushButton>(*form, "pushButton_koniec")->sizeHint().width() +
+                          widzet<QTabWidget>(*form, "tabWidget")->minimumSizeHint().width() + 80;
+    const int przycisk = widzet<QPushButton>(*form, "pushButton_koniec")->sizeHint().height();
     if (najwezsze > form->screen()->availableGeometry().width() ||
         4 * przycisk > form->screen()->availableGeometry().height())
         QSKIP("the screen is smaller than the panel's title, two buttons and the tabs at this size");
@@ -400,7 +394,7 @@ void TestWyglad::okno_na_ekranie()
                             .arg(ekran.height())));
 
     for (const char *nazwa : {"pushButton_oblicz", "pushButton_koniec"}) {
-        auto *przycisk = znajdz<QPushButton>(*form, nazwa);
+        auto *przycisk = widzet<QPushButton>(*form, nazwa);
         const QRect caly(przycisk->mapTo(form.get(), QPoint(0, 0)), przycisk->size());
         QVERIFY2(form->rect().contains(caly), nazwa);
         QCOMPARE(widoczny(przycisk), caly);
@@ -410,17 +404,17 @@ void TestWyglad::okno_na_ekranie()
 
     // The panel's fields are never squeezed; where the window is too small
     // for them, they scroll.
-    QString bledy = scisniete(znajdz<QGroupBox>(*form, "groupBox_5"));
+    QString bledy = scisniete(widzet<QGroupBox>(*form, "groupBox_5"));
     QVERIFY2(bledy.isEmpty(), qPrintable(bledy));
 
     // Nor are those of the settings page below what its layout asks for;
     // its last button can be scrolled into sight.
-    znajdz<QTabWidget>(*form, "tabWidget")->setCurrentWidget(znajdz<QWidget>(*form, "tab_6"));
+    widzet<QTabWidget>(*form, "tabWidget")->setCurrentWidget(widzet<QWidget>(*form, "tab_6"));
     QCoreApplication::processEvents();
-    bledy = scisniete(znajdz<QWidget>(*form, "tab_6"), true);
+    bledy = scisniete(widzet<QWidget>(*form, "tab_6"), true);
     QVERIFY2(bledy.isEmpty(), qPrintable(bledy));
-    auto *zapisz = znajdz<QPushButton>(*form, "pushButton_zapisz");
-    auto *przewijanie = znajdz<QWidget>(*form, "tab_6")->findChild<QScrollArea *>();
+    auto *zapisz = widzet<QPushButton>(*form, "pushButton_zapisz");
+    auto *przewijanie = widzet<QWidget>(*form, "tab_6")->findChild<QScrollArea *>();
     QVERIFY(przewijanie);
     przewijanie->ensureWidgetVisible(zapisz);
     QCoreApplication::processEvents();
@@ -444,16 +438,16 @@ void TestWyglad::najmniejsze_okno()
     QVERIFY2(form->height() < 400, qPrintable(QString::number(form->height())));
 
     for (const char *nazwa : {"pushButton_oblicz", "pushButton_koniec"}) {
-        auto *przycisk = znajdz<QPushButton>(*form, nazwa);
+        auto *przycisk = widzet<QPushButton>(*form, nazwa);
         QCOMPARE(widoczny(przycisk), QRect(przycisk->mapTo(form.get(), QPoint(0, 0)), przycisk->size()));
     }
-    QString bledy = scisniete(znajdz<QGroupBox>(*form, "groupBox_5"));
+    QString bledy = scisniete(widzet<QGroupBox>(*form, "groupBox_5"));
     QVERIFY2(bledy.isEmpty(), qPrintable(bledy));
 
-    auto *zakladki = znajdz<QTabWidget>(*form, "tabWidget");
-    zakladki->setCurrentWidget(znajdz<QWidget>(*form, "tab_6"));
+    auto *zakladki = widzet<QTabWidget>(*form, "tabWidget");
+    zakladki->setCurrentWidget(widzet<QWidget>(*form, "tab_6"));
     QCoreApplication::processEvents();
-    bledy = scisniete(znajdz<QWidget>(*form, "tab_6"), true);
+    bledy = scisniete(widzet<QWidget>(*form, "tab_6"), true);
     QVERIFY2(bledy.isEmpty(), qPrintable(bledy));
 }
 
@@ -466,8 +460,8 @@ void TestWyglad::domyslny_wyglad_bez_przewijania()
     form = otworz(10, false);
     QVERIFY(form);
     QCOMPARE(form->size(), QSize(754, 690));
-    QCOMPARE(znajdz<QGroupBox>(*form, "groupBox_5")->width(), 350);
-    auto *zakladki = znajdz<QTabWidget>(*form, "tabWidget");
+    QCOMPARE(widzet<QGroupBox>(*form, "groupBox_5")->width(), 350);
+    auto *zakladki = widzet<QTabWidget>(*form, "tabWidget");
     for (int i = 0; i < zakladki->count(); ++i) {
         zakladki->setCurrentIndex(i);
         QCoreApplication::processEvents();
@@ -507,12 +501,12 @@ void TestWyglad::czytelne_wyniki()
         QApplication::setPalette(ciemna_paleta());
     form = otworz(10, false);
     QVERIFY(form);
-    znajdz<QTabWidget>(*form, "tabWidget_3")->setCurrentIndex(strona);
-    znajdz<QSpinBox>(*form, "spinBox_czas_dzien_2")->setValue(2);
-    QTest::mouseClick(znajdz<QPushButton>(*form, "pushButton_oblicz"), Qt::LeftButton);
+    widzet<QTabWidget>(*form, "tabWidget_3")->setCurrentIndex(strona);
+    widzet<QSpinBox>(*form, "spinBox_czas_dzien_2")->setValue(2);
+    QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_oblicz"), Qt::LeftButton);
     QCoreApplication::processEvents();
 
-    auto *wynik = znajdz<QTextBrowser>(*form, "textBrowser_wynik");
+    auto *wynik = widzet<QTextBrowser>(*form, "textBrowser_wynik");
     for (const QString &tekst : teksty) {
         const double k = kontrast_tekstu(wynik, tekst);
         QVERIFY2(
@@ -551,8 +545,8 @@ void TestWyglad::listy_rozwijane()
     QVERIFY(form);
     auto *lista = form->findChild<QComboBox *>(nazwa);
     QVERIFY(lista);
-    if (auto *zakladki = znajdz<QTabWidget>(*form, "tabWidget"); nazwa == QLatin1String("comboBox_kraj"))
-        zakladki->setCurrentWidget(znajdz<QWidget>(*form, "tab_6"));
+    if (auto *zakladki = widzet<QTabWidget>(*form, "tabWidget"); nazwa == QLatin1String("comboBox_kraj"))
+        zakladki->setCurrentWidget(widzet<QWidget>(*form, "tab_6"));
     QCoreApplication::processEvents();
     lista->showPopup();
     QAbstractItemView *widok = lista->view();
@@ -581,7 +575,7 @@ void TestWyglad::menu_po_polsku()
     form = otworz(10, false);
     QVERIFY(form);
     const std::unique_ptr<QMenu> menu(
-        znajdz<QTextBrowser>(*form, "textBrowser_wynik")->createStandardContextMenu());
+        widzet<QTextBrowser>(*form, "textBrowser_wynik")->createStandardContextMenu());
     QStringList teksty;
     for (const QAction *akcja : menu->actions())
         teksty << akcja->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
@@ -589,7 +583,7 @@ void TestWyglad::menu_po_polsku()
              qPrintable(teksty.join(QStringLiteral(", "))));
     QVERIFY2(!teksty.contains(QStringLiteral("Select All")), qPrintable(teksty.join(QStringLiteral(", "))));
 
-    auto *pole = znajdz<QSpinBox>(*form, "spinBox_waga")->findChild<QLineEdit *>();
+    auto *pole = widzet<QSpinBox>(*form, "spinBox_waga")->findChild<QLineEdit *>();
     const std::unique_ptr<QMenu> menu_pola(pole->createStandardContextMenu());
     QStringList teksty_pola;
     for (const QAction *akcja : menu_pola->actions())
@@ -597,7 +591,7 @@ void TestWyglad::menu_po_polsku()
     QVERIFY2(teksty_pola.contains(QStringLiteral("Skopiuj")),
              qPrintable(teksty_pola.join(QStringLiteral(", "))));
     // The program's own texts stay as they are.
-    QCOMPARE(znajdz<QPushButton>(*form, "pushButton_oblicz")->text(), QStringLiteral("Oblicz"));
+    QCOMPARE(widzet<QPushButton>(*form, "pushButton_oblicz")->text(), QStringLiteral("Oblicz"));
 }
 
 // Where the window's own size does not fit the screen, the window takes the
@@ -651,19 +645,19 @@ void TestWyglad::wyniki_bez_przewijania_w_bok()
     QFETCH(int, strona);
     form = otworz(10, false);
     QVERIFY(form);
-    QTest::mouseClick(znajdz<QPushButton>(*form, "pushButton_dodaj"), Qt::LeftButton);
-    QTest::mouseClick(znajdz<QPushButton>(*form, "pushButton_oblicz"), Qt::LeftButton);
-    znajdz<QTabWidget>(*form, "tabWidget_2")->setCurrentIndex(strona);
+    QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_dodaj"), Qt::LeftButton);
+    QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_oblicz"), Qt::LeftButton);
+    widzet<QTabWidget>(*form, "tabWidget_2")->setCurrentIndex(strona);
     QCoreApplication::processEvents();
 
-    auto *zakladki = znajdz<QTabWidget>(*form, "tabWidget");
+    auto *zakladki = widzet<QTabWidget>(*form, "tabWidget");
     for (QAbstractScrollArea *obszar : zakladki->findChildren<QAbstractScrollArea *>()) {
         if (obszar->isVisible())
             QVERIFY2(!obszar->horizontalScrollBar()->isVisible(),
                      qPrintable(QStringLiteral("%1 scrolls sideways").arg(obszar->objectName())));
     }
     if (strona == 0) {
-        auto *wynik = znajdz<QTextBrowser>(*form, "textBrowser_wynik");
+        auto *wynik = widzet<QTextBrowser>(*form, "textBrowser_wynik");
         QVERIFY(wynik->toPlainText().contains(QStringLiteral("Stężenie we krwi")));
         // The heading lies in sight, and nothing of the table beyond it.
         QVERIFY2(wynik->document()->idealWidth() <= wynik->viewport()->width(),
@@ -674,12 +668,12 @@ void TestWyglad::wyniki_bez_przewijania_w_bok()
         return;
     }
     if (strona == 2) {
-        auto *tabela = znajdz<QAbstractItemView>(*form, "tableView_napoje");
+        auto *tabela = widzet<QAbstractItemView>(*form, "tableView_napoje");
         QVERIFY(tabela->model()->rowCount() >= 1);
         QCOMPARE(widoczny(tabela).width(), tabela->width());
         return;
     }
-    auto *podsumowanie = znajdz<QLabel>(*form, "label_podsumowanie");
+    auto *podsumowanie = widzet<QLabel>(*form, "label_podsumowanie");
     QTRY_VERIFY2(podsumowanie->text().contains(QStringLiteral("mg/")), qPrintable(podsumowanie->text()));
     // Without the invisible joiners that keep words together.
     const QStringList tekst =
@@ -694,7 +688,7 @@ void TestWyglad::wyniki_bez_przewijania_w_bok()
                  qPrintable(tekst.join(QStringLiteral(" | "))));
     }
     QCOMPARE(widoczny(podsumowanie).width(), podsumowanie->width());
-    auto *wykres = znajdz<QWidget>(*form, "chartView_wykres");
+    auto *wykres = widzet<QWidget>(*form, "chartView_wykres");
     QVERIFY2(wykres->height() >= 250, qPrintable(QString::number(wykres->height())));
 }
 
@@ -709,16 +703,16 @@ void TestWyglad::formularz_w_zasiegu()
     form = otworz(10, false);
     QVERIFY(form);
     for (const char *nazwa : {"groupBox", "groupBox_2", "pushButton_dodaj", "pushButton_oblicz"}) {
-        auto *w = znajdz<QWidget>(*form, nazwa);
+        auto *w = widzet<QWidget>(*form, nazwa);
         QCOMPARE(widoczny(w), QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()));
     }
-    auto *napoje = znajdz<QTextBrowser>(*form, "textBrowser_napoje");
+    auto *napoje = widzet<QTextBrowser>(*form, "textBrowser_napoje");
     const int trzy_linie = 3 * napoje->fontMetrics().lineSpacing();
     QVERIFY2(napoje->viewport()->visibleRegion().boundingRect().height() >= trzy_linie,
              qPrintable(QStringLiteral("%1 px of the list in sight, three lines are %2")
                             .arg(napoje->viewport()->visibleRegion().boundingRect().height())
                             .arg(trzy_linie)));
-    QString bledy = scisniete(znajdz<QGroupBox>(*form, "groupBox_5"));
+    QString bledy = scisniete(widzet<QGroupBox>(*form, "groupBox_5"));
     QVERIFY2(bledy.isEmpty(), qPrintable(bledy));
 }
 
@@ -740,7 +734,7 @@ void TestWyglad::pola_z_jednostkami()
     form = otworz(czcionka, false);
     QVERIFY(form);
     for (const char *nazwa : {"comboBox_ilosc", "comboBox_zawartosc", "comboBox_kraj"}) {
-        auto *lista = znajdz<QComboBox>(*form, nazwa);
+        auto *lista = widzet<QComboBox>(*form, nazwa);
         int najdluzszy = 0;
         for (int i = 1; i < lista->count(); ++i) {
             if (lista->fontMetrics().horizontalAdvance(lista->itemText(i)) >
@@ -751,29 +745,29 @@ void TestWyglad::pola_z_jednostkami()
     }
     QCoreApplication::processEvents();
     if (pola) {
-        const QString bledy = scisniete(znajdz<QGroupBox>(*form, "groupBox_5"));
+        const QString bledy = scisniete(widzet<QGroupBox>(*form, "groupBox_5"));
         QEXPECT_FAIL("20 pt",
                      "the panel's scroll area underestimates the drink group's height with the longest items "
                      "at 20 pt and squeezes the absorption fields",
                      Continue);
         QVERIFY2(bledy.isEmpty(), qPrintable(bledy));
     }
-    znajdz<QTabWidget>(*form, "tabWidget")->setCurrentWidget(znajdz<QWidget>(*form, "tab_6"));
+    widzet<QTabWidget>(*form, "tabWidget")->setCurrentWidget(widzet<QWidget>(*form, "tab_6"));
     QCoreApplication::processEvents();
     if (pola) {
-        const QString bledy = scisniete(znajdz<QWidget>(*form, "tab_6"));
+        const QString bledy = scisniete(widzet<QWidget>(*form, "tab_6"));
         QVERIFY2(bledy.isEmpty(), qPrintable(bledy));
     }
     // The "OK" buttons can be scrolled into sight and clicked.
-    auto *przewijanie = znajdz<QWidget>(*form, "tab_6")->findChild<QScrollArea *>();
+    auto *przewijanie = widzet<QWidget>(*form, "tab_6")->findChild<QScrollArea *>();
     for (const char *nazwa : {"pushButton_ok_pr", "pushButton_ok_wy"}) {
-        auto *ok = znajdz<QPushButton>(*form, nazwa);
+        auto *ok = widzet<QPushButton>(*form, nazwa);
         przewijanie->ensureWidgetVisible(ok);
         QCoreApplication::processEvents();
         QVERIFY2(widoczny(ok).contains(ok->mapTo(form.get(), ok->rect().center())), nazwa);
     }
     // The progress text fits its bar.
-    auto *postep = znajdz<QProgressBar>(*form, "progressBar");
+    auto *postep = widzet<QProgressBar>(*form, "progressBar");
     zakladki_wynikow(*form);
     QVERIFY2(postep->fontMetrics().horizontalAdvance(postep->text()) <= postep->width(),
              qPrintable(QStringLiteral("\"%1\" in %2 px").arg(postep->text()).arg(postep->width())));
@@ -782,9 +776,9 @@ void TestWyglad::pola_z_jednostkami()
     QVERIFY2(postep->fontMetrics().horizontalAdvance(postep->text()) <= postep->width(),
              qPrintable(QStringLiteral("\"%1\" in %2 px").arg(postep->text()).arg(postep->width())));
     // Every field of the panel can be scrolled into sight.
-    auto *panel = znajdz<QGroupBox>(*form, "groupBox_5")->findChild<QScrollArea *>();
+    auto *panel = widzet<QGroupBox>(*form, "groupBox_5")->findChild<QScrollArea *>();
     for (const char *nazwa : {"spinBox_waga", "spinBox_wzrost", "spinBox_dl_pic", "pushButton_dodaj"}) {
-        auto *pole = znajdz<QWidget>(*form, nazwa);
+        auto *pole = widzet<QWidget>(*form, nazwa);
         // Its middle, not only the text cursor a spin box shows first.
         const QPoint srodek = pole->mapTo(panel->widget(), pole->rect().center());
         panel->ensureVisible(srodek.x(), srodek.y(), qMin(pole->width(), panel->viewport()->width() - 2) / 2,
@@ -793,7 +787,7 @@ void TestWyglad::pola_z_jednostkami()
         QVERIFY2(widoczny(pole).contains(pole->mapTo(form.get(), pole->rect().center())), nazwa);
     }
     // Every side tab can be reached.
-    auto *zakladki = znajdz<QTabWidget>(*form, "tabWidget");
+    auto *zakladki = widzet<QTabWidget>(*form, "tabWidget");
     auto *pasek = zakladki->tabBar();
     for (int i = 0; i < zakladki->count(); ++i) {
         zakladki->setCurrentIndex(i);
@@ -810,7 +804,7 @@ void TestWyglad::pierwszy_fokus_i_tab()
     form = otworz(10, true);
     QVERIFY(form);
     QApplication::setActiveWindow(form.get());
-    QTRY_COMPARE(QApplication::focusWidget(), znajdz<QWidget>(*form, "radioButton_m"));
+    QTRY_COMPARE(QApplication::focusWidget(), widzet<QWidget>(*form, "radioButton_m"));
     const QStringList oczekiwane{"spinBox_waga",
                                  "spinBox_wzrost",
                                  "comboBox_ilosc",
@@ -865,7 +859,7 @@ void TestWyglad::enter_oblicza()
     form = otworz(10, false);
     QVERIFY(form);
     QApplication::setActiveWindow(form.get());
-    auto *wynik = znajdz<QTextBrowser>(*form, "textBrowser_wynik");
+    auto *wynik = widzet<QTextBrowser>(*form, "textBrowser_wynik");
     QVERIFY(!wynik->toPlainText().contains(QStringLiteral("Stężenie we krwi")));
     auto *w = form->findChild<QWidget *>(pole);
     w->setFocus();
@@ -879,7 +873,7 @@ void TestWyglad::enter_oblicza()
     }
     QTRY_VERIFY2(wynik->toPlainText().contains(QStringLiteral("Stężenie we krwi")),
                  qPrintable(wynik->toPlainText().left(200)));
-    auto *oblicz = znajdz<QPushButton>(*form, "pushButton_oblicz");
+    auto *oblicz = widzet<QPushButton>(*form, "pushButton_oblicz");
     QVERIFY(!oblicz->shortcut().isEmpty());
     QVERIFY2(oblicz->toolTip().contains(oblicz->shortcut().toString(QKeySequence::NativeText)),
              qPrintable(oblicz->toolTip()));
@@ -892,8 +886,8 @@ void TestWyglad::enter_nie_z_listy_ani_widoku()
     form = otworz(10, false);
     QVERIFY(form);
     QApplication::setActiveWindow(form.get());
-    auto *wynik = znajdz<QTextBrowser>(*form, "textBrowser_wynik");
-    auto *lista = znajdz<QComboBox>(*form, "comboBox_zawartosc");
+    auto *wynik = widzet<QTextBrowser>(*form, "textBrowser_wynik");
+    auto *lista = widzet<QComboBox>(*form, "comboBox_zawartosc");
     lista->setFocus();
     lista->showPopup();
     QTRY_VERIFY(lista->view()->isVisible());
@@ -902,7 +896,7 @@ void TestWyglad::enter_nie_z_listy_ani_widoku()
     QTRY_VERIFY(!lista->view()->isVisible());
     QCOMPARE(lista->currentIndex(), 1);
     for (const char *nazwa : {"textBrowser_napoje", "textBrowser_wynik"}) {
-        auto *widok = znajdz<QWidget>(*form, nazwa);
+        auto *widok = widzet<QWidget>(*form, nazwa);
         widok->setFocus();
         QTRY_VERIFY(widok->hasFocus());
         QTest::keyClick(widok, Qt::Key_Return);
@@ -918,8 +912,8 @@ void TestWyglad::enter_w_polu_czcionki()
     form = otworz(10, false);
     QVERIFY(form);
     QApplication::setActiveWindow(form.get());
-    znajdz<QTabWidget>(*form, "tabWidget")->setCurrentWidget(znajdz<QWidget>(*form, "tab_6"));
-    auto *pole = znajdz<QSpinBox>(*form, "spinBox_cz_pr_wi");
+    widzet<QTabWidget>(*form, "tabWidget")->setCurrentWidget(widzet<QWidget>(*form, "tab_6"));
+    auto *pole = widzet<QSpinBox>(*form, "spinBox_cz_pr_wi");
     pole->setFocus();
     QTRY_VERIFY(pole->hasFocus());
     pole->selectAll();
@@ -927,8 +921,8 @@ void TestWyglad::enter_w_polu_czcionki()
     QCOMPARE(czcionka_programu.pointSize(), 10);
     QTest::keyClick(pole, Qt::Key_Return);
     QCOMPARE(czcionka_programu.pointSize(), 14);
-    QCOMPARE(znajdz<QWidget>(*form, "spinBox_waga")->font().pointSize(), 14);
-    auto *wyniki = znajdz<QSpinBox>(*form, "spinBox_cz_wy_wi");
+    QCOMPARE(widzet<QWidget>(*form, "spinBox_waga")->font().pointSize(), 14);
+    auto *wyniki = widzet<QSpinBox>(*form, "spinBox_cz_wy_wi");
     wyniki->setFocus();
     QTRY_VERIFY(wyniki->hasFocus());
     wyniki->selectAll();
@@ -936,7 +930,7 @@ void TestWyglad::enter_w_polu_czcionki()
     QTest::keyClick(wyniki, Qt::Key_Return);
     QCOMPARE(czcionka_wynikow.pointSize(), 18);
     // Neither calculated anything.
-    QVERIFY(!znajdz<QTextBrowser>(*form, "textBrowser_wynik")
+    QVERIFY(!widzet<QTextBrowser>(*form, "textBrowser_wynik")
                  ->toPlainText()
                  .contains(QStringLiteral("Stężenie")));
 }
@@ -946,11 +940,11 @@ void TestWyglad::oblicz_pokazuje_wyniki()
 {
     form = otworz(10, false);
     QVERIFY(form);
-    auto *zakladki = znajdz<QTabWidget>(*form, "tabWidget");
+    auto *zakladki = widzet<QTabWidget>(*form, "tabWidget");
     for (const char *strona : {"tab_6", "tab_3"}) {
-        zakladki->setCurrentWidget(znajdz<QWidget>(*form, strona));
-        QTest::mouseClick(znajdz<QPushButton>(*form, "pushButton_oblicz"), Qt::LeftButton);
-        QCOMPARE(zakladki->currentWidget(), znajdz<QWidget>(*form, "tab"));
+        zakladki->setCurrentWidget(widzet<QWidget>(*form, strona));
+        QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_oblicz"), Qt::LeftButton);
+        QCOMPARE(zakladki->currentWidget(), widzet<QWidget>(*form, "tab"));
     }
 }
 
@@ -1006,7 +1000,7 @@ void TestWyglad::ikony_zakladek()
     QFETCH(QColor, tlo);
     form = otworz(10, true);
     QVERIFY(form);
-    auto *zakladki = znajdz<QTabWidget>(*form, "tabWidget");
+    auto *zakladki = widzet<QTabWidget>(*form, "tabWidget");
     for (int i = 0; i < zakladki->count(); ++i) {
         const QImage ikona =
             zakladki->tabIcon(i).pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);

@@ -142,16 +142,8 @@ private slots:
     void granica_limitu_jak_w_tabeli();
 
 private:
-    template <typename T>
-    T *w(const char *nazwa) const
-    {
-        T *x = formularz->findChild<T *>(QString::fromLatin1(nazwa));
-        if (!x)
-            qFatal("no widget %s", nazwa);
-        return x;
-    }
-    QSpinBox *spin(const char *nazwa) const { return w<QSpinBox>(nazwa); }
-    void klik(const char *nazwa) { w<QPushButton>(nazwa)->click(); }
+    QSpinBox *spin(const char *nazwa) const { return widzet<QSpinBox>(*formularz, nazwa); }
+    void klik(const char *nazwa) { widzet<QPushButton>(*formularz, nazwa)->click(); }
     void dodaj(const Impreza &impreza);
     void przygotuj(const QString &rodzaj);
     const DaneWykresu &dane() const;
@@ -179,11 +171,11 @@ void TestWykresFormularz::cleanup()
 
 void TestWykresFormularz::dodaj(const Impreza &impreza)
 {
-    w<QComboBox>("comboBox_ilosc")->setCurrentIndex(0);
-    w<QComboBox>("comboBox_zawartosc")->setCurrentIndex(0);
+    widzet<QComboBox>(*formularz, "comboBox_ilosc")->setCurrentIndex(0);
+    widzet<QComboBox>(*formularz, "comboBox_zawartosc")->setCurrentIndex(0);
     for (const Napoj_ &n : impreza) {
         spin("spinBox_ilosc")->setValue(n.ml);
-        w<QDoubleSpinBox>("doubleSpinBox_zawartosc")->setValue(n.procent);
+        widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_zawartosc")->setValue(n.procent);
         spin("spinBox_dl_pic")->setValue(n.minut_picia);
         spin("spinBox_czas_dzien")->setValue(n.dzien);
         spin("spinBox_czas_godz")->setValue(n.godzina);
@@ -197,14 +189,14 @@ void TestWykresFormularz::dodaj(const Impreza &impreza)
 // correction (49 kg of body water).
 void TestWykresFormularz::przygotuj(const QString &rodzaj)
 {
-    w<QCheckBox>("checkBox_bmi")->setChecked(true);
-    w<QComboBox>("comboBox_czas_wchlaniania")->setCurrentIndex(0);
+    widzet<QCheckBox>(*formularz, "checkBox_bmi")->setChecked(true);
+    widzet<QComboBox>(*formularz, "comboBox_czas_wchlaniania")->setCurrentIndex(0);
     spin("spinBox_cz_wchl_godz")->setValue(0);
     spin("spinBox_cz_wchl_min")->setValue(45);
     if (rodzaj == QLatin1String("przyklad")) {
         dodaj({{1, 0, 0, 500, 5.6, 45}});
     } else if (rodzaj == QLatin1String("zmienna")) {
-        w<QRadioButton>("radioButton_zmienna_szybkosc")->setChecked(true);
+        widzet<QRadioButton>(*formularz, "radioButton_zmienna_szybkosc")->setChecked(true);
         dodaj({{1, 0, 0, 500, 5.6, 45}});
     } else if (rodzaj == QLatin1String("polnoc")) {
         // An evening into the night: beers, wine and vodka, the last after midnight.
@@ -214,8 +206,8 @@ void TestWykresFormularz::przygotuj(const QString &rodzaj)
                {1, 23, 0, 50, 40, 1},
                {2, 0, 15, 500, 5.6, 40}});
     } else if (rodzaj == QLatin1String("zmienna_polnoc")) {
-        w<QRadioButton>("radioButton_zmienna_szybkosc")->setChecked(true);
-        w<QDoubleSpinBox>("doubleSpinBox_maxg_na_godz")->setValue(8);
+        widzet<QRadioButton>(*formularz, "radioButton_zmienna_szybkosc")->setChecked(true);
+        widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_maxg_na_godz")->setValue(8);
         dodaj({{1, 21, 0, 500, 5.6, 40}, {1, 23, 50, 100, 40, 10}, {2, 1, 0, 500, 5.6, 40}});
     } else {
         QFAIL(qPrintable(rodzaj));
@@ -233,14 +225,14 @@ const DaneWykresu &TestWykresFormularz::dane() const
 QString TestWykresFormularz::podsumowanie() const
 {
     // As read: without the invisible word joiners that keep a unit in one line.
-    return QTextDocumentFragment::fromHtml(w<QLabel>("label_podsumowanie")->text())
+    return QTextDocumentFragment::fromHtml(widzet<QLabel>(*formularz, "label_podsumowanie")->text())
         .toPlainText()
         .remove(QChar(0x2060));
 }
 
 QAbstractSeries *TestWykresFormularz::seria(const char *nazwa) const
 {
-    for (QAbstractSeries *s : w<QChartView>("chartView_wykres")->chart()->series())
+    for (QAbstractSeries *s : widzet<QChartView>(*formularz, "chartView_wykres")->chart()->series())
         if (s->objectName() == QLatin1String(nazwa))
             return s;
     qFatal("no series %s", nazwa);
@@ -265,7 +257,7 @@ void TestWykresFormularz::krzywa_jak_tabela()
     klik("pushButton_oblicz");
 
     const Krzywa &k = dane().przebiegi.srodek;
-    const std::vector<Wiersz> wiersze = wiersze_tabeli(w<QTextBrowser>("textBrowser_wynik"));
+    const std::vector<Wiersz> wiersze = wiersze_tabeli(widzet<QTextBrowser>(*formularz, "textBrowser_wynik"));
     QVERIFY(wiersze.size() > 5);
     QCOMPARE(double(k.poczatek), double(wiersze.front().minuta));
     QVERIFY(!k.przerwana);
@@ -305,10 +297,10 @@ void TestWykresFormularz::pas_wokol_krzywej()
         QCOMPARE(pas.gorna.w_minucie(m), p.gorna.w_minucie(m));
     }
     QVERIFY(seria("pas")->isVisible());
-    w<QCheckBox>("checkBox_rozrzut")->setChecked(false);
+    widzet<QCheckBox>(*formularz, "checkBox_rozrzut")->setChecked(false);
     QVERIFY(!seria("pas")->isVisible());
     QVERIFY(!podsumowanie().contains(QStringLiteral("zwykle")));
-    w<QCheckBox>("checkBox_rozrzut")->setChecked(true);
+    widzet<QCheckBox>(*formularz, "checkBox_rozrzut")->setChecked(true);
     QVERIFY(seria("pas")->isVisible());
     QVERIFY(podsumowanie().contains(QStringLiteral("zwykle")));
 }
@@ -326,9 +318,9 @@ void TestWykresFormularz::podsumowanie_z_tabeli_minutowej()
     przygotuj(impreza);
     spin("spinBox_co_ile")->setValue(1);
     klik("pushButton_oblicz");
-    const std::vector<Wiersz> wiersze = wiersze_tabeli(w<QTextBrowser>("textBrowser_wynik"));
-    const double limit = w<QDoubleSpinBox>("doubleSpinBox_dop_stez")->value();
-    QCOMPARE(w<QComboBox>("comboBox_kraj")->currentText(), QStringLiteral("Polska"));
+    const std::vector<Wiersz> wiersze = wiersze_tabeli(widzet<QTextBrowser>(*formularz, "textBrowser_wynik"));
+    const double limit = widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_dop_stez")->value();
+    QCOMPARE(widzet<QComboBox>(*formularz, "comboBox_kraj")->currentText(), QStringLiteral("Polska"));
 
     // Read off the one-minute table: the first highest row, and the first
     // rows from which the value stays at or below the limit, at or below
@@ -371,10 +363,11 @@ void TestWykresFormularz::rozrzut_to_dwie_inne_osoby()
 {
     auto czasy_osoby = [this](int waga, double tempo) {
         spin("spinBox_waga")->setValue(waga);
-        w<QDoubleSpinBox>("doubleSpinBox_prom_na_godz")->setValue(tempo);
+        widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_prom_na_godz")->setValue(tempo);
         spin("spinBox_co_ile")->setValue(1);
         klik("pushButton_oblicz");
-        const std::vector<Wiersz> wiersze = wiersze_tabeli(w<QTextBrowser>("textBrowser_wynik"));
+        const std::vector<Wiersz> wiersze =
+            wiersze_tabeli(widzet<QTextBrowser>(*formularz, "textBrowser_wynik"));
         return std::make_pair(od_kiedy(wiersze, std::nullopt).at(0), od_kiedy(wiersze, 0.0).at(0));
     };
     przygotuj(QStringLiteral("polnoc"));
@@ -419,11 +412,12 @@ void TestWykresFormularz::zdanie_o_zagrozeniu_zycia()
     QVERIFY(szczyt > 2);
     // The spin box has one decimal: a level 0.05 below or above the peak is
     // on that side of it once rounded.
-    w<QDoubleSpinBox>("doubleSpinBox_dawka_smiertelna")->setValue(double(szczyt) + ponad_szczytem);
-    const double poziom = w<QDoubleSpinBox>("doubleSpinBox_dawka_smiertelna")->value();
+    widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_dawka_smiertelna")
+        ->setValue(double(szczyt) + ponad_szczytem);
+    const double poziom = widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_dawka_smiertelna")->value();
     QCOMPARE(double(szczyt) >= poziom, zdanie);
     klik("pushButton_oblicz");
-    const QString html = w<QLabel>("label_podsumowanie")->text();
+    const QString html = widzet<QLabel>(*formularz, "label_podsumowanie")->text();
     QCOMPARE(html.startsWith(QStringLiteral("<b><font color=")), zdanie);
     QCOMPARE(
         podsumowanie().startsWith(QStringLiteral("Najwyższe stężenie sięga poziomu zagrażającego życiu (") +
@@ -436,7 +430,7 @@ void TestWykresFormularz::strona_ile_mozna_wypic()
 {
     przygotuj(QStringLiteral("przyklad"));
     klik("pushButton_kasuj");
-    w<QTabWidget>("tabWidget_3")->setCurrentIndex(1);
+    widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(1);
     spin("spinBox_czas_godz")->setValue(18);
     spin("spinBox_czas_min")->setValue(0);
     spin("spinBox_czas_dzien")->setValue(1);
@@ -463,14 +457,14 @@ void TestWykresFormularz::strona_ile_mozna_wypic()
     QCOMPARE(d.poczatki_napojow.size(), std::size_t(liczba_napojow));
     QVERIFY(liczba_napojow > 1);
     QVERIFY(d.przebiegi.srodek.koniec() <= cel + 1);
-    w<QTabWidget>("tabWidget_3")->setCurrentIndex(0);
+    widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(0);
     klik("pushButton_oblicz");
     QVERIFY(!dane().cel);
     QVERIFY(!seria("cel")->isVisible());
     QCOMPARE(QStringLiteral("Chcesz wytrzeźwieć do: dzień 2, 07:30\n") + podsumowanie(), solver);
 
     // Too short a time: no table, and no chart either.
-    w<QTabWidget>("tabWidget_3")->setCurrentIndex(1);
+    widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(1);
     spin("spinBox_czas_dzien_2")->setValue(1);
     spin("spinBox_czas_godz_2")->setValue(19);
     klik("pushButton_oblicz");
@@ -504,13 +498,13 @@ void TestWykresFormularz::reszta_bez_zmian()
         formularz->show();
         if (!impreza.isEmpty())
             przygotuj(impreza);
-        w<QTabWidget>("tabWidget_3")->setCurrentIndex(strona);
+        widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(strona);
         spin("spinBox_czas_dzien_2")->setValue(2);
         spin("spinBox_co_ile")->setValue(5);
         klik("pushButton_oblicz");
         QStringList s;
-        s << w<QTextBrowser>("textBrowser_wynik")->toHtml()
-          << w<QTextBrowser>("textBrowser_napoje")->toHtml();
+        s << widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->toHtml()
+          << widzet<QTextBrowser>(*formularz, "textBrowser_napoje")->toHtml();
         for (float x : {masa_wody, szybkosc_usuwania, czas_symulacji, gramy_alkoholu,
                         najwczesniejszy_poczatek, najpozniejszy_koniec})
             s << QString::number(double(x), 'g', 9);
@@ -529,10 +523,10 @@ void TestWykresFormularz::reszta_bez_zmian()
         }
         for (const char *pole : {"spinBox_czas_dzien", "spinBox_czas_godz", "spinBox_czas_min"})
             s << QString::number(spin(pole)->value());
-        s << QString::number(w<QProgressBar>("progressBar")->value());
+        s << QString::number(widzet<QProgressBar>(*formularz, "progressBar")->value());
         QFile plik(QStringLiteral("wyliczak.rc"));
         s << (plik.open(QIODevice::ReadOnly) ? QString::fromLatin1(plik.readAll()) : QStringLiteral("brak"));
-        s << QString::number(w<QTabWidget>("tabWidget_2")->currentIndex());
+        s << QString::number(widzet<QTabWidget>(*formularz, "tabWidget_2")->currentIndex());
         return s;
     };
     const QStringList bez = stan(false);
@@ -552,7 +546,8 @@ void TestWykresFormularz::punkty_wykresu()
 {
     formularz->resize(754, 690);
     formularz->show();
-    w<QTabWidget>("tabWidget_2")->setCurrentWidget(w<QWidget>("tab_wykres"));
+    widzet<QTabWidget>(*formularz, "tabWidget_2")
+        ->setCurrentWidget(widzet<QWidget>(*formularz, "tab_wykres"));
     QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
     Impreza impreza;
     for (int dzien = 1; dzien <= 3; ++dzien)
@@ -564,9 +559,9 @@ void TestWykresFormularz::punkty_wykresu()
     klik("pushButton_oblicz");
     QTest::qWait(50);
 
-    auto *chart = w<QChartView>("chartView_wykres")->chart();
+    auto *chart = widzet<QChartView>(*formularz, "chartView_wykres")->chart();
     const qreal szerokosc =
-        chart->plotArea().width() * w<QChartView>("chartView_wykres")->devicePixelRatioF();
+        chart->plotArea().width() * widzet<QChartView>(*formularz, "chartView_wykres")->devicePixelRatioF();
     QVERIFY(szerokosc > 100);
     auto *krzywa = qobject_cast<QLineSeries *>(seria("krzywa"));
     const Krzywa &k = dane().przebiegi.srodek;
@@ -586,7 +581,8 @@ void TestWykresFormularz::punkty_wykresu()
 void TestWykresFormularz::podpowiedz_nad_krzywa()
 {
     formularz->show();
-    w<QTabWidget>("tabWidget_2")->setCurrentWidget(w<QWidget>("tab_wykres"));
+    widzet<QTabWidget>(*formularz, "tabWidget_2")
+        ->setCurrentWidget(widzet<QWidget>(*formularz, "tab_wykres"));
     QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
     przygotuj(QStringLiteral("przyklad"));
     klik("pushButton_oblicz");
@@ -603,8 +599,8 @@ void TestWykresFormularz::czcionka_wynikow()
 {
     wpisz(spin("spinBox_cz_wy_wi"), QStringLiteral("16"));
     klik("pushButton_ok_wy");
-    QCOMPARE(w<QLabel>("label_podsumowanie")->font().pointSize(), 16);
-    auto *chart = w<QChartView>("chartView_wykres")->chart();
+    QCOMPARE(widzet<QLabel>(*formularz, "label_podsumowanie")->font().pointSize(), 16);
+    auto *chart = widzet<QChartView>(*formularz, "chartView_wykres")->chart();
     for (QAbstractAxis *os : chart->axes())
         QCOMPARE(os->labelsFont().pointSizeF(), 16 * 0.8);
 }
@@ -614,7 +610,8 @@ void TestWykresFormularz::czcionka_wynikow()
 void TestWykresFormularz::znaczniki_napojow()
 {
     formularz->show();
-    w<QTabWidget>("tabWidget_2")->setCurrentWidget(w<QWidget>("tab_wykres"));
+    widzet<QTabWidget>(*formularz, "tabWidget_2")
+        ->setCurrentWidget(widzet<QWidget>(*formularz, "tab_wykres"));
     QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
     przygotuj(QStringLiteral("przyklad"));
     klik("pushButton_kasuj");
@@ -625,7 +622,7 @@ void TestWykresFormularz::znaczniki_napojow()
     klik("pushButton_oblicz");
     QTest::qWait(50);
 
-    auto *chart = w<QChartView>("chartView_wykres")->chart();
+    auto *chart = widzet<QChartView>(*formularz, "chartView_wykres")->chart();
     auto *znaczniki = qobject_cast<QScatterSeries *>(seria("napoje"));
     QVERIFY(znaczniki->isVisible());
     QCOMPARE(znaczniki->count(), int(impreza.size()));
@@ -684,7 +681,8 @@ void TestWykresFormularz::etykiety_linii()
     klik("pushButton_ok_wy");
     formularz->resize(okno);
     formularz->show();
-    w<QTabWidget>("tabWidget_2")->setCurrentWidget(w<QWidget>("tab_wykres"));
+    widzet<QTabWidget>(*formularz, "tabWidget_2")
+        ->setCurrentWidget(widzet<QWidget>(*formularz, "tab_wykres"));
     QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
     przygotuj(QStringLiteral("przyklad"));
     klik("pushButton_kasuj");
@@ -704,7 +702,7 @@ void TestWykresFormularz::etykiety_linii()
                {2, 0, 15, 500, 5.6, 40}});
     }
     if (impreza == QLatin1String("cel")) {
-        w<QTabWidget>("tabWidget_3")->setCurrentIndex(1);
+        widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(1);
         spin("spinBox_czas_dzien_2")->setValue(2);
         spin("spinBox_czas_godz_2")->setValue(9);
         spin("spinBox_czas_min_2")->setValue(0);
@@ -714,7 +712,7 @@ void TestWykresFormularz::etykiety_linii()
 
     auto *wykres = formularz->findChild<WykresWynikow *>();
     QVERIFY(wykres->dane());
-    auto *chart = w<QChartView>("chartView_wykres")->chart();
+    auto *chart = widzet<QChartView>(*formularz, "chartView_wykres")->chart();
     const QRectF obszar = chart->plotArea();
     const std::vector<WykresWynikow::Etykieta> etykiety = wykres->etykiety();
     const std::vector<std::vector<QPointF>> linie = wykres->linie_wykresu();
@@ -790,7 +788,8 @@ void TestWykresFormularz::osie()
     klik("pushButton_ok_wy");
     formularz->resize(900, 800);
     formularz->show();
-    w<QTabWidget>("tabWidget_2")->setCurrentWidget(w<QWidget>("tab_wykres"));
+    widzet<QTabWidget>(*formularz, "tabWidget_2")
+        ->setCurrentWidget(widzet<QWidget>(*formularz, "tab_wykres"));
     QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
     przygotuj(QStringLiteral("przyklad"));
     klik("pushButton_kasuj");
@@ -803,8 +802,8 @@ void TestWykresFormularz::osie()
     klik("pushButton_oblicz");
     QTest::qWait(50);
 
-    auto *chart = w<QChartView>("chartView_wykres")->chart();
-    const QFont wynikow = w<QTextBrowser>("textBrowser_wynik")->font();
+    auto *chart = widzet<QChartView>(*formularz, "chartView_wykres")->chart();
+    const QFont wynikow = widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->font();
     const QRectF obszar = chart->plotArea();
     for (QAbstractAxis *a : chart->axes())
         QCOMPARE(QFontInfo(a->labelsFont()).family(), QFontInfo(wynikow).family());
@@ -865,22 +864,22 @@ void TestWykresFormularz::osie()
 // limit is red there and "powyzej_limitu" in the CSV, so it counts as above.
 void TestWykresFormularz::granica_limitu_jak_w_tabeli()
 {
-    w<QRadioButton>("radioButton_k")->setChecked(true);
+    widzet<QRadioButton>(*formularz, "radioButton_k")->setChecked(true);
     spin("spinBox_waga")->setValue(158);
     spin("spinBox_wzrost")->setValue(186);
-    w<QCheckBox>("checkBox_bmi")->setChecked(true);
-    w<QRadioButton>("radioButton_stala_szybkosc")->setChecked(true);
-    w<QDoubleSpinBox>("doubleSpinBox_prom_na_godz")->setValue(0.08);
-    w<QComboBox>("comboBox_kraj")->setCurrentText(QStringLiteral("Niemcy"));
-    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_dop_stez")->value(), 0.5);
+    widzet<QCheckBox>(*formularz, "checkBox_bmi")->setChecked(true);
+    widzet<QRadioButton>(*formularz, "radioButton_stala_szybkosc")->setChecked(true);
+    widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_prom_na_godz")->setValue(0.08);
+    widzet<QComboBox>(*formularz, "comboBox_kraj")->setCurrentText(QStringLiteral("Niemcy"));
+    QCOMPARE(widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_dop_stez")->value(), 0.5);
     spin("spinBox_co_ile")->setValue(1);
-    w<QComboBox>("comboBox_czas_wchlaniania")->setCurrentIndex(0);
+    widzet<QComboBox>(*formularz, "comboBox_czas_wchlaniania")->setCurrentIndex(0);
     spin("spinBox_cz_wchl_godz")->setValue(1);
     spin("spinBox_cz_wchl_min")->setValue(40);
     dodaj({{1, 20, 0, 200, 40, 25}});
     klik("pushButton_oblicz");
 
-    const std::vector<Wiersz> wiersze = wiersze_tabeli(w<QTextBrowser>("textBrowser_wynik"));
+    const std::vector<Wiersz> wiersze = wiersze_tabeli(widzet<QTextBrowser>(*formularz, "textBrowser_wynik"));
     const auto granica =
         std::find_if(wiersze.begin(), wiersze.end(), [](const Wiersz &r) { return r.minuta == 22 * 60 + 7; });
     QVERIFY(granica != wiersze.end());

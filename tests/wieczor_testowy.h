@@ -16,16 +16,8 @@
 #include <vector>
 
 #include "form/form1.h"
+#include "formularz_testowy.h"
 #include "model/cofanie.h"
-
-template <typename T>
-T *widzet(Form1 &formularz, const char *nazwa)
-{
-    T *w = formularz.findChild<T *>(QString::fromLatin1(nazwa));
-    if (!w)
-        qFatal("no widget %s", nazwa);
-    return w;
-}
 
 inline void kliknij(Form1 &formularz, const char *przycisk)
 {
