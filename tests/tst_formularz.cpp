@@ -784,9 +784,9 @@ void TestFormularz::widok_wynikow()
     QCOMPARE(paleta.color(QPalette::Inactive, QPalette::Base), QColor(232, 235, 246));
     QCOMPARE(paleta.color(QPalette::Disabled, QPalette::Base), QColor(244, 244, 244));
 
-    auto *napoje = form->findChild<QTextBrowser *>("textBrowser_napoje");
-    QVERIFY(napoje);
-    QVERIFY(napoje->document()->isEmpty());
+    auto *dziennik = form->findChild<QTextBrowser *>("textBrowser_napoje");
+    QVERIFY(dziennik);
+    QVERIFY(dziennik->document()->isEmpty());
 
     auto *postep = form->findChild<QProgressBar *>("progressBar");
     QVERIFY(postep);

@@ -493,8 +493,8 @@ void TestKonfiguracja::zle_pliki_data()
     QTest::addColumn<int>("kraj");
     QTest::addColumn<double>("dop_stez");
     QTest::addColumn<bool>("dop_wlaczone");
-    QTest::addColumn<int>("czcionka_programu");
-    QTest::addColumn<int>("czcionka_wynikow");
+    QTest::addColumn<int>("rozmiar_programu");
+    QTest::addColumn<int>("rozmiar_wynikow");
     QTest::addColumn<int>("dzien");
 
     const auto z = [](int numer, const char *linia) { return z_linia(plik_domyslny, numer, linia); };
@@ -542,8 +542,8 @@ void TestKonfiguracja::zle_pliki()
     QFETCH(int, kraj);
     QFETCH(double, dop_stez);
     QFETCH(bool, dop_wlaczone);
-    QFETCH(int, czcionka_programu);
-    QFETCH(int, czcionka_wynikow);
+    QFETCH(int, rozmiar_programu);
+    QFETCH(int, rozmiar_wynikow);
     QFETCH(int, dzien);
 
     zapisz_plik(plik);
@@ -553,10 +553,10 @@ void TestKonfiguracja::zle_pliki()
     QCOMPARE(widzet<QComboBox>(*form, "comboBox_kraj")->currentIndex(), kraj);
     QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_dop_stez")->value(), dop_stez);
     QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_dop_stez")->isEnabled(), dop_wlaczone);
-    QCOMPARE(::czcionka_programu.pointSize(), czcionka_programu);
-    QCOMPARE(::czcionka_wynikow.pointSize(), czcionka_wynikow);
-    QCOMPARE(widzet<QSpinBox>(*form, "spinBox_cz_pr_wi")->value(), czcionka_programu);
-    QCOMPARE(widzet<QSpinBox>(*form, "spinBox_cz_wy_wi")->value(), czcionka_wynikow);
+    QCOMPARE(czcionka_programu.pointSize(), rozmiar_programu);
+    QCOMPARE(czcionka_wynikow.pointSize(), rozmiar_wynikow);
+    QCOMPARE(widzet<QSpinBox>(*form, "spinBox_cz_pr_wi")->value(), rozmiar_programu);
+    QCOMPARE(widzet<QSpinBox>(*form, "spinBox_cz_wy_wi")->value(), rozmiar_wynikow);
     QCOMPARE(widzet<QSpinBox>(*form, "spinBox_czas_dzien")->value(), dzien);
 }
 

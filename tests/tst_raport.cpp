@@ -96,7 +96,7 @@ private slots:
         QTest::addColumn<float>("poczatek");
         QTest::addColumn<int>("co_ile");
         QTest::addColumn<int>("wierszy");
-        QTest::addColumn<int>("ostatni_dzien");
+        QTest::addColumn<int>("poprzedni_dzien");
         QTest::newRow("kilka wierszy") << 960.0f << 20 << 13 << 0;
         QTest::newRow("trzy doby co minutę od 18:00") << 1080.0f << 1 << 3 * 1440 << 0;
         QTest::newRow("doba od północy co minutę") << 0.0f << 1 << 1440 << 0;
@@ -107,22 +107,22 @@ private slots:
         QFETCH(float, poczatek);
         QFETCH(int, co_ile);
         QFETCH(int, wierszy);
-        QFETCH(int, ostatni_dzien);
+        QFETCH(int, poprzedni_dzien);
         ZebranaTabela tabela(0.2, 4.0);
         QString wszystkie;
         QList<int> dni;
-        int dzien = ostatni_dzien;
+        int dzien = poprzedni_dzien;
         for (int i = 0; i < wierszy; ++i) {
             const float t = poczatek + float(i * co_ile);
             const float s = float(i % 50) / 10.0f;
-            tabela.dodaj({t, s * 7, i % 101}, s, ostatni_dzien);
+            tabela.dodaj({t, s * 7, i % 101}, s, poprzedni_dzien);
             const CzasWiersza c = ::czas_wiersza(t);
             if (c.dzien != dzien)
                 dni << c.dzien;
             dzien = c.dzien;
             wszystkie += wiersz_html(c.godzina, c.minuta, s, 0.2, 4.0);
         }
-        QCOMPARE(ostatni_dzien, dzien);
+        QCOMPARE(poprzedni_dzien, dzien);
         QCOMPARE(tabela.wiersze(), wierszy);
 
         QString razem;

@@ -305,8 +305,8 @@ private slots:
         QFETCH(bool, stala);
         QFETCH(QList<Oczekiwany>, oczekiwane);
         QFETCH(float, zwraca);
-        Napoje napoje(piwo);
-        const Przebieg p = uruchom(napoje, parametry(napoje, stala, 20), true);
+        Napoje zestaw(piwo);
+        const Przebieg p = uruchom(zestaw, parametry(zestaw, stala, 20), true);
         QCOMPARE(int(p.wiersze.size()), int(oczekiwane.size()));
         for (int i = 0; i < oczekiwane.size(); ++i) {
             QCOMPARE(p.wiersze[std::size_t(i)].czas, float(oczekiwane[i].minuta));
@@ -318,7 +318,7 @@ private slots:
         QCOMPARE(p.wynik.czas, zwraca);
         QCOMPARE(p.wynik.gramy, 0.0f);
         QCOMPARE(p.wynik.koniec, KoniecSymulacji::trzezwosc);
-        for (Napoj *n : napoje.wszystkie()) {
+        for (Napoj *n : zestaw.wszystkie()) {
             QCOMPARE(n->wchloniete, 0.0f);
             QCOMPARE(n->wchloniety, 'n');
         }
@@ -387,8 +387,8 @@ private slots:
 
         const float koniec = formularz->symuluj('c');
 
-        Napoje napoje(piwo);
-        const Przebieg co_minute = uruchom(napoje, parametry(napoje, true, 1), true);
+        Napoje zestaw(piwo);
+        const Przebieg co_minute = uruchom(zestaw, parametry(zestaw, true, 1), true);
         QCOMPARE(koniec, co_minute.wiersze.back().czas + 1);
         QVERIFY(widok->toPlainText().isEmpty());
         QCOMPARE(co_ile_minut, 1);
@@ -453,22 +453,22 @@ private slots:
     void odstep_wierszy()
     {
         QFETCH(int, co_ile);
-        Napoje napoje(piwo);
-        const Przebieg p = uruchom(napoje, parametry(napoje, true, co_ile), true);
+        Napoje zestaw(piwo);
+        const Przebieg p = uruchom(zestaw, parametry(zestaw, true, co_ile), true);
         QVERIFY(p.wiersze.size() >= 2);
         for (std::size_t i = 0; i < p.wiersze.size(); ++i)
             QCOMPARE(p.wiersze[i].czas, float(i * std::size_t(co_ile)));
         const Wiersz &ostatni = p.wiersze.back();
-        QVERIFY(ostatni.czas > napoje.ostatnia);
+        QVERIFY(ostatni.czas > zestaw.ostatnia);
         QCOMPARE(ostatni.gramy, 0.0f);
         for (std::size_t i = 0; i + 1 < p.wiersze.size(); ++i) {
-            if (p.wiersze[i].czas > napoje.ostatnia)
+            if (p.wiersze[i].czas > zestaw.ostatnia)
                 QVERIFY2(p.wiersze[i].gramy > 0, "an earlier clear row after the end of absorption");
         }
         QCOMPARE(p.wynik.czas, ostatni.czas + 1);
         if (co_ile == 1) {
             // Silent mode ends at the same minute.
-            const Przebieg cichy = uruchom(napoje, parametry(napoje, true, 20), false);
+            const Przebieg cichy = uruchom(zestaw, parametry(zestaw, true, 20), false);
             QCOMPARE(cichy.wynik.czas, p.wynik.czas);
         } else {
             QCOMPARE(ostatni.czas, 300.0f);
@@ -480,12 +480,12 @@ private slots:
     // one its share grows by a minute per pass.
     void napoj_zaczyna_wchlaniac_minute_po_starcie()
     {
-        Napoje napoje({{600, 10.0f, 100, 60, 10}, {600, 10.0f, 105, 60, 10}});
-        ParametrySymulacji p = parametry(napoje, true, 1);
+        Napoje zestaw({{600, 10.0f, 100, 60, 10}, {600, 10.0f, 105, 60, 10}});
+        ParametrySymulacji p = parametry(zestaw, true, 1);
         p.szybkosc_usuwania = 0;
         p.masa_wody = 1;
         p.granica = 300;  // no elimination: the run ends at the bound
-        const Przebieg przebieg = uruchom(napoje, p, true);
+        const Przebieg przebieg = uruchom(zestaw, p, true);
         const double na_minute = 600.0 / (10 * 60) * double(0.79f) * 10 / 100;  // grams of one share-minute
         auto gramy = [&przebieg](int minuta) {
             return double(przebieg.wiersze[std::size_t(minuta - 100)].gramy);
@@ -531,15 +531,15 @@ private slots:
         QFETCH(std::vector<Porcja>, porcje);
         QFETCH(bool, stala);
         QFETCH(int, co_ile);
-        Napoje napoje(porcje);
-        ParametrySymulacji p = parametry(napoje, stala, co_ile);
+        Napoje zestaw(porcje);
+        ParametrySymulacji p = parametry(zestaw, stala, co_ile);
         p.masa_wody = 42.7f;
         p.szybkosc_usuwania = 0.15f * 42.7f;
         p.maks_g_na_godz = 8.5;
 
         for (bool pisz : {true, false}) {
-            const Przebieg szybki = uruchom(napoje, p, pisz);
-            const Przebieg prosty = wzorzec(napoje.wszystkie(), p, pisz);
+            const Przebieg szybki = uruchom(zestaw, p, pisz);
+            const Przebieg prosty = wzorzec(zestaw.wszystkie(), p, pisz);
             QCOMPARE(szybki.wiersze.size(), prosty.wiersze.size());
             for (std::size_t i = 0; i < prosty.wiersze.size(); ++i) {
                 const Wiersz &a = szybki.wiersze[i];

@@ -527,13 +527,13 @@ void TestTabelaNapojow::plan_staje_sie_napojami()
     QVERIFY(liczba_napojow > 2);
     QAbstractItemModel *model = widok()->model();
     QVERIFY(model->setData(model->index(1, TabelaNapojow::kolumna_picie), 7));
-    const std::vector<ZapisNapoju> napoje = zapisz_liste().napoje;
+    const std::vector<ZapisNapoju> zapisy = zapisz_liste().napoje;
     dodaj(*formularz, male_piwo);
     const QStringList po_dodaniu = stan_imprezy(*formularz);
-    QCOMPARE(liczba_napojow, int(napoje.size()) + 1);
+    QCOMPARE(liczba_napojow, int(zapisy.size()) + 1);
 
     nowy_formularz();
-    dodaj(*formularz, napoje);
+    dodaj(*formularz, zapisy);
     dodaj(*formularz, male_piwo);
     QCOMPARE(stan_imprezy(*formularz), po_dodaniu);
 }

@@ -66,7 +66,7 @@ void TestWodaCiala::cleanupTestCase()
 
 void TestWodaCiala::wspolczynnik_plci_data()
 {
-    QTest::addColumn<char>("plec");
+    QTest::addColumn<char>("kod_plci");
     QTest::addColumn<float>("wspolczynnik");
     QTest::newRow("mezczyzna") << 'm' << 0.7f;
     QTest::newRow("kobieta") << 'k' << 0.6f;
@@ -76,9 +76,9 @@ void TestWodaCiala::wspolczynnik_plci_data()
 
 void TestWodaCiala::wspolczynnik_plci()
 {
-    QFETCH(char, plec);
+    QFETCH(char, kod_plci);
     QFETCH(float, wspolczynnik);
-    ROWNE_DOKLADNIE(::wspolczynnik_plci(plec), wspolczynnik);
+    ROWNE_DOKLADNIE(::wspolczynnik_plci(kod_plci), wspolczynnik);
 }
 
 void TestWodaCiala::kwadrat_wzrostu_data()
@@ -101,7 +101,7 @@ void TestWodaCiala::kwadrat_wzrostu()
 
 void TestWodaCiala::tabela_woda_ciala()
 {
-    QTest::addColumn<char>("plec");
+    QTest::addColumn<char>("kod_plci");
     QTest::addColumn<float>("waga");
     QTest::addColumn<int>("wzrost");
     QTest::addColumn<double>("bmi");
@@ -135,7 +135,7 @@ void TestWodaCiala::woda_ciala_data()
 
 void TestWodaCiala::woda_ciala()
 {
-    QFETCH(char, plec);
+    QFETCH(char, kod_plci);
     QFETCH(float, waga);
     QFETCH(int, wzrost);
     QFETCH(double, bmi);
@@ -147,7 +147,7 @@ void TestWodaCiala::woda_ciala()
     const float indeks = indeks_masy_ciala(waga, wzrost);
     QVERIFY2(qAbs(indeks - bmi) < 1e-4, qPrintable(QString::number(indeks, 'g', 9)));
     const float k = korekta_wagi(waga, wzrost);
-    const float m = masa_wody_z_korekta(waga, wzrost, ::wspolczynnik_plci(plec));
+    const float m = masa_wody_z_korekta(waga, wzrost, ::wspolczynnik_plci(kod_plci));
     if (tolerancja == 0) {
         ROWNE_DOKLADNIE(k, korekta);
         ROWNE_DOKLADNIE(m, masa);
@@ -166,7 +166,7 @@ void TestWodaCiala::przez_formularz_data()
 // The members of Form1 take the height from its field.
 void TestWodaCiala::przez_formularz()
 {
-    QFETCH(char, plec);
+    QFETCH(char, kod_plci);
     QFETCH(float, waga);
     QFETCH(int, wzrost);
     QFETCH(double, korekta);
@@ -180,7 +180,7 @@ void TestWodaCiala::przez_formularz()
     pole_wzrostu->setValue(wzrost);
 
     const float k = formularz->korekta_bmi(waga);
-    const float m = formularz->oblicz_mase_wody(waga, ::wspolczynnik_plci(plec));
+    const float m = formularz->oblicz_mase_wody(waga, ::wspolczynnik_plci(kod_plci));
     if (tolerancja == 0) {
         ROWNE_DOKLADNIE(k, korekta);
         ROWNE_DOKLADNIE(m, masa);

@@ -378,9 +378,9 @@ void TestWyglad::okno_na_ekranie()
     // there is nothing to fit.
     const int najwezsze = widzet<QPushButton>(*form, "pushButton_koniec")->sizeHint().width() +
                           widzet<QTabWidget>(*form, "tabWidget")->minimumSizeHint().width() + 80;
-    const int przycisk = widzet<QPushButton>(*form, "pushButton_koniec")->sizeHint().height();
+    const int wysokosc_przycisku = widzet<QPushButton>(*form, "pushButton_koniec")->sizeHint().height();
     if (najwezsze > form->screen()->availableGeometry().width() ||
-        4 * przycisk > form->screen()->availableGeometry().height())
+        4 * wysokosc_przycisku > form->screen()->availableGeometry().height())
         QSKIP("the screen is smaller than the panel's title, two buttons and the tabs at this size");
 
     const QRect ekran = form->screen()->availableGeometry();
@@ -706,11 +706,11 @@ void TestWyglad::formularz_w_zasiegu()
         auto *w = widzet<QWidget>(*form, nazwa);
         QCOMPARE(widoczny(w), QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()));
     }
-    auto *napoje = widzet<QTextBrowser>(*form, "textBrowser_napoje");
-    const int trzy_linie = 3 * napoje->fontMetrics().lineSpacing();
-    QVERIFY2(napoje->viewport()->visibleRegion().boundingRect().height() >= trzy_linie,
+    auto *dziennik = widzet<QTextBrowser>(*form, "textBrowser_napoje");
+    const int trzy_linie = 3 * dziennik->fontMetrics().lineSpacing();
+    QVERIFY2(dziennik->viewport()->visibleRegion().boundingRect().height() >= trzy_linie,
              qPrintable(QStringLiteral("%1 px of the list in sight, three lines are %2")
-                            .arg(napoje->viewport()->visibleRegion().boundingRect().height())
+                            .arg(dziennik->viewport()->visibleRegion().boundingRect().height())
                             .arg(trzy_linie)));
     QString bledy = scisniete(widzet<QGroupBox>(*form, "groupBox_5"));
     QVERIFY2(bledy.isEmpty(), qPrintable(bledy));

@@ -42,9 +42,9 @@ inline void dodaj(Form1 &f, const ZapisNapoju &n)
     kliknij(f, "pushButton_dodaj");
 }
 
-inline void dodaj(Form1 &f, const std::vector<ZapisNapoju> &napoje)
+inline void dodaj(Form1 &f, const std::vector<ZapisNapoju> &zapisy)
 {
-    for (const ZapisNapoju &n : napoje)
+    for (const ZapisNapoju &n : zapisy)
         dodaj(f, n);
 }
 

@@ -69,8 +69,8 @@ namespace {
 class SkrotyPol : public QObject
 {
 public:
-    SkrotyPol(QAction *cofnij, QAction *ponow, QObject *rodzic)
-        : QObject(rodzic), cofnij(cofnij), ponow(ponow)
+    SkrotyPol(QAction *cofnij_, QAction *ponow_, QObject *rodzic)
+        : QObject(rodzic), cofnij(cofnij_), ponow(ponow_)
     {
     }
 

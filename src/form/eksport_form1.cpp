@@ -459,7 +459,7 @@ bool EksportWynikow::rysuj_wydruk(QTextDocument &dokument, QPagedPaintDevice &ur
 
     const int stron = dokument.pageCount();
     const QString naglowek = naglowek_wydruku();
-    const QString data = data_wydruku(QDateTime::currentDateTime());
+    const QString wydrukowano = data_wydruku(QDateTime::currentDateTime());
     const QString ostrzezenie = ostrzezenie_wydruku();
     const QPen kreska(QColor(0x80, 0x80, 0x80), milimetry(urzadzenie, 0.2));
     QAbstractTextDocumentLayout::PaintContext kontekst;
@@ -473,7 +473,7 @@ bool EksportWynikow::rysuj_wydruk(QTextDocument &dokument, QPagedPaintDevice &ur
         const QRectF dolna(0, strona.height() - linia, strona.width(), linia);
         malarz.setPen(Qt::black);
         malarz.drawText(gorna, Qt::AlignLeft | Qt::AlignVCenter, naglowek);
-        malarz.drawText(gorna, Qt::AlignRight | Qt::AlignVCenter, data);
+        malarz.drawText(gorna, Qt::AlignRight | Qt::AlignVCenter, wydrukowano);
         malarz.drawText(dolna, Qt::AlignLeft | Qt::AlignVCenter, ostrzezenie);
         malarz.drawText(dolna, Qt::AlignRight | Qt::AlignVCenter, stopka_wydruku(k + 1, stron));
         malarz.setPen(kreska);

@@ -106,7 +106,7 @@ public:
     // drunk: they stay at the end of the list (`porcje_planu` of them) until
     // a new answer replaces them or a drink added with the button, which
     // they were not planned for, drops them.
-    void oblicz_ile_mozna_wypic(int waga, char plec);
+    void oblicz_ile_mozna_wypic(int waga, char kod_plci);
     void usun_plan();
 
     // Settings file
@@ -182,7 +182,7 @@ private:
     void przygotuj_tabele_napojow();
     void zmien_napoj(int wiersz, int kolumna, const ZapisNapoju &nowy);
     void usun_zaznaczone_napoje();
-    void uloz_liste(std::vector<ZapisNapoju> napoje);
+    void uloz_liste(std::vector<ZapisNapoju> zapisy);
     void pisz_dziennik(int wpisy_limitu);
     void uwaga_o_zmianie_listy();
     void pokaz_menu_tabeli(const QPoint &miejsce);

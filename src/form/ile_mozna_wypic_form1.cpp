@@ -148,9 +148,9 @@ void Form1::odmow_odpowiedzi(const QString &powod, const QString &powod_wykresu)
     wyczysc_wykres(powod_wykresu);
 }
 
-void Form1::oblicz_ile_mozna_wypic(int waga, char plec)
+void Form1::oblicz_ile_mozna_wypic(int waga, char kod_plci)
 {
-    ustaw_model_ciala(plec, static_cast<float>(waga),
+    ustaw_model_ciala(kod_plci, static_cast<float>(waga),
                       static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
 
     const int start = minuta(ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min);

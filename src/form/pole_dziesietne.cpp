@@ -13,8 +13,8 @@ namespace {
 class ObaSeparatory : public QValidator
 {
 public:
-    ObaSeparatory(QDoubleSpinBox *pole, const QValidator *wlasny)
-        : QValidator(pole), pole(pole), wlasny(wlasny)
+    ObaSeparatory(QDoubleSpinBox *pole_, const QValidator *wlasny_)
+        : QValidator(pole_), pole(pole_), wlasny(wlasny_)
     {
     }
 

@@ -11,8 +11,8 @@ template <typename Nadawca, typename Sygnal, typename Odbiorca, typename Slot>
 class PrzerwanePolaczenie
 {
 public:
-    PrzerwanePolaczenie(Nadawca *nadawca, Sygnal sygnal, Odbiorca *odbiorca, Slot slot)
-        : nadawca(nadawca), sygnal(sygnal), odbiorca(odbiorca), slot(slot)
+    PrzerwanePolaczenie(Nadawca *nadawca_, Sygnal sygnal_, Odbiorca *odbiorca_, Slot slot_)
+        : nadawca(nadawca_), sygnal(sygnal_), odbiorca(odbiorca_), slot(slot_)
     {
         QObject::disconnect(nadawca, sygnal, odbiorca, slot);
     }

@@ -12,8 +12,8 @@ namespace {
 class StronaPrzyPokazaniu : public QObject
 {
 public:
-    StronaPrzyPokazaniu(QTextBrowser *przegladarka, const QString &zasob)
-        : QObject(przegladarka), zasob(zasob)
+    StronaPrzyPokazaniu(QTextBrowser *przegladarka, const QString &zasob_)
+        : QObject(przegladarka), zasob(zasob_)
     {
         przegladarka->installEventFilter(this);
     }

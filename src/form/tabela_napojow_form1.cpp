@@ -100,7 +100,7 @@ private:
 class KolumnyNaSzerokosc : public QObject
 {
 public:
-    explicit KolumnyNaSzerokosc(QTableView *widok) : QObject(widok), widok(widok)
+    explicit KolumnyNaSzerokosc(QTableView *widok_) : QObject(widok_), widok(widok_)
     {
         widok->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         widok->viewport()->installEventFilter(this);
@@ -174,12 +174,12 @@ void Form1::zmien_napoj(int wiersz, int kolumna, const ZapisNapoju &nowy)
     // While a long table is written the list stays as the table has it.
     if (wypisywanie->trwa())
         return;
-    std::vector<ZapisNapoju> napoje = zapisz_liste().napoje;
-    if (wiersz < 0 || std::size_t(wiersz) >= napoje.size())
+    std::vector<ZapisNapoju> zapisy = zapisz_liste().napoje;
+    if (wiersz < 0 || std::size_t(wiersz) >= zapisy.size())
         return;
-    napoje[std::size_t(wiersz)] = nowy;
+    zapisy[std::size_t(wiersz)] = nowy;
     if (cofanie->zmien(
-            CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(napoje)); },
+            CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(zapisy)); },
             TabelaNapojow::opis_zmiany(kolumna, wiersz + 1)))
         uwaga_o_zmianie_listy();
 }
@@ -195,13 +195,13 @@ void Form1::usun_zaznaczone_napoje()
     }
     std::sort(wiersze.begin(), wiersze.end());
     const std::vector<ZapisNapoju> stare = zapisz_liste().napoje;
-    std::vector<ZapisNapoju> napoje;
+    std::vector<ZapisNapoju> pozostale;
     QStringList numery;
     for (std::size_t k = 0; k < stare.size(); ++k) {
         if (wiersze.contains(int(k)))
             numery.append(QString::number(k + 1));
         else
-            napoje.push_back(stare[k]);
+            pozostale.push_back(stare[k]);
     }
     if (numery.isEmpty())
         return;
@@ -209,16 +209,16 @@ void Form1::usun_zaznaczone_napoje()
                               ? QStringLiteral("usunięcie napoju nr ") + numery.front()
                               : QStringLiteral("usunięcie napojów nr ") + numery.join(QStringLiteral(", "));
     if (cofanie->zmien(
-            CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(napoje)); }, nazwa))
+            CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(pozostale)); }, nazwa))
         uwaga_o_zmianie_listy();
 }
 
-void Form1::uloz_liste(std::vector<ZapisNapoju> napoje)
+void Form1::uloz_liste(std::vector<ZapisNapoju> zapisy)
 {
     // An emptied list sends the start fields back to where its party
     // started, as clearing it does.
     const int poczatek_imprezy = minuta_pol(najwczesniejszy_poczatek);
-    const ZapisListy lista = lista_w_kolejnosci(std::move(napoje));
+    const ZapisListy lista = lista_w_kolejnosci(std::move(zapisy));
     przywroc_liste(lista);
     // Drinks typed or changed by hand, the allowance's portions among them:
     // none is a plan any more.

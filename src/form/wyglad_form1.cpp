@@ -445,13 +445,13 @@ void Form1::uloz_panel(bool zwarty)
 void Form1::dopasuj_okno()
 {
     const QScreen *ekran = screen();
-    const QRect obszar = ekran ? ekran->availableGeometry() : QRect();
+    const QRect obszar_ekranu = ekran ? ekran->availableGeometry() : QRect();
     QSize ramka = frameGeometry().size() - size();
     // Before the window manager has framed the window, the allowance the
     // toolkit's own placement of dialogs makes.
     if (ramka.isEmpty())
         ramka = QSize(zapas_ramki_x, zapas_ramki_y);
-    const QSize miejsce = obszar.size() - ramka;
+    const QSize miejsce = obszar_ekranu.size() - ramka;
     // Where the window's own size does not fit, it takes the whole screen,
     // so the results get the width the panel leaves.
     const bool maly_ekran = ekran && (miejsce.width() < domyslny_rozmiar_okna.width() ||
@@ -550,15 +550,16 @@ void Form1::dopasuj_okno()
     QPoint polozenie = frameGeometry().topLeft();
     if (caly_ekran && rozmiar == miejsce) {
         resize(rozmiar);
-        polozenie = obszar.topLeft();
+        polozenie = obszar_ekranu.topLeft();
     } else if (rozmiar != size()) {
         // Taken back from a size the screen could not hold: in its middle.
         resize(rozmiar);
-        polozenie = obszar.center() - QPoint((rozmiar + ramka).width() / 2, (rozmiar + ramka).height() / 2);
+        polozenie =
+            obszar_ekranu.center() - QPoint((rozmiar + ramka).width() / 2, (rozmiar + ramka).height() / 2);
     }
     const QRect okno(polozenie, rozmiar + ramka);
-    const int x = qMax(obszar.left(), qMin(okno.left(), obszar.right() + 1 - okno.width()));
-    const int y = qMax(obszar.top(), qMin(okno.top(), obszar.bottom() + 1 - okno.height()));
+    const int x = qMax(obszar_ekranu.left(), qMin(okno.left(), obszar_ekranu.right() + 1 - okno.width()));
+    const int y = qMax(obszar_ekranu.top(), qMin(okno.top(), obszar_ekranu.bottom() + 1 - okno.height()));
     if (QPoint(x, y) != frameGeometry().topLeft())
         move(x, y);
 }

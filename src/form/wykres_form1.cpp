@@ -80,9 +80,9 @@ void ustaw_podzialki(QCategoryAxis *os, double poczatek, const std::vector<Podzi
 
 }  // namespace
 
-WykresWynikow::WykresWynikow(QChartView *widok, QLabel *podsumowanie, QCheckBox *rozrzut, QLabel *opis,
+WykresWynikow::WykresWynikow(QChartView *widok_, QLabel *podsumowanie_, QCheckBox *rozrzut_, QLabel *opis_,
                              QObject *parent)
-    : QObject(parent), widok(widok), podsumowanie(podsumowanie), rozrzut(rozrzut), opis(opis),
+    : QObject(parent), widok(widok_), podsumowanie(podsumowanie_), rozrzut(rozrzut_), opis(opis_),
       chart(new QChart)
 {
     chart->setBackgroundRoundness(0);

@@ -83,9 +83,9 @@ std::optional<QRect> okno(const QJsonValue &wartosc)
 
 QByteArray formatuj_impreze(const ZapisImprezy &impreza)
 {
-    QJsonArray napoje;
+    QJsonArray tablica_napojow;
     for (const ZapisNapoju &n : impreza.lista.napoje) {
-        napoje.append(QJsonObject{
+        tablica_napojow.append(QJsonObject{
             {QStringLiteral("ilosc"), n.ilosc},
             {QStringLiteral("zawartosc"), krotka(n.zawartosc)},
             {QStringLiteral("poczatek"), krotka(n.poczatek)},
@@ -97,7 +97,7 @@ QByteArray formatuj_impreze(const ZapisImprezy &impreza)
         {QStringLiteral("program"), nazwa_programu},
         {QStringLiteral("plik"), rodzaj_pliku},
         {QStringLiteral("wersja"), wersja_pliku_imprezy},
-        {QStringLiteral("napoje"), napoje},
+        {QStringLiteral("napoje"), tablica_napojow},
         {QStringLiteral("napoje_dodane"), impreza.lista.napoje_dodane == tak},
         {QStringLiteral("poczatek_pol"), impreza.poczatek_pol},
         {QStringLiteral("wpisy_limitu"), impreza.wpisy_limitu},
@@ -130,22 +130,22 @@ std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty)
     const QJsonValue lista = plik.value(QStringLiteral("napoje"));
     if (!lista.isArray() || lista.toArray().size() > maks_napojow)
         return std::nullopt;
-    std::vector<ZapisNapoju> napoje;
+    std::vector<ZapisNapoju> zapisy;
     for (const QJsonValue &wartosc : lista.toArray()) {
         const std::optional<ZapisNapoju> n = napoj(wartosc);
         if (!n)
             return std::nullopt;
-        napoje.push_back(*n);
+        zapisy.push_back(*n);
     }
     const QJsonValue dodane = plik.value(QStringLiteral("napoje_dodane"));
     const auto poczatek_pol = calkowita(plik, QStringLiteral("poczatek_pol"), 0, ostatnia_minuta_pol);
     const auto wpisy_limitu = calkowita(plik, QStringLiteral("wpisy_limitu"), 0, maks_wpisow_limitu);
-    const auto porcje_planu = calkowita(plik, QStringLiteral("porcje_planu"), 0, int(napoje.size()));
+    const auto porcje_planu = calkowita(plik, QStringLiteral("porcje_planu"), 0, int(zapisy.size()));
     if (!dodane.isBool() || !poczatek_pol || !wpisy_limitu || !porcje_planu)
         return std::nullopt;
 
     ZapisImprezy impreza;
-    impreza.lista = lista_w_kolejnosci(std::move(napoje));
+    impreza.lista = lista_w_kolejnosci(std::move(zapisy));
     // A list built by a calculation, not drink by drink; an empty one never is.
     if (!dodane.toBool())
         impreza.lista.napoje_dodane = nie;

@@ -27,18 +27,18 @@ QString wpis_limitu()
     return QStringLiteral("\n<font color=red><b>Osiągnięto limit napojów</b></font>");
 }
 
-ZapisListy lista_w_kolejnosci(std::vector<ZapisNapoju> napoje)
+ZapisListy lista_w_kolejnosci(std::vector<ZapisNapoju> zapisy)
 {
     ZapisListy lista;
-    for (const ZapisNapoju &n : napoje) {
-        if (&n == &napoje.front() || n.poczatek < lista.najwczesniejszy_poczatek)
+    for (const ZapisNapoju &n : zapisy) {
+        if (&n == &zapisy.front() || n.poczatek < lista.najwczesniejszy_poczatek)
             lista.najwczesniejszy_poczatek = n.poczatek;
         const float koniec = n.poczatek + float(n.dl_picia) + n.czas_wchlaniania;
         if (koniec > lista.najpozniejszy_koniec)
             lista.najpozniejszy_koniec = koniec;
     }
-    lista.napoje_dodane = napoje.empty() ? nie : tak;
-    lista.napoje = std::move(napoje);
+    lista.napoje_dodane = zapisy.empty() ? nie : tak;
+    lista.napoje = std::move(zapisy);
     return lista;
 }
 

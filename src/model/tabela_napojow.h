@@ -36,7 +36,7 @@ QString wpis_limitu();
 // The list that adding these drinks one by one in their order builds: the
 // party starts at the earliest of them and ends where the last absorption
 // does, and the list is built drink by drink unless it is empty.
-ZapisListy lista_w_kolejnosci(std::vector<ZapisNapoju> napoje);
+ZapisListy lista_w_kolejnosci(std::vector<ZapisNapoju> zapisy);
 
 // The start of the next portion after the last of these drinks, as its add
 // moves the start fields: after its drinking, and a glass's pause more when
