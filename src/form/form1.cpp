@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "form/dokument_wynikow.h"
 #include "form/pole_dziesietne.h"
 #include "form/presety_form1.h"
 #include "form/strony_informacyjne.h"
