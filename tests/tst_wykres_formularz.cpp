@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScatterSeries>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -133,7 +135,10 @@ private slots:
     void reszta_bez_zmian();
     void punkty_wykresu();
     void podpowiedz_nad_krzywa();
+    void czcionka_wynikow_data();
     void czcionka_wynikow();
+    void wykres_przy_pierwszym_uzyciu_data();
+    void wykres_przy_pierwszym_uzyciu();
     void znaczniki_napojow();
     void etykiety_linii_data();
     void etykiety_linii();
@@ -530,6 +535,10 @@ void TestWykresFormularz::reszta_bez_zmian()
         return s;
     };
     const QStringList bez = stan(false);
+    // The chart is made when its page is first shown, as the user opens it.
+    widzet<QTabWidget>(*formularz, "tabWidget_2")
+        ->setCurrentWidget(widzet<QWidget>(*formularz, "tab_wykres"));
+    QVERIFY(formularz->findChild<WykresWynikow *>());
     QVERIFY(!formularz->findChild<WykresWynikow *>()->dane());
     const QStringList z = stan(true);
     QVERIFY(formularz->findChild<WykresWynikow *>()->dane());
@@ -595,14 +604,131 @@ void TestWykresFormularz::podpowiedz_nad_krzywa()
     QTRY_VERIFY(!QToolTip::isVisible());
 }
 
+void TestWykresFormularz::czcionka_wynikow_data()
+{
+    QTest::addColumn<bool>("strona_przed_zmiana");
+    QTest::newRow("strona otwarta przed zmianą") << true;
+    QTest::newRow("strona otwarta po zmianie") << false;
+}
+
+// The results' font reaches the chart whether it was made before the change
+// or only when its page is opened after it.
 void TestWykresFormularz::czcionka_wynikow()
 {
+    QFETCH(bool, strona_przed_zmiana);
+    formularz->show();
+    QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
+    auto otworz = [this] {
+        widzet<QTabWidget>(*formularz, "tabWidget_2")
+            ->setCurrentWidget(widzet<QWidget>(*formularz, "tab_wykres"));
+    };
+    if (strona_przed_zmiana)
+        otworz();
     wpisz(spin("spinBox_cz_wy_wi"), QStringLiteral("16"));
     klik("pushButton_ok_wy");
     QCOMPARE(widzet<QLabel>(*formularz, "label_podsumowanie")->font().pointSize(), 16);
+    QCOMPARE(widzet<QLabel>(*formularz, "label_rozrzut")->font().pointSizeF(), 16 * 0.8);
+    otworz();
     auto *chart = widzet<QChartView>(*formularz, "chartView_wykres")->chart();
+    QCOMPARE(chart->axes().size(), 2);
     for (QAbstractAxis *os : chart->axes())
         QCOMPARE(os->labelsFont().pointSizeF(), 16 * 0.8);
+    QCOMPARE(chart->legend()->font().pointSizeF(), 16 * 0.8);
+}
+
+void TestWykresFormularz::wykres_przy_pierwszym_uzyciu_data()
+{
+    QTest::addColumn<QString>("uzycie");
+    QTest::newRow("strona otwarta") << "strona";
+    QTest::newRow("obliczenie na stronie tekstowej") << "obliczenie";
+    QTest::newRow("odmowa, potem strona") << "odmowa";
+    QTest::newRow("ciemny motyw, potem strona") << "ciemny";
+}
+
+// The window starts without the chart; it is made when its page is first
+// shown or a press has a curve for it, and then looks as if it had always
+// been there: the page's first text or the press's summary, the theme's
+// colours, the named series.
+void TestWykresFormularz::wykres_przy_pierwszym_uzyciu()
+{
+    QFETCH(QString, uzycie);
+    formularz->show();
+    QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
+    const QString pierwszy_tekst = podsumowanie();
+    QVERIFY(!pierwszy_tekst.isEmpty());
+    auto *widok = widzet<QChartView>(*formularz, "chartView_wykres");
+    QVERIFY(!formularz->findChild<WykresWynikow *>());
+    QVERIFY(widok->chart()->series().isEmpty());
+    // The results tab scrolls where the window is too small for it. The
+    // chart made on opening its page leaves it, the window and the view's
+    // least size (which the layouts count on) as they were.
+    QScrollArea *obszar = nullptr;
+    for (QWidget *p = widzet<QWidget>(*formularz, "tabWidget_2"); p && !obszar; p = p->parentWidget())
+        obszar = qobject_cast<QScrollArea *>(p);
+    QVERIFY(obszar);
+    QSize okno;
+    QSize najmniej;
+    bool przewijany = false;
+    auto otworz = [&] {
+        okno = formularz->size();
+        najmniej = widok->minimumSize();
+        przewijany = obszar->verticalScrollBar()->isVisible();
+        widzet<QTabWidget>(*formularz, "tabWidget_2")
+            ->setCurrentWidget(widzet<QWidget>(*formularz, "tab_wykres"));
+    };
+
+    QString oczekiwany = pierwszy_tekst;
+    QColor tlo = widok->palette().color(QPalette::Base);
+    if (uzycie == QLatin1String("strona")) {
+        otworz();
+    } else if (uzycie == QLatin1String("obliczenie")) {
+        przygotuj(QStringLiteral("przyklad"));
+        klik("pushButton_oblicz");
+        QCOMPARE(widzet<QTabWidget>(*formularz, "tabWidget_2")->currentIndex(), 0);
+        QVERIFY(formularz->findChild<WykresWynikow *>());
+        QVERIFY2(podsumowanie().contains(QStringLiteral("Najwyższe stężenie")), qPrintable(podsumowanie()));
+        oczekiwany = podsumowanie();
+        otworz();
+    } else if (uzycie == QLatin1String("odmowa")) {
+        przygotuj(QStringLiteral("przyklad"));
+        widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(1);
+        spin("spinBox_czas_dzien_2")->setValue(1);
+        spin("spinBox_czas_godz_2")->setValue(2);
+        klik("pushButton_oblicz");
+        QVERIFY2(podsumowanie().startsWith(QStringLiteral("Brak wykresu: ")), qPrintable(podsumowanie()));
+        QVERIFY(!formularz->findChild<WykresWynikow *>());
+        oczekiwany = podsumowanie();
+        otworz();
+    } else {
+        QPalette ciemna = widok->palette();
+        ciemna.setColor(QPalette::Base, Qt::black);
+        ciemna.setColor(QPalette::Text, Qt::white);
+        widok->setPalette(ciemna);
+        tlo = Qt::black;
+        otworz();
+    }
+
+    auto *wykres = formularz->findChild<WykresWynikow *>();
+    QVERIFY(wykres);
+    QTest::qWait(50);
+    QCOMPARE(formularz->size(), okno);
+    QCOMPARE(widok->minimumSize(), najmniej);
+    // A press's summary, longer than the page's first text, may make it
+    // scroll once the page is laid out; a first view of the page does not.
+    if (uzycie != QLatin1String("obliczenie"))
+        QCOMPARE(obszar->verticalScrollBar()->isVisible(), przewijany);
+    QCOMPARE(podsumowanie(), oczekiwany);
+    QCOMPARE(wykres->dane().has_value(), uzycie == QLatin1String("obliczenie"));
+    QCOMPARE(seria("krzywa")->isVisible(), uzycie == QLatin1String("obliczenie"));
+    QCOMPARE(widok->chart()->backgroundBrush().color(), tlo);
+    for (const char *nazwa : {"pas", "limit", "prog_05", "smiertelne", "napoje", "cel"})
+        QVERIFY(seria(nazwa));
+    // The page's own chart stays: opening the page again makes no other.
+    QChart *chart = widok->chart();
+    widzet<QTabWidget>(*formularz, "tabWidget_2")->setCurrentIndex(0);
+    otworz();
+    QCOMPARE(widok->chart(), chart);
+    QCOMPARE(formularz->findChildren<WykresWynikow *>().size(), 1);
 }
 
 // One mark per drink, the first at the chart's first minute too, standing

@@ -17,7 +17,7 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
     przygotuj_strony_informacyjne(ui);
     for (QDoubleSpinBox *pole : findChildren<QDoubleSpinBox *>())
         przyjmuj_oba_separatory(pole);
-    utworz_wykres();
+    przygotuj_wykres();
     przygotuj_wyglad();
     // The settings are read before the wiring, so none of the values they put
     // into the controls runs a slot.

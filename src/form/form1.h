@@ -198,10 +198,14 @@ private:
     std::optional<QRect> geometria_okna;
     bool blad_zapisu_imprezy = false;  // reported in the log until a write succeeds
 
-    // Results chart: made before the settings are read, which set its font.
-    void utworz_wykres();
+    // Results chart: made on first use, when its page is first shown or a
+    // press has a curve for it; until then the page's labels alone take its
+    // font, which is kept for the chart.
+    void przygotuj_wykres();
+    WykresWynikow *utworz_wykres();
     WykresWynikow *wykres = nullptr;
     bool wykres_wlaczony = true;
+    QFont czcionka_wykresu;
 
     // Look: scroll areas where the screen runs out of room, widths that grow
     // with the program font, the window kept inside the screen, and text

@@ -29,6 +29,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "form/form1.h"
 #include "form/przebieg_form1.h"
@@ -205,18 +207,33 @@ void WykresWynikow::ustaw_kolory()
     ustaw_gradient();
 }
 
-void WykresWynikow::ustaw_czcionke(const QFont &font)
+namespace {
+
+QFont mniejsza_czcionka(const QFont &font)
 {
-    podsumowanie->setFont(font);
     QFont mniejsza = font;
     mniejsza.setPointSizeF(std::max(7.0, font.pointSizeF() * 0.8));
+    return mniejsza;
+}
+
+}  // namespace
+
+void WykresWynikow::ustaw_czcionke_opisow(QLabel *podsumowanie, QLabel *opis, const QFont &font)
+{
+    podsumowanie->setFont(font);
+    opis->setFont(mniejsza_czcionka(font));
+}
+
+void WykresWynikow::ustaw_czcionke(const QFont &font)
+{
+    ustaw_czcionke_opisow(podsumowanie, opis, font);
+    const QFont mniejsza = mniejsza_czcionka(font);
     os_czasu->setLabelsFont(mniejsza);
     os_stezenia->setLabelsFont(mniejsza);
     os_stezenia->setTitleFont(mniejsza);
     for (QGraphicsSimpleTextItem *podpis : podpisy)
         podpis->setFont(mniejsza);
     chart->legend()->setFont(mniejsza);
-    opis->setFont(mniejsza);
     przerysuj();
 }
 
@@ -626,11 +643,55 @@ bool WykresWynikow::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 
 // ------------------------------------------------------------- Form1 ---
 
-void Form1::utworz_wykres()
+namespace {
+
+// Runs once, when the widget is first shown.
+class PrzyPierwszymPokazaniu : public QObject
 {
-    wykres = new WykresWynikow(ui.chartView_wykres, ui.label_podsumowanie, ui.checkBox_rozrzut,
-                               ui.label_rozrzut, this);
-    wykres->ustaw_czcionke(ui.textBrowser_wynik->font());
+public:
+    PrzyPierwszymPokazaniu(QWidget *widzet, std::function<void()> dzialanie)
+        : QObject(widzet), dzialanie(std::move(dzialanie))
+    {
+        widzet->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
+    {
+        if (zdarzenie->type() == QEvent::Show) {
+            obiekt->removeEventFilter(this);
+            dzialanie();
+            deleteLater();
+        }
+        return QObject::eventFilter(obiekt, zdarzenie);
+    }
+
+private:
+    std::function<void()> dzialanie;
+};
+
+}  // namespace
+
+void Form1::przygotuj_wykres()
+{
+    czcionka_wykresu = ui.textBrowser_wynik->font();
+    WykresWynikow::ustaw_czcionke_opisow(ui.label_podsumowanie, ui.label_rozrzut, czcionka_wykresu);
+    // The view takes on the minimum size of its chart at every resize. Taken
+    // now, before the window is laid out, its first resize, when the page is
+    // opened, changes nothing that the layout has counted on.
+    QChartView *widok = ui.chartView_wykres;
+    widok->setMinimumSize(widok->chart()->minimumSize().toSize().expandedTo(widok->minimumSize()));
+    new PrzyPierwszymPokazaniu(ui.chartView_wykres, [this] { utworz_wykres(); });
+}
+
+WykresWynikow *Form1::utworz_wykres()
+{
+    if (!wykres) {
+        wykres = new WykresWynikow(ui.chartView_wykres, ui.label_podsumowanie, ui.checkBox_rozrzut,
+                                   ui.label_rozrzut, this);
+        wykres->ustaw_czcionke(czcionka_wykresu);
+    }
+    return wykres;
 }
 
 void Form1::wlacz_wykres(bool wlaczony)
@@ -669,18 +730,27 @@ void Form1::pokaz_wykres()
     if (ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic))
         dane.cel = float(czas_w_minutach(ui.spinBox_czas_dzien_2->value(), ui.spinBox_czas_godz_2->value(),
                                          ui.spinBox_czas_min_2->value()));
-    wykres->pokaz(std::move(dane));
+    utworz_wykres()->pokaz(std::move(dane));
 }
 
 void Form1::wyczysc_wykres(const QString &powod)
 {
-    if (wykres_wlaczony)
+    if (!wykres_wlaczony)
+        return;
+    // A chart not made yet has nothing to clear; its summary says why.
+    if (wykres)
         wykres->wyczysc(powod);
+    else
+        ui.label_podsumowanie->setText(powod);
 }
 
 void Form1::ustaw_czcionke_wykresu(const QFont &font)
 {
     // The family and the rest as the results view has them: a font that
     // names only its size would otherwise get whatever the system matches.
-    wykres->ustaw_czcionke(font.resolve(ui.textBrowser_wynik->font()));
+    czcionka_wykresu = font.resolve(ui.textBrowser_wynik->font());
+    if (wykres)
+        wykres->ustaw_czcionke(czcionka_wykresu);
+    else
+        WykresWynikow::ustaw_czcionke_opisow(ui.label_podsumowanie, ui.label_rozrzut, czcionka_wykresu);
 }

@@ -54,6 +54,9 @@ public:
     // No curve to show: the summary says why.
     void wyczysc(const QString &powod);
     void ustaw_czcionke(const QFont &font);
+    // The fonts of the page's summary and band explanation alone, for a
+    // page whose chart has not been made yet: they count in the window's size.
+    static void ustaw_czcionke_opisow(QLabel *podsumowanie, QLabel *opis, const QFont &font);
 
     // Points for the current width of the plot area.
     void przerysuj();
