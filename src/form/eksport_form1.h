@@ -40,6 +40,9 @@ public:
     EksportWynikow(QWidget *okno, const Ui_Form &ui, WykresWynikow *wykres,
                    const WypisywanieTabeli *wypisywanie);
 
+    // The chart, once the dialog has made it; none before.
+    void ustaw_wykres(WykresWynikow *nowy) { wykres = nowy; }
+
     // The rows of a table, as the simulation writes them.
     void zacznij_wiersze();
     void dodaj_wiersz(float czas, float stezenie);

@@ -26,9 +26,11 @@ struct ZapisNapoju;
 // How the dialog is put together. `ui` holds the form's widgets; the members
 // of Form1 are the operations of the program (the drink list, the runs of the
 // model, the report, the allowance, the settings and the evening's files) and
-// the wiring between them. Four objects that own their state are made once by
-// the constructor, each connecting its own signals in its own file:
-//  - `wykres`, WykresWynikow (wykres_form1.h): the "Wykres" page;
+// the wiring between them. Four objects that own their state are made once,
+// each connecting its own signals in its own file, all but the chart by the
+// constructor:
+//  - `wykres`, WykresWynikow (wykres_form1.h): the "Wykres" page, made when
+//    the page is first shown or a press has a curve for it;
 //  - `cofanie`, CofanieListy (cofanie_form1.h): undo and redo of the drink
 //    list, its stack, actions and keys;
 //  - `wypisywanie`, WypisywanieTabeli (raport_form1.h): a table written into

@@ -32,6 +32,7 @@
 #include <functional>
 #include <utility>
 
+#include "form/eksport_form1.h"
 #include "form/form1.h"
 #include "form/przebieg_form1.h"
 #include "model/napoj.h"
@@ -649,8 +650,8 @@ namespace {
 class PrzyPierwszymPokazaniu : public QObject
 {
 public:
-    PrzyPierwszymPokazaniu(QWidget *widzet, std::function<void()> dzialanie)
-        : QObject(widzet), dzialanie(std::move(dzialanie))
+    PrzyPierwszymPokazaniu(QWidget *widzet, std::function<void()> co_zrobic)
+        : QObject(widzet), dzialanie(std::move(co_zrobic))
     {
         widzet->installEventFilter(this);
     }
@@ -690,6 +691,8 @@ WykresWynikow *Form1::utworz_wykres()
         wykres = new WykresWynikow(ui.chartView_wykres, ui.label_podsumowanie, ui.checkBox_rozrzut,
                                    ui.label_rozrzut, this);
         wykres->ustaw_czcionke(czcionka_wykresu);
+        if (eksport_wynikow)
+            eksport_wynikow->ustaw_wykres(wykres);
     }
     return wykres;
 }
