@@ -49,8 +49,10 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
+#include "form/eksport_form1.h"
 #include "form/form1.h"
 #include "model/napoj.h"
 #include "model/raport.h"
@@ -356,6 +358,52 @@ void BM_99_butelek(benchmark::State &stan)
     oblicz_tabele(stan, *f);
 }
 
+// The PDF of the 20,000-row table: the time until the file is written and
+// the longest time the window's event loop did not run meanwhile.
+void BM_pdf_99_butelek(benchmark::State &stan)
+{
+    auto f = nowy_formularz();
+    pole<QSpinBox>(*f, "spinBox_co_ile")->setValue(1);
+    kliknij(*f, "pushButton_kasuj");
+    ustaw_start(*f, 1, 16, 0);
+    ustaw_napoj(*f, 500, 40, 30);
+    for (int k = 0; k < 99; ++k)
+        kliknij(*f, "pushButton_dodaj");
+    kliknij(*f, "pushButton_oblicz");
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("wyniki.pdf"));
+    QElapsedTimer zegar;
+    qint64 ostatnie = 0;
+    qint64 zawieszenie = 0;
+    QTimer tykanie;
+    tykanie.setInterval(0);
+    QObject::connect(&tykanie, &QTimer::timeout, [&] {
+        const qint64 teraz = zegar.nsecsElapsed();
+        zawieszenie = std::max(zawieszenie, teraz - ostatnie);
+        ostatnie = teraz;
+    });
+    double ms = 0;
+    double najdluzej = 0;
+    int ile = 0;
+    for (auto _ : stan) {
+        zawieszenie = 0;
+        QCoreApplication::processEvents();
+        zegar.start();
+        ostatnie = 0;
+        tykanie.start();
+        if (!f->eksport().zapisz_pdf(plik))
+            qFatal("no PDF written");
+        const qint64 koniec = zegar.nsecsElapsed();
+        zawieszenie = std::max(zawieszenie, koniec - ostatnie);
+        tykanie.stop();
+        ms += koniec / 1e6;
+        najdluzej += zawieszenie / 1e6;
+        ++ile;
+    }
+    stan.counters["ms_pdf"] = ms / ile;
+    stan.counters["ms_najdluzsze_zawieszenie"] = najdluzej / ile;
+}
+
 // The allowance on small glasses of vodka with the sober-by time a week away.
 // The life-threatening level is set to the field's top, so that the sober-by
 // time, not the level, ends the long search.
@@ -536,6 +584,7 @@ BENCHMARK(BM_oblicz_jedno_piwo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_impreza_trzydniowa)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_99_butelek)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_99_napojow)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_pdf_99_butelek)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ile_mozna_wypic)->Arg(8)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_skrajne_dane)->Arg(20)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_wykres_trzydniowy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -161,6 +161,8 @@ private slots:
     void tabela_przerwana_data();
     void tabela_przerwana();
     void w_trakcie_pisania();
+    void wydruk_dlugiej_tabeli_data();
+    void wydruk_dlugiej_tabeli();
     // Last: it loads Qt's Polish texts for the rest of the program's run.
     void menu_po_polsku();
 
@@ -899,6 +901,107 @@ void TestEksportFormularz::w_trakcie_pisania()
     QCOMPARE(dostepne_w_trakcie, 0);
     QVERIFY(csv->isEnabled());
     QCOMPARE(formularz->eksport().wiersze_tabeli().size(), wiersze_widoku(widok()).size());
+}
+
+void TestEksportFormularz::wydruk_dlugiej_tabeli_data()
+{
+    QTest::addColumn<bool>("drukarka");
+    QTest::addColumn<bool>("stary_plik");
+    QTest::addColumn<bool>("przerwij");
+    QTest::newRow("PDF do końca") << false << true << false;
+    QTest::newRow("PDF przerwany, bez pliku") << false << false << true;
+    QTest::newRow("PDF przerwany, stary plik") << false << true << true;
+    QTest::newRow("wydruk do pliku do końca") << true << false << false;
+    QTest::newRow("wydruk do pliku przerwany, stary plik") << true << true << true;
+}
+
+// The PDF or printout of a long table shows its progress while the window
+// handles its events, and can be stopped: then no file is written, a file of
+// that name stays as it was, and a message says so.
+void TestEksportFormularz::wydruk_dlugiej_tabeli()
+{
+    QFETCH(bool, drukarka);
+    QFETCH(bool, stary_plik);
+    QFETCH(bool, przerwij);
+    // Three litres of 40 % spirit, a row a minute: several days of rows.
+    widzet<QSpinBox>(*formularz, "spinBox_co_ile")->setValue(1);
+    widzet<QSpinBox>(*formularz, "spinBox_ilosc")->setValue(3000);
+    widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_zawartosc")->setValue(40.0);
+    oblicz();
+    const QStringList wiersze = wiersze_widoku(widok());
+    QVERIFY2(wiersze.size() > 5000, qPrintable(QString::number(wiersze.size())));
+
+    const QString sciezka = QDir::current().filePath(QStringLiteral("dluga.pdf"));
+    QFile::remove(sciezka);
+    const QByteArray stary("stary plik");
+    if (stary_plik) {
+        QFile plik(sciezka);
+        QVERIFY(plik.open(QIODevice::WriteOnly));
+        plik.write(stary);
+    }
+
+    // A timer of the window's runs meanwhile; it finds the progress and
+    // stops it as the user would, and closes the message.
+    int tykniecia = 0;
+    bool postep_widoczny = false;
+    QString komunikat;
+    QTimer probka;
+    connect(&probka, &QTimer::timeout, this, [&] {
+        ++tykniecia;
+        for (QWidget *okno : QApplication::topLevelWidgets()) {
+            if (!okno->isVisible())
+                continue;
+            if (okno->objectName() == QLatin1String("postep_wydruku")) {
+                postep_widoczny = true;
+                if (przerwij) {
+                    for (QPushButton *przycisk : okno->findChildren<QPushButton *>())
+                        if (przycisk->text() == QLatin1String("Przerwij"))
+                            przycisk->click();
+                }
+            } else if (auto *box = qobject_cast<QMessageBox *>(okno);
+                       box && box->objectName() == QLatin1String("komunikat_przerwania")) {
+                komunikat = box->text();
+                box->accept();
+            }
+        }
+    });
+    probka.start(20);
+    bool zapisany = false;
+    if (drukarka) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(sciezka);
+        zapisany = formularz->eksport().drukuj(&printer);
+    } else {
+        zapisany = formularz->eksport().zapisz_pdf(sciezka);
+    }
+    probka.stop();
+
+    QVERIFY2(tykniecia > 5, qPrintable(QString::number(tykniecia)));
+    QVERIFY(postep_widoczny);
+    QCOMPARE(zapisany, !przerwij);
+    if (przerwij) {
+        QCOMPARE(komunikat, drukarka ? QStringLiteral("Drukowanie przerwane – nic nie zostało wydrukowane.")
+                                     : QStringLiteral("Zapis do PDF przerwany – plik nie został zapisany."));
+        QCOMPARE(QFile::exists(sciezka), stary_plik);
+        if (stary_plik) {
+            QFile plik(sciezka);
+            QVERIFY(plik.open(QIODevice::ReadOnly));
+            QCOMPARE(plik.readAll(), stary);
+        }
+        // Nothing of it left beside the file either.
+        QCOMPARE(QDir::current().entryList({QStringLiteral("dluga*")}, QDir::Files).size(),
+                 stary_plik ? 1 : 0);
+    } else {
+        QVERIFY(komunikat.isEmpty());
+        const QString tekst =
+            QString::fromUtf8(uruchom(QStringLiteral("pdftotext"), {"-layout", sciezka, "-"}));
+        const QString ostatni = wiersze.last().section(QLatin1Char('\t'), 1);
+        QVERIFY2(tekst.contains(ostatni.section(QLatin1Char('\t'), 0, 0)), qPrintable(ostatni));
+        const int strony = liczba_stron(sciezka);
+        QVERIFY(tekst.contains(QStringLiteral("Strona %1 z %1").arg(strony)));
+    }
+    QFile::remove(sciezka);
 }
 
 // With Qt's own Polish texts loaded, as the program loads them, the whole

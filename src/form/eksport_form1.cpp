@@ -22,8 +22,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -32,6 +34,7 @@
 #include <QTimer>
 
 #include "form/form1.h"
+#include "form/postep_wydruku.h"
 #include "form/raport_form1.h"
 #include "form/wykres_form1.h"
 #include "model/bezpieczny_plik.h"
@@ -403,9 +406,11 @@ EksportWynikow::WykresDoWydruku EksportWynikow::wykres_do_wydruku()
     return wynik;
 }
 
-std::unique_ptr<QTextDocument> EksportWynikow::dokument_wydruku()
+std::unique_ptr<QTextDocument> EksportWynikow::dokument_wydruku(PostepWydruku &postep)
 {
-    std::unique_ptr<QTextDocument> dokument(widok->document()->clone());
+    std::unique_ptr<QTextDocument> dokument = kopia_dokumentu(*widok->document(), postep);
+    if (!dokument)
+        return nullptr;
     dokument->setDefaultFont(widok->font());
 
     // Who drank what, then the summary and the chart of the "Wykres" page
@@ -435,7 +440,8 @@ std::unique_ptr<QTextDocument> EksportWynikow::dokument_wydruku()
     return dokument;
 }
 
-bool EksportWynikow::rysuj_wydruk(QTextDocument &dokument, QPagedPaintDevice &urzadzenie) const
+bool EksportWynikow::rysuj_wydruk(QTextDocument &dokument, QPagedPaintDevice &urzadzenie,
+                                  PostepWydruku &postep) const
 {
     QPainter malarz;
     if (!malarz.begin(&urzadzenie))
@@ -444,6 +450,9 @@ bool EksportWynikow::rysuj_wydruk(QTextDocument &dokument, QPagedPaintDevice &ur
     // The document is laid out for the device itself: fonts and the table's
     // fixed widths then come out at their size on paper.
     dokument.documentLayout()->setPaintDevice(&urzadzenie);
+    // The layout must not go on with a device that is gone.
+    const auto bez_urzadzenia =
+        qScopeGuard([&dokument] { dokument.documentLayout()->setPaintDevice(nullptr); });
     const QRectF strona = urzadzenie.pageLayout().paintRectPixels(urzadzenie.logicalDpiY());
     QFont czcionka = widok->font();
     czcionka.setPointSizeF(8);
@@ -456,6 +465,8 @@ bool EksportWynikow::rysuj_wydruk(QTextDocument &dokument, QPagedPaintDevice &ur
     if (tresc <= 0)
         return false;
     dokument.setPageSize(QSizeF(strona.width(), tresc));
+    if (!uloz_dokument(dokument, postep))
+        return false;
 
     const int stron = dokument.pageCount();
     const QString naglowek = naglowek_wydruku();
@@ -467,6 +478,8 @@ bool EksportWynikow::rysuj_wydruk(QTextDocument &dokument, QPagedPaintDevice &ur
     kontekst.palette.setColor(QPalette::Text, Qt::black);
 
     for (int k = 0; k < stron; ++k) {
+        if (!postep.dalej(stron * 3 + k, stron * 4, QStringLiteral("Strona %1 z %2").arg(k + 1).arg(stron)))
+            return false;
         if (k > 0 && !urzadzenie.newPage())
             return false;
         const QRectF gorna(0, 0, strona.width(), linia);
@@ -491,14 +504,23 @@ bool EksportWynikow::rysuj_wydruk(QTextDocument &dokument, QPagedPaintDevice &ur
     return malarz.end();
 }
 
+void EksportWynikow::pokaz_przerwanie(const QString &tekst)
+{
+    QMessageBox okno(QMessageBox::Information, QStringLiteral("Przerwano"), tekst, QMessageBox::Ok,
+                     glowne_okno);
+    okno.setObjectName(QStringLiteral("komunikat_przerwania"));
+    okno.exec();
+}
+
 bool EksportWynikow::zapisz_pdf(const QString &sciezka)
 {
     if (wiersze_tabeli().isEmpty())
         return false;
-    const std::unique_ptr<QTextDocument> dokument = dokument_wydruku();
+    PostepWydruku postep(glowne_okno, QStringLiteral("Zapisz jako PDF"));
+    std::unique_ptr<QTextDocument> dokument = dokument_wydruku(postep);
     QByteArray tresc;
     QBuffer bufor(&tresc);
-    bool gotowy = bufor.open(QIODevice::WriteOnly);
+    bool gotowy = dokument && bufor.open(QIODevice::WriteOnly);
     if (gotowy) {
         QPdfWriter pdf(&bufor);
         pdf.setTitle(QStringLiteral("Wyliczak – wyniki obliczeń"));
@@ -506,7 +528,13 @@ bool EksportWynikow::zapisz_pdf(const QString &sciezka)
         pdf.setResolution(300);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        gotowy = rysuj_wydruk(*dokument, pdf);
+        gotowy = rysuj_wydruk(*dokument, pdf, postep);
+    }
+    dokument.reset();
+    // Stopped, the file is not touched: a file of that name stays as it was.
+    if (postep.przerwany()) {
+        pokaz_przerwanie(QStringLiteral("Zapis do PDF przerwany – plik nie został zapisany."));
+        return false;
     }
     if (!gotowy)
         tresc.clear();
@@ -517,8 +545,36 @@ bool EksportWynikow::drukuj(QPrinter *drukarka)
 {
     if (wiersze_tabeli().isEmpty())
         return false;
-    const std::unique_ptr<QTextDocument> dokument = dokument_wydruku();
-    return rysuj_wydruk(*dokument, *drukarka);
+    PostepWydruku postep(glowne_okno, QStringLiteral("Drukuj wyniki"));
+    std::unique_ptr<QTextDocument> dokument = dokument_wydruku(postep);
+    bool gotowy = false;
+    const QString plik = drukarka->outputFileName();
+    if (dokument && plik.isEmpty()) {
+        gotowy = rysuj_wydruk(*dokument, *drukarka, postep);
+        if (postep.przerwany())
+            drukarka->abort();
+    } else if (dokument) {
+        // Printed into a file: first into one of its own, which takes the
+        // file's place only when whole, so a stopped printout leaves no file
+        // or the old one.
+        QTemporaryFile tymczasowy;
+        if (tymczasowy.open()) {
+            tymczasowy.close();
+            drukarka->setOutputFileName(tymczasowy.fileName());
+            gotowy = rysuj_wydruk(*dokument, *drukarka, postep);
+            drukarka->setOutputFileName(plik);
+            if (gotowy && tymczasowy.open())
+                gotowy = zapisz_plik_bezpiecznie(plik, tymczasowy.readAll()).udany();
+            else
+                gotowy = false;
+        }
+    }
+    dokument.reset();
+    if (postep.przerwany()) {
+        pokaz_przerwanie(QStringLiteral("Drukowanie przerwane – nic nie zostało wydrukowane."));
+        return false;
+    }
+    return gotowy;
 }
 
 void EksportWynikow::zapisz_pdf_z_okna()

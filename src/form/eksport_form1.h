@@ -17,6 +17,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QMenu;
 class QPagedPaintDevice;
+class PostepWydruku;
 class QPoint;
 class QPrinter;
 class QTextBrowser;
@@ -76,8 +77,12 @@ private:
         QString opis;
     };
     WykresDoWydruku wykres_do_wydruku();
-    std::unique_ptr<QTextDocument> dokument_wydruku();
-    bool rysuj_wydruk(QTextDocument &dokument, QPagedPaintDevice &urzadzenie) const;
+    // The printout's document and its pages, with the window's events
+    // handled meanwhile; none or false when the user stopped them, which is
+    // then told in a message.
+    std::unique_ptr<QTextDocument> dokument_wydruku(PostepWydruku &postep);
+    bool rysuj_wydruk(QTextDocument &dokument, QPagedPaintDevice &urzadzenie, PostepWydruku &postep) const;
+    void pokaz_przerwanie(const QString &tekst);
 
     QWidget *glowne_okno;  // over the dialogs that ask for a file or a printer
     QTextBrowser *widok;
