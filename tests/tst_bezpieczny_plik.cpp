@@ -44,6 +44,7 @@
 #include "model/stan_modelu.h"
 #include "pliki_ustawien_testowe.h"
 #include "przechwyt_wyjscia.h"
+#include "rodzaj_pliku.h"
 
 namespace {
 
@@ -65,27 +66,6 @@ QByteArray odczytaj(const QString &nazwa)
     if (!plik.open(QIODevice::ReadOnly))
         return QByteArray("<brak pliku>");
     return plik.readAll();
-}
-
-// What lstat says about a name: its kind, and where a link leads.
-QString rodzaj(const QString &nazwa)
-{
-    struct stat st;
-    if (lstat(QFile::encodeName(nazwa).constData(), &st) != 0)
-        return QStringLiteral("brak");
-    if (S_ISLNK(st.st_mode))
-        return QStringLiteral("link do ") + QFileInfo(nazwa).symLinkTarget();
-    if (S_ISREG(st.st_mode))
-        return QStringLiteral("plik");
-    if (S_ISDIR(st.st_mode))
-        return QStringLiteral("katalog");
-    if (S_ISFIFO(st.st_mode))
-        return QStringLiteral("kolejka");
-    if (S_ISSOCK(st.st_mode))
-        return QStringLiteral("gniazdo");
-    if (S_ISCHR(st.st_mode))
-        return QStringLiteral("urządzenie znakowe");
-    return QStringLiteral("inny");
 }
 
 // Every value the settings can put into the form, one line each.

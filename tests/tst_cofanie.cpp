@@ -14,6 +14,7 @@
 
 #include "form/form1.h"
 #include "impreza_testowa.h"
+#include "menu_testowe.h"
 #include "model/napoj.h"
 
 // Undo and redo of the drink list, driven through the window as a user does:
@@ -304,20 +305,7 @@ void TestCofanie::skroty_w_polach()
 // `zrob` while it is shown; the menu is closed afterwards.
 void TestCofanie::w_menu_dziennika(const std::function<void(QMenu *)> &zrob)
 {
-    QWidget *obszar = widzet<QTextBrowser>(*formularz, "textBrowser_napoje")->viewport();
-    bool pokazane = false;
-    QTimer::singleShot(0, this, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        pokazane = true;
-        zrob(menu);
-        menu->close();
-    });
-    const QPoint miejsce(10, 10);
-    QContextMenuEvent zdarzenie(QContextMenuEvent::Mouse, miejsce, obszar->mapToGlobal(miejsce));
-    QApplication::sendEvent(obszar, &zdarzenie);
-    QVERIFY(pokazane);
+    w_menu_kontekstowym(widzet<QTextBrowser>(*formularz, "textBrowser_napoje")->viewport(), zrob);
 }
 
 void TestCofanie::menu_dziennika_data()

@@ -56,6 +56,17 @@ Wejscie piwo(int ilosc, double zawartosc, int dl_picia, int start, int cel)
     return w;
 }
 
+// The answer of `cale` whole portions and `cwiartki` quarters of the drink of `w`.
+Odpowiedz odpowiedz_dla(const Wejscie &w, int cale, int cwiartki)
+{
+    Odpowiedz o;
+    o.cale = cale;
+    o.cwiartki = cwiartki;
+    o.objetosc = w.ilosc;
+    o.zawartosc = w.zawartosc;
+    return o;
+}
+
 constexpr int godz = 60;
 constexpr int dzien = 24 * 60;
 
@@ -630,11 +641,7 @@ void TestIleMoznaWypic::odpowiedz_sie_sprawdza()
     int cwiartki = 0;
     odpowiedz_z_listy(w, cale, cwiartki);
 
-    Odpowiedz o;
-    o.cale = cale;
-    o.cwiartki = cwiartki;
-    o.objetosc = w.ilosc;
-    o.zawartosc = w.zawartosc;
+    Odpowiedz o = odpowiedz_dla(w, cale, cwiartki);
     QCOMPARE(linie_wyniku().at(0), zdanie_odpowiedzi(o).simplified());
 
     sprawdz_odpowiedz(w, cale, cwiartki);
@@ -859,11 +866,7 @@ void TestIleMoznaWypic::wieczor_z_winem()
     int cale = 0;
     int cwiartki = 0;
     odpowiedz_z_listy(w, cale, cwiartki);
-    Odpowiedz o;
-    o.cale = cale;
-    o.cwiartki = cwiartki;
-    o.objetosc = w.ilosc;
-    o.zawartosc = w.zawartosc;
+    Odpowiedz o = odpowiedz_dla(w, cale, cwiartki);
     o.indeks_pakietu = w.pakiet;
     o.nazwa_pakietu = widzet<QComboBox>(*okno, "comboBox_ilosc")->currentText();
     o.uwzglednione = 4;

@@ -53,6 +53,17 @@ void oblicz_ile(Form1 &f)
     kliknij(f, "pushButton_oblicz");
 }
 
+// The answer the evenings with a second answer start from: beer until 7:00
+// of the next day.
+void pierwsza_odpowiedz(Form1 &f)
+{
+    ustaw_co_ile(f, 20);
+    ustaw_napoj(f, 330, 5.6, 20);
+    ustaw_start(f, 1, 18, 0);
+    ustaw_trzezwosc(f, 2, 7, 0);
+    oblicz_ile(f);
+}
+
 QString pola(Form1 &f, const char *dzien, const char *godzina, const char *minuta)
 {
     return QStringLiteral("%1 %2:%3")
@@ -248,20 +259,12 @@ void TestStanPoOdpowiedzi::jak_wzorzec_data()
     // A second answer replaces the first one's portions, also when the
     // drink or the start fields changed in between.
     QTest::newRow("druga_odpowiedz_inna_porcja") << Przygotowanie([](Form1 &f) {
-        ustaw_co_ile(f, 20);
-        ustaw_napoj(f, 330, 5.6, 20);
-        ustaw_start(f, 1, 18, 0);
-        ustaw_trzezwosc(f, 2, 7, 0);
-        oblicz_ile(f);
+        pierwsza_odpowiedz(f);
         ustaw_napoj(f, 150, 12, 25);
         kliknij(f, "pushButton_oblicz");
     });
     QTest::newRow("druga_odpowiedz_przesuniety_start") << Przygotowanie([](Form1 &f) {
-        ustaw_co_ile(f, 20);
-        ustaw_napoj(f, 330, 5.6, 20);
-        ustaw_start(f, 1, 18, 0);
-        ustaw_trzezwosc(f, 2, 7, 0);
-        oblicz_ile(f);
+        pierwsza_odpowiedz(f);
         ustaw_start(f, 1, 21, 15);
         kliknij(f, "pushButton_oblicz");
     });

@@ -91,6 +91,22 @@ QList<QTextCharFormat> formatyKomorki(const QTextTableCell &komorka)
     return wynik;
 }
 
+// Brings the page forward in its window: its tab and its tool-box page.
+void na_wierzch(QWidget *strona)
+{
+    for (QWidget *w = strona->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *skrzynka = qobject_cast<QToolBox *>(w)) {
+            for (int i = 0; i < skrzynka->count(); ++i)
+                if (skrzynka->widget(i)->isAncestorOf(strona))
+                    skrzynka->setCurrentIndex(i);
+        } else if (auto *karty = qobject_cast<QTabWidget *>(w)) {
+            for (int i = 0; i < karty->count(); ++i)
+                if (karty->widget(i)->isAncestorOf(strona))
+                    karty->setCurrentIndex(i);
+        }
+    }
+}
+
 }  // namespace
 
 class TestStrony : public QObject
@@ -150,17 +166,7 @@ QTextBrowser *TestStrony::przegladarka(const QString &nazwa) const
     auto *strona = okno->findChild<QTextBrowser *>(nazwa);
     if (!strona)
         return nullptr;
-    for (QWidget *w = strona->parentWidget(); w; w = w->parentWidget()) {
-        if (auto *skrzynka = qobject_cast<QToolBox *>(w)) {
-            for (int i = 0; i < skrzynka->count(); ++i)
-                if (skrzynka->widget(i)->isAncestorOf(strona))
-                    skrzynka->setCurrentIndex(i);
-        } else if (auto *karty = qobject_cast<QTabWidget *>(w)) {
-            for (int i = 0; i < karty->count(); ++i)
-                if (karty->widget(i)->isAncestorOf(strona))
-                    karty->setCurrentIndex(i);
-        }
-    }
+    na_wierzch(strona);
     if (!okno->isVisible()) {
         okno->show();
         if (!QTest::qWaitForWindowExposed(okno.get()))
@@ -576,18 +582,7 @@ void TestStrony::poziomy_w_jednym_wierszu()
     Form1 form;
     auto *strona = form.findChild<QTextBrowser *>("textBrowser_8");
     QVERIFY(strona);
-    // Bring the page forward: its tab and its tool-box page.
-    for (QWidget *w = strona->parentWidget(); w; w = w->parentWidget()) {
-        if (auto *skrzynka = qobject_cast<QToolBox *>(w)) {
-            for (int i = 0; i < skrzynka->count(); ++i)
-                if (skrzynka->widget(i)->isAncestorOf(strona))
-                    skrzynka->setCurrentIndex(i);
-        } else if (auto *karty = qobject_cast<QTabWidget *>(w)) {
-            for (int i = 0; i < karty->count(); ++i)
-                if (karty->widget(i)->isAncestorOf(strona))
-                    karty->setCurrentIndex(i);
-        }
-    }
+    na_wierzch(strona);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(strona->isVisible());

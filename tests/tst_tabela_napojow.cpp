@@ -23,6 +23,7 @@
 
 #include "form/form1.h"
 #include "impreza_testowa.h"
+#include "menu_testowe.h"
 #include "model/tabela_napojow.h"
 #include "wieczor_testowy.h"
 
@@ -124,20 +125,7 @@ void TestTabelaNapojow::zaznacz(const QList<int> &wiersze)
 
 void TestTabelaNapojow::w_menu_tabeli(const std::function<void(QMenu *)> &zrob)
 {
-    QWidget *obszar = widok()->viewport();
-    bool pokazane = false;
-    QTimer::singleShot(0, this, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        pokazane = true;
-        zrob(menu);
-        menu->close();
-    });
-    const QPoint miejsce(10, 10);
-    QContextMenuEvent zdarzenie(QContextMenuEvent::Mouse, miejsce, obszar->mapToGlobal(miejsce));
-    QApplication::sendEvent(obszar, &zdarzenie);
-    QVERIFY(pokazane);
+    w_menu_kontekstowym(widok()->viewport(), zrob);
 }
 
 // One row a drink, with its number, values and start as the form shows them.

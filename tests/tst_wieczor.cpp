@@ -23,6 +23,7 @@
 #include "model/bezpieczny_plik.h"
 #include "model/plik_imprezy.h"
 #include "model/tabela_napojow.h"
+#include "rodzaj_pliku.h"
 #include "wieczor_testowy.h"
 
 using Przebieg = std::function<void(Form1 &)>;
@@ -101,23 +102,6 @@ QStringList linie_dziennika(Form1 &f)
     for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
         linie << b.text().trimmed();
     return linie;
-}
-
-// What the kind of a name is, and where a link leads.
-QString rodzaj(const QString &nazwa)
-{
-    struct stat st;
-    if (lstat(QFile::encodeName(nazwa).constData(), &st) != 0)
-        return QStringLiteral("brak");
-    if (S_ISLNK(st.st_mode))
-        return QStringLiteral("link do ") + QFileInfo(nazwa).symLinkTarget();
-    if (S_ISREG(st.st_mode))
-        return QStringLiteral("plik");
-    if (S_ISDIR(st.st_mode))
-        return QStringLiteral("katalog");
-    if (S_ISFIFO(st.st_mode))
-        return QStringLiteral("kolejka");
-    return QStringLiteral("inny");
 }
 
 // An evening of another run, with drinks, for files that must not be read.

@@ -149,6 +149,13 @@ private slots:
 private:
     QSpinBox *spin(const char *nazwa) const { return widzet<QSpinBox>(*formularz, nazwa); }
     void klik(const char *nazwa) { widzet<QPushButton>(*formularz, nazwa)->click(); }
+    // The window shown with the chart's page in front.
+    void pokaz_wykres()
+    {
+        formularz->show();
+        widzet<QTabWidget>(*formularz, "tabWidget_2")
+            ->setCurrentWidget(widzet<QWidget>(*formularz, "tab_wykres"));
+    }
     void dodaj(const Impreza &impreza);
     void przygotuj(const QString &rodzaj);
     const DaneWykresu &dane() const;
@@ -554,9 +561,7 @@ void TestWykresFormularz::reszta_bez_zmian()
 void TestWykresFormularz::punkty_wykresu()
 {
     formularz->resize(754, 690);
-    formularz->show();
-    widzet<QTabWidget>(*formularz, "tabWidget_2")
-        ->setCurrentWidget(widzet<QWidget>(*formularz, "tab_wykres"));
+    pokaz_wykres();
     QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
     Impreza impreza;
     for (int dzien = 1; dzien <= 3; ++dzien)
@@ -589,9 +594,7 @@ void TestWykresFormularz::punkty_wykresu()
 
 void TestWykresFormularz::podpowiedz_nad_krzywa()
 {
-    formularz->show();
-    widzet<QTabWidget>(*formularz, "tabWidget_2")
-        ->setCurrentWidget(widzet<QWidget>(*formularz, "tab_wykres"));
+    pokaz_wykres();
     QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
     przygotuj(QStringLiteral("przyklad"));
     klik("pushButton_oblicz");
@@ -735,9 +738,7 @@ void TestWykresFormularz::wykres_przy_pierwszym_uzyciu()
 // on the time axis, with the drink's number and amount on hovering it.
 void TestWykresFormularz::znaczniki_napojow()
 {
-    formularz->show();
-    widzet<QTabWidget>(*formularz, "tabWidget_2")
-        ->setCurrentWidget(widzet<QWidget>(*formularz, "tab_wykres"));
+    pokaz_wykres();
     QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
     przygotuj(QStringLiteral("przyklad"));
     klik("pushButton_kasuj");
@@ -806,9 +807,7 @@ void TestWykresFormularz::etykiety_linii()
     wpisz(spin("spinBox_cz_wy_wi"), QString::number(czcionka));
     klik("pushButton_ok_wy");
     formularz->resize(okno);
-    formularz->show();
-    widzet<QTabWidget>(*formularz, "tabWidget_2")
-        ->setCurrentWidget(widzet<QWidget>(*formularz, "tab_wykres"));
+    pokaz_wykres();
     QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
     przygotuj(QStringLiteral("przyklad"));
     klik("pushButton_kasuj");
@@ -913,9 +912,7 @@ void TestWykresFormularz::osie()
     wpisz(spin("spinBox_cz_wy_wi"), QString::number(czcionka));
     klik("pushButton_ok_wy");
     formularz->resize(900, 800);
-    formularz->show();
-    widzet<QTabWidget>(*formularz, "tabWidget_2")
-        ->setCurrentWidget(widzet<QWidget>(*formularz, "tab_wykres"));
+    pokaz_wykres();
     QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
     przygotuj(QStringLiteral("przyklad"));
     klik("pushButton_kasuj");

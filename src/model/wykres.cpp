@@ -144,12 +144,16 @@ PrzebiegiWykresu przebiegi_wykresu(Napoj *const *lista, int liczba, const Parame
     return p;
 }
 
-Zejscie zejscie_do(const Krzywa &krzywa, double prog)
+namespace {
+
+// The last minute above the threshold by the rule `powyzej`, counted from the end.
+template <typename Powyzej>
+Zejscie zejscie_gdy(const Krzywa &krzywa, Powyzej powyzej)
 {
     Zejscie z;
     const auto &s = krzywa.stezenie;
     std::size_t i = s.size();
-    while (i > 0 && !(double(s[i - 1]) > prog))
+    while (i > 0 && !powyzej(s[i - 1]))
         --i;
     if (i == 0) {
         z.od = krzywa.poczatek;
@@ -161,21 +165,16 @@ Zejscie zejscie_do(const Krzywa &krzywa, double prog)
     return z;
 }
 
+}  // namespace
+
+Zejscie zejscie_do(const Krzywa &krzywa, double prog)
+{
+    return zejscie_gdy(krzywa, [prog](float c) { return double(c) > prog; });
+}
+
 Zejscie zejscie_ponizej_limitu(const Krzywa &krzywa, double limit)
 {
-    Zejscie z;
-    const auto &s = krzywa.stezenie;
-    std::size_t i = s.size();
-    while (i > 0 && !od_limitu(s[i - 1], limit))
-        --i;
-    if (i == 0) {
-        z.od = krzywa.poczatek;
-        return z;
-    }
-    z.powyzej = true;
-    if (i < s.size())
-        z.od = float(double(krzywa.poczatek) + double(i));
-    return z;
+    return zejscie_gdy(krzywa, [limit](float c) { return od_limitu(c, limit); });
 }
 
 Szczyt szczyt(const Krzywa &krzywa)
