@@ -68,10 +68,6 @@ private:
 
 namespace {
 
-// Three drinks of an evening: a beer, a glass of vodka and a small beer.
-const ZapisNapoju piwo{500, 5.6f, 1080, 45, 45};
-const ZapisNapoju wodka{50, 40, 1125, 30, 1};
-const ZapisNapoju male_piwo{330, 4.5f, 1140, 60, 20};
 const std::vector<ZapisNapoju> wieczor{piwo, wodka, male_piwo};
 
 ZapisNapoju z(ZapisNapoju n, const std::function<void(ZapisNapoju &)> &zmiana)

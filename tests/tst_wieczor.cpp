@@ -58,10 +58,6 @@ private:
 
 namespace {
 
-const ZapisNapoju piwo{500, 5.6f, 1080, 45, 45};
-const ZapisNapoju wodka{50, 40, 1125, 30, 1};
-const ZapisNapoju male_piwo{330, 4.5f, 1140, 60, 20};
-
 const QString komunikat_odczytu = QStringLiteral(
     "Nie udało się odczytać zapisanej imprezy z pliku wyliczak_impreza.json – lista napojów jest pusta.");
 const QString komunikat_zapisu = QStringLiteral("Nie udało się zapisać imprezy w pliku wyliczak_impreza.json "

@@ -19,6 +19,11 @@
 #include "formularz_testowy.h"
 #include "model/cofanie.h"
 
+// Three drinks of an evening: a beer, a glass of vodka and a small beer.
+inline const ZapisNapoju piwo{500, 5.6f, 1080, 45, 45};
+inline const ZapisNapoju wodka{50, 40, 1125, 30, 1};
+inline const ZapisNapoju male_piwo{330, 4.5f, 1140, 60, 20};
+
 inline void kliknij(Form1 &formularz, const char *przycisk)
 {
     QTest::mouseClick(widzet<QPushButton>(formularz, przycisk), Qt::LeftButton);
