@@ -416,6 +416,8 @@ std::unique_ptr<QTextDocument> EksportWynikow::dokument_wydruku(PostepWydruku &p
     // Who drank what, then the summary and the chart of the "Wykres" page
     // come before the table.
     const WykresDoWydruku wykres_strony = wykres_do_wydruku();
+    if (!postep.dalej(2, 5, QStringLiteral("Przygotowanie wydruku…")))
+        return nullptr;
     if (!wykres_strony.obraz.isNull()) {
         const QUrl nazwa(QStringLiteral("wyliczak:wykres.png"));
         dokument->addResource(QTextDocument::ImageResource, nazwa, wykres_strony.obraz);
@@ -546,6 +548,7 @@ bool EksportWynikow::drukuj(QPrinter *drukarka)
     if (wiersze_tabeli().isEmpty())
         return false;
     PostepWydruku postep(glowne_okno, QStringLiteral("Drukuj wyniki"));
+    wydruk_przerwany = false;
     std::unique_ptr<QTextDocument> dokument = dokument_wydruku(postep);
     bool gotowy = false;
     const QString plik = drukarka->outputFileName();
@@ -570,7 +573,8 @@ bool EksportWynikow::drukuj(QPrinter *drukarka)
         }
     }
     dokument.reset();
-    if (postep.przerwany()) {
+    wydruk_przerwany = postep.przerwany();
+    if (wydruk_przerwany) {
         pokaz_przerwanie(QStringLiteral("Drukowanie przerwane – nic nie zostało wydrukowane."));
         return false;
     }
@@ -598,7 +602,8 @@ void EksportWynikow::drukuj_z_okna()
     okno.setWindowTitle(QStringLiteral("Drukuj wyniki"));
     if (okno.exec() != QDialog::Accepted)
         return;
-    if (!drukuj(&drukarka))
+    // A printout the user stopped has said so already.
+    if (!drukuj(&drukarka) && !wydruk_przerwany)
         QMessageBox::warning(glowne_okno, QStringLiteral("Błąd drukowania"),
                              QStringLiteral("Nie udało się wydrukować wyników."));
 }

@@ -105,6 +105,7 @@ private:
         QAction *zapisz_wykres = nullptr;
     } akcje;
     QString katalog_zapisu;
+    bool wydruk_przerwany = false;  // the last printout was stopped by the user
 };
 
 #endif

@@ -20,9 +20,9 @@ constexpr int pokaz_po_ms = 500;
 // of the whole.
 constexpr int krokow = 1000;
 // Top-level tables copied at a time; a shorter document is copied at once.
-constexpr int tabel_na_raz = 400;
+constexpr int tabel_na_raz = 200;
 // Characters laid out at a time.
-constexpr int znakow_na_raz = 8000;
+constexpr int znakow_na_raz = 3000;
 
 }  // namespace
 
