@@ -720,7 +720,7 @@ void TestWyglad::pola_z_jednostkami_data()
 {
     QTest::addColumn<int>("czcionka");
     QTest::addColumn<bool>("pola");  // whether the fields' texts are checked at this size
-    for (int pt : {6, 10, 16, 20, 40})
+    for (int pt : {6, 10, 16, 20, 24, 30, 40, 60, 99})
         QTest::addRow("%d pt", pt) << pt << true;
 }
 
@@ -746,10 +746,6 @@ void TestWyglad::pola_z_jednostkami()
     QCoreApplication::processEvents();
     if (pola) {
         const QString bledy = scisniete(widzet<QGroupBox>(*form, "groupBox_5"));
-        QEXPECT_FAIL("20 pt",
-                     "the panel's scroll area underestimates the drink group's height with the longest items "
-                     "at 20 pt and squeezes the absorption fields",
-                     Continue);
         QVERIFY2(bledy.isEmpty(), qPrintable(bledy));
     }
     widzet<QTabWidget>(*form, "tabWidget")->setCurrentWidget(widzet<QWidget>(*form, "tab_6"));

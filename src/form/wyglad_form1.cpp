@@ -142,8 +142,12 @@ QScrollArea *przewijaj(QBoxLayout *uklad, int ile)
         const int rozciagniecie = uklad->stretch(0);
         QLayoutItem *element = uklad->takeAt(0);
         if (QWidget *widzet = element->widget()) {
-            nowy->addWidget(widzet, rozciagniecie, element->alignment());
+            // The old item goes first: a widget tells only the item that
+            // was its first of its size changes, and an item that is never
+            // told keeps the heights it once worked out.
+            const Qt::Alignment wyrownanie = element->alignment();
             delete element;
+            nowy->addWidget(widzet, rozciagniecie, wyrownanie);
         } else if (QLayout *podrzedny = element->layout()) {
             nowy->addLayout(podrzedny, rozciagniecie);
             nowy->setAlignment(podrzedny, element->alignment());
