@@ -127,7 +127,9 @@ protected:
 // takes their place. Inside it they keep their order, stretch, alignment and
 // spacing; the margins stay outside, so while everything fits, the items lie
 // exactly where they lay before.
-QScrollArea *przewijaj(QBoxLayout *uklad, int ile)
+// With `powiadamiane`, the items' new places in the layout hear of their
+// size changes, as a wrapped label growing a line when a box beside it grows.
+QScrollArea *przewijaj(QBoxLayout *uklad, int ile, bool powiadamiane)
 {
     auto *obszar = new Przewijanie(uklad->parentWidget());
     obszar->setFrameShape(QFrame::NoFrame);
@@ -142,12 +144,15 @@ QScrollArea *przewijaj(QBoxLayout *uklad, int ile)
         const int rozciagniecie = uklad->stretch(0);
         QLayoutItem *element = uklad->takeAt(0);
         if (QWidget *widzet = element->widget()) {
-            // The old item goes first: a widget tells only the item that
-            // was its first of its size changes, and an item that is never
-            // told keeps the heights it once worked out.
+            // A widget tells only the item that was its first of its size
+            // changes; an item never told keeps the heights it once worked
+            // out. Where the old item goes first, the new one is told.
             const Qt::Alignment wyrownanie = element->alignment();
-            delete element;
+            if (powiadamiane)
+                delete element;
             nowy->addWidget(widzet, rozciagniecie, wyrownanie);
+            if (!powiadamiane)
+                delete element;
         } else if (QLayout *podrzedny = element->layout()) {
             nowy->addLayout(podrzedny, rozciagniecie);
             nowy->setAlignment(podrzedny, element->alignment());
@@ -300,13 +305,14 @@ void Form1::przygotuj_wyglad()
     // view and the pages scroll their texts themselves as before.
     for (int i = 0; i < ui.tabWidget->count(); ++i) {
         if (auto *uklad = qobject_cast<QBoxLayout *>(ui.tabWidget->widget(i)->layout()))
-            przewijaj(uklad, uklad->count());
+            przewijaj(uklad, uklad->count(), false);
     }
 
     // The input panel scrolls its fields up and down; its button row stays
     // below them, always in sight.
     auto *panel = qobject_cast<QBoxLayout *>(ui.groupBox_5->layout());
-    przewijanie_panelu = przewijaj(panel, panel->count() - 1);
+    // Its groups grow when a longer choice wraps a label beside a box.
+    przewijanie_panelu = przewijaj(panel, panel->count() - 1, true);
     connect(przewijanie_panelu->verticalScrollBar(), &QScrollBar::rangeChanged, this, &Form1::dopasuj_panel);
     for (int i = 1; i < kolejnosc.size(); ++i)
         setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
