@@ -953,7 +953,10 @@ void TestEksportFormularz::wydruk_dlugiej_tabeli()
                 continue;
             if (okno->objectName() == QLatin1String("postep_wydruku")) {
                 postep_widoczny = true;
-                if (przerwij) {
+                // Stopped only once the window has handled several of its
+                // events, however slow the build: a print that blocks them
+                // then runs to its end and is caught below.
+                if (przerwij && tykniecia > 5) {
                     for (QPushButton *przycisk : okno->findChildren<QPushButton *>())
                         if (przycisk->text() == QLatin1String("Przerwij"))
                             przycisk->click();
