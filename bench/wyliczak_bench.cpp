@@ -19,10 +19,13 @@
 // a day at a time, inserted into a document that no view shows; x_ ratios are
 // to the floor.
 //
-// BM_start_procesu starts, in turns, the program and a small dialog of the
-// same kind (a dozen fields, a text view and a chart) as whole processes,
-// each until its window is first painted; x_start is the program's time over
-// the small dialog's.
+// BM_start_procesu starts, in turns, the program, its form alone (the form
+// file's widgets in a bare dialog, none of the program's own work) and a
+// small dialog of the same kind (a dozen fields, a text view and a chart) as
+// whole processes, each until its window is first painted; x_start is the
+// program's time over the small dialog's, x_start_formularza the bare
+// form's over the small dialog's, x_start_nad_formularzem the program's over
+// its bare form's.
 
 #include <benchmark/benchmark.h>
 
@@ -553,29 +556,35 @@ qint64 start_procesu(const QString &program)
     return ns;
 }
 
-// The program's start against the floor's, as whole processes in turns,
-// each until its window is first painted.
+// The program's start against the floor's and against its form alone, as
+// whole processes in turns, each until its window is first painted.
 void BM_start_procesu(benchmark::State &stan)
 {
     const QString katalog = QCoreApplication::applicationDirPath();
     const QString program = katalog + QStringLiteral("/wyliczak_start");
+    const QString formularz = katalog + QStringLiteral("/wyliczak_start_formularza");
     const QString podloga = katalog + QStringLiteral("/wyliczak_start_podlogi");
-    qint64 ns_programu = 0, ns_podlogi = 0;
+    qint64 ns_programu = 0, ns_formularza = 0, ns_podlogi = 0;
     int ile = 0;
     for (auto _ : stan) {
         const qint64 p = start_procesu(program);
+        const qint64 u = start_procesu(formularz);
         const qint64 f = start_procesu(podloga);
-        if (p < 0 || f < 0) {
+        if (p < 0 || u < 0 || f < 0) {
             stan.SkipWithError("a window was not painted");
             return;
         }
         ns_programu += p;
+        ns_formularza += u;
         ns_podlogi += f;
         ++ile;
     }
     stan.counters["ms_start"] = double(ns_programu) / ile / 1e6;
+    stan.counters["ms_start_formularza"] = double(ns_formularza) / ile / 1e6;
     stan.counters["ms_start_podlogi"] = double(ns_podlogi) / ile / 1e6;
     stan.counters["x_start"] = double(ns_programu) / double(ns_podlogi);
+    stan.counters["x_start_formularza"] = double(ns_formularza) / double(ns_podlogi);
+    stan.counters["x_start_nad_formularzem"] = double(ns_programu) / double(ns_formularza);
 }
 
 }  // namespace
