@@ -22,7 +22,7 @@ namespace {
 // does not show it.
 constexpr int wierszy_w_widoku = 1000;
 // While such a table is written the window handles its events this often.
-constexpr int odstep_zdarzen_ms = 40;
+constexpr qint64 odstep_zdarzen_ns = 40'000'000;
 // From this long on the button that stops the writing is shown.
 constexpr int pokaz_przerwij_po_ms = 500;
 
@@ -172,10 +172,18 @@ bool WypisywanieTabeli::wypisz(const ZebranaTabela &tabela)
     QElapsedTimer zegar;
     zegar.start();
     qint64 ostatnie_zdarzenia = 0;
+    // A piece takes about as long as the one before it (the document grows
+    // slowly): it is written before the events only when it ends in time.
+    qint64 ostatni_kawalek = 0;
+    const auto pisz_mierzac = [&](const ZebranaTabela::Kawalek &k) {
+        const qint64 poczatek = zegar.nsecsElapsed();
+        pisz(k);
+        ostatni_kawalek = zegar.nsecsElapsed() - poczatek;
+    };
     for (std::size_t i = 1; i < kawalki.size(); ++i) {
         // Events first of all, so the first rows are painted at once.
-        if (pisanie && zegar.elapsed() - ostatnie_zdarzenia < odstep_zdarzen_ms) {
-            pisz(kawalki[i]);
+        if (pisanie && zegar.nsecsElapsed() - ostatnie_zdarzenia + ostatni_kawalek < odstep_zdarzen_ns) {
+            pisz_mierzac(kawalki[i]);
             continue;
         }
         if (!pisanie) {
@@ -202,10 +210,10 @@ bool WypisywanieTabeli::wypisz(const ZebranaTabela &tabela)
                             QStringLiteral("%1 z %2 wierszy").arg(napisane, wszystkie),
                             QStringLiteral("%1/%2").arg(napisane, wszystkie)});
         odswiezanie.obsluz_zdarzenia();
-        ostatnie_zdarzenia = zegar.elapsed();
+        ostatnie_zdarzenia = zegar.nsecsElapsed();
         if (przerwane)
             return false;
-        pisz(kawalki[i]);
+        pisz_mierzac(kawalki[i]);
     }
     // The last piece is not added to the wait at the end of the press.
     if (pisanie)
