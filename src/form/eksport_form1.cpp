@@ -198,12 +198,16 @@ QList<QTextTable *> EksportWynikow::tabele_wierszy() const
     const auto ramki = widok->document()->rootFrame()->childFrames();
     for (QTextFrame *ramka : ramki) {
         auto *tabela = qobject_cast<QTextTable *>(ramka);
-        if (!tabela || tabela->rows() != 1 || tabela->columns() != 2)
+        if (!tabela)
             continue;
+        // After the header every table is a row; the rows and the saved
+        // ones are compared below. Asking each its shape would have each of
+        // up to 20,000 tables just written work out its grid at once.
         if (po_naglowku)
             tabele.append(tabela);
         else
-            po_naglowku = tekst_komorki(tabela, 0) == QLatin1String("Godzina");
+            po_naglowku = tabela->rows() == 1 && tabela->columns() == 2 &&
+                          tekst_komorki(tabela, 0) == QLatin1String("Godzina");
     }
     if (tabele.isEmpty() || tabele.size() > wiersze_tabeli_wynikow.size() ||
         tekst_komorki(tabele.first(), 0) != godzina_wiersza(wiersze_tabeli_wynikow.first()) ||
