@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -41,6 +42,7 @@ private slots:
     void restart_przywraca_data();
     void restart_przywraca();
     void plan_po_restarcie();
+    void dziennik_od_konca();
     void kasowanie_zaczyna_nowy();
     void kasowanie_cofniete_zostaje();
     void zly_plik_data();
@@ -219,6 +221,26 @@ void TestWieczor::plan_po_restarcie()
     QCOMPARE(liczba_napojow, z_planem);
     kliknij(*formularz, "pushButton_dodaj");
     QCOMPARE(stan_imprezy(*formularz), po_dodaniu);
+}
+
+// The log of a long evening opens at its last lines, as it stood while the
+// drinks were added, and stays where the user scrolls it.
+void TestWieczor::dziennik_od_konca()
+{
+    for (int k = 0; k < 20; ++k)
+        dodaj(*formularz, piwo);
+    restart();
+    formularz->show();
+    QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
+    QScrollBar *pasek = widzet<QTextBrowser>(*formularz, "textBrowser_napoje")->verticalScrollBar();
+    QTRY_VERIFY(pasek->maximum() > 0);
+    QTRY_COMPARE(pasek->value(), pasek->maximum());
+
+    pasek->triggerAction(QAbstractSlider::SliderToMinimum);
+    const int koniec = pasek->maximum();
+    dodaj(*formularz, piwo);
+    QTRY_VERIFY(pasek->maximum() > koniec);
+    QCOMPARE(pasek->value(), 0);
 }
 
 // After "Kasuj wszystkie napoje" the next start is that of a folder with no

@@ -195,6 +195,7 @@ private:
     // dialog is built, written after every change of the list and when the
     // window closes, with the window's place.
     void wczytaj_impreze();
+    void pokaz_koniec_dziennika();
     void zapisz_impreze();
     void lista_zmieniona();
     std::optional<QRect> geometria_okna;

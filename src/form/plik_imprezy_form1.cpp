@@ -1,6 +1,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -64,8 +65,22 @@ void Form1::wczytaj_impreze()
     przywroc_liste(impreza->lista);
     porcje_planu = impreza->porcje_planu;
     pisz_dziennik(impreza->wpisy_limitu);
+    pokaz_koniec_dziennika();
     ustaw_poczatek(impreza->poczatek_pol);
     tabela_napojow->odswiez();
+}
+
+// The log is written back before the window is shown, when its view cannot
+// follow its end as it does while shown: it keeps to the end as it learns
+// its height, until the user scrolls it.
+void Form1::pokaz_koniec_dziennika()
+{
+    QScrollBar *pasek = ui.textBrowser_napoje->verticalScrollBar();
+    auto *przewijanie = new QObject(pasek);
+    connect(pasek, &QScrollBar::rangeChanged, przewijanie,
+            [pasek](int, int koniec) { pasek->setValue(koniec); });
+    connect(pasek, &QScrollBar::actionTriggered, przewijanie, [przewijanie] { delete przewijanie; });
+    pasek->setValue(pasek->maximum());
 }
 
 void Form1::zapisz_impreze()
