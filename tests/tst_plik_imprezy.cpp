@@ -26,6 +26,10 @@ private slots:
     void odrzucony_data();
     void odrzucony();
     void wpisy_limitu_tylko_przy_pelnej_liscie();
+    void przerwany_zapis_data();
+    void przerwany_zapis();
+    void nie_przerwany_zapis_data();
+    void nie_przerwany_zapis();
 };
 
 namespace {
@@ -105,6 +109,48 @@ void TestPlikImprezy::zapis_i_odczyt_data()
     QTest::newRow("dwie porcje planu") << z_planem;
     z_planem.porcje_planu = 3;
     QTest::newRow("cała lista planem") << z_planem;
+}
+
+// Every beginning of a file the writer makes, cut anywhere before its end,
+// is a write that never finished; the file itself is not.
+void TestPlikImprezy::przerwany_zapis_data()
+{
+    zapis_i_odczyt_data();
+}
+
+void TestPlikImprezy::przerwany_zapis()
+{
+    QFETCH(ZapisImprezy, zapis);
+    const QByteArray plik = formatuj_impreze(zapis);
+    QVERIFY(!niedokonczona_impreza(plik));
+    // Without its last line end the object is whole.
+    QVERIFY(!niedokonczona_impreza(plik.chopped(1)));
+    for (qsizetype n = 1; n < plik.size() - 1; ++n)
+        QVERIFY2(niedokonczona_impreza(plik.left(n)), plik.left(n).right(40).constData());
+}
+
+void TestPlikImprezy::nie_przerwany_zapis_data()
+{
+    QTest::addColumn<QByteArray>("bajty");
+
+    const QByteArray plik = formatuj_impreze(impreza(trzy_napoje(), 1160, 0, QRect(10, 20, 754, 690)));
+    QByteArray zepsuty = plik.left(plik.size() / 2);
+    zepsuty[zepsuty.size() / 2] = '#';
+    QTest::newRow("zepsuty w środku i urwany") << zepsuty;
+    QByteArray zepsuty_caly = plik;
+    zepsuty_caly[plik.size() / 2] = '#';
+    QTest::newRow("zepsuty w środku") << zepsuty_caly;
+    QTest::newRow("cały, w jednej linii") << QJsonDocument::fromJson(plik).toJson(QJsonDocument::Compact);
+    QTest::newRow("początek JSON-u innego programu") << QByteArray("{\n    \"kolory\": [\n        1,");
+    QTest::newRow("początek pliku ustawień") << plik_inny.left(100);
+    QTest::newRow("tekst") << QByteArray("lista zakupów");
+}
+
+// Whatever the writer never begins with stays, cut short or not.
+void TestPlikImprezy::nie_przerwany_zapis()
+{
+    QFETCH(QByteArray, bajty);
+    QVERIFY(!niedokonczona_impreza(bajty));
 }
 
 void TestPlikImprezy::zapis_i_odczyt()

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include "form/form1.h"
@@ -47,6 +48,8 @@ private slots:
     void kasowanie_cofniete_zostaje();
     void zly_plik_data();
     void zly_plik();
+    void resztki_zapisu_data();
+    void resztki_zapisu();
     void okno_na_swoim_miejscu();
     void okno_poza_ekranem_pominiete();
 
@@ -100,6 +103,15 @@ QStringList linie_dziennika(Form1 &f)
     for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
         linie << b.text().trimmed();
     return linie;
+}
+
+// The file as last changed this many seconds ago.
+void wstecz_w_czasie(const QString &nazwa, int sekundy)
+{
+    timeval teraz{};
+    gettimeofday(&teraz, nullptr);
+    const timeval czasy[2] = {{teraz.tv_sec - sekundy, 0}, {teraz.tv_sec - sekundy, 0}};
+    QVERIFY(lutimes(QFile::encodeName(nazwa).constData(), czasy) == 0);
 }
 
 // An evening of another run, with drinks, for files that must not be read.
@@ -271,6 +283,38 @@ void TestWieczor::kasowanie_cofniete_zostaje()
     QCOMPARE(stan_imprezy(*formularz), stan);
     restart();
     QCOMPARE(stan_imprezy(*formularz), stan);
+}
+
+// What a save of the evening cut short left beside the file goes at the
+// next start; a whole copy, a young file and another program's stay.
+void TestWieczor::resztki_zapisu_data()
+{
+    QTest::addColumn<QByteArray>("tresc");
+    QTest::addColumn<int>("wiek");  // seconds since the last change
+    QTest::addColumn<bool>("usuniety");
+
+    const QByteArray wieczor = cudzy_wieczor();
+    QTest::newRow("urwany w połowie") << wieczor.left(wieczor.size() / 2) << 120 << true;
+    QTest::newRow("urwany w słowie") << wieczor.left(wieczor.indexOf(": true") + 4) << 120 << true;
+    QTest::newRow("pusty") << QByteArray() << 120 << true;
+    QTest::newRow("cała kopia") << wieczor << 120 << false;
+    QTest::newRow("urwany, młodszy niż minuta") << wieczor.left(wieczor.size() / 2) << 30 << false;
+    QTest::newRow("innego programu") << QByteArray("{\n    \"kolory\": [\n        1,") << 120 << false;
+}
+
+void TestWieczor::resztki_zapisu()
+{
+    QFETCH(QByteArray, tresc);
+    QFETCH(int, wiek);
+    QFETCH(bool, usuniety);
+
+    QVERIFY(zapisz(nazwa_pliku_imprezy, cudzy_wieczor()));
+    const QString resztka = nazwa_pliku_imprezy + QStringLiteral(".xQzWvK");
+    QVERIFY(zapisz(resztka, tresc));
+    wstecz_w_czasie(resztka, wiek);
+    restart();
+    QCOMPARE(liczba_napojow, 2);
+    QCOMPARE(QFileInfo::exists(resztka), !usuniety);
 }
 
 void TestWieczor::zly_plik_data()

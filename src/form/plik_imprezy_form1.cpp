@@ -41,6 +41,7 @@ int wpisy_limitu(const QTextDocument *dziennik)
 void Form1::wczytaj_impreze()
 {
     connect(this, &QDialog::finished, this, &Form1::zapisz_impreze);
+    usun_stare_pliki_tymczasowe(nazwa_pliku_imprezy, niedokonczona_impreza);
 
     const QFileInfo plik(nazwa_pliku_imprezy);
     // No evening kept: the start is that of a first run.

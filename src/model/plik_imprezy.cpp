@@ -160,3 +160,17 @@ std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty)
     }
     return impreza;
 }
+
+bool niedokonczona_impreza(const QByteArray &bajty)
+{
+    // The writer's keys come in order, the drinks first.
+    const QByteArray poczatek = QByteArrayLiteral("{\n    \"napoje\": [");
+    if (bajty.isEmpty() || !(bajty.startsWith(poczatek) || poczatek.startsWith(bajty)))
+        return false;
+    QJsonParseError blad;
+    QJsonDocument::fromJson(bajty, &blad);
+    // Cut short, the reader runs out of bytes, at most a word ("false")
+    // after the place where it stops; spoilt earlier, it stops at the fault.
+    constexpr int najdluzsze_slowo = 5;
+    return blad.error != QJsonParseError::NoError && blad.offset >= bajty.size() - najdluzsze_slowo;
+}

@@ -39,4 +39,9 @@ QByteArray formatuj_impreze(const ZapisImprezy &impreza);
 // JSON, another program's, a later version, a value out of its range).
 std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty);
 
+// The first bytes of an evening this program began to write and never
+// finished: the beginning of its JSON object, cut short. A whole file, or
+// one spoilt before its end, is not.
+bool niedokonczona_impreza(const QByteArray &bajty);
+
 #endif
