@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes given to the evening's reader either give
 // nothing or an evening whose every value the dialog can take, and what it
-// reads, written again, reads back the same.
+// reads, written again, reads back the same; an evening it reads is never
+// taken for a save cut short, which the start would remove.
 
 #include <QByteArray>
 
@@ -29,9 +30,11 @@ bool w_zakresie(float v, float najmniej, float najwiecej)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t rozmiar)
 {
     const QByteArray bajty(reinterpret_cast<const char *>(dane), qsizetype(rozmiar));
+    const bool niedokonczona = niedokonczona_impreza(bajty);
     const std::optional<ZapisImprezy> impreza = parsuj_impreze(bajty);
     if (!impreza)
         return 0;
+    sprawdz(!niedokonczona);
 
     const ZapisListy &lista = impreza->lista;
     sprawdz(lista.napoje.size() <= std::size_t(maks_napojow));
