@@ -1,13 +1,16 @@
 #ifndef WYLICZAK_RODZAJ_PLIKU_H
 #define WYLICZAK_RODZAJ_PLIKU_H
 
-// Helper for tests of files that may be replaced by links, folders and the like.
+// Helpers for tests of files that may be replaced by links, folders and the
+// like, or left behind by a write cut short.
 
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QTest>
 
 #include <sys/stat.h>
+#include <sys/time.h>
 
 // What lstat says about a name: its kind, and where a link leads.
 inline QString rodzaj(const QString &nazwa)
@@ -28,6 +31,16 @@ inline QString rodzaj(const QString &nazwa)
     if (S_ISCHR(st.st_mode))
         return QStringLiteral("urządzenie znakowe");
     return QStringLiteral("inny");
+}
+
+// The name (the link itself, when it is one) as last changed this many
+// seconds ago.
+inline void wstecz_w_czasie(const QString &nazwa, int sekundy)
+{
+    timeval teraz{};
+    gettimeofday(&teraz, nullptr);
+    const timeval czasy[2] = {{teraz.tv_sec - sekundy, 0}, {teraz.tv_sec - sekundy, 0}};
+    QVERIFY(lutimes(QFile::encodeName(nazwa).constData(), czasy) == 0);
 }
 
 #endif

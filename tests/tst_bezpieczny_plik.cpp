@@ -29,7 +29,6 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/time.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -293,17 +292,6 @@ private:
     std::atomic<bool> odblokowany{false};
     std::thread watek;
 };
-
-void wstecz_w_czasie(const QString &nazwa, int sekundy)
-{
-    const timeval teraz = [] {
-        timeval t{};
-        gettimeofday(&t, nullptr);
-        return t;
-    }();
-    const timeval czasy[2] = {{teraz.tv_sec - sekundy, 0}, {teraz.tv_sec - sekundy, 0}};
-    QVERIFY(lutimes(QFile::encodeName(nazwa).constData(), czasy) == 0);
-}
 
 QByteArray utf16(const QByteArray &utf8, QStringConverter::Encoding kodowanie)
 {

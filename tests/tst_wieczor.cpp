@@ -17,7 +17,6 @@
 #include <memory>
 
 #include <sys/stat.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include "form/form1.h"
@@ -103,15 +102,6 @@ QStringList linie_dziennika(Form1 &f)
     for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
         linie << b.text().trimmed();
     return linie;
-}
-
-// The file as last changed this many seconds ago.
-void wstecz_w_czasie(const QString &nazwa, int sekundy)
-{
-    timeval teraz{};
-    gettimeofday(&teraz, nullptr);
-    const timeval czasy[2] = {{teraz.tv_sec - sekundy, 0}, {teraz.tv_sec - sekundy, 0}};
-    QVERIFY(lutimes(QFile::encodeName(nazwa).constData(), czasy) == 0);
 }
 
 // An evening of another run, with drinks, for files that must not be read.

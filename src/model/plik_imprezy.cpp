@@ -163,8 +163,12 @@ std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty)
 
 bool niedokonczona_impreza(const QByteArray &bajty)
 {
-    // The writer's keys come in order, the drinks first.
-    const QByteArray poczatek = QByteArrayLiteral("{\n    \"napoje\": [");
+    // Every evening the writer makes begins as an empty one does, up to the
+    // drinks' list: its keys come in order, the drinks first.
+    static const QByteArray poczatek = [] {
+        const QByteArray pusta = formatuj_impreze({});
+        return pusta.left(pusta.indexOf('[') + 1);
+    }();
     if (bajty.isEmpty() || !(bajty.startsWith(poczatek) || poczatek.startsWith(bajty)))
         return false;
     QJsonParseError blad;
