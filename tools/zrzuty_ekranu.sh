@@ -56,12 +56,8 @@ wybrane=("${@:3}")
 mkdir -p -- "$wyjscie"
 wyjscie=$(realpath -- "$wyjscie")
 
-for narzedzie in xvfb-run xdotool import; do
-    command -v "$narzedzie" >/dev/null || {
-        echo "$narzedzie is not installed (tools/przygotuj.sh installs it)" >&2
-        exit 1
-    }
-done
+source "$(dirname "$skrypt")/pakiety.sh"
+zainstaluj_pakiety "${PAKIETY_EKRANU[@]}" qt6-gtk-platformtheme
 
 # The settings file of a shot: the form's defaults, the party from 00:00 of
 # day 1 (so the sober-by time is four hours later) and this program font.
