@@ -1,13 +1,19 @@
 #include <QApplication>
+#include <QFile>
 
 #include "form/form1.h"
 #include "form/tlumaczenia_qt.h"
 #include "model/bezpieczny_plik.h"
+#include "model/miejsce_plikow.h"
 
 int main(int argc, char **argv)
 {
     ignoruj_limit_rozmiaru_pliku();
     QApplication aplikacja(argc, argv);
+    // The option is the command line's spelling of the variable, which the
+    // dialog reads where it reads its settings.
+    if (const auto katalog = katalog_z_argumentow(QCoreApplication::arguments()))
+        qputenv(zmienna_katalogu, QFile::encodeName(*katalog));
     zaladuj_tlumaczenia_qt(aplikacja);
     Form1 okno;
     // The dialog is only ever closed, never accepted, so this is always 0.

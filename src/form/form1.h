@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "form/cofanie_form1.h"
+#include "model/miejsce_plikow.h"
 #include "model/symulacja.h"
 #include "ui_form.h"
 
@@ -241,6 +242,9 @@ private:
     // Results report: the table's writing and the writes of a press after it.
     WypisywanieTabeli *wypisywanie = nullptr;
 
+    // Where the settings file and the evening are, chosen once, when the
+    // settings are read.
+    MiejscePlikow polozenie_plikow;
     // Settings file: what the form held at start when a file was there but
     // could not be read; saved unchanged, it would only put the form's
     // defaults over the user's file.

@@ -41,14 +41,14 @@ int wpisy_limitu(const QTextDocument *dziennik)
 void Form1::wczytaj_impreze()
 {
     connect(this, &QDialog::finished, this, &Form1::zapisz_impreze);
-    usun_stare_pliki_tymczasowe(nazwa_pliku_imprezy, niedokonczona_impreza);
+    usun_stare_pliki_tymczasowe(polozenie_plikow.impreza, niedokonczona_impreza);
 
-    const QFileInfo plik(nazwa_pliku_imprezy);
+    const QFileInfo plik(polozenie_plikow.impreza);
     // No evening kept: the start is that of a first run.
     if (!plik.exists() && !plik.isSymLink())
         return;
     const std::optional<QByteArray> bajty =
-        czytaj_plik_zwykly(nazwa_pliku_imprezy, maks_rozmiar_pliku_imprezy);
+        czytaj_plik_zwykly(polozenie_plikow.impreza, maks_rozmiar_pliku_imprezy);
     const std::optional<ZapisImprezy> impreza = bajty ? parsuj_impreze(*bajty) : std::nullopt;
     if (!impreza) {
         ui.textBrowser_napoje->append(QStringLiteral("Nie udało się odczytać zapisanej imprezy z pliku ") +
@@ -97,7 +97,8 @@ void Form1::zapisz_impreze()
     if (windowHandle())
         geometria_okna = geometry();
     impreza.okno = geometria_okna;
-    if (zapisz_plik_zwykly(nazwa_pliku_imprezy, formatuj_impreze(impreza))) {
+    if (utworz_katalog(QFileInfo(polozenie_plikow.impreza).path()).udany() &&
+        zapisz_plik_zwykly(polozenie_plikow.impreza, formatuj_impreze(impreza))) {
         blad_zapisu_imprezy = false;
         return;
     }

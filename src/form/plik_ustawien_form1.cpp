@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -14,15 +15,13 @@
 #include "form/pola_czasu_form1.h"
 #include "model/bezpieczny_plik.h"
 #include "model/czcionki.h"
+#include "model/miejsce_plikow.h"
 #include "model/napoj.h"
 #include "model/plik_ustawien.h"
 #include "model/presety.h"
 #include "model/stan_modelu.h"
 
 namespace {
-
-// Opened by its bare name: the settings live in the working directory.
-const QString nazwa_pliku = QStringLiteral("wyliczak.rc");
 
 void komunikat_bledu()
 {
@@ -40,9 +39,12 @@ void Form1::czytaj_konfiguracje()
     czcionka_programu.setPointSize(domyslna_czcionka_programu);
     czcionka_wynikow.setPointSize(domyslna_czcionka_wynikow);
 
-    usun_stare_pliki_tymczasowe(nazwa_pliku);
+    // Read here, so that a dialog made by a test or a script honours the
+    // folder named in the environment as the program does.
+    polozenie_plikow = miejsce_plikow();
+    usun_stare_pliki_tymczasowe(polozenie_plikow.ustawienia);
     // Anything past the first bytes cannot belong to a settings file.
-    const OdczytPliku odczyt = czytaj_plik(nazwa_pliku, maks_rozmiar_pliku_ustawien);
+    const OdczytPliku odczyt = czytaj_plik(polozenie_plikow.ustawienia, maks_rozmiar_pliku_ustawien);
     if (!odczyt.tresc) {
         komunikat_bledu();
         if (odczyt.plik_nieczytelny)
@@ -177,7 +179,9 @@ void Form1::zapisz_konfiguracje()
         pokaz_blad_zapisu(QStringLiteral("nie dał się odczytać przy starcie, więc zostaje bez zmian"));
         return;
     }
-    const WynikZapisu wynik = zapisz_plik_bezpiecznie(nazwa_pliku, tresc);
+    WynikZapisu wynik = utworz_katalog(QFileInfo(polozenie_plikow.ustawienia).path());
+    if (wynik.udany())
+        wynik = zapisz_plik_bezpiecznie(polozenie_plikow.ustawienia, tresc);
     if (!wynik.udany()) {
         komunikat_bledu();
         pokaz_blad_zapisu(wynik.przyczyna());
@@ -207,7 +211,8 @@ void Form1::pokaz_blad_zapisu(const QString &przyczyna)
         if (auto *panel = qobject_cast<QBoxLayout *>(ui.groupBox_5->layout()))
             panel->insertWidget(panel->count() - 1, label_blad_zapisu);
     }
-    label_blad_zapisu->setText(QStringLiteral("Nie zapisano %1: %2.").arg(nazwa_pliku, przyczyna));
+    label_blad_zapisu->setText(
+        QStringLiteral("Nie zapisano %1: %2.").arg(sciezka_do_pokazania(polozenie_plikow.ustawienia), przyczyna));
     label_blad_zapisu->show();
     // The window grows by the line rather than squeeze the fields above.
     if (nowa && isVisible())

@@ -69,6 +69,11 @@ struct WynikZapisu
 // and nothing stays behind.
 WynikZapisu zapisz_plik_bezpiecznie(const QString &nazwa, const QByteArray &tresc);
 
+// Makes the folder, and those above it that are missing, each with the
+// user's rights only (0700); what is there already is left as it is. Fails
+// when a part of the path is not a folder or the system refuses.
+WynikZapisu utworz_katalog(const QString &katalog);
+
 // zapisz_plik_bezpiecznie(...).udany().
 bool zapisz_plik_zwykly(const QString &nazwa, const QByteArray &tresc);
 
