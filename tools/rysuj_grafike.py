@@ -675,17 +675,17 @@ def ikony_programu(katalog):
         probki = 6 if rozmiar <= 48 else 4 if rozmiar <= 128 else 2
         plotno = Plotno(rozmiar, rozmiar, 48, 48, probki=probki)
         ikona_wyliczak(plotno)
-        podkatalog = os.path.join(katalog, f'{rozmiar}x{rozmiar}')
+        podkatalog = os.path.join(katalog, f'{rozmiar}x{rozmiar}', 'apps')
         os.makedirs(podkatalog, exist_ok=True)
         with open(os.path.join(podkatalog, 'wyliczak.png'), 'wb') as plik:
             plik.write(png_rgba(plotno.piksele()))
-        print(f'{rozmiar}x{rozmiar}/wyliczak.png')
+        print(f'{rozmiar}x{rozmiar}/apps/wyliczak.png')
     svg = PlotnoSvg(48, 48)
     ikona_wyliczak(svg)
-    os.makedirs(os.path.join(katalog, 'scalable'), exist_ok=True)
-    with open(os.path.join(katalog, 'scalable', 'wyliczak.svg'), 'w', encoding='utf-8') as plik:
+    os.makedirs(os.path.join(katalog, 'scalable', 'apps'), exist_ok=True)
+    with open(os.path.join(katalog, 'scalable', 'apps', 'wyliczak.svg'), 'w', encoding='utf-8') as plik:
         plik.write(svg.tekst())
-    print('scalable/wyliczak.svg')
+    print('scalable/apps/wyliczak.svg')
 
 
 def main():
