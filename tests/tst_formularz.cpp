@@ -584,7 +584,7 @@ void TestFormularz::strony_narzedzi_data()
     wiersz("toolBox_2", 0, "strona_4", "Instrukcja użytkowania", "textBrowser_3", false);
     wiersz("toolBox_2", 1, "page_3", "Funkcjonalność", "textBrowser_5", false);
     wiersz("toolBox", 0, "strona_2", "O programie", "textBrowser_2", true);
-    wiersz("toolBox", 1, "strona_3", "Lista zmian (changelog)", "textBrowser_4", false);
+    wiersz("toolBox", 1, "strona_3", "Historia zmian", "textBrowser_4", false);
     wiersz("toolBox", 2, "strona_5", "Do zrobenia (TODO)", "textBrowser_10", false);
     wiersz("toolBox", 3, "page", "Autorzy", "textBrowser_9", false);
     wiersz("toolBox", 4, "strona", "Podziękowania", "textBrowser_6", false);
@@ -828,8 +828,9 @@ void TestFormularz::strona_startowa()
     QVERIFY(tekst.contains(
         QStringLiteral("Autorzy programu nie odpowiadają za skutki wynikłe z jego użytkowania.")));
     QVERIFY(tekst.contains(
-        QStringLiteral("Kliknij tutaj aby sprawdzić czy posiadasz najnowszą wersję programu.")));
-    QVERIFY(tekst.contains(QStringLiteral("Jeśli znajdziesz błąd w programie - zgłoś go na forum.")));
+        QStringLiteral("Kliknij tutaj, aby zobaczyć historię zmian programu – masz wersję 0.8.0.")));
+    QVERIFY(tekst.contains(QStringLiteral("Jeśli znajdziesz błąd w programie, zgłoś go tak, jak opisuje plik "
+                                          "README programu w części „Zgłaszanie błędów”.")));
     QVERIFY(tekst.contains(QStringLiteral(
         "W celu uzyskania jak najdokładniejszych wyników przeczytaj instrukcję w zakładce \"pomoc\".")));
 
@@ -851,10 +852,8 @@ void TestFormularz::strona_startowa()
         }
     }
     QVERIFY(uwaga_na_czerwono);
-    QCOMPARE(odnosniki, QStringList({"tutaj", "forum."}));
+    QCOMPARE(odnosniki, QStringList({"tutaj"}));
     QVERIFY(!adresy[0].isEmpty());
-    QVERIFY(!adresy[1].isEmpty());
-    QVERIFY(adresy[0] != adresy[1]);
 }
 
 void TestFormularz::wyniki_bez_przewijania_data()
