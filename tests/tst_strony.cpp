@@ -407,6 +407,8 @@ void TestStrony::wyroznienia_data()
     QTest::newRow("porządek pracy") << "textBrowser_3"
                                     << "Aby zdefiniować nową imprezę, kliknij „Kasuj wszystkie napoje”." << 12
                                     << false << false << niebieski;
+    QTest::newRow("pliki") << "textBrowser_3"
+                           << "Gdzie program zapisuje swoje pliki?" << 14 << true << false << czarny;
     QTest::newRow("kolory") << "textBrowser_3"
                             << "Co znaczą te kolory w wynikach?" << 14 << true << false << czarny;
     QTest::newRow("zerowe") << "textBrowser_3"
