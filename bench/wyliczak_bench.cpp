@@ -608,10 +608,12 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
     QLocale::setDefault(QLocale::c());
-    // The dialog reads and writes its settings file in the working directory.
+    // The dialog reads and writes its settings file in the working directory,
+    // and so do the programs started from here, never in the user's folders.
     QTemporaryDir katalog;
     if (!katalog.isValid() || !QDir::setCurrent(katalog.path()))
         qFatal("no temporary directory");
+    qputenv("WYLICZAK_KATALOG", QFile::encodeName(katalog.path()));
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
