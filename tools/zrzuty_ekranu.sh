@@ -125,7 +125,7 @@ POMOC=730,545
 CIEMNY=(GTK_THEME=Adwaita:dark QT_QPA_PLATFORMTHEME=gtk3)
 
 zrzut domyslny 1280x1024 10
-zrzut promile 1280x1024 10 WYLICZAK_ZRZUT_OKNA=1 -- "$OBLICZ"
+zrzut okno 1280x1024 10 WYLICZAK_ZRZUT_OKNA=1 -- "$OBLICZ"
 zrzut ciemny_promile 1280x1024 10 "${CIEMNY[@]}" -- "$OBLICZ"
 zrzut ciemny_ile_moge_wypic 1280x1024 10 "${CIEMNY[@]}" -- "$STRONA_ILE" "$OBLICZ"
 zrzut ciemny_pomoc 1280x1024 10 "${CIEMNY[@]}" -- "$POMOC"
