@@ -972,7 +972,8 @@ void TestBezpiecznyPlik::blad_zapisu_w_oknie()
         QVERIFY(linia);
         QVERIFY(linia->isVisibleTo(form.get()));
         const QString tekst = linia->text();
-        QVERIFY2(tekst.startsWith(QStringLiteral("Nie zapisano %1: ").arg(sciezka_ustawien())), qPrintable(tekst));
+        QVERIFY2(tekst.startsWith(QStringLiteral("Nie zapisano %1: ").arg(sciezka_ustawien())),
+                 qPrintable(tekst));
         QVERIFY2(tekst.contains(przyczyna), qPrintable(tekst));
         QVERIFY2(!tekst.contains('\n'), qPrintable(tekst));
     }
@@ -991,7 +992,7 @@ void TestBezpiecznyPlik::blad_zapisu_w_oknie()
 void TestBezpiecznyPlik::katalog_plikow_data()
 {
     QTest::addColumn<QString>("folder");
-    QTest::addColumn<QStringList>("nowe");  // the folders the save has to make
+    QTest::addColumn<QStringList>("nowe");   // the folders the save has to make
     QTest::addColumn<QString>("przyczyna");  // why it fails, empty when it works
 
     QTest::newRow("istniejący") << "jest" << QStringList() << "";
@@ -1034,8 +1035,9 @@ void TestBezpiecznyPlik::katalog_plikow()
     if (!przyczyna.isEmpty()) {
         QCOMPARE(wyjscie, komunikat);
         QVERIFY(linia_bledu(*form));
-        QCOMPARE(linia_bledu(*form)->text(),
-                 QStringLiteral("Nie zapisano %1: %2.").arg(QDir::current().absoluteFilePath(plik), przyczyna));
+        QCOMPARE(
+            linia_bledu(*form)->text(),
+            QStringLiteral("Nie zapisano %1: %2.").arg(QDir::current().absoluteFilePath(plik), przyczyna));
         QCOMPARE(odczytaj(QStringLiteral("plik")), QByteArray("x"));
         return;
     }

@@ -30,16 +30,19 @@ void TestMiejscePlikow::wybor_data()
     QTest::addColumn<QString>("impreza");
 
     const QString konf = QStringLiteral("/dom/u/.config/wyliczak");
-    QTest::newRow("domyślnie") << "" << false << konf << konf + "/wyliczak.rc" << konf + "/wyliczak_impreza.json";
-    QTest::newRow("plik starej wersji w roboczym")
-        << "" << true << konf << "wyliczak.rc" << "wyliczak_impreza.json";
-    QTest::newRow("wskazany przed plikiem w roboczym")
-        << "/srv/w" << true << konf << "/srv/w/wyliczak.rc" << "/srv/w/wyliczak_impreza.json";
+    QTest::newRow("domyślnie") << "" << false << konf << konf + "/wyliczak.rc"
+                               << konf + "/wyliczak_impreza.json";
+    QTest::newRow("plik starej wersji w roboczym") << "" << true << konf << "wyliczak.rc"
+                                                   << "wyliczak_impreza.json";
+    QTest::newRow("wskazany przed plikiem w roboczym") << "/srv/w" << true << konf << "/srv/w/wyliczak.rc"
+                                                       << "/srv/w/wyliczak_impreza.json";
     QTest::newRow("wskazany względnie") << "dane/w" << false << konf << "dane/w/wyliczak.rc"
                                         << "dane/w/wyliczak_impreza.json";
-    QTest::newRow("wskazany z ukośnikiem na końcu")
-        << "/srv/w/" << false << konf << "/srv/w/wyliczak.rc" << "/srv/w/wyliczak_impreza.json";
-    QTest::newRow("bez katalogu domowego") << "" << false << "" << "wyliczak.rc" << "wyliczak_impreza.json";
+    QTest::newRow("wskazany z ukośnikiem na końcu") << "/srv/w/" << false << konf << "/srv/w/wyliczak.rc"
+                                                    << "/srv/w/wyliczak_impreza.json";
+    QTest::newRow("bez katalogu domowego") << "" << false << ""
+                                           << "wyliczak.rc"
+                                           << "wyliczak_impreza.json";
 }
 
 void TestMiejscePlikow::wybor()
@@ -60,12 +63,17 @@ void TestMiejscePlikow::w_srodowisku_data()
     QTest::addColumn<QString>("w_roboczym");  // what is under the name, "" for nothing
     QTest::addColumn<QString>("ustawienia");  // @ stands for the test's folder
 
-    QTest::newRow("katalog konfiguracji XDG") << QByteArray("-") << "" << "@/konf/wyliczak/wyliczak.rc";
-    QTest::newRow("pusta zmienna") << QByteArray("") << "" << "@/konf/wyliczak/wyliczak.rc";
-    QTest::newRow("stary plik") << QByteArray("-") << "plik" << "wyliczak.rc";
+    QTest::newRow("katalog konfiguracji XDG") << QByteArray("-") << ""
+                                              << "@/konf/wyliczak/wyliczak.rc";
+    QTest::newRow("pusta zmienna") << QByteArray("") << ""
+                                   << "@/konf/wyliczak/wyliczak.rc";
+    QTest::newRow("stary plik") << QByteArray("-") << "plik"
+                                << "wyliczak.rc";
     // Refused there, as before, rather than passed over for another folder.
-    QTest::newRow("link donikąd pod nazwą") << QByteArray("-") << "link" << "wyliczak.rc";
-    QTest::newRow("zmienna") << QByteArray("@/inny") << "plik" << "@/inny/wyliczak.rc";
+    QTest::newRow("link donikąd pod nazwą") << QByteArray("-") << "link"
+                                            << "wyliczak.rc";
+    QTest::newRow("zmienna") << QByteArray("@/inny") << "plik"
+                             << "@/inny/wyliczak.rc";
 }
 
 // What this run chooses from the environment and the working folder.
@@ -109,8 +117,9 @@ void TestMiejscePlikow::argumenty_data()
     QTest::newRow("bez argumentów") << QStringList{"wyliczak"} << "-";
     QTest::newRow("opcja i katalog") << QStringList{"wyliczak", "--katalog", "/tmp/w"} << "/tmp/w";
     QTest::newRow("z równaniem") << QStringList{"wyliczak", "--katalog=dane"} << "dane";
-    QTest::newRow("wśród innych")
-        << QStringList{"wyliczak", "dodatkowy", "--katalog", "a b", "-x", "wyliczak.rc"} << "a b";
+    QTest::newRow("wśród innych") << QStringList{"wyliczak", "dodatkowy", "--katalog",
+                                                 "a b",      "-x",        "wyliczak.rc"}
+                                  << "a b";
     QTest::newRow("ostatnia wygrywa") << QStringList{"wyliczak", "--katalog", "a", "--katalog=b"} << "b";
     QTest::newRow("bez katalogu po opcji") << QStringList{"wyliczak", "--katalog"} << "-";
     QTest::newRow("puste równanie") << QStringList{"wyliczak", "--katalog="} << "-";

@@ -211,8 +211,8 @@ void Form1::pokaz_blad_zapisu(const QString &przyczyna)
         if (auto *panel = qobject_cast<QBoxLayout *>(ui.groupBox_5->layout()))
             panel->insertWidget(panel->count() - 1, label_blad_zapisu);
     }
-    label_blad_zapisu->setText(
-        QStringLiteral("Nie zapisano %1: %2.").arg(sciezka_do_pokazania(polozenie_plikow.ustawienia), przyczyna));
+    label_blad_zapisu->setText(QStringLiteral("Nie zapisano %1: %2.")
+                                   .arg(sciezka_do_pokazania(polozenie_plikow.ustawienia), przyczyna));
     label_blad_zapisu->show();
     // The window grows by the line rather than squeeze the fields above.
     if (nowa && isVisible())

@@ -517,7 +517,7 @@ WynikZapisu utworz_katalog(const QString &katalog)
         return S_ISDIR(st.st_mode) ? WynikZapisu{} : WynikZapisu{BladZapisu::systemowy, ENOTDIR};
     // From the top down, every folder that is missing; one that another
     // program makes meanwhile is taken as it is.
-    for (qsizetype koniec = sciezka.indexOf('/', 1); ; koniec = sciezka.indexOf('/', koniec + 1)) {
+    for (qsizetype koniec = sciezka.indexOf('/', 1);; koniec = sciezka.indexOf('/', koniec + 1)) {
         const QByteArray czesc = koniec < 0 ? sciezka : sciezka.left(koniec);
         if (mkdir(czesc.constData(), 0700) != 0) {
             const int numer = errno;
