@@ -1,8 +1,8 @@
 #ifndef WYLICZAK_BEZPIECZNY_PLIK_H
 #define WYLICZAK_BEZPIECZNY_PLIK_H
 
-// The settings file as the file system holds it, read and replaced so that a
-// hostile or unlucky working folder cannot turn it against the user:
+// The program's files as the file system holds them, read and replaced so
+// that a hostile or unlucky folder cannot turn them against the user:
 // - only a regular file is read or replaced: a pipe, a device, a folder or a
 //   socket under the name counts as a file that cannot be opened, and
 //   nothing ever waits on one;
