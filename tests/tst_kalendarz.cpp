@@ -52,6 +52,7 @@ private slots:
     void minuty_godziny();
     void godziny_tabeli_w_nocy_zmiany_data();
     void godziny_tabeli_w_nocy_zmiany();
+    void daleko_od_dnia_1();
     void wiosna_napoje_godzine_od_siebie();
     void chwila_z_przesunieciem();
     void minuta_chwili_data();
@@ -391,6 +392,10 @@ void TestKalendarz::godziny_tabeli_w_nocy_zmiany()
     for (int minuta = k.poczatek_dnia(2); minuta < k.poczatek_dnia(3); ++minuta) {
         const PolaCzasu p = k.zegar(minuta);
         QCOMPARE(p.dzien, 2);
+        // The kept offsets agree with the zone's own conversion.
+        const QDateTime c = k.chwila(minuta);
+        QCOMPARE(c.date(), k.data_dnia(2));
+        QCOMPARE(c.time(), QTime(p.godzina, p.minuta));
         if (p.godzina == 2) {
             ++ile_razy[std::size_t(p.minuta)];
             ++wierszy;
@@ -402,6 +407,30 @@ void TestKalendarz::godziny_tabeli_w_nocy_zmiany()
     QCOMPARE(wierszy, wierszy_godziny_2);
     for (const int n : ile_razy)
         QCOMPARE(n, wierszy_godziny_2 / 60);
+}
+
+void TestKalendarz::daleko_od_dnia_1()
+{
+    // Far from day 1, past the offsets kept for a run, and for a zone the
+    // system does not know (which keeps no changes of the clocks).
+    const KalendarzWieczoru k(QDate(2027, 1, 1), warszawa());
+    const int lato = k.minuty(200, 12, 0).pierwsza;
+    QCOMPARE(lato,
+             199 * minut_w_dobie + 12 * 60 - 60);  // 19 July 2027: summer time, an hour less since day 1
+    PolaCzasu p = k.zegar(lato);
+    QCOMPARE(p.dzien, 200);
+    QCOMPARE(p.godzina, 12);
+    QCOMPARE(p.minuta, 0);
+    QCOMPARE(k.chwila(lato).date(), QDate(2027, 7, 19));
+
+    const KalendarzWieczoru nieznana(QDate(2027, 3, 27), QTimeZone("Nie/Istnieje"));
+    QVERIFY(nieznana.ma_date());
+    const MinutyGodziny m = nieznana.minuty(2, 2, 30);
+    QCOMPARE(m.rodzaj, MinutyGodziny::Rodzaj::jedna);
+    QCOMPARE(m.pierwsza, dzien_2 + 150);
+    p = nieznana.zegar(dzien_2 + 150);
+    QCOMPARE(p.godzina, 2);
+    QCOMPARE(p.minuta, 30);
 }
 
 void TestKalendarz::wiosna_napoje_godzine_od_siebie()

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -19,6 +20,9 @@ constexpr std::array<const char *, 12> miesiace = {
 
 constexpr qint64 sekund_w_minucie = 60;
 constexpr qint64 sekund_w_dobie = 86400;
+// Days after day 1 whose offsets are kept: the time fields reach day 99, and
+// a run goes on a while after its last drink.
+constexpr qint64 dni_odcinkow = 120;
 
 // Division rounded towards minus infinity, so minutes before day 1 and
 // moments before minute 0 fall into the minute and the day they lie in.
@@ -158,8 +162,26 @@ QDate data_dnia_1(const Zegar &zegar, int godzina, int minuta, const QTimeZone &
 KalendarzWieczoru::KalendarzWieczoru(const QDate &dzien_1, const QTimeZone &strefa)
     : dzien_1_(dzien_1), strefa_(strefa)
 {
-    if (dzien_1_.isValid())
-        poczatek_ = dzien_1_.startOfDay(strefa_).toSecsSinceEpoch();
+    // A zone the system does not know keeps no changes of the clocks.
+    if (!strefa_.isValid())
+        strefa_ = QTimeZone::utc();
+    if (!dzien_1_.isValid())
+        return;
+    poczatek_ = dzien_1_.startOfDay(strefa_).toSecsSinceEpoch();
+
+    if (!strefa_.hasTransitions())
+        return;
+    const qint64 od = poczatek_ - 2 * sekund_w_dobie;
+    koniec_odcinkow_ = poczatek_ + dni_odcinkow * sekund_w_dobie;
+    odcinki_.push_back({od, przesuniecie(strefa_, od)});
+    const auto zmiany =
+        strefa_.transitions(QDateTime::fromSecsSinceEpoch(od, QTimeZone::utc()),
+                            QDateTime::fromSecsSinceEpoch(koniec_odcinkow_, QTimeZone::utc()));
+    for (const QTimeZone::OffsetData &z : zmiany) {
+        const qint64 chwila = z.atUtc.toSecsSinceEpoch();
+        if (chwila > odcinki_.back().od)
+            odcinki_.push_back({chwila, z.offsetFromUtc});
+    }
 }
 
 QDate KalendarzWieczoru::data_dnia(int dzien) const
@@ -176,9 +198,19 @@ PolaCzasu KalendarzWieczoru::zegar(int minuta) const
         const int w_dniu = minuta - d * minut_w_dobie;
         return {d + 1, w_dniu / 60, w_dniu % 60};
     }
-    const QDateTime c = chwila(minuta);
-    const QTime t = c.time();
-    return {int(dzien_1_.daysTo(c.date())) + 1, t.hour(), t.minute()};
+    const qint64 sekundy = poczatek_ + qint64(minuta) * sekund_w_minucie;
+    if (odcinki_.empty() || sekundy < odcinki_.front().od || sekundy >= koniec_odcinkow_) {
+        const QDateTime c = chwila(minuta);
+        const QTime t = c.time();
+        return {int(dzien_1_.daysTo(c.date())) + 1, t.hour(), t.minute()};
+    }
+    const auto po = std::upper_bound(odcinki_.begin(), odcinki_.end(), sekundy,
+                                     [](qint64 s, const Odcinek &o) { return s < o.od; });
+    const qint64 zegar = sekundy + std::prev(po)->przesuniecie;
+    const qint64 doby = podloga(zegar, sekund_w_dobie);
+    const int w_dniu = int(zegar - doby * sekund_w_dobie);
+    const QDate data = QDate(1970, 1, 1).addDays(doby);
+    return {int(dzien_1_.daysTo(data)) + 1, w_dniu / 3600, w_dniu % 3600 / 60};
 }
 
 QDateTime KalendarzWieczoru::chwila(int minuta) const

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "model/pola_czasu.h"
 
@@ -128,6 +129,17 @@ private:
     QDate dzien_1_;
     QTimeZone strefa_ = QTimeZone::systemTimeZone();
     qint64 poczatek_ = 0;  // seconds since the epoch of minute 0
+
+    // The zone's offsets over the days a run can reach, so that the clock of
+    // each row of a long table is arithmetic rather than a search of the
+    // zone's rules. Empty for a zone that lists no changes.
+    struct Odcinek
+    {
+        qint64 od;  // seconds since the epoch from which the offset holds
+        int przesuniecie;
+    };
+    std::vector<Odcinek> odcinki_;
+    qint64 koniec_odcinkow_ = 0;
 };
 
 #endif
