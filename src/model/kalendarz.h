@@ -88,7 +88,8 @@ struct MinutyGodziny
 // minute after it. Day N of the evening is the calendar date N - 1 days
 // after day 1, so on a day of a change of the clocks a day has 1380 or 1500
 // minutes. Without a date every function works as the day numbers always
-// did: day d, hh:mm is minute (d - 1) * 1440 + hh * 60 + mm.
+// did: day d, hh:mm is minute (d - 1) * 1440 + hh * 60 + mm. A zone the
+// system does not know counts as UTC.
 class KalendarzWieczoru
 {
 public:
@@ -121,7 +122,8 @@ public:
 
     // What the "Teraz" button puts into the start fields: the day of the
     // evening, hour and minute of the wall clock now. Without a date a new
-    // evening would start today, so the day is 1.
+    // evening would start today, so the day is 1; a moment before day 1
+    // gives day 0 or less, which the fields cannot take.
     PolaCzasu pola_teraz(const QDateTime &teraz) const;
     PolaCzasu pola_teraz(const Zegar &zegar) const;
 
