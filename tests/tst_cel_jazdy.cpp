@@ -3,6 +3,7 @@
 // the evening's own runs, where the sober aim's search must give the same
 // answer as before and the driving aim never less.
 
+#include <QLocale>
 #include <QTest>
 
 #include <memory>
@@ -151,6 +152,7 @@ class TestCelJazdy : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cel_na_krzywej_data();
     void cel_na_krzywej();
     void reczne_wieczory_data();
@@ -161,6 +163,12 @@ private slots:
     void zdania();
     void klucze_celu();
 };
+
+// A locale with a decimal comma: the texts keep the point whatever it is.
+void TestCelJazdy::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+}
 
 void TestCelJazdy::cel_na_krzywej_data()
 {

@@ -1,6 +1,7 @@
 // The answer strip, the table's colour legend and their agreement with the
 // table and the summary, on curves drawn here with their minutes known.
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -67,6 +68,7 @@ class TestPasekOdpowiedzi : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void pasek_data();
     void pasek();
     void zgodny_z_podsumowaniem();
@@ -75,6 +77,12 @@ private slots:
     void legenda_data();
     void legenda();
 };
+
+// A locale with a decimal comma: the texts keep the point whatever it is.
+void TestPasekOdpowiedzi::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+}
 
 void TestPasekOdpowiedzi::pasek_data()
 {

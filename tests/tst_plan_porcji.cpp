@@ -1,6 +1,7 @@
 // Texts of the planned portions: the log's line, when each is started, and
 // the printout's section, for portions placed as the allowance places them.
 
+#include <QLocale>
 #include <QTest>
 
 #include "model/cel_jazdy.h"
@@ -26,6 +27,7 @@ class TestPlanPorcji : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void wpisy_data();
     void wpisy();
     void terminy_data();
@@ -33,6 +35,12 @@ private slots:
     void terminy_porcji_odpowiedzi();
     void sekcja_wydruku();
 };
+
+// A locale with a decimal comma: the texts keep the point whatever it is.
+void TestPlanPorcji::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+}
 
 void TestPlanPorcji::wpisy_data()
 {
