@@ -72,6 +72,7 @@ private slots:
     void pasek_data();
     void pasek();
     void zgodny_z_podsumowaniem();
+    void na_zegarze_wieczoru();
     void stezenie_data();
     void stezenie();
     void legenda_data();
@@ -184,6 +185,18 @@ void TestPasekOdpowiedzi::zgodny_z_podsumowaniem()
     QVERIFY2(podsumowanie.contains(trzezwy), qPrintable(podsumowanie));
     const QString najwyzej = p.druga.mid(p.druga.indexOf(QLatin1String("(")));
     QVERIFY2(podsumowanie.contains(QStringLiteral("‰ ") + najwyzej), qPrintable(podsumowanie));
+}
+
+// The evening of Saturday, 30 October 2027 in Warsaw, whose night the clocks
+// go back an hour at 03:00: the strip shows the hours the clock shows.
+void TestPasekOdpowiedzi::na_zegarze_wieczoru()
+{
+    const QTimeZone warszawa("Europe/Warsaw");
+    QVERIFY2(warszawa.isValid(), "the time zone data of Europe/Warsaw is not installed");
+    const KalendarzWieczoru kalendarz(QDate(2027, 10, 30), warszawa);
+    const PasekOdpowiedzi p = pasek_odpowiedzi(fakty_przebiegu(wieczor(), 0.2, 4), false, kalendarz);
+    QCOMPARE(p.pierwsza, QStringLiteral("Prowadzić możesz od: dzień 2, 07:52"));
+    QCOMPARE(p.druga, QStringLiteral("Trzeźwy od: dzień 2, 09:32 · najwyżej 1.35 ‰ (dzień 1, 23:20)"));
 }
 
 void TestPasekOdpowiedzi::stezenie_data()

@@ -34,6 +34,7 @@ private slots:
     void terminy();
     void terminy_porcji_odpowiedzi();
     void sekcja_wydruku();
+    void na_zegarze_wieczoru();
 };
 
 // A locale with a decimal comma: the texts keep the point whatever it is.
@@ -125,6 +126,22 @@ void TestPlanPorcji::sekcja_wydruku()
     QCOMPARE(html.split(QStringLiteral("<br>")).mid(1),
              QStringList({QStringLiteral("1. 150 ml, 12 %, od dzień 1, 22:11, pity 45 min"),
                           QStringLiteral("2. 75 ml, 12 %, od dzień 1, 22:56, pity 45 min")}));
+}
+
+// The night the clocks go back in Warsaw: 03:00 summer time of Sunday,
+// 31 October 2027, is 02:00 again, so the hour from 02:00 comes twice.
+void TestPlanPorcji::na_zegarze_wieczoru()
+{
+    const QTimeZone warszawa("Europe/Warsaw");
+    QVERIFY2(warszawa.isValid(), "the time zone data of Europe/Warsaw is not installed");
+    const KalendarzWieczoru kalendarz(QDate(2027, 10, 30), warszawa);
+    // Real minutes: 02:00, 02:45 and, an hour and a half on, 02:30 again.
+    const std::vector<float> poczatki = co(3, dzien + 2 * 60, 45);
+    QCOMPARE(zdanie_terminow(poczatki, kalendarz),
+             QStringLiteral("Porcje zaczynaj o 02:00, 02:45 i 02:30 (po cofnięciu zegarów)."));
+    QCOMPARE(zdanie_terminow(poczatki), QStringLiteral("Porcje zaczynaj o 02:00, 02:45 i 03:30."));
+    QCOMPARE(wpis_planu(3, 3, ZapisNapoju{500, 5.0f, poczatki[2], 45.0f, 45}, kalendarz),
+             QStringLiteral("<b>Plan: porcja 3 z 3</b> – 500 ml 5 %, dzień 2, 02:30"));
 }
 
 QTEST_APPLESS_MAIN(TestPlanPorcji)

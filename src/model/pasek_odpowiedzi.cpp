@@ -1,5 +1,7 @@
 #include "model/pasek_odpowiedzi.h"
 
+#include <cmath>
+
 #include "model/odpowiedz.h"
 #include "model/raport.h"
 #include "model/wyglad.h"
@@ -11,12 +13,12 @@ const char *const zielony = "#00CC00";
 const char *const pomaranczowy = "#FF7700";
 const char *const czerwony = "red";
 
-QString przerwano(float koniec)
+QString przerwano(float koniec, const KalendarzWieczoru &k)
 {
-    return QStringLiteral("nie przed: %1 (obliczenia przerwano)").arg(dzien_i_godzina(koniec));
+    return QStringLiteral("nie przed: %1 (obliczenia przerwano)").arg(dzien_i_godzina(koniec, k));
 }
 
-QString linia_jazdy(const FaktyPrzebiegu &f)
+QString linia_jazdy(const FaktyPrzebiegu &f, const KalendarzWieczoru &k)
 {
     if (f.zagrozenie) {
         // Driving is not the question any more; the words of the summary.
@@ -34,25 +36,31 @@ QString linia_jazdy(const FaktyPrzebiegu &f)
     if (!f.jazda.powyzej)
         return prowadzic + QStringLiteral("przez cały czas");
     if (!f.jazda.od)
-        return prowadzic + przerwano(f.koniec);
-    return prowadzic + QStringLiteral("od: ") + dzien_i_godzina(*f.jazda.od);
+        return prowadzic + przerwano(f.koniec, k);
+    return prowadzic + QStringLiteral("od: ") + dzien_i_godzina(*f.jazda.od, k);
 }
 
-QString linia_trzezwosci(const FaktyPrzebiegu &f, bool kobieta)
+QString linia_trzezwosci(const FaktyPrzebiegu &f, bool kobieta, const KalendarzWieczoru &k)
 {
     const QString trzezwy = kobieta ? QStringLiteral("Trzeźwa") : QStringLiteral("Trzeźwy");
     if (!f.trzezwosc.powyzej)
         return trzezwy + QStringLiteral(" przez cały czas");
     QString linia = trzezwy + QLatin1Char(' ');
     if (f.trzezwosc.od)
-        linia += QStringLiteral("od: ") + dzien_i_godzina(*f.trzezwosc.od);
+        linia += QStringLiteral("od: ") + dzien_i_godzina(*f.trzezwosc.od, k);
     else
-        linia += przerwano(f.koniec);
+        linia += przerwano(f.koniec, k);
     return linia + QStringLiteral(" · najwyżej %1 ‰ (%2)")
-                       .arg(stezenie_paska(f.szczyt.stezenie), dzien_i_godzina(f.szczyt.minuta));
+                       .arg(stezenie_paska(f.szczyt.stezenie), dzien_i_godzina(f.szczyt.minuta, k));
 }
 
 }  // namespace
+
+QString dzien_i_godzina(float minuta, const KalendarzWieczoru &kalendarz)
+{
+    const PolaCzasu z = kalendarz.zegar(int(std::floor(double(minuta))));
+    return QStringLiteral("dzień %1, ").arg(z.dzien) + godzina_tabeli(z.godzina, z.minuta);
+}
 
 FaktyPrzebiegu fakty_przebiegu(const Krzywa &krzywa, double limit, double smiertelne)
 {
@@ -84,11 +92,11 @@ QString stezenie_paska(float stezenie)
     return krotsze;
 }
 
-PasekOdpowiedzi pasek_odpowiedzi(const FaktyPrzebiegu &f, bool kobieta)
+PasekOdpowiedzi pasek_odpowiedzi(const FaktyPrzebiegu &f, bool kobieta, const KalendarzWieczoru &kalendarz)
 {
     PasekOdpowiedzi p;
-    p.pierwsza = linia_jazdy(f);
-    p.druga = linia_trzezwosci(f, kobieta);
+    p.pierwsza = linia_jazdy(f, kalendarz);
+    p.druga = linia_trzezwosci(f, kobieta, kalendarz);
     p.klasa = klasa_stezenia(f.szczyt.stezenie, f.limit, f.smiertelne);
     p.kolor = kolor_wiersza(f.szczyt.stezenie, f.limit);
     p.pogrubiony = f.zagrozenie;

@@ -8,7 +8,13 @@
 #include <QString>
 
 #include "model/eksport.h"
+#include "model/kalendarz.h"
 #include "model/wykres.h"
+
+// "dzień 2, 08:52" on the evening's wall clock: with a date, a night the
+// clocks change shows the hour the clock shows; without one, the plain
+// arithmetic of the table.
+QString dzien_i_godzina(float minuta, const KalendarzWieczoru &kalendarz);
 
 // What the strip says, read off the run's curve once.
 struct FaktyPrzebiegu
@@ -41,7 +47,8 @@ struct PasekOdpowiedzi
     QString kolor;                              // the colour the table gives the peak's row
     bool pogrubiony = false;                    // the peak's row is bold
 };
-PasekOdpowiedzi pasek_odpowiedzi(const FaktyPrzebiegu &fakty, bool kobieta);
+PasekOdpowiedzi pasek_odpowiedzi(const FaktyPrzebiegu &fakty, bool kobieta,
+                                 const KalendarzWieczoru &kalendarz = KalendarzWieczoru());
 
 // The strip as rich text for a label: both lines in the row's colour, in
 // bold when the row is.
