@@ -234,7 +234,6 @@ private:
     Ui_Form ui;
     int porcje_planu = 0;
     CofanieListy *cofanie = nullptr;
-    QScrollArea *przewijanie_panelu = nullptr;
     int miejsce_panelu = QWIDGETSIZE_MAX;  // the most the screen leaves it
     bool panel_zwarty = false;             // in its arrangement for short screens
 

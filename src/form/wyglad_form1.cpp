@@ -39,134 +39,21 @@ constexpr QSize domyslny_rozmiar_okna(754, 690);
 constexpr int zapas_ramki_x = 10;
 constexpr int zapas_ramki_y = 40;
 
-// A scroll area that lays its contents out as the window's layout did
-// before it: at the size of the view, but never below their minimum size,
-// which is where it starts to scroll. (Resizing them to the view the usual
-// way would keep word-wrapped labels at their preferred height, and so
-// scroll where the window's layout squeezed nothing.)
-class Przewijanie : public QScrollArea
+// The least size of a scroll area's contents at (about) this width, where
+// the area starts to scroll. A minimum set on them overrides the one their
+// layout asks for, as it does in a layout; word-wrapped labels get the
+// height they need at that width.
+QSize najmniejsza(const QScrollArea *obszar, int szerokosc)
 {
-public:
-    using QScrollArea::QScrollArea;
-
-    QSize sizeHint() const override
-    {
-        const int f = 2 * frameWidth();
-        return widget() ? widget()->sizeHint() + QSize(f, f) : QScrollArea::sizeHint();
-    }
-
-    void rozloz()
-    {
-        QWidget *tresc = widget();
-        if (!tresc)
-            return;
-        QSize widok = maximumViewportSize();
-        QSize najmniej = najmniejsza(widok.width());
-        const int pionowy = verticalScrollBar()->sizeHint().width();
-        const int poziomy = horizontalScrollBar()->sizeHint().height();
-        bool pion = najmniej.height() > widok.height();
-        bool poziom = horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
-                      najmniej.width() > widok.width() - (pion ? pionowy : 0);
-        if (poziom && !pion)
-            pion = najmniej.height() > widok.height() - poziomy;
-        widok -= QSize(pion ? pionowy : 0, poziom ? poziomy : 0);
-        najmniej = najmniejsza(qMax(widok.width(), najmniej.width()));
-        tresc->resize(widok.expandedTo(najmniej));
-    }
-
-    // The least size of the contents at (about) this width. A minimum set on
-    // them overrides the one their layout asks for, as it does in a layout.
-    // A part with word-wrapped labels gets the height it wants at that
-    // width: below it, the toolkit squeezes the rows beside those labels.
-    QSize najmniejsza(int szerokosc) const
-    {
-        const QWidget *tresc = widget();
-        QSize najmniej = tresc->minimumSizeHint();
-        if (tresc->minimumWidth() > 0)
-            najmniej.setWidth(tresc->minimumWidth());
-        if (tresc->minimumHeight() > 0)
-            najmniej.setHeight(tresc->minimumHeight());
-        const auto *uklad = qobject_cast<const QBoxLayout *>(tresc->layout());
-        if (uklad && uklad->hasHeightForWidth() && uklad->direction() == QBoxLayout::TopToBottom) {
-            const int w = qMax(szerokosc, najmniej.width());
-            int wysokosc = 0;
-            int czesci = 0;
-            for (int i = 0; i < uklad->count(); ++i) {
-                const QLayoutItem *element = uklad->itemAt(i);
-                if (element->isEmpty())
-                    continue;
-                int h = element->minimumSize().height();
-                if (element->hasHeightForWidth())
-                    h = qMax(h, element->heightForWidth(w));
-                wysokosc += h;
-                ++czesci;
-            }
-            const QMargins m = uklad->contentsMargins();
-            wysokosc += m.top() + m.bottom() + qMax(0, czesci - 1) * qMax(0, uklad->spacing());
-            najmniej.setHeight(qMax(najmniej.height(), wysokosc));
-        }
-        return najmniej;
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *zdarzenie) override
-    {
-        rozloz();
-        QScrollArea::resizeEvent(zdarzenie);
-    }
-
-    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
-    {
-        if (obiekt == widget() && zdarzenie->type() == QEvent::LayoutRequest)
-            rozloz();
-        return QScrollArea::eventFilter(obiekt, zdarzenie);
-    }
-};
-
-// Moves the first `ile` items of `uklad` into a frameless scroll area that
-// takes their place. Inside it they keep their order, stretch, alignment and
-// spacing; the margins stay outside, so while everything fits, the items lie
-// exactly where they lay before.
-// With `powiadamiane`, the items' new places in the layout hear of their
-// size changes, as a wrapped label growing a line when a box beside it grows.
-QScrollArea *przewijaj(QBoxLayout *uklad, int ile, bool powiadamiane)
-{
-    auto *obszar = new Przewijanie(uklad->parentWidget());
-    obszar->setFrameShape(QFrame::NoFrame);
-    // Only the fields take the focus, as before; moving it with Tab still
-    // scrolls the field into sight.
-    obszar->setFocusPolicy(Qt::NoFocus);
-    auto *tresc = new QWidget;
-    auto *nowy = new QBoxLayout(uklad->direction(), tresc);
-    nowy->setContentsMargins(0, 0, 0, 0);
-    nowy->setSpacing(uklad->spacing());
-    for (int i = 0; i < ile; ++i) {
-        const int rozciagniecie = uklad->stretch(0);
-        QLayoutItem *element = uklad->takeAt(0);
-        if (QWidget *widzet = element->widget()) {
-            // A widget tells only the item that was its first of its size
-            // changes; an item never told keeps the heights it once worked
-            // out. Where the old item goes first, the new one is told.
-            const Qt::Alignment wyrownanie = element->alignment();
-            if (powiadamiane)
-                delete element;
-            nowy->addWidget(widzet, rozciagniecie, wyrownanie);
-            if (!powiadamiane)
-                delete element;
-        } else if (QLayout *podrzedny = element->layout()) {
-            nowy->addLayout(podrzedny, rozciagniecie);
-            nowy->setAlignment(podrzedny, element->alignment());
-        } else {
-            nowy->addItem(element);
-            nowy->setStretch(nowy->count() - 1, rozciagniecie);
-        }
-    }
-    obszar->setWidget(tresc);
-    // The contents take the colour of the page around them, as before.
-    obszar->viewport()->setAutoFillBackground(false);
-    tresc->setAutoFillBackground(false);
-    uklad->insertWidget(0, obszar);
-    return obszar;
+    const QWidget *tresc = obszar->widget();
+    QSize najmniej = tresc->minimumSizeHint();
+    if (tresc->minimumWidth() > 0)
+        najmniej.setWidth(tresc->minimumWidth());
+    if (tresc->minimumHeight() > 0)
+        najmniej.setHeight(tresc->minimumHeight());
+    if (tresc->layout() && tresc->layout()->hasHeightForWidth())
+        najmniej.setHeight(qMax(najmniej.height(), tresc->heightForWidth(qMax(szerokosc, najmniej.width()))));
+    return najmniej;
 }
 
 // The text views show pages and tables in colours of their own (black text,
@@ -288,34 +175,20 @@ constexpr double udzial_wynikow = 0.6;
 
 void Form1::przygotuj_wyglad()
 {
-    // Moving the widgets into scroll areas reorders the focus chain; it is
-    // put back as the form made it, for Tab and for the dialog's choice of
-    // its default button.
-    QList<QWidget *> kolejnosc;
-    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
-        kolejnosc.append(w);
-
     const QPalette kartka = paleta_kartki(Qt::white, Qt::white);
     for (QTextBrowser *widok : findChildren<QTextBrowser *>())
         widok->setPalette(kartka);
     // The results view keeps its own tint.
     ui.textBrowser_wynik->setPalette(paleta_kartki(QColor(232, 235, 246), QColor(244, 244, 244)));
 
-    // Every tab scrolls where the window is too small for it; the results
-    // view and the pages scroll their texts themselves as before.
-    for (int i = 0; i < ui.tabWidget->count(); ++i) {
-        if (auto *uklad = qobject_cast<QBoxLayout *>(ui.tabWidget->widget(i)->layout()))
-            przewijaj(uklad, uklad->count(), false);
+    // The tabs and the input panel scroll where the window is too small for
+    // them; their contents take the colour of the page around them.
+    for (QScrollArea *obszar : findChildren<QScrollArea *>()) {
+        obszar->viewport()->setAutoFillBackground(false);
+        obszar->widget()->setAutoFillBackground(false);
     }
-
-    // The input panel scrolls its fields up and down; its button row stays
-    // below them, always in sight.
-    auto *panel = qobject_cast<QBoxLayout *>(ui.groupBox_5->layout());
-    // Its groups grow when a longer choice wraps a label beside a box.
-    przewijanie_panelu = przewijaj(panel, panel->count() - 1, true);
-    connect(przewijanie_panelu->verticalScrollBar(), &QScrollBar::rangeChanged, this, &Form1::dopasuj_panel);
-    for (int i = 1; i < kolejnosc.size(); ++i)
-        setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
+    connect(ui.przewijanie_panelu->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &Form1::dopasuj_panel);
 
     // The progress text shortens where the bar is too narrow for it.
     ustaw_teksty_paska(ui.progressBar, {ui.progressBar->format(), QStringLiteral("%p%")});
@@ -374,8 +247,10 @@ void Form1::dopasuj_do_czcionki()
         layout()->activate();
         // Parents before their children, as findChildren() lists them.
         for (QWidget *widzet : findChildren<QWidget *>()) {
-            if (auto *przewijanie = dynamic_cast<Przewijanie *>(widzet))
-                przewijanie->rozloz();
+            if (auto *przewijanie = qobject_cast<QScrollArea *>(widzet)) {
+                QEvent prosba(QEvent::LayoutRequest);
+                QCoreApplication::sendEvent(przewijanie, &prosba);
+            }
             if (widzet->layout())
                 widzet->layout()->activate();
         }
@@ -395,7 +270,7 @@ void Form1::dopasuj_szerokosc_panelu()
     for (const QComboBox *lista : {ui.comboBox_ilosc, ui.comboBox_zawartosc, ui.comboBox_czas_wchlaniania})
         szersze_listy = szersze_listy || lista->minimumWidth() > lista->minimumSizeHint().width();
     if (znak > znak_domyslny || panel_zwarty || szersze_listy) {
-        QWidget *pola = przewijanie_panelu->widget();
+        QWidget *pola = ui.przewijanie_panelu->widget();
         pola->setMinimumWidth(0);
         ui.groupBox->setMaximumWidth(QWIDGETSIZE_MAX);
         ui.groupBox_2->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -414,16 +289,16 @@ void Form1::dopasuj_szerokosc_panelu()
 // shrink.
 void Form1::dopasuj_panel()
 {
-    QWidget *pola = przewijanie_panelu->widget();
+    QWidget *pola = ui.przewijanie_panelu->widget();
     const int granica = ui.groupBox->maximumWidth();
     pola->setMinimumWidth(granica - obrzeze(ui.groupBox_5));
     // A hidden window has not laid out its scroll areas yet; what their bars
     // show then means nothing, and the first showing reports it anew.
-    const int pasek = isVisible() && przewijanie_panelu->verticalScrollBar()->maximum() > 0
-                          ? szerokosc_paska(przewijanie_panelu)
+    const int pasek = isVisible() && ui.przewijanie_panelu->verticalScrollBar()->maximum() > 0
+                          ? szerokosc_paska(ui.przewijanie_panelu)
                           : 0;
     ui.groupBox_5->setMaximumWidth(granica + pasek);
-    przewijanie_panelu->setMinimumWidth(qMin(pola->minimumWidth() + pasek, miejsce_panelu));
+    ui.przewijanie_panelu->setMinimumWidth(qMin(pola->minimumWidth() + pasek, miejsce_panelu));
 }
 
 // On a short screen "Kasuj wszystkie napoje" stands beside "Dodaj ten
@@ -492,12 +367,11 @@ void Form1::dopasuj_okno()
     for (const bool zwarty : {false, true}) {
         uloz_panel(zwarty);
         for (QScrollArea *obszar : obszary)
-            obszar->setMinimumSize(static_cast<Przewijanie *>(obszar)->najmniejsza(obszar->width()));
+            obszar->setMinimumSize(najmniejsza(obszar, obszar->width()));
         miejsce_panelu = QWIDGETSIZE_MAX;
         dopasuj_panel();
-        przewijanie_panelu->setMinimumHeight(static_cast<Przewijanie *>(przewijanie_panelu)
-                                                 ->najmniejsza(przewijanie_panelu->widget()->minimumWidth())
-                                                 .height());
+        ui.przewijanie_panelu->setMinimumHeight(
+            najmniejsza(ui.przewijanie_panelu, ui.przewijanie_panelu->widget()->minimumWidth()).height());
         ui.tabWidget->setMinimumWidth(0);
         przelicz_uklad(this);
         zakladki = ui.tabWidget->minimumSizeHint().width();
@@ -506,13 +380,13 @@ void Form1::dopasuj_okno()
         ui.textBrowser_wynik->setMinimumWidth(szerokosc_naglowka(ui.textBrowser_wynik));
         uniewaznij_uklad(this);
         for (QScrollArea *obszar : obszary)
-            obszar->setMinimumSize(static_cast<Przewijanie *>(obszar)->najmniejsza(obszar->width()));
+            obszar->setMinimumSize(najmniejsza(obszar, obszar->width()));
         uniewaznij_uklad(this);
         zakladki_z_naglowkiem = ui.tabWidget->minimumSizeHint().width();
         ui.textBrowser_wynik->setMinimumWidth(0);
         for (QScrollArea *obszar : obszary)
             obszar->setMinimumSize(0, 0);
-        przewijanie_panelu->setMinimumHeight(0);
+        ui.przewijanie_panelu->setMinimumHeight(0);
         if (!ekran || !moze_zwarty || wysokosc <= miejsce.height())
             break;
     }
@@ -538,7 +412,7 @@ void Form1::dopasuj_okno()
                            miejsce.width() - przyciski}));
     }
     ui.tabWidget->setMinimumWidth(zakladki_najmniej);
-    przewijanie_panelu->setMinimumWidth(0);
+    ui.przewijanie_panelu->setMinimumWidth(0);
     ui.groupBox_5->setMinimumWidth(0);
     ui.hboxLayout22->setDirection(QBoxLayout::LeftToRight);
     przelicz_uklad(this);
