@@ -14,9 +14,9 @@
 class EksportWynikow;
 class QAction;
 class QLabel;
-class QScrollArea;
 class TabelaNapojow;
 class WykresWynikow;
+class WygladOkna;
 class WypisywanieTabeli;
 struct OdczytaneUstawienia;
 struct OdpowiedzOIlosc;
@@ -210,16 +210,10 @@ private:
     bool wykres_wlaczony = true;
     QFont czcionka_wykresu;
 
-    // Look: scroll areas where the screen runs out of room, widths that grow
-    // with the program font, the window kept inside the screen, and text
-    // views that stay readable in any colour theme.
-    void przygotuj_wyglad();
-    void dopasuj_do_czcionki();
-    void dopasuj_szerokosc_panelu();
-    void dopasuj_panel();
-    void dopasuj_okno();
-    void uloz_panel(bool zwarty);
+    // Look (wyglad_form1.h): fitted to the screen whenever the window is
+    // shown.
     void showEvent(QShowEvent *zdarzenie) override;
+    WygladOkna *wyglad = nullptr;
 
     // Keyboard and screen readers: Enter and a shortcut for "Oblicz", the
     // Tab order, the first focus, and a name for every field and view.
@@ -234,8 +228,6 @@ private:
     Ui_Form ui;
     int porcje_planu = 0;
     CofanieListy *cofanie = nullptr;
-    int miejsce_panelu = QWIDGETSIZE_MAX;  // the most the screen leaves it
-    bool panel_zwarty = false;             // in its arrangement for short screens
 
     // Results report: the table's writing and the writes of a press after it.
     WypisywanieTabeli *wypisywanie = nullptr;

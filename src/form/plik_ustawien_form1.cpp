@@ -12,6 +12,7 @@
 #include "form/czcionki_form1.h"
 #include "form/form1.h"
 #include "form/pola_czasu_form1.h"
+#include "form/wyglad_form1.h"
 #include "model/bezpieczny_plik.h"
 #include "model/czcionki.h"
 #include "model/napoj.h"
@@ -211,7 +212,7 @@ void Form1::pokaz_blad_zapisu(const QString &przyczyna)
     label_blad_zapisu->show();
     // The window grows by the line rather than squeeze the fields above.
     if (nowa && isVisible())
-        dopasuj_okno();
+        wyglad->dopasuj_okno();
 }
 
 void Form1::ustaw_zakonczenie(int minuty)

@@ -1,3 +1,5 @@
+#include "form/wyglad_form1.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -39,10 +41,11 @@ constexpr QSize domyslny_rozmiar_okna(754, 690);
 constexpr int zapas_ramki_x = 10;
 constexpr int zapas_ramki_y = 40;
 
-// The least size of a scroll area's contents at (about) this width, where
-// the area starts to scroll. A minimum set on them overrides the one their
-// layout asks for, as it does in a layout; word-wrapped labels get the
-// height they need at that width.
+// The size of a scroll area's contents at (about) this width below which
+// the window would squeeze or scroll them: a minimum set on them overrides
+// the one their layout asks for, as it does in a layout, and a part with
+// word-wrapped labels counts with the height it wants at that width. The
+// window grows to it where the screen has room.
 QSize najmniejsza(const QScrollArea *obszar, int szerokosc)
 {
     const QWidget *tresc = obszar->widget();
@@ -51,8 +54,25 @@ QSize najmniejsza(const QScrollArea *obszar, int szerokosc)
         najmniej.setWidth(tresc->minimumWidth());
     if (tresc->minimumHeight() > 0)
         najmniej.setHeight(tresc->minimumHeight());
-    if (tresc->layout() && tresc->layout()->hasHeightForWidth())
-        najmniej.setHeight(qMax(najmniej.height(), tresc->heightForWidth(qMax(szerokosc, najmniej.width()))));
+    const auto *uklad = qobject_cast<const QBoxLayout *>(tresc->layout());
+    if (uklad && uklad->hasHeightForWidth() && uklad->direction() == QBoxLayout::TopToBottom) {
+        const QMargins m = uklad->contentsMargins();
+        const int w = qMax(szerokosc, najmniej.width()) - m.left() - m.right();
+        int wysokosc = m.top() + m.bottom();
+        int czesci = 0;
+        for (int i = 0; i < uklad->count(); ++i) {
+            const QLayoutItem *element = uklad->itemAt(i);
+            if (element->isEmpty())
+                continue;
+            int h = element->minimumSize().height();
+            if (element->hasHeightForWidth())
+                h = qMax(h, element->heightForWidth(w));
+            wysokosc += h;
+            ++czesci;
+        }
+        wysokosc += qMax(0, czesci - 1) * qMax(0, uklad->spacing());
+        najmniej.setHeight(qMax(najmniej.height(), wysokosc));
+    }
     return najmniej;
 }
 
@@ -173,22 +193,23 @@ constexpr double udzial_wynikow = 0.6;
 
 }  // namespace
 
-void Form1::przygotuj_wyglad()
+WygladOkna::WygladOkna(QDialog &okno_, Ui_Form &ui_, const std::optional<QRect> &geometria_okna_)
+    : QObject(&okno_), okno(&okno_), ui(ui_), geometria_okna(geometria_okna_)
 {
     const QPalette kartka = paleta_kartki(Qt::white, Qt::white);
-    for (QTextBrowser *widok : findChildren<QTextBrowser *>())
+    for (QTextBrowser *widok : okno->findChildren<QTextBrowser *>())
         widok->setPalette(kartka);
     // The results view keeps its own tint.
     ui.textBrowser_wynik->setPalette(paleta_kartki(QColor(232, 235, 246), QColor(244, 244, 244)));
 
     // The tabs and the input panel scroll where the window is too small for
     // them; their contents take the colour of the page around them.
-    for (QScrollArea *obszar : findChildren<QScrollArea *>()) {
+    for (QScrollArea *obszar : okno->findChildren<QScrollArea *>()) {
         obszar->viewport()->setAutoFillBackground(false);
         obszar->widget()->setAutoFillBackground(false);
     }
     connect(ui.przewijanie_panelu->verticalScrollBar(), &QScrollBar::rangeChanged, this,
-            &Form1::dopasuj_panel);
+            &WygladOkna::dopasuj_panel);
 
     // The progress text shortens where the bar is too narrow for it.
     ustaw_teksty_paska(ui.progressBar, {ui.progressBar->format(), QStringLiteral("%p%")});
@@ -196,13 +217,13 @@ void Form1::przygotuj_wyglad()
     // fields it fills (whose texts change their widths too).
     for (QComboBox *lista :
          {ui.comboBox_ilosc, ui.comboBox_zawartosc, ui.comboBox_kraj, ui.comboBox_czas_wchlaniania})
-        connect(lista, &QComboBox::currentIndexChanged, this, &Form1::dopasuj_do_czcionki,
+        connect(lista, &QComboBox::currentIndexChanged, this, &WygladOkna::dopasuj_do_czcionki,
                 Qt::QueuedConnection);
 
     dopasuj_do_czcionki();
 }
 
-void Form1::dopasuj_do_czcionki()
+void WygladOkna::dopasuj_do_czcionki()
 {
     const QFont czcionka = ui.groupBox_5->font();
     QFont domyslna = czcionka;
@@ -214,7 +235,7 @@ void Form1::dopasuj_do_czcionki()
 
     // A spin box keeps the width the form gave it, and with a larger font
     // gets what its longest number needs with its unit.
-    for (QAbstractSpinBox *pole : findChildren<QAbstractSpinBox *>()) {
+    for (QAbstractSpinBox *pole : okno->findChildren<QAbstractSpinBox *>()) {
         QVariant wlasna = pole->property("wyliczak_szerokosc_formularza");
         if (!wlasna.isValid()) {
             wlasna = pole->minimumWidth();
@@ -238,15 +259,15 @@ void Form1::dopasuj_do_czcionki()
     dopasuj_szerokosc_panelu();
     // A hidden window's layouts are not worked out yet; it is fitted when
     // it is shown.
-    if (isVisible()) {
+    if (okno->isVisible()) {
         dopasuj_okno();
         // And the scroll areas' contents at once too, with what every field
         // asks for now: their layouts would otherwise come round to it
         // only with the event loop, from sizes remembered before.
-        uniewaznij_uklad(this);
-        layout()->activate();
+        uniewaznij_uklad(okno);
+        okno->layout()->activate();
         // Parents before their children, as findChildren() lists them.
-        for (QWidget *widzet : findChildren<QWidget *>()) {
+        for (QWidget *widzet : okno->findChildren<QWidget *>()) {
             if (auto *przewijanie = qobject_cast<QScrollArea *>(widzet)) {
                 QEvent prosba(QEvent::LayoutRequest);
                 QCoreApplication::sendEvent(przewijanie, &prosba);
@@ -259,7 +280,7 @@ void Form1::dopasuj_do_czcionki()
 
 // The panel's width grows in proportion to the font, and at least as far
 // as its fields need with a larger font or in the short arrangement.
-void Form1::dopasuj_szerokosc_panelu()
+void WygladOkna::dopasuj_szerokosc_panelu()
 {
     QFont domyslna = ui.groupBox_5->font();
     domyslna.setPointSize(domyslna_czcionka_programu);
@@ -287,14 +308,14 @@ void Form1::dopasuj_szerokosc_panelu()
 // always did), with its scroll bar's width on top while that is shown.
 // Where the screen leaves it less, its fields scroll sideways rather than
 // shrink.
-void Form1::dopasuj_panel()
+void WygladOkna::dopasuj_panel()
 {
     QWidget *pola = ui.przewijanie_panelu->widget();
     const int granica = ui.groupBox->maximumWidth();
     pola->setMinimumWidth(granica - obrzeze(ui.groupBox_5));
     // A hidden window has not laid out its scroll areas yet; what their bars
     // show then means nothing, and the first showing reports it anew.
-    const int pasek = isVisible() && ui.przewijanie_panelu->verticalScrollBar()->maximum() > 0
+    const int pasek = okno->isVisible() && ui.przewijanie_panelu->verticalScrollBar()->maximum() > 0
                           ? szerokosc_paska(ui.przewijanie_panelu)
                           : 0;
     ui.groupBox_5->setMaximumWidth(granica + pasek);
@@ -304,34 +325,24 @@ void Form1::dopasuj_panel()
 // On a short screen "Kasuj wszystkie napoje" stands beside "Dodaj ten
 // napój" and the height beside the weight, so the drinks list keeps its
 // lines in sight; elsewhere each has its row as the form made it.
-void Form1::uloz_panel(bool zwarty)
+void WygladOkna::uloz_panel(bool zwarty)
 {
     if (zwarty == panel_zwarty)
         return;
     panel_zwarty = zwarty;
-    const auto przenies = [](QBoxLayout *skad, QLayout *co, QBoxLayout *dokad, int gdzie) {
-        skad->removeItem(co);
-        co->setParent(nullptr);
-        dokad->insertLayout(gdzie, co);
-    };
-    if (zwarty) {
-        przenies(ui.vboxLayout22, ui.hboxLayout20, ui.hboxLayout19,
-                 ui.hboxLayout19->indexOf(ui.pushButton_dodaj) + 1);
-        przenies(ui.vboxLayout20, ui.hboxLayout13, ui.hboxLayout12, ui.hboxLayout12->count());
-    } else {
-        przenies(ui.hboxLayout19, ui.hboxLayout20, ui.vboxLayout22,
-                 ui.vboxLayout22->indexOf(ui.hboxLayout19) + 1);
-        przenies(ui.hboxLayout12, ui.hboxLayout13, ui.vboxLayout20,
-                 ui.vboxLayout20->indexOf(ui.hboxLayout12) + 1);
-    }
+    const QBoxLayout::Direction kierunek = zwarty ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    ui.uklad_przyciskow_listy->setDirection(kierunek);
+    ui.uklad_wagi_wzrostu->setDirection(kierunek);
+    // The layouts around them still hold the sizes of the other arrangement.
+    uniewaznij_uklad(okno);
     dopasuj_szerokosc_panelu();
 }
 
-void Form1::dopasuj_okno()
+void WygladOkna::dopasuj_okno()
 {
-    const QScreen *ekran = screen();
+    const QScreen *ekran = okno->screen();
     const QRect obszar_ekranu = ekran ? ekran->availableGeometry() : QRect();
-    QSize ramka = frameGeometry().size() - size();
+    QSize ramka = okno->frameGeometry().size() - okno->size();
     // Before the window manager has framed the window, the allowance the
     // toolkit's own placement of dialogs makes.
     if (ramka.isEmpty())
@@ -373,15 +384,15 @@ void Form1::dopasuj_okno()
         ui.przewijanie_panelu->setMinimumHeight(
             najmniejsza(ui.przewijanie_panelu, ui.przewijanie_panelu->widget()->minimumWidth()).height());
         ui.tabWidget->setMinimumWidth(0);
-        przelicz_uklad(this);
+        przelicz_uklad(okno);
         zakladki = ui.tabWidget->minimumSizeHint().width();
-        const int wysokosc = minimumSize().height();
+        const int wysokosc = okno->minimumSize().height();
         // Asked of the layouts without letting the window grow to it.
         ui.textBrowser_wynik->setMinimumWidth(szerokosc_naglowka(ui.textBrowser_wynik));
-        uniewaznij_uklad(this);
+        uniewaznij_uklad(okno);
         for (QScrollArea *obszar : obszary)
             obszar->setMinimumSize(najmniejsza(obszar, obszar->width()));
-        uniewaznij_uklad(this);
+        uniewaznij_uklad(okno);
         zakladki_z_naglowkiem = ui.tabWidget->minimumSizeHint().width();
         ui.textBrowser_wynik->setMinimumWidth(0);
         for (QScrollArea *obszar : obszary)
@@ -402,10 +413,10 @@ void Form1::dopasuj_okno()
     if (maly_ekran) {
         // Never so much that the panel's buttons, one below the other, lose
         // their width.
-        const QMargins m = layout()->contentsMargins();
+        const QMargins m = okno->layout()->contentsMargins();
         const int przyciski = qMax(ui.pushButton_oblicz->minimumSizeHint().width(),
                                    ui.pushButton_koniec->minimumSizeHint().width()) +
-                              obrzeze(ui.groupBox_5) + m.left() + m.right() + layout()->spacing();
+                              obrzeze(ui.groupBox_5) + m.left() + m.right() + okno->layout()->spacing();
         zakladki_najmniej =
             qMax(zakladki_najmniej,
                  std::min({zakladki_z_naglowkiem, static_cast<int>(miejsce.width() * udzial_wynikow),
@@ -415,42 +426,45 @@ void Form1::dopasuj_okno()
     ui.przewijanie_panelu->setMinimumWidth(0);
     ui.groupBox_5->setMinimumWidth(0);
     ui.hboxLayout22->setDirection(QBoxLayout::LeftToRight);
-    przelicz_uklad(this);
-    const int bez_panelu = minimumSize().width() - ui.groupBox_5->minimumSizeHint().width();
+    przelicz_uklad(okno);
+    const int bez_panelu = okno->minimumSize().width() - ui.groupBox_5->minimumSizeHint().width();
     miejsce_panelu = qMax(0, miejsce.width() - bez_panelu - obrzeze(ui.groupBox_5));
     dopasuj_panel();
-    przelicz_uklad(this);
+    przelicz_uklad(okno);
     // At the largest fonts the panel's title and its button row are wider
     // than the screen: "Koniec" goes below "Oblicz", and the title is cut
     // at the panel's edge.
-    if (minimumSize().width() > miejsce.width()) {
+    if (okno->minimumSize().width() > miejsce.width()) {
         ui.hboxLayout22->setDirection(QBoxLayout::TopToBottom);
         const int przyciski = ui.hboxLayout22->minimumSize().width() + obrzeze(ui.groupBox_5);
         ui.groupBox_5->setMinimumWidth(qMax(przyciski, miejsce.width() - bez_panelu));
-        przelicz_uklad(this);
+        przelicz_uklad(okno);
     }
 
-    const QSize rozmiar = (caly_ekran ? miejsce : size().boundedTo(miejsce)).expandedTo(minimumSize());
-    QPoint polozenie = frameGeometry().topLeft();
+    const QSize rozmiar =
+        (caly_ekran ? miejsce : okno->size().boundedTo(miejsce)).expandedTo(okno->minimumSize());
+    QPoint polozenie = okno->frameGeometry().topLeft();
     if (caly_ekran && rozmiar == miejsce) {
-        resize(rozmiar);
+        okno->resize(rozmiar);
         polozenie = obszar_ekranu.topLeft();
-    } else if (rozmiar != size()) {
+    } else if (rozmiar != okno->size()) {
         // Taken back from a size the screen could not hold: in its middle.
-        resize(rozmiar);
+        okno->resize(rozmiar);
         polozenie =
             obszar_ekranu.center() - QPoint((rozmiar + ramka).width() / 2, (rozmiar + ramka).height() / 2);
     }
-    const QRect okno(polozenie, rozmiar + ramka);
-    const int x = qMax(obszar_ekranu.left(), qMin(okno.left(), obszar_ekranu.right() + 1 - okno.width()));
-    const int y = qMax(obszar_ekranu.top(), qMin(okno.top(), obszar_ekranu.bottom() + 1 - okno.height()));
-    if (QPoint(x, y) != frameGeometry().topLeft())
-        move(x, y);
+    const QRect ramka_okna(polozenie, rozmiar + ramka);
+    const int x =
+        qMax(obszar_ekranu.left(), qMin(ramka_okna.left(), obszar_ekranu.right() + 1 - ramka_okna.width()));
+    const int y =
+        qMax(obszar_ekranu.top(), qMin(ramka_okna.top(), obszar_ekranu.bottom() + 1 - ramka_okna.height()));
+    if (QPoint(x, y) != okno->frameGeometry().topLeft())
+        okno->move(x, y);
 }
 
 void Form1::showEvent(QShowEvent *zdarzenie)
 {
     QDialog::showEvent(zdarzenie);
     if (!zdarzenie->spontaneous())
-        dopasuj_okno();
+        wyglad->dopasuj_okno();
 }
