@@ -26,7 +26,7 @@ struct ZapisNapoju;
 // How the dialog is put together. `ui` holds the form's widgets; the members
 // of Form1 are the operations of the program (the drink list, the runs of the
 // model, the report, the allowance, the settings and the evening's files) and
-// the wiring between them. Four objects that own their state are made once,
+// the wiring between them. Five objects that own their state are made once,
 // each connecting its own signals in its own file, all but the chart by the
 // constructor:
 //  - `wykres`, WykresWynikow (wykres_form1.h): the "Wykres" page, made when
@@ -36,7 +36,9 @@ struct ZapisNapoju;
 //  - `wypisywanie`, WypisywanieTabeli (raport_form1.h): a table written into
 //    the results view, a long one while the window stays in use, "Przerwij";
 //  - `eksport_wynikow`, EksportWynikow (eksport_form1.h): the clipboard, CSV,
-//    PDF, the printer and the chart's picture, with the last table's rows.
+//    PDF, the printer and the chart's picture, with the last table's rows;
+//  - `wyglad`, WygladOkna (wyglad_form1.h): the window's look, its widths at
+//    the program font and its place inside the screen.
 // A press of "Oblicz" reaches oblicz() (przebieg_form1.cpp), then
 // zapisz_konfiguracje() (plik_ustawien_form1.cpp), then the export, which
 // looks whether there is a table to offer. On the first page oblicz() calls
