@@ -41,11 +41,10 @@ constexpr QSize domyslny_rozmiar_okna(754, 690);
 constexpr int zapas_ramki_x = 10;
 constexpr int zapas_ramki_y = 40;
 
-// The size of a scroll area's contents at (about) this width below which
-// the window would squeeze or scroll them: a minimum set on them overrides
-// the one their layout asks for, as it does in a layout, and a part with
-// word-wrapped labels counts with the height it wants at that width. The
-// window grows to it where the screen has room.
+// The least size of a scroll area's contents at (about) this width, below
+// which it scrolls them: a minimum set on them overrides the one their
+// layout asks for, as it does in a layout, and word-wrapped labels count
+// with the height they take at that width.
 QSize najmniejsza(const QScrollArea *obszar, int szerokosc)
 {
     const QWidget *tresc = obszar->widget();
@@ -54,25 +53,8 @@ QSize najmniejsza(const QScrollArea *obszar, int szerokosc)
         najmniej.setWidth(tresc->minimumWidth());
     if (tresc->minimumHeight() > 0)
         najmniej.setHeight(tresc->minimumHeight());
-    const auto *uklad = qobject_cast<const QBoxLayout *>(tresc->layout());
-    if (uklad && uklad->hasHeightForWidth() && uklad->direction() == QBoxLayout::TopToBottom) {
-        const QMargins m = uklad->contentsMargins();
-        const int w = qMax(szerokosc, najmniej.width()) - m.left() - m.right();
-        int wysokosc = m.top() + m.bottom();
-        int czesci = 0;
-        for (int i = 0; i < uklad->count(); ++i) {
-            const QLayoutItem *element = uklad->itemAt(i);
-            if (element->isEmpty())
-                continue;
-            int h = element->minimumSize().height();
-            if (element->hasHeightForWidth())
-                h = qMax(h, element->heightForWidth(w));
-            wysokosc += h;
-            ++czesci;
-        }
-        wysokosc += qMax(0, czesci - 1) * qMax(0, uklad->spacing());
-        najmniej.setHeight(qMax(najmniej.height(), wysokosc));
-    }
+    if (tresc->layout() && tresc->layout()->hasHeightForWidth())
+        najmniej.setHeight(qMax(najmniej.height(), tresc->heightForWidth(qMax(szerokosc, najmniej.width()))));
     return najmniej;
 }
 
@@ -377,6 +359,9 @@ void WygladOkna::dopasuj_okno()
                              miejsce.width() >= domyslny_rozmiar_okna.width();
     for (const bool zwarty : {false, true}) {
         uloz_panel(zwarty);
+        // With every size hint asked anew: a page not shown yet keeps those
+        // of before its font.
+        uniewaznij_uklad(okno);
         for (QScrollArea *obszar : obszary)
             obszar->setMinimumSize(najmniejsza(obszar, obszar->width()));
         miejsce_panelu = QWIDGETSIZE_MAX;
