@@ -1051,7 +1051,7 @@ void TestWyglad::strona_wykresu_data()
     QTest::addColumn<QString>("przebieg");
     QTest::addColumn<bool>("najmniejsze");
     for (int pt : {6, 10, 20, 40}) {
-        for (const char *przebieg : {"wykres", "odmowa", "odmowa po wykresie"}) {
+        for (const char *przebieg : {"wykres", "odmowa", "odmowa po wykresie", "wykres po odmowie"}) {
             QTest::addRow("%d pt, %s, okno jak otwarte", pt, przebieg) << pt << przebieg << false;
             QTest::addRow("%d pt, %s, najmniejsze okno", pt, przebieg) << pt << przebieg << true;
         }
@@ -1071,7 +1071,6 @@ void TestWyglad::strona_wykresu()
     QFETCH(int, czcionka);
     QFETCH(QString, przebieg);
     QFETCH(bool, najmniejsze);
-    const bool odmowa = przebieg != QLatin1String("wykres");
     form = otworz(czcionka, false);
     QVERIFY(form);
     // The results' font, which the chart's page takes, from its least size.
@@ -1082,36 +1081,58 @@ void TestWyglad::strona_wykresu()
     QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_kasuj"), Qt::LeftButton);
     auto *strony = widzet<QTabWidget>(*form, "tabWidget_2");
     auto *strona = widzet<QWidget>(*form, "tab_wykres");
-    if (przebieg != QLatin1String("odmowa")) {
-        // An evening into the night, its chart's page open.
+    auto *obliczenia = widzet<QTabWidget>(*form, "tabWidget_3");
+    auto *oblicz = widzet<QPushButton>(*form, "pushButton_oblicz");
+    // The page open, and the window at its size, before the presses, which
+    // change the page's texts in a window that keeps its size; a refusal
+    // alone comes before the page was ever shown.
+    const bool strona_przed = przebieg != QLatin1String("odmowa");
+    auto pokaz_strone = [&] {
+        strony->setCurrentWidget(strona);
+        if (najmniejsze)
+            form->resize(form->minimumSize());
+    };
+    if (strona_przed)
+        pokaz_strone();
+    auto wykres = [&] {
+        // An evening into the night.
+        obliczenia->setCurrentIndex(0);
         widzet<QSpinBox>(*form, "spinBox_czas_godz")->setValue(21);
         QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_dodaj"), Qt::LeftButton);
         widzet<QSpinBox>(*form, "spinBox_czas_godz")->setValue(23);
         QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_dodaj"), Qt::LeftButton);
-        strony->setCurrentWidget(strona);
-        QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_oblicz"), Qt::LeftButton);
-    }
-    if (odmowa) {
+        QTest::mouseClick(oblicz, Qt::LeftButton);
+    };
+    auto odmowa = [&] {
         // The allowance asked for less than the least drinking time: no
-        // answer and no chart; the page opened only afterwards.
-        widzet<QTabWidget>(*form, "tabWidget_3")->setCurrentIndex(1);
+        // answer and no chart.
+        obliczenia->setCurrentIndex(1);
         widzet<QSpinBox>(*form, "spinBox_czas_dzien_2")->setValue(1);
         widzet<QSpinBox>(*form, "spinBox_czas_godz_2")
             ->setValue(widzet<QSpinBox>(*form, "spinBox_czas_godz")->value());
-        QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_oblicz"), Qt::LeftButton);
+        QTest::mouseClick(oblicz, Qt::LeftButton);
+    };
+    if (przebieg == QLatin1String("wykres po odmowie")) {
+        odmowa();
+        wykres();
+    } else {
+        if (przebieg != QLatin1String("odmowa"))
+            wykres();
+        if (przebieg != QLatin1String("wykres"))
+            odmowa();
     }
-    strony->setCurrentWidget(strona);
-    if (najmniejsze) {
-        form->resize(form->minimumSize());
+    if (!strona_przed)
+        pokaz_strone();
+    if (najmniejsze)
         QTRY_COMPARE(form->size(), form->minimumSize());
-    }
     QTest::qWait(50);
+    const bool bez_wykresu = przebieg.startsWith(QLatin1String("odmowa"));
 
     auto *podsumowanie = widzet<QLabel>(*form, "label_podsumowanie");
     auto *widok = widzet<QChartView>(*form, "chartView_wykres");
     auto *rozrzut = widzet<QCheckBox>(*form, "checkBox_rozrzut");
     auto *opis = widzet<QLabel>(*form, "label_rozrzut");
-    QCOMPARE(podsumowanie->text().startsWith(QStringLiteral("Brak wykresu")), odmowa);
+    QCOMPARE(podsumowanie->text().startsWith(QStringLiteral("Brak wykresu")), bez_wykresu);
 
     // The page's parts one below the other, inside the page, each at least
     // at the height its layout asks for.
@@ -1161,7 +1182,7 @@ void TestWyglad::strona_wykresu()
     // scene holds them (the legend's own texts aside).
     QChart *chart = widok->chart();
     QList<QPair<QString, QRectF>> rysunek;
-    if (!odmowa) {
+    if (!bez_wykresu) {
         rysunek.append({QStringLiteral("plot area"),
                         na_stronie(widok, strona, chart->mapToScene(chart->plotArea()).boundingRect())});
         for (QGraphicsItem *element : widok->scene()->items()) {

@@ -5,10 +5,7 @@
 // otherwise than their classes tell them.
 
 #include <QChartView>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QLayout>
-#include <QScrollArea>
 #include <QWidget>
 
 // The contents of a resizable scroll area, which the area lays out at the
@@ -25,23 +22,6 @@ public:
     {
         return layout() ? layout()->totalMinimumHeightForWidth(szerokosc)
                         : QWidget::heightForWidth(szerokosc);
-    }
-
-protected:
-    // The area lays its contents out again when it is resized, not when
-    // they change: a label growing a line, a larger font. Each new layout
-    // of the contents is passed on to it.
-    bool event(QEvent *zdarzenie) override
-    {
-        const bool wynik = QWidget::event(zdarzenie);
-        if (zdarzenie->type() == QEvent::LayoutRequest) {
-            if (auto *obszar =
-                    parentWidget() ? qobject_cast<QScrollArea *>(parentWidget()->parentWidget()) : nullptr) {
-                QEvent prosba(QEvent::LayoutRequest);
-                QCoreApplication::sendEvent(obszar, &prosba);
-            }
-        }
-        return wynik;
     }
 };
 
