@@ -27,6 +27,7 @@
 #include "model/bezpieczny_plik.h"
 #include "model/plik_imprezy.h"
 #include "model/tabela_napojow.h"
+#include "pliki_ustawien_testowe.h"
 #include "rodzaj_pliku.h"
 #include "wieczor_testowy.h"
 
@@ -168,6 +169,8 @@ private slots:
     void kopie_zapisow_data();
     void kopie_zapisow();
     void pelny_dysk();
+    void ustawienia_czesciowe_data();
+    void ustawienia_czesciowe();
 
 private:
     void restart();
@@ -555,6 +558,67 @@ void TestBezUtraty::pelny_dysk()
     const std::optional<ZapisImprezy> zapis = parsuj_impreze(odczytaj(nazwa_pliku_imprezy));
     QVERIFY(zapis);
     QCOMPARE(zapis->lista.napoje.size(), size_t(3));
+}
+
+void TestBezUtraty::ustawienia_czesciowe_data()
+{
+    QTest::addColumn<QByteArray>("tresc");
+    QTest::addColumn<bool>("link");      // the name is the user's link to the file
+    QTest::addColumn<bool>("odlozony");  // kept beside before the save
+
+    QTest::newRow("nowsza wersja") << z_linia(plik_inny, 1, "wersja = 9.9.9") << false << true;
+    QTest::newRow("dłuższy niż plik ustawień") << QByteArray(70000, '\n') + plik_inny << false << true;
+    QTest::newRow("nie ustawienia") << QByteArray("kolory = 12\n") << false << true;
+    QTest::newRow("wersja tego programu") << plik_inny << false << false;
+    QTest::newRow("starsza wersja") << z_linia(plik_inny, 1, "wersja = 0.7.2") << false << false;
+    QTest::newRow("link do nowszej wersji") << z_linia(plik_inny, 1, "wersja = 9.9.9") << true << false;
+}
+
+// A settings file read only in part is moved beside under a dated name
+// before the first save, and the log names it; as the user's link it stays,
+// and the save says why.
+void TestBezUtraty::ustawienia_czesciowe()
+{
+    QFETCH(QByteArray, tresc);
+    QFETCH(bool, link);
+    QFETCH(bool, odlozony);
+
+    const QString plik = link ? QStringLiteral("moje.rc") : QStringLiteral("wyliczak.rc");
+    QVERIFY(zapisz(plik, tresc));
+    if (link)
+        QVERIFY(symlink("moje.rc", "wyliczak.rc") == 0);
+    restart();
+    widzet<QPushButton>(*formularz, "pushButton_zapisz")->click();
+
+    const QStringList kopie =
+        QDir().entryList({QStringLiteral("wyliczak.rc.uszkodzony-*")}, QDir::Files | QDir::Hidden);
+    const QStringList dziennik = linie_dziennika(*formularz).filter(QStringLiteral("wyliczak.rc"));
+    QLabel *linia = formularz->findChild<QLabel *>(QStringLiteral("label_blad_zapisu"));
+    if (link) {
+        QVERIFY(kopie.isEmpty());
+        QCOMPARE(odczytaj(plik), tresc);
+        QVERIFY(linia && linia->isVisibleTo(formularz.get()));
+        QCOMPARE(linia->text(),
+                 QStringLiteral("Nie zapisano wyliczak.rc: nie został odczytany w całości, a to "
+                                "dowiązanie."));
+        return;
+    }
+    QVERIFY(!linia || !linia->isVisibleTo(formularz.get()));
+    QVERIFY(odczytaj(plik).startsWith("wersja = 0.8.0\n"));
+    if (!odlozony) {
+        QVERIFY(kopie.isEmpty());
+        QVERIFY(dziennik.isEmpty());
+        return;
+    }
+    QCOMPARE(kopie.size(), 1);
+    QCOMPARE(odczytaj(kopie[0]), tresc);
+    QCOMPARE(dziennik,
+             QStringList{QStringLiteral("Plik ustawień wyliczak.rc nie został odczytany w całości – "
+                                        "przeniesiono go do %1.")
+                             .arg(kopie[0])});
+    // Once: the next save replaces the file this program wrote.
+    widzet<QPushButton>(*formularz, "pushButton_zapisz")->click();
+    QCOMPARE(QDir().entryList({QStringLiteral("wyliczak.rc.uszkodzony-*")}, QDir::Files), kopie);
 }
 
 QTEST_MAIN(TestBezUtraty)
