@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -122,6 +123,27 @@ bool linia_widoczna(Form1 &f)
     return linia_bledu(f) && linia_bledu(f)->isVisibleTo(&f);
 }
 
+// Root acting as the other user while it lives, in a folder given to that
+// user, to meet what a user meets; nothing for any other user.
+class JakoInny
+{
+public:
+    JakoInny()
+    {
+        if (geteuid() != 0)
+            return;
+        zmieniony = chown(".", inny, inny) == 0 && seteuid(inny) == 0;
+    }
+    ~JakoInny()
+    {
+        if (zmieniony && seteuid(0) != 0)
+            qFatal("cannot return to root");
+    }
+    JakoInny(const JakoInny &) = delete;
+    JakoInny &operator=(const JakoInny &) = delete;
+    bool zmieniony = false;
+};
+
 // Answers the window's next message box with the button of that name once
 // it shows, and keeps its text.
 class Odpowiedz
@@ -166,6 +188,8 @@ private slots:
     void cudzy_plik_zostaje_cudzy();
     void inna_kopia_data();
     void inna_kopia();
+    void odlozenie_obok();
+    void cudzy_plik_bez_zmiany_wlasciciela();
     void kopie_zapisow_data();
     void kopie_zapisow();
     void pelny_dysk();
@@ -315,15 +339,22 @@ void TestBezUtraty::nieprzeczytany_zostaje()
     QFETCH(bool, tylko_root);
     if (tylko_root && geteuid() != 0)
         QSKIP("only root can give a file to another user");
-    if (!tylko_root && geteuid() == 0 && powod == QStringLiteral("nie da się go odczytać"))
-        QSKIP("root reads any file");
+    // Root reads any file: it meets an unreadable one as another user.
+    std::optional<JakoInny> jako_inny;
+    if (geteuid() == 0 && powod == QStringLiteral("nie da się go odczytać")) {
+        jako_inny.emplace();
+        QVERIFY(jako_inny->zmieniony);
+    }
 
     przygotuj();
     if (QTest::currentTestFailed())
         return;
-    const QByteArray przed = odczytaj(zostawiony);
     struct stat st_przed;
     QVERIFY(lstat(QFile::encodeName(zostawiony).constData(), &st_przed) == 0);
+    // Its bytes, read with its mode opened for a moment.
+    QVERIFY(chmod(QFile::encodeName(zostawiony).constData(), 0600) == 0);
+    const QByteArray przed = odczytaj(zostawiony);
+    QVERIFY(chmod(QFile::encodeName(zostawiony).constData(), st_przed.st_mode & 07777) == 0);
     restart();
     QCOMPARE(liczba_napojow, 0);
     QCOMPARE(linie_dziennika(*formularz),
@@ -459,6 +490,67 @@ void TestBezUtraty::inna_kopia()
     const std::optional<ZapisImprezy> tutaj = parsuj_impreze(odczytaj(nazwa_pliku_imprezy));
     QVERIFY(tutaj);
     QCOMPARE(int(tutaj->lista.napoje.size()), (plik_na_starcie ? 1 : 0) + (zmiany_tutaj ? 1 : 0));
+}
+
+// Moving a file beside never replaces another: a dated name that is taken
+// gets "-2"; through the user's own link the file moves within its own
+// folder and the link stays; nothing, or another user's file, is not moved.
+void TestBezUtraty::odlozenie_obok()
+{
+    const QDateTime czas(QDate(2027, 1, 1), QTime(1, 12));
+    const QString znacznik = QStringLiteral("uszkodzony");
+    QVERIFY(zapisz(QStringLiteral("a.json"), "pierwszy"));
+    QVERIFY(zapisz(QStringLiteral("a.json.uszkodzony-2027-01-01-0112"), "stary"));
+    QCOMPARE(odloz_obok(QStringLiteral("a.json"), znacznik, czas),
+             std::optional<QString>(QStringLiteral("a.json.uszkodzony-2027-01-01-0112-2")));
+    QCOMPARE(odczytaj(QStringLiteral("a.json.uszkodzony-2027-01-01-0112")), QByteArray("stary"));
+    QCOMPARE(odczytaj(QStringLiteral("a.json.uszkodzony-2027-01-01-0112-2")), QByteArray("pierwszy"));
+    QCOMPARE(rodzaj(QStringLiteral("a.json")), QStringLiteral("brak"));
+
+    QVERIFY(QDir().mkdir(QStringLiteral("gdzie")));
+    QVERIFY(zapisz(QStringLiteral("gdzie/b.json"), "cel"));
+    QVERIFY(symlink("gdzie/b.json", "b.json") == 0);
+    QCOMPARE(odloz_obok(QStringLiteral("b.json"), znacznik, czas),
+             std::optional<QString>(QStringLiteral("gdzie/b.json.uszkodzony-2027-01-01-0112")));
+    QVERIFY(QFileInfo(QStringLiteral("b.json")).isSymLink());
+    QCOMPARE(odczytaj(QStringLiteral("gdzie/b.json.uszkodzony-2027-01-01-0112")), QByteArray("cel"));
+
+    WynikZapisu blad;
+    QVERIFY(!odloz_obok(QStringLiteral("c.json"), znacznik, czas, &blad));
+    QVERIFY(!blad.udany());
+    if (geteuid() != 0)
+        return;
+    QVERIFY(zapisz(QStringLiteral("d.json"), "cudzy"));
+    QVERIFY(chown("d.json", inny, inny) == 0);
+    QVERIFY(!odloz_obok(QStringLiteral("d.json"), znacznik, czas, &blad));
+    QCOMPARE(int(blad.blad), int(BladZapisu::cudzy_plik));
+    QCOMPARE(odczytaj(QStringLiteral("d.json")), QByteArray("cudzy"));
+    QCOMPARE(QDir().entryList({QStringLiteral("d.json*")}, QDir::Files),
+             QStringList{QStringLiteral("d.json")});
+}
+
+// A user who may write the folder but cannot give a file away does not
+// replace another user's file with one of their own: the save refuses and
+// the file stays, with nothing left beside it.
+void TestBezUtraty::cudzy_plik_bez_zmiany_wlasciciela()
+{
+    if (geteuid() != 0)
+        QSKIP("only root can give a folder to another user and act as that user");
+    QVERIFY(zapisz(QStringLiteral("e.json"), "roota"));
+    QVERIFY(chmod("e.json", 0644) == 0);
+    WynikZapisu wynik;
+    {
+        JakoInny jako_inny;
+        QVERIFY(jako_inny.zmieniony);
+        wynik = zapisz_plik_bezpiecznie(QStringLiteral("e.json"), "innego");
+    }
+    QCOMPARE(int(wynik.blad), int(BladZapisu::cudzy_plik));
+    QCOMPARE(wynik.przyczyna(), QStringLiteral("to plik innego użytkownika"));
+    QCOMPARE(odczytaj(QStringLiteral("e.json")), QByteArray("roota"));
+    struct stat st;
+    QVERIFY(stat("e.json", &st) == 0);
+    QCOMPARE(st.st_uid, uid_t(0));
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("e.json")});
 }
 
 void TestBezUtraty::kopie_zapisow_data()

@@ -633,8 +633,12 @@ std::optional<QString> odloz_obok(const QString &nazwa, const QString &znacznik,
             }
         }
         close(katalog);
-        const QByteArray katalog_nazwy = katalog_sciezki(cel->sciezka);
-        return QFile::decodeName(cel->sciezka.contains('/') ? katalog_nazwy + '/' + nowa : nowa);
+        // A link's relative target comes back as "./" and the target.
+        QByteArray katalog_nazwy = katalog_sciezki(cel->sciezka);
+        if (katalog_nazwy.startsWith("./"))
+            katalog_nazwy = katalog_nazwy.mid(2);
+        const bool w_biezacym = !cel->sciezka.contains('/') || katalog_nazwy == ".";
+        return QFile::decodeName(w_biezacym ? nowa : katalog_nazwy + '/' + nowa);
     }
     close(katalog);
     return odmowa({BladZapisu::systemowy, EEXIST});
