@@ -367,16 +367,21 @@ void TestBezUtraty::nieprzeczytany_zostaje()
     dodaj(*formularz, {piwo, wodka});
     QCOMPARE(liczba_napojow, 2);
     QVERIFY(linia_widoczna(*formularz));
+    const QString przyczyna =
+        powod == odczyt ? QStringLiteral("nie dał się odczytać przy starcie, więc zostaje bez zmian")
+                        : QStringLiteral("nie dał się odczytać przy starcie, a ") + powod;
     QCOMPARE(linia_bledu(*formularz)->text(),
-             QStringLiteral("Nie zapisano %1: %2.").arg(nazwa_pliku_imprezy, powod));
+             QStringLiteral("Nie zapisano %1: %2.").arg(nazwa_pliku_imprezy, przyczyna));
 
     formularz->show();
     QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
     {
         Odpowiedz wroc(QStringLiteral("wroc_do_programu"));
         QTest::keyClick(formularz.get(), Qt::Key_Escape);
-        QVERIFY2(wroc.tekst.contains(nazwa_pliku_imprezy) && wroc.tekst.contains(powod),
-                 qPrintable(wroc.tekst));
+        QVERIFY2(
+            wroc.tekst.startsWith(
+                QStringLiteral("Nie zapisano imprezy w pliku %1: %2.").arg(nazwa_pliku_imprezy, przyczyna)),
+            qPrintable(wroc.tekst));
     }
     QVERIFY(formularz->isVisible());
     {

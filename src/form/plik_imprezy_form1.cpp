@@ -105,8 +105,11 @@ void Form1::nie_odczytano_imprezy(const QString &powod, bool nieczytelny, bool p
     }
     if (zostaje.isEmpty())
         zostaje = powod;
-    if (przeczytany || nieczytelny)
-        zakaz_zapisu_imprezy = zostaje;
+    // What the line under the panel and the question on closing say.
+    if (nieczytelny && zostaje == powod)
+        zakaz_zapisu_imprezy = QStringLiteral("nie dał się odczytać przy starcie, więc zostaje bez zmian");
+    else if (przeczytany || nieczytelny)
+        zakaz_zapisu_imprezy = QStringLiteral("nie dał się odczytać przy starcie, a ") + zostaje;
     linia += QStringLiteral(" Plik zostaje bez zmian, a impreza nie będzie w nim zapisywana");
     ui.textBrowser_napoje->append(
         linia + (zostaje == powod ? QStringLiteral(".") : QStringLiteral(" (%1).").arg(zostaje)));
