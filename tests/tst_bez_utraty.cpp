@@ -193,6 +193,7 @@ private slots:
     void kopie_zapisow_data();
     void kopie_zapisow();
     void pelny_dysk();
+    void pytanie_o_ustawienia();
     void ustawienia_czesciowe_data();
     void ustawienia_czesciowe();
 
@@ -655,6 +656,32 @@ void TestBezUtraty::pelny_dysk()
     const std::optional<ZapisImprezy> zapis = parsuj_impreze(odczytaj(nazwa_pliku_imprezy));
     QVERIFY(zapis);
     QCOMPARE(zapis->lista.napoje.size(), size_t(3));
+}
+
+// Closing does not save the settings, so a save of them that failed last
+// is asked about too, until one works.
+void TestBezUtraty::pytanie_o_ustawienia()
+{
+    QVERIFY(QDir().mkdir(QStringLiteral("wyliczak.rc")));
+    formularz->show();
+    QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
+    widzet<QPushButton>(*formularz, "pushButton_zapisz")->click();
+    {
+        Odpowiedz wroc(QStringLiteral("wroc_do_programu"));
+        QTest::keyClick(formularz.get(), Qt::Key_Escape);
+        QCOMPARE(wroc.tekst, QStringLiteral("Nie zapisano wyliczak.rc: to nie jest zwykły plik. Ustawienia z "
+                                            "tego okna nie zostaną zachowane."));
+    }
+    QVERIFY(formularz->isVisible());
+
+    QVERIFY(QDir().rmdir(QStringLiteral("wyliczak.rc")));
+    widzet<QPushButton>(*formularz, "pushButton_zapisz")->click();
+    {
+        Odpowiedz zadna(QStringLiteral("-"));
+        QTest::keyClick(formularz.get(), Qt::Key_Escape);
+        QVERIFY2(zadna.tekst.isEmpty(), qPrintable(zadna.tekst));
+    }
+    QVERIFY(!formularz->isVisible());
 }
 
 void TestBezUtraty::ustawienia_czesciowe_data()

@@ -178,18 +178,27 @@ void Form1::zapisz_impreze()
         QStringLiteral(" – po zamknięciu programu lista napojów przepadnie.</font>"));
 }
 
-// Closing saves the evening once more; when that fails after a failed save,
-// or finds another copy's file, the user hears of it before the window goes.
+// Closing saves the evening once more; when that fails, when the last save
+// of the settings failed, or when the save finds another copy's file, the
+// user hears of it before the window goes.
 void Form1::reject()
 {
     // With the file left alone and nothing changed, there is nothing to say.
     if (zakaz_zapisu_imprezy.isEmpty() || blad_zapisu_imprezy)
         zapisz_impreze();
-    if (blad_zapisu_imprezy) {
-        QMessageBox pytanie(QMessageBox::Warning, windowTitle(),
-                            QStringLiteral("Nie zapisano imprezy w pliku %1: %2.\n\nPo zamknięciu programu "
-                                           "lista napojów przepadnie.")
-                                .arg(nazwa_pliku_imprezy, przyczyna_bledu_imprezy),
+    // Closing does not save the settings; the last save that failed is
+    // named too.
+    const bool blad_ustawien = label_blad_zapisu && !label_blad_zapisu->isHidden();
+    if (blad_zapisu_imprezy || blad_ustawien) {
+        QStringList akapity;
+        if (blad_zapisu_imprezy)
+            akapity << QStringLiteral("Nie zapisano imprezy w pliku %1: %2.\n\nPo zamknięciu programu lista "
+                                      "napojów przepadnie.")
+                           .arg(nazwa_pliku_imprezy, przyczyna_bledu_imprezy);
+        if (blad_ustawien)
+            akapity << label_blad_zapisu->text() +
+                           QStringLiteral(" Ustawienia z tego okna nie zostaną zachowane.");
+        QMessageBox pytanie(QMessageBox::Warning, windowTitle(), akapity.join(QStringLiteral("\n\n")),
                             QMessageBox::NoButton, this);
         pytanie.setObjectName(QStringLiteral("pytanie_o_zamkniecie"));
         QPushButton *zamknij =
