@@ -375,8 +375,9 @@ void TestWieczor::zly_plik_data()
 }
 
 // An empty list with one line in the log, and otherwise the start of a
-// folder without the file; the next adds replace a regular file, and leave
-// anything else as it was, saying once that the evening is not kept.
+// folder without the file; a regular file is moved beside and the next adds
+// write a new one, anything else stays as it was, and the adds say once that
+// the evening is not kept.
 void TestWieczor::zly_plik()
 {
     QFETCH(Przebieg, przygotuj);
