@@ -34,6 +34,7 @@
 #include <QTextLayout>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -1135,10 +1136,17 @@ void TestWyglad::strona_wykresu()
     QCOMPARE(podsumowanie->text().startsWith(QStringLiteral("Brak wykresu")), bez_wykresu);
 
     // The page's parts one below the other, inside the page, each at least
-    // at the height its layout asks for.
+    // at the height its layout asks for (once the posted layout requests
+    // are through, which on a loaded machine may take a while).
     QList<QWidget *> czesci{podsumowanie, widok, rozrzut};
     if (opis->isVisible())
         czesci << opis;
+    const auto wysokie = [&] {
+        return std::all_of(czesci.cbegin(), czesci.cend(), [](const QWidget *w) {
+            return !w->sizePolicy().hasHeightForWidth() || w->height() >= w->heightForWidth(w->width());
+        });
+    };
+    QTRY_VERIFY(wysokie());
     for (qsizetype i = 0; i < czesci.size(); ++i) {
         QWidget *w = czesci[i];
         QVERIFY2(strona->rect().contains(w->geometry()),
