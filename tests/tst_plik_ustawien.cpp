@@ -381,7 +381,8 @@ void TestPlikUstawien::zla_wartosc_data()
     const auto jest = [](double v) { return std::optional<double>(v); };
     const QByteArray zera29(29, '0');
 
-    QTest::newRow("kraj 38, ostatni") << 6 << QByteArray("kraj = 38") << jest(38);
+    // Numbers of the older list: its last one is Włochy, now further down.
+    QTest::newRow("kraj 38, ostatni") << 6 << QByteArray("kraj = 38") << jest(40);
     QTest::newRow("kraj 39") << 6 << QByteArray("kraj = 39") << brak;
     QTest::newRow("kraj -1") << 6 << QByteArray("kraj = -1") << brak;
     QTest::newRow("kraj 1e30") << 6 << QByteArray("kraj = 1e30") << brak;
