@@ -369,11 +369,12 @@ void TestFormularz::podpowiedzi_data()
         "podstawie koryguje ilość wody w organizmie, od której zależy stężenie alkoholu, i pisze o tym pod "
         "wynikami. Nie robi tego, gdy zaznaczono opcję \"Nie uwzględniaj współczynnika BMI\".",
         true);
-    wiersz("comboBox_kraj",
-           "Limity według prawa wybranego kraju; w polu pod krajem wybierz, czy dotyczą każdego kierowcy, "
-           "młodego lub początkującego, czy zawodowego. Przepisy się zmieniają, dlatego przed podróżą sprawdź "
-           "obowiązujące.",
-           true);
+    wiersz(
+        "comboBox_kraj",
+        "Limity według prawa wybranego kraju; w polu pod krajem wybierz, czy dotyczą każdego kierowcy, "
+        "młodego lub początkującego, czy zawodowego. Przepisy się zmieniają, dlatego przed podróżą sprawdź "
+        "obowiązujące.",
+        true);
     wiersz("comboBox_kierowca", "Czyj limit: każdego kierowcy, młodego lub początkującego, czy zawodowego.",
            false);
     // Controls that carry no help at all.

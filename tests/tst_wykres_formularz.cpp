@@ -352,8 +352,9 @@ void TestWykresFormularz::podsumowanie_z_tabeli_minutowej()
                                .arg(wiersze[najwyzszy].wartosc, czas(wiersze[najwyzszy].minuta));
     QVERIFY2(tekst.contains(szczyt), qPrintable(tekst));
     QCOMPARE(limit, 0.2);
-    QVERIFY2(zawiera(tekst, QStringLiteral("Poniżej limitu 0.2 ‰ (Polska) od: "), od_kiedy(wiersze, std::nullopt)),
-             qPrintable(tekst));
+    QVERIFY2(
+        zawiera(tekst, QStringLiteral("Poniżej limitu 0.2 ‰ (Polska) od: "), od_kiedy(wiersze, std::nullopt)),
+        qPrintable(tekst));
     if (wiersze[najwyzszy].wartosc.toDouble() > 0.5)
         QVERIFY2(
             zawiera(tekst, QStringLiteral("Poniżej 0.5 ‰ (stan nietrzeźwości) od: "), od_kiedy(wiersze, 0.5)),
@@ -1010,7 +1011,8 @@ void TestWykresFormularz::granica_limitu_jak_w_tabeli()
     QVERIFY(granica->czerwony);
     QCOMPARE(od_kiedy(wiersze, std::nullopt).at(0), 22 * 60 + 8);
     const QString tekst = podsumowanie();
-    QVERIFY2(tekst.contains(QStringLiteral("Poniżej limitu 0.5 ‰ (Niemcy) od: dzień 1, 22:08")), qPrintable(tekst));
+    QVERIFY2(tekst.contains(QStringLiteral("Poniżej limitu 0.5 ‰ (Niemcy) od: dzień 1, 22:08")),
+             qPrintable(tekst));
     QVERIFY2(tekst.contains(QStringLiteral("Trzeźwa od: ")), qPrintable(tekst));
     QVERIFY(!tekst.contains(QStringLiteral("Trzeźwy")));
 }

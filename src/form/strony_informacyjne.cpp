@@ -19,7 +19,8 @@ public:
         przegladarka->installEventFilter(this);
     }
     // A page made by the program rather than read from a resource.
-    StronaPrzyPokazaniu(QTextBrowser *przegladarka, QString (*tworz_)()) : QObject(przegladarka), tworz(tworz_)
+    StronaPrzyPokazaniu(QTextBrowser *przegladarka, QString (*tworz_)())
+        : QObject(przegladarka), tworz(tworz_)
     {
         przegladarka->installEventFilter(this);
     }

@@ -217,7 +217,8 @@ QByteArray formatuj_ustawienia(const Ustawienia &u)
     const bool kraj_starszych_wersji = !kraj_znany || kraj_z_numeru_w_pliku(numer) == u.kraj;
     // A country's limit is the table's; only the own value's is typed.
     const bool kraj_z_tabeli = kraj_znany && u.kraj != kraj_wlasna_wartosc;
-    const double limit = kraj_z_tabeli ? double(limit_kierowcy(limity_krajow[u.kraj], u.kierowca)) : u.dop_stez;
+    const double limit =
+        kraj_z_tabeli ? double(limit_kierowcy(limity_krajow[u.kraj], u.kierowca)) : u.dop_stez;
     const bool jako_wlasna = kraj_z_tabeli && limity_starszych_wersji[numer] > float(limit);
     if (jako_wlasna)
         numer = kraj_wlasna_wartosc;

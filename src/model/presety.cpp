@@ -16,6 +16,7 @@ constexpr QStringView bez_objawow;
 // professional, the doubtful ones, who counts as novice and as professional,
 // what is punished below the limit and from which limit that matters, the
 // sources, how far they agree and the number older settings files use.
+// clang-format off
 const Kraj limity_krajow[liczba_krajow] = {
     {u"Własna wartość", 0.0f, 0.0f, 0.0f, 0, {}, {}, bez_objawow, 0.0f, {}, Pewnosc::wysoka, 0},
     {u"Albania", 0.0f, 0.0f, 0.0f, S | P | Z, {}, {}, bez_objawow, 0.0f,
@@ -157,6 +158,7 @@ const Kraj limity_krajow[liczba_krajow] = {
      u"zawodowy przewóz osób i towarów, autobusy, pojazdy powyżej 3.5 t", bez_objawow, 0.0f,
      u"Codice della strada, art. 186-bis; prasa 2025-10", Pewnosc::wysoka, 38},
 };
+// clang-format on
 
 namespace {
 
@@ -325,7 +327,8 @@ QString podpowiedz_kierowcy(const Kraj &kraj, Kierowca kierowca)
     QString tekst;
     switch (kierowca) {
     case Kierowca::zwykly:
-        tekst = QStringLiteral("%1: %2 dla kierowców, których nie obejmuje surowsza zasada.").arg(nazwa, limit);
+        tekst =
+            QStringLiteral("%1: %2 dla kierowców, których nie obejmuje surowsza zasada.").arg(nazwa, limit);
         break;
     case Kierowca::poczatkujacy:
         if (kraj.kto_poczatkujacy.isEmpty())
@@ -366,8 +369,8 @@ QString czyj_limit(const Kraj &kraj, Kierowca kierowca)
 
 QString strona_limitow_html()
 {
-    const QString akapit =
-        QStringLiteral("<p style=\" margin-top:6px; margin-bottom:8px; font-family:'Sans Serif'; font-size:11pt;\">");
+    const QString akapit = QStringLiteral(
+        "<p style=\" margin-top:6px; margin-bottom:8px; font-family:'Sans Serif'; font-size:11pt;\">");
     const QString komorka = QStringLiteral("<td style=\" font-family:'Sans Serif'; font-size:10pt;\">");
     const QString naglowek =
         QStringLiteral("<th style=\" font-family:'Sans Serif'; font-size:10pt; font-weight:600;\">");
@@ -379,8 +382,8 @@ QString strona_limitow_html()
                            "zawodowych. Gdzie źródła się różnią, podano surowszą wartość i oznaczono ją "
                            "jako niepewną. Przepisy się zmieniają: przed podróżą sprawdź obowiązujące.</p>");
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>");
-    for (const char *tytul : {"Kraj", "Kierowca", "Młody lub początkujący kierowca", "Kierowca zawodowy",
-                              "Źródła i data"})
+    for (const char *tytul :
+         {"Kraj", "Kierowca", "Młody lub początkujący kierowca", "Kierowca zawodowy", "Źródła i data"})
         html += naglowek + QString::fromUtf8(tytul) + QStringLiteral("</th>");
     html += QStringLiteral("</tr></thead>");
 
@@ -402,15 +405,17 @@ QString strona_limitow_html()
         html += QStringLiteral("<tr>");
         html += komorka + kraj.nazwa.toString().toHtmlEscaped() + QStringLiteral("</td>");
         html += komorka + wartosc(kraj, Kierowca::zwykly, {}) + QStringLiteral("</td>");
-        html += komorka + wartosc(kraj, Kierowca::poczatkujacy, kraj.kto_poczatkujacy) + QStringLiteral("</td>");
+        html +=
+            komorka + wartosc(kraj, Kierowca::poczatkujacy, kraj.kto_poczatkujacy) + QStringLiteral("</td>");
         html += komorka + wartosc(kraj, Kierowca::zawodowy, kraj.kto_zawodowy) + QStringLiteral("</td>");
         html += komorka + kraj.zrodla.toString().toHtmlEscaped() +
                 QStringLiteral("<br>pewność: %1</td>").arg(pewnosci[int(kraj.pewnosc)]);
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table>");
-    html += akapit + QStringLiteral("Program pokazuje w wynikach wartość wybraną w ustawieniach; to szacunek, a "
-                                    "nie pozwolenie na jazdę.</p>");
+    html +=
+        akapit + QStringLiteral("Program pokazuje w wynikach wartość wybraną w ustawieniach; to szacunek, a "
+                                "nie pozwolenie na jazdę.</p>");
     html += QStringLiteral("</body></html>");
     return html;
 }

@@ -225,8 +225,8 @@ QString podsumowanie_html(const DanePodsumowania &d)
     linie << QStringLiteral("Najwyższe stężenie: <b>%1 ‰</b> (%2)")
                  .arg(trzy_miejsca(s.stezenie), dzien_i_godzina(s.minuta));
     // With no alcohol allowed at all, the sober line says when it is gone.
-    const QString czyj = d.czyj_limit.isEmpty() ? QString()
-                                                : QStringLiteral(" (%1)").arg(d.czyj_limit.toHtmlEscaped());
+    const QString czyj =
+        d.czyj_limit.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(d.czyj_limit.toHtmlEscaped());
     if (d.limit > 0)
         linie << linia_progu(QStringLiteral("limitu %1 ‰") + czyj, d.limit, zejscie_ponizej_limitu, d);
     else if (!czyj.isEmpty())
