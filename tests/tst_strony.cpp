@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include "formularz_testowy.h"
+#include "model/presety.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ private slots:
     void strony_o_tej_wersji_data();
     void strony_o_tej_wersji();
     void strona_wypelniona_raz();
+    void limity_z_tabeli_krajow();
 
 private:
     QTextBrowser *przegladarka(const QString &nazwa) const;
@@ -226,6 +228,10 @@ void TestStrony::strona_na_swoim_miejscu_data()
                               << "Teoria"
                               << "Wpływ na kierowcę"
                               << "Objawy u człowieka po spożycu alkoholu";
+    QTest::newRow("limity") << "textBrowser_limity"
+                            << "Teoria"
+                            << "Limity w krajach"
+                            << "Młody lub początkujący kierowca";
 }
 
 // The tab and the tool-box page that hold the browser, and a text only its own
@@ -302,6 +308,7 @@ void TestStrony::odnosniki_stron_data()
     QTest::newRow("podziękowania") << "textBrowser_6" << 0 << false << false;
     QTest::newRow("licencja") << "textBrowser" << 0 << false << false;
     QTest::newRow("kierowca") << "textBrowser_8" << 0 << false << false;
+    QTest::newRow("limity") << "textBrowser_limity" << 0 << false << false;
 }
 
 void TestStrony::odnosniki_stron()
@@ -680,6 +687,59 @@ void TestStrony::strona_wypelniona_raz()
     QCOMPARE(przegladarka(QStringLiteral("textBrowser")), licencja);
     QCOMPARE(pion->value(), miejsce);
     QCOMPARE(licencja->toHtml(), html);
+}
+
+// The page of the countries' limits is made from the table the country box
+// uses: a row for every country with its three limits, who counts as novice
+// and professional, and the sources; and a few rows as the law has them.
+void TestStrony::limity_z_tabeli_krajow()
+{
+    QTextBrowser *strona = przegladarka("textBrowser_limity");
+    QVERIFY(strona);
+    QTextTable *tabela = pierwszaTabela(strona->document());
+    QVERIFY(tabela);
+    QCOMPARE(tabela->columns(), 5);
+    QCOMPARE(tabela->rows(), liczba_krajow);
+    QCOMPARE(tekstKomorki(tabela->cellAt(0, 2)), QStringLiteral("Młody lub początkujący kierowca"));
+
+    const auto limit = [](float wartosc) {
+        return QString::number(double(wartosc), 'f', 1) + QStringLiteral(" ‰");
+    };
+    QMap<QString, QStringList> wiersze;
+    for (int i = 1; i < liczba_krajow; ++i) {
+        const Kraj &kraj = limity_krajow[i];
+        QStringList komorki;
+        for (int k = 0; k < 5; ++k)
+            komorki << tekstKomorki(tabela->cellAt(i, k));
+        const QString nazwa = kraj.nazwa.toString();
+        QCOMPARE(komorki[0], nazwa);
+        const float limity[] = {kraj.limit, kraj.limit_poczatkujacego, kraj.limit_zawodowego};
+        const QStringView kto[] = {{}, kraj.kto_poczatkujacy, kraj.kto_zawodowy};
+        for (int k = 0; k < liczba_rodzajow_kierowcy; ++k) {
+            const QString &komorka = komorki[k + 1];
+            QVERIFY2(komorka.startsWith(limit(limity[k])), qPrintable(nazwa + ": " + komorka));
+            QCOMPARE(komorka.contains(QStringLiteral("(niepewne)")), limit_niepewny(kraj, Kierowca(k)));
+            if (k > 0)
+                QVERIFY2(komorka.contains(kto[k].isEmpty() ? QStringLiteral("bez osobnej zasady")
+                                                           : kto[k].toString()),
+                         qPrintable(nazwa + ": " + komorka));
+            const QString uwaga = uwaga_przy_objawach(kraj, Kierowca(k));
+            if (!uwaga.isEmpty())
+                QVERIFY2(komorka.contains(uwaga), qPrintable(nazwa + ": " + komorka));
+        }
+        QVERIFY2(komorki[4].startsWith(kraj.zrodla.toString()), qPrintable(nazwa));
+        QVERIFY2(komorki[4].contains(QStringLiteral("pewność: ")), qPrintable(nazwa));
+        wiersze.insert(nazwa, komorki);
+    }
+    QVERIFY(wiersze.value("Niemcy").value(2).startsWith(QStringLiteral("0.0 ‰")));
+    QVERIFY(wiersze.value("Niemcy").value(2).contains(QStringLiteral("poniżej 21 lat")));
+    QVERIFY(wiersze.value("Niemcy").value(1).contains(QStringLiteral("0.3 ‰")));
+    QVERIFY(wiersze.value("Szkocja").value(1).startsWith(QStringLiteral("0.5 ‰")));
+    QVERIFY(wiersze.value("Wielka Brytania (Anglia, Walia, Irlandia Płn.)")
+                .value(1)
+                .startsWith(QStringLiteral("0.8 ‰")));
+    QVERIFY(wiersze.value("Czarnogóra").value(2).contains(QStringLiteral("(niepewne)")));
+    QVERIFY(!wiersze.contains(QStringLiteral("Własna wartość")));
 }
 
 QTEST_MAIN(TestStrony)
