@@ -371,7 +371,7 @@ void TestFormularz::podpowiedzi_data()
         true);
     wiersz(
         "comboBox_kraj",
-        "Limity według prawa wybranego kraju; w polu pod krajem wybierz, czy dotyczą każdego kierowcy, "
+        "Limity według prawa wybranego kraju; w polu pod nim wybierz, czy dotyczą każdego kierowcy, "
         "młodego lub początkującego, czy zawodowego. Przepisy się zmieniają, dlatego przed podróżą sprawdź "
         "obowiązujące.",
         true);

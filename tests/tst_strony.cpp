@@ -698,9 +698,11 @@ void TestStrony::limity_z_tabeli_krajow()
     QVERIFY(strona);
     QTextTable *tabela = pierwszaTabela(strona->document());
     QVERIFY(tabela);
-    QCOMPARE(tabela->columns(), 5);
+    QCOMPARE(tabela->columns(), 4);
     QCOMPARE(tabela->rows(), liczba_krajow);
-    QCOMPARE(tekstKomorki(tabela->cellAt(0, 2)), QStringLiteral("Młody lub początkujący kierowca"));
+    QCOMPARE(tekstKomorki(tabela->cellAt(0, 2)), QStringLiteral("Młody lub początkujący"));
+    // The text after the table, one block a line, for the countries' notes.
+    const QStringList linie = bloki(strona->document());
 
     const auto limit = [](float wartosc) {
         return QString::number(double(wartosc), 'f', 1) + QStringLiteral(" ‰");
@@ -708,37 +710,47 @@ void TestStrony::limity_z_tabeli_krajow()
     QMap<QString, QStringList> wiersze;
     for (int i = 1; i < liczba_krajow; ++i) {
         const Kraj &kraj = limity_krajow[i];
-        QStringList komorki;
-        for (int k = 0; k < 5; ++k)
-            komorki << tekstKomorki(tabela->cellAt(i, k));
         const QString nazwa = kraj.nazwa.toString();
+        QStringList komorki;
+        // The numbers are kept on one line with no-break spaces.
+        for (int k = 0; k < 4; ++k)
+            komorki << tekstKomorki(tabela->cellAt(i, k)).replace(QChar::Nbsp, QLatin1Char(' '));
         QCOMPARE(komorki[0], nazwa);
-        const float limity[] = {kraj.limit, kraj.limit_poczatkujacego, kraj.limit_zawodowego};
-        const QStringView kto[] = {{}, kraj.kto_poczatkujacy, kraj.kto_zawodowy};
         for (int k = 0; k < liczba_rodzajow_kierowcy; ++k) {
-            const QString &komorka = komorki[k + 1];
-            QVERIFY2(komorka.startsWith(limit(limity[k])), qPrintable(nazwa + ": " + komorka));
-            QCOMPARE(komorka.contains(QStringLiteral("(niepewne)")), limit_niepewny(kraj, Kierowca(k)));
-            if (k > 0)
-                QVERIFY2(komorka.contains(kto[k].isEmpty() ? QStringLiteral("bez osobnej zasady")
-                                                           : kto[k].toString()),
-                         qPrintable(nazwa + ": " + komorka));
-            const QString uwaga = uwaga_przy_objawach(kraj, Kierowca(k));
-            if (!uwaga.isEmpty())
-                QVERIFY2(komorka.contains(uwaga), qPrintable(nazwa + ": " + komorka));
+            const Kierowca kierowca = Kierowca(k);
+            QCOMPARE(komorki[k + 1], limit(limit_kierowcy(kraj, kierowca)) +
+                                         (limit_niepewny(kraj, kierowca) ? QStringLiteral(" *") : QString()));
         }
-        QVERIFY2(komorki[4].startsWith(kraj.zrodla.toString()), qPrintable(nazwa));
-        QVERIFY2(komorki[4].contains(QStringLiteral("pewność: ")), qPrintable(nazwa));
         wiersze.insert(nazwa, komorki);
+
+        // Its notes: the country's name alone on a line, then whom each rule
+        // is for, what is punished below the limit, and the sources.
+        const qsizetype od = linie.lastIndexOf(nazwa);
+        QVERIFY2(od > 0, qPrintable(nazwa));
+        const auto kto = [](QStringView opis) {
+            return opis.isEmpty() ? QStringLiteral("bez osobnej zasady") : opis.toString();
+        };
+        QCOMPARE(linie.value(od + 1),
+                 QStringLiteral("Młody lub początkujący kierowca: ") + kto(kraj.kto_poczatkujacy));
+        QCOMPARE(linie.value(od + 2), QStringLiteral("Kierowca zawodowy: ") + kto(kraj.kto_zawodowy));
+        const qsizetype zrodla = kraj.przy_objawach.isEmpty() ? od + 3 : od + 4;
+        if (!kraj.przy_objawach.isEmpty())
+            QCOMPARE(linie.value(od + 3),
+                     QStringLiteral("Przy objawach upośledzenia: %1.").arg(kraj.przy_objawach));
+        QVERIFY2(linie.value(zrodla).startsWith(QStringLiteral("Źródła: ") + kraj.zrodla.toString() +
+                                                QStringLiteral("; pewność: ")),
+                 qPrintable(linie.value(zrodla)));
     }
-    QVERIFY(wiersze.value("Niemcy").value(2).startsWith(QStringLiteral("0.0 ‰")));
-    QVERIFY(wiersze.value("Niemcy").value(2).contains(QStringLiteral("poniżej 21 lat")));
-    QVERIFY(wiersze.value("Niemcy").value(1).contains(QStringLiteral("0.3 ‰")));
-    QVERIFY(wiersze.value("Szkocja").value(1).startsWith(QStringLiteral("0.5 ‰")));
-    QVERIFY(wiersze.value("Wielka Brytania (Anglia, Walia, Irlandia Płn.)")
-                .value(1)
-                .startsWith(QStringLiteral("0.8 ‰")));
-    QVERIFY(wiersze.value("Czarnogóra").value(2).contains(QStringLiteral("(niepewne)")));
+    // A few rows as the law has them.
+    QCOMPARE(wiersze.value("Niemcy"), (QStringList{"Niemcy", "0.5 ‰", "0.0 ‰", "0.0 ‰"}));
+    QCOMPARE(wiersze.value("Szkocja"), (QStringList{"Szkocja", "0.5 ‰", "0.5 ‰", "0.5 ‰"}));
+    QCOMPARE(wiersze.value("Litwa"), (QStringList{"Litwa", "0.4 ‰", "0.0 ‰", "0.0 ‰"}));
+    QCOMPARE(wiersze.value("Czarnogóra"), (QStringList{"Czarnogóra", "0.3 ‰", "0.0 ‰ *", "0.0 ‰ *"}));
+    QCOMPARE(wiersze.value("Wielka Brytania (Anglia, Walia, Irlandia Płn.)").value(1),
+             QStringLiteral("0.8 ‰"));
+    QVERIFY(linie.contains(
+        QStringLiteral("Młody lub początkujący kierowca: okres próbny (2 lata, może trwać do 4) "
+                       "lub wiek poniżej 21 lat")));
     QVERIFY(!wiersze.contains(QStringLiteral("Własna wartość")));
 }
 

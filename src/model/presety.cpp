@@ -372,49 +372,65 @@ QString czyj_limit(const Kraj &kraj, Kierowca kierowca)
 QString strona_limitow_html()
 {
     const QString akapit = QStringLiteral(
-        "<p style=\" margin-top:6px; margin-bottom:8px; font-family:'Sans Serif'; font-size:11pt;\">");
+        "<p style=\" margin-top:6px; margin-bottom:6px; font-family:'Sans Serif'; font-size:11pt;\">");
+    const QString wiersz_opisu = QStringLiteral(
+        "<p style=\" margin-top:0px; margin-bottom:0px; margin-left:12px; font-family:'Sans Serif'; "
+        "font-size:10pt;\">");
     const QString komorka = QStringLiteral("<td style=\" font-family:'Sans Serif'; font-size:10pt;\">");
+    const QString liczba =
+        QStringLiteral("<td style=\" white-space:nowrap; font-family:'Sans Serif'; font-size:10pt;\">");
     const QString naglowek =
-        QStringLiteral("<th style=\" font-family:'Sans Serif'; font-size:10pt; font-weight:600;\">");
+        QStringLiteral("<th style=\" font-family:'Sans Serif'; font-size:9pt; font-weight:600;\">");
+    const QString pewnosci[] = {QStringLiteral("wysoka"), QStringLiteral("średnia"), QStringLiteral("niska")};
+    const Kierowca kierowcy[] = {Kierowca::zwykly, Kierowca::poczatkujacy, Kierowca::zawodowy};
 
     QString html = QStringLiteral("<html><body>");
     html += akapit +
             QStringLiteral("Dopuszczalne stężenie alkoholu we krwi kierowcy w krajach z listy ustawień, w "
                            "promilach: dla każdego kierowcy, dla młodych lub początkujących i dla "
-                           "zawodowych. Gdzie źródła się różnią, podano surowszą wartość i oznaczono ją "
-                           "jako niepewną. Przepisy się zmieniają: przed podróżą sprawdź obowiązujące.</p>");
-    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>");
-    for (const char *tytul :
-         {"Kraj", "Kierowca", "Młody lub początkujący kierowca", "Kierowca zawodowy", "Źródła i data"})
-        html += naglowek + QString::fromUtf8(tytul) + QStringLiteral("</th>");
-    html += QStringLiteral("</tr></thead>");
+                           "zawodowych. Gdzie źródła się różnią albo są skąpe, podano surowszą wartość i "
+                           "oznaczono ją gwiazdką (*). Przepisy się zmieniają: przed podróżą sprawdź "
+                           "obowiązujące.</p>");
 
-    const auto wartosc = [](const Kraj &kraj, Kierowca kierowca, QStringView kto) {
-        QString tekst = QStringLiteral("<b>%1</b>").arg(promile(limit_kierowcy(kraj, kierowca)));
-        if (limit_niepewny(kraj, kierowca))
-            tekst += QStringLiteral(" (niepewne)");
-        if (kierowca != Kierowca::zwykly)
-            tekst += kto.isEmpty() ? QStringLiteral("<br>bez osobnej zasady")
-                                   : QStringLiteral("<br>") + kto.toString().toHtmlEscaped();
-        const QString objawy = uwaga_przy_objawach(kraj, kierowca);
-        if (!objawy.isEmpty())
-            tekst += QStringLiteral("<br><i>%1</i>").arg(objawy.toHtmlEscaped());
-        return tekst;
-    };
-    const QString pewnosci[] = {QStringLiteral("wysoka"), QStringLiteral("średnia"), QStringLiteral("niska")};
+    // The three limits side by side, short enough for a narrow page.
+    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>");
+    // The names get the room the numbers leave.
+    const std::pair<const char *, int> kolumny[] = {
+        {"Kraj", 30}, {"Kierowca", 22}, {"Młody lub początkujący", 26}, {"Zawodowy", 22}};
+    for (const auto &[tytul, szerokosc] : kolumny)
+        html += naglowek.chopped(1) + QStringLiteral(" width=\"%1%\">").arg(szerokosc) +
+                QString::fromUtf8(tytul) + QStringLiteral("</th>");
+    html += QStringLiteral("</tr></thead>");
     for (int i = kraj_wlasna_wartosc + 1; i < liczba_krajow; ++i) {
         const Kraj &kraj = limity_krajow[i];
-        html += QStringLiteral("<tr>");
-        html += komorka + kraj.nazwa.toString().toHtmlEscaped() + QStringLiteral("</td>");
-        html += komorka + wartosc(kraj, Kierowca::zwykly, {}) + QStringLiteral("</td>");
-        html +=
-            komorka + wartosc(kraj, Kierowca::poczatkujacy, kraj.kto_poczatkujacy) + QStringLiteral("</td>");
-        html += komorka + wartosc(kraj, Kierowca::zawodowy, kraj.kto_zawodowy) + QStringLiteral("</td>");
-        html += komorka + kraj.zrodla.toString().toHtmlEscaped() +
-                QStringLiteral("<br>pewność: %1</td>").arg(pewnosci[int(kraj.pewnosc)]);
+        html += QStringLiteral("<tr>") + komorka + kraj.nazwa.toString().toHtmlEscaped() +
+                QStringLiteral("</td>");
+        for (Kierowca kierowca : kierowcy) {
+            html += liczba + promile(limit_kierowcy(kraj, kierowca));
+            if (limit_niepewny(kraj, kierowca))
+                html += QStringLiteral(" *");
+            html += QStringLiteral("</td>");
+        }
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table>");
+
+    // Then each country: whom its rules are for, and where they come from.
+    for (int i = kraj_wlasna_wartosc + 1; i < liczba_krajow; ++i) {
+        const Kraj &kraj = limity_krajow[i];
+        html += akapit + QStringLiteral("<b>%1</b></p>").arg(kraj.nazwa.toString().toHtmlEscaped());
+        const auto kto = [](QStringView opis) {
+            return opis.isEmpty() ? QStringLiteral("bez osobnej zasady") : opis.toString().toHtmlEscaped();
+        };
+        html += wiersz_opisu +
+                QStringLiteral("Młody lub początkujący kierowca: %1</p>").arg(kto(kraj.kto_poczatkujacy));
+        html += wiersz_opisu + QStringLiteral("Kierowca zawodowy: %1</p>").arg(kto(kraj.kto_zawodowy));
+        if (!kraj.przy_objawach.isEmpty())
+            html += wiersz_opisu + QStringLiteral("<i>Przy objawach upośledzenia: %1.</i></p>")
+                                       .arg(kraj.przy_objawach.toString().toHtmlEscaped());
+        html += wiersz_opisu + QStringLiteral("Źródła: %1; pewność: %2.</p>")
+                                   .arg(kraj.zrodla.toString().toHtmlEscaped(), pewnosci[int(kraj.pewnosc)]);
+    }
     html +=
         akapit + QStringLiteral("Program pokazuje w wynikach wartość wybraną w ustawieniach; to szacunek, a "
                                 "nie pozwolenie na jazdę.</p>");
