@@ -689,7 +689,9 @@ void TestPresety::podpowiedzi_kierowcow()
     QFETCH(QString, nie_zawiera);
 
     auto *kierowcy = widzet<QComboBox>(*formularz, KIEROWCA);
-    const QString wlasny = kierowcy->toolTip();
+    const QString wlasny =
+        QStringLiteral("Czyj limit: każdego kierowcy, młodego lub początkującego, czy zawodowego. "
+                       "Podpowiedź każdej pozycji mówi, kto się do niej zalicza w wybranym kraju.");
     // From another country, so the tooltips are those of the one chosen.
     wybierz(widzet<QComboBox>(*formularz, KRAJ), kraj == "Polska" ? "Niemcy" : "Polska");
     wybierz(widzet<QComboBox>(*formularz, KRAJ), kraj);
@@ -699,11 +701,14 @@ void TestPresety::podpowiedzi_kierowcow()
     QVERIFY2(!tekst.contains(nie_zawiera), qPrintable(tekst));
     QVERIFY(
         tekst.contains(limity_krajow[widzet<QComboBox>(*formularz, KRAJ)->currentIndex()].nazwa.toString()));
-    QCOMPARE(kierowcy->toolTip(), wlasny);
+    // The closed box adds the rule of the driver it shows to its own words.
+    kierowcy->setCurrentIndex(kierowca);
+    QCOMPARE(kierowcy->toolTip(), QStringLiteral("<p>%1</p>").arg(wlasny) + tekst);
 
     // The own value has no driver to describe.
     wybierz(widzet<QComboBox>(*formularz, KRAJ), WLASNA);
     QVERIFY(kierowcy->itemData(kierowca, Qt::ToolTipRole).toString().isEmpty());
+    QCOMPARE(kierowcy->toolTip(), wlasny);
 }
 
 // A settings file of an older version numbers its country by the older list

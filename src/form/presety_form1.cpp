@@ -22,6 +22,13 @@ void wypelnij_kraje(QComboBox *kraje, QComboBox *kierowcy)
 
 void opisz_kierowcow(QComboBox *kierowcy, int kraj)
 {
+    // The box's own words from the form, kept before the first choice adds
+    // the rule of the driver shown.
+    const char *wlasna = "wyliczak_podpowiedz_formularza";
+    if (!kierowcy->property(wlasna).isValid())
+        kierowcy->setProperty(wlasna, kierowcy->toolTip());
+    const QString ogolna = kierowcy->property(wlasna).toString();
+
     const bool panstwo = kraj > kraj_wlasna_wartosc && kraj < liczba_krajow;
     // The typed limit belongs to no driver; the box keeps its choice for
     // the next country.
@@ -29,6 +36,7 @@ void opisz_kierowcow(QComboBox *kierowcy, int kraj)
     if (!panstwo) {
         for (int i = 0; i < kierowcy->count(); ++i)
             kierowcy->setItemData(i, QVariant(), Qt::ToolTipRole);
+        kierowcy->setToolTip(ogolna);
         return;
     }
     for (int i = 0; i < kierowcy->count() && i < liczba_rodzajow_kierowcy; ++i) {
@@ -36,6 +44,11 @@ void opisz_kierowcow(QComboBox *kierowcy, int kraj)
         const QString tekst = podpowiedz_kierowcy(limity_krajow[kraj], Kierowca(i));
         kierowcy->setItemData(i, QStringLiteral("<p>%1</p>").arg(tekst.toHtmlEscaped()), Qt::ToolTipRole);
     }
+    // The closed box tells the rule of the driver it shows.
+    const int wybrany = kierowcy->currentIndex();
+    kierowcy->setToolTip(
+        QStringLiteral("<p>%1</p>").arg(ogolna.toHtmlEscaped()) +
+        (wybrany >= 0 ? kierowcy->itemData(wybrany, Qt::ToolTipRole).toString() : QString()));
 }
 
 Kierowca Form1::wybrany_kierowca() const

@@ -10,7 +10,8 @@ class QComboBox;
 void wypelnij_kraje(QComboBox *kraje, QComboBox *kierowcy);
 
 // Tooltips of the driver items that say who counts as such in the country at
-// that position; under the own value the box is disabled.
+// that position, and of the box with the rule of the driver it shows; under
+// the own value the box is disabled.
 void opisz_kierowcow(QComboBox *kierowcy, int kraj);
 
 #endif
