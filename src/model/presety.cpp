@@ -304,11 +304,9 @@ QString promile(float limit)
     return QString::number(double(limit), 'f', 1) + QStringLiteral(" ‰");
 }
 
-const QString &uwaga_o_niepewnosci()
+QString uwaga_o_niepewnosci()
 {
-    static const QString tekst =
-        QStringLiteral("Wartość niepewna: źródła są skąpe albo się różnią, więc przyjęto surowszą.");
-    return tekst;
+    return QStringLiteral("Wartość niepewna: źródła są skąpe albo się różnią, więc przyjęto surowszą.");
 }
 
 }  // namespace
