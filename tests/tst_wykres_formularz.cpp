@@ -1028,17 +1028,19 @@ void TestWykresFormularz::czyj_limit_data()
     QTest::addColumn<QString>("podpis");
     QTest::addColumn<QString>("linia");
     QTest::addColumn<bool>("uwaga");
+    QTest::addColumn<QString>("kraj_wydruku");  // the printout's "Kraj:"
 
     QTest::newRow("Niemcy, początkujący")
         << "Niemcy" << 1 << "limit 0.0 ‰ (Niemcy, młody lub początkujący kierowca)"
         << "Limit 0.0 ‰ (Niemcy, młody lub początkujący kierowca): prowadzić można dopiero po wytrzeźwieniu"
-        << false;
+        << false << "Niemcy (młody lub początkujący kierowca)";
     QTest::newRow("Niemcy") << "Niemcy" << 0 << "limit 0.5 ‰ (Niemcy)"
-                            << "limitu 0.5 ‰ (Niemcy)" << true;
-    QTest::newRow("Belgia, zawodowy") << "Belgia" << 2 << "limit 0.2 ‰ (Belgia, kierowca zawodowy)"
-                                      << "limitu 0.2 ‰ (Belgia, kierowca zawodowy)" << false;
+                            << "limitu 0.5 ‰ (Niemcy)" << true << "Niemcy";
+    QTest::newRow("Belgia, zawodowy")
+        << "Belgia" << 2 << "limit 0.2 ‰ (Belgia, kierowca zawodowy)"
+        << "limitu 0.2 ‰ (Belgia, kierowca zawodowy)" << false << "Belgia (kierowca zawodowy)";
     QTest::newRow("własna wartość") << "Własna wartość" << 1 << "limit 0.3 ‰"
-                                    << "limitu 0.3 ‰ od" << false;
+                                    << "limitu 0.3 ‰ od" << false << "Własna wartość";
 }
 
 void TestWykresFormularz::czyj_limit()
@@ -1048,6 +1050,7 @@ void TestWykresFormularz::czyj_limit()
     QFETCH(QString, podpis);
     QFETCH(QString, linia);
     QFETCH(bool, uwaga);
+    QFETCH(QString, kraj_wydruku);
 
     widzet<QComboBox>(*formularz, "comboBox_kraj")->setCurrentText(kraj);
     widzet<QComboBox>(*formularz, "comboBox_kierowca")->setCurrentIndex(kierowca);
@@ -1060,6 +1063,7 @@ void TestWykresFormularz::czyj_limit()
     const QString tekst = podsumowanie();
     QVERIFY2(tekst.contains(linia), qPrintable(tekst));
     QCOMPARE(tekst.contains(QStringLiteral("Uwaga: już od 0.3 ‰")), uwaga);
+    QCOMPARE(formularz->findChild<WykresWynikow *>()->dane()->opis.kraj, kraj_wydruku);
 }
 
 QTEST_MAIN(TestWykresFormularz)
