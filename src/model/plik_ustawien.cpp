@@ -377,3 +377,11 @@ bool niedokonczone_ustawienia(const QByteArray &bajty)
     const bool cale = (pelne == wszystkie - 3 && !wlasna) || (pelne == wszystkie - 2 && wlasna);
     return !cale || !linie.last().isEmpty();
 }
+
+bool ustawienia_w_calosci(const QByteArray &bajty, const OdczytaneUstawienia &odczytane)
+{
+    if (bajty.isEmpty())
+        return true;
+    return bajty.size() <= maks_rozmiar_pliku_ustawien && !odczytane.wersja.empty() &&
+           !wersja_nowsza_niz(odczytane.wersja, wersja_programu);
+}
