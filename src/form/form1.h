@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "form/cofanie_form1.h"
+#include "model/presety.h"
 #include "model/symulacja.h"
 #include "ui_form.h"
 
@@ -72,6 +73,7 @@ public slots:
     void zmiana_ilosci();
     void zmiana_napoju_ilosci();
     void zmiana_dop_stez();
+    void zmiana_kierowcy();
     void zmiana_zawartosci();
     void zmiana_napoju_zawartosci();
     void kliknieto_dodaj();
@@ -164,6 +166,7 @@ private:
     // Settings file: one block of dependent values each.
     void wczytaj_osobe(const OdczytaneUstawienia &u);
     void wczytaj_kraj(const OdczytaneUstawienia &u);
+    Kierowca wybrany_kierowca() const;
     void wczytaj_napoj(const OdczytaneUstawienia &u);
     void wczytaj_czcionki(const OdczytaneUstawienia &u);
     void wczytaj_poczatek(const OdczytaneUstawienia &u);

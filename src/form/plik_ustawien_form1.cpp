@@ -14,6 +14,7 @@
 #include "form/czcionki_form1.h"
 #include "form/form1.h"
 #include "form/pola_czasu_form1.h"
+#include "form/presety_form1.h"
 #include "form/wyglad_form1.h"
 #include "model/bezpieczny_plik.h"
 #include "model/czcionki.h"
@@ -99,8 +100,10 @@ void Form1::wczytaj_kraj(const OdczytaneUstawienia &u)
     if (!u.kraj)
         return;
     ui.comboBox_kraj->setCurrentIndex(*u.kraj);
+    ui.comboBox_kierowca->setCurrentIndex(int(u.kierowca));
     const int kraj = ui.comboBox_kraj->currentIndex();
-    if (const auto limit = limit_kraju(kraj)) {
+    opisz_kierowcow(ui.comboBox_kierowca, kraj);
+    if (const auto limit = limit_kraju(kraj, wybrany_kierowca())) {
         ui.doubleSpinBox_dop_stez->setValue(double(*limit));
         if (kraj != kraj_wlasna_wartosc)
             ui.doubleSpinBox_dop_stez->setEnabled(false);
@@ -173,6 +176,7 @@ QByteArray Form1::tresc_ustawien() const
     u.bez_bmi = ui.checkBox_bmi->isChecked();
     u.czas_miedzy_kieliszkami = ui.spinBox_czas_kieliszki->value();
     u.dop_stez = ui.doubleSpinBox_dop_stez->value();
+    u.kierowca = wybrany_kierowca();
     return formatuj_ustawienia(u);
 }
 
