@@ -156,19 +156,20 @@ void TestFormularz::drzewo_data()
     };
     wiersz("tabWidget", "QTabWidget", "Form", 10);
     wiersz("groupBox_5", "QGroupBox", "Form", 10);
-    wiersz("tabWidget_2", "QTabWidget", "tab");
+    wiersz("tabWidget_2", "QTabWidget", "tresc_tab");
     wiersz("textBrowser_wynik", "QTextBrowser", "tab_7");
-    wiersz("progressBar", "QProgressBar", "tab");
-    wiersz("toolBox_2", "QToolBox", "tab_3");
-    wiersz("toolBox", "QToolBox", "tab_2");
-    wiersz("toolBox_3", "QToolBox", "tab_5");
-    wiersz("groupBox_6", "QGroupBox", "tab_6");
-    wiersz("groupBox_7", "QGroupBox", "tab_6");
-    wiersz("groupBox_8", "QGroupBox", "tab_6", 10);
+    wiersz("progressBar", "QProgressBar", "tresc_tab");
+    wiersz("toolBox_2", "QToolBox", "tresc_tab_3");
+    wiersz("toolBox", "QToolBox", "tresc_tab_2");
+    wiersz("toolBox_3", "QToolBox", "tresc_tab_5");
+    wiersz("groupBox_6", "QGroupBox", "tresc_tab_6");
+    wiersz("groupBox_7", "QGroupBox", "tresc_tab_6");
+    wiersz("groupBox_8", "QGroupBox", "tresc_tab_6", 10);
     wiersz("toolBox_4", "QToolBox", "groupBox_8", 10);
-    wiersz("pushButton_zapisz", "QPushButton", "tab_6");
+    wiersz("pushButton_zapisz", "QPushButton", "tresc_tab_6");
     wiersz("label_11", "QLabel", "groupBox_6");
     wiersz("comboBox_kraj", "QComboBox", "groupBox_6");
+    wiersz("comboBox_kierowca", "QComboBox", "groupBox_6");
     wiersz("doubleSpinBox_dop_stez", "QDoubleSpinBox", "groupBox_6");
     wiersz("label_14", "QLabel", "groupBox_6", 10);
     wiersz("doubleSpinBox_dawka_smiertelna", "QDoubleSpinBox", "groupBox_6", 10);
@@ -191,14 +192,14 @@ void TestFormularz::drzewo_data()
     wiersz("label_20", "QLabel", "page_7", 10);
     wiersz("doubleSpinBox_maxg_na_godz", "QDoubleSpinBox", "page_7", 10);
     wiersz("checkBox_bmi", "QCheckBox", "groupBox_8", 10);
-    wiersz("groupBox", "QGroupBox", "groupBox_5", 10);
+    wiersz("groupBox", "QGroupBox", "pola_panelu", 10);
     wiersz("radioButton_m", "QRadioButton", "groupBox", 10);
     wiersz("radioButton_k", "QRadioButton", "groupBox", 10);
     wiersz("label", "QLabel", "groupBox", 10);
     wiersz("spinBox_waga", "QSpinBox", "groupBox", 10);
     wiersz("label_9", "QLabel", "groupBox");
     wiersz("spinBox_wzrost", "QSpinBox", "groupBox");
-    wiersz("groupBox_2", "QGroupBox", "groupBox_5", 10);
+    wiersz("groupBox_2", "QGroupBox", "pola_panelu", 10);
     wiersz("label_10", "QLabel", "groupBox_2", 10);
     wiersz("label_3", "QLabel", "groupBox_2", 10);
     wiersz("comboBox_ilosc", "QComboBox", "groupBox_2");
@@ -218,7 +219,7 @@ void TestFormularz::drzewo_data()
     wiersz("comboBox_czas_wchlaniania", "QComboBox", "groupBox_3", 10);
     wiersz("spinBox_cz_wchl_godz", "QSpinBox", "groupBox_3", 10);
     wiersz("spinBox_cz_wchl_min", "QSpinBox", "groupBox_3", 10);
-    wiersz("tabWidget_3", "QTabWidget", "groupBox_5");
+    wiersz("tabWidget_3", "QTabWidget", "pola_panelu");
     wiersz("pushButton_dodaj", "QPushButton", "tab_4", 10);
     wiersz("pushButton_kasuj", "QPushButton", "tab_4", 10);
     wiersz("textBrowser_napoje", "QTextBrowser", "tab_4");
@@ -368,11 +369,14 @@ void TestFormularz::podpowiedzi_data()
         "podstawie koryguje ilość wody w organizmie, od której zależy stężenie alkoholu, i pisze o tym pod "
         "wynikami. Nie robi tego, gdy zaznaczono opcję \"Nie uwzględniaj współczynnika BMI\".",
         true);
-    wiersz("comboBox_kraj",
-           "Podane limity dotyczą doświadczonych kierowców; kierowcy początkujący i zawodowi mają często "
-           "niższe, "
-           "dlatego przed podróżą sprawdź obowiązujące przepisy.",
-           true);
+    wiersz(
+        "comboBox_kraj",
+        "Limity według prawa wybranego kraju; w polu pod nim wybierz, czy dotyczą każdego kierowcy, "
+        "młodego lub początkującego, czy zawodowego. Przepisy się zmieniają, dlatego przed podróżą sprawdź "
+        "obowiązujące.",
+        true);
+    wiersz("comboBox_kierowca", "Czyj limit: każdego kierowcy, młodego lub początkującego, czy zawodowego.",
+           false);
     // Controls that carry no help at all.
     wiersz("comboBox_czas_wchlaniania", "", true);
     wiersz("pushButton_zapisz", "", true);
@@ -591,6 +595,7 @@ void TestFormularz::strony_narzedzi_data()
     wiersz("toolBox", 5, "page_2", "Licencja", "textBrowser", false);
     wiersz("toolBox_3", 0, "page_5", "O alkoholu etylowym", "textBrowser_7", true);
     wiersz("toolBox_3", 1, "page_6", "Wpływ na kierowcę", "textBrowser_8", false);
+    wiersz("toolBox_3", 2, "page_limity", "Limity w krajach", "textBrowser_limity", false);
     wiersz("toolBox_4", 0, "page_7", "Model usuwania alkoholu", "", false);
 }
 
@@ -611,7 +616,7 @@ void TestFormularz::strony_narzedzi()
     QVERIFY(tb->itemIcon(indeks).isNull());
 
     const QMap<QString, int> liczba_stron{
-        {"toolBox_2", 2}, {"toolBox", 6}, {"toolBox_3", 2}, {"toolBox_4", 1}};
+        {"toolBox_2", 2}, {"toolBox", 6}, {"toolBox_3", 3}, {"toolBox_4", 1}};
     const QMap<QString, int> biezaca{{"toolBox_2", 0}, {"toolBox", 1}, {"toolBox_3", 1}, {"toolBox_4", 0}};
     QCOMPARE(tb->count(), liczba_stron.value(skrzynka));
     QCOMPARE(tb->currentIndex(), biezaca.value(skrzynka));
@@ -632,7 +637,7 @@ void TestFormularz::listy_data()
     QTest::addColumn<int>("biezaca");
     QTest::newRow("opakowania") << "comboBox_ilosc" << 14 << 0;
     QTest::newRow("napoje") << "comboBox_zawartosc" << 23 << 0;
-    QTest::newRow("kraje") << "comboBox_kraj" << 39 << 27;
+    QTest::newRow("kraje") << "comboBox_kraj" << 41 << 27;
     QTest::newRow("zoladek") << "comboBox_czas_wchlaniania" << 4 << 1;
 }
 
@@ -712,6 +717,7 @@ void TestFormularz::pozycje_list_data()
                           "Bośnia i Hercegowina",
                           "Bułgaria",
                           "Chorwacja",
+                          "Czarnogóra",
                           "Czechy",
                           "Dania",
                           "Estonia",
@@ -722,28 +728,31 @@ void TestFormularz::pozycje_list_data()
                           "Holandia",
                           "Irlandia",
                           "Islandia",
-                          "Jugosławia",
                           "Litwa",
                           "Luksemburg",
                           "Łotwa",
-                          "Macedonia",
+                          "Macedonia Północna",
                           "Malta",
                           "Niemcy",
-                          "Norweria",
+                          "Norwegia",
                           "Polska",
                           "Portugalia",
                           "Rosja",
                           "Rumunia",
+                          "Serbia",
                           "Słowacja",
                           "Słowenia",
+                          "Szkocja",
                           "Szwajcaria",
                           "Szwecja",
                           "Turcja",
                           "Węgry",
-                          "Wielka Brytania",
+                          "Wielka Brytania (Anglia, Walia, Irlandia Płn.)",
                           "Włochy"})
         kraje.append({QString::fromUtf8(k), QString()});
     lista("comboBox_kraj", "kraj", kraje);
+    lista("comboBox_kierowca", "kierowca",
+          {{"Kierowca", ""}, {"Młody lub początkujący kierowca", ""}, {"Kierowca zawodowy", ""}});
     lista("comboBox_czas_wchlaniania", "zoladek",
           {{"Własna wartość", ""}, {"Na pusty żołądek", ""}, {"Lekko najedzony", ""}, {"Najedzony", ""}});
 }

@@ -13,6 +13,7 @@
 #include <QToolBox>
 
 #include "form/form1.h"
+#include "form/wyglad_form1.h"
 
 QFont czcionka_programu;
 QFont czcionka_wynikow;
@@ -93,7 +94,8 @@ void Form1::ustaw_czcionke_programu(const QFont &font)
     };
     for (QWidget *widzet : widzety)
         widzet->setFont(font);
-    dopasuj_do_czcionki();
+    if (wyglad)
+        wyglad->dopasuj_do_czcionki();
 }
 
 void Form1::ustaw_czcionke_wynikow(const QFont &font)

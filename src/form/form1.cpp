@@ -9,16 +9,17 @@
 #include "form/pole_dziesietne.h"
 #include "form/presety_form1.h"
 #include "form/strony_informacyjne.h"
+#include "form/wyglad_form1.h"
 
 Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
     ui.setupUi(this);
-    wypelnij_kraje(ui.comboBox_kraj);
+    wypelnij_kraje(ui.comboBox_kraj, ui.comboBox_kierowca);
     przygotuj_strony_informacyjne(ui);
     for (QDoubleSpinBox *pole : findChildren<QDoubleSpinBox *>())
         przyjmuj_oba_separatory(pole);
     przygotuj_wykres();
-    przygotuj_wyglad();
+    wyglad = new WygladOkna(*this, ui, geometria_okna);
     // The settings are read before the wiring, so none of the values they put
     // into the controls runs a slot.
     czytaj_konfiguracje();
@@ -40,6 +41,7 @@ void Form1::polacz_sygnaly()
     connect(ui.pushButton_kasuj, &QPushButton::clicked, this, &Form1::kliknieto_kasuj);
     connect(ui.comboBox_kraj, &QComboBox::currentIndexChanged, this, &Form1::zmiana_kraju);
     connect(ui.doubleSpinBox_dop_stez, &QDoubleSpinBox::valueChanged, this, &Form1::zmiana_dop_stez);
+    connect(ui.comboBox_kierowca, &QComboBox::currentIndexChanged, this, &Form1::zmiana_kierowcy);
     connect(ui.spinBox_cz_wchl_godz, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
     connect(ui.spinBox_cz_wchl_min, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
     // Every calculation also writes the settings file, after the results.

@@ -9,15 +9,16 @@
 
 #include "form/cofanie_form1.h"
 #include "model/miejsce_plikow.h"
+#include "model/presety.h"
 #include "model/symulacja.h"
 #include "ui_form.h"
 
 class EksportWynikow;
 class QAction;
 class QLabel;
-class QScrollArea;
 class TabelaNapojow;
 class WykresWynikow;
+class WygladOkna;
 class WypisywanieTabeli;
 struct OdczytaneUstawienia;
 struct OdpowiedzOIlosc;
@@ -27,7 +28,7 @@ struct ZapisNapoju;
 // How the dialog is put together. `ui` holds the form's widgets; the members
 // of Form1 are the operations of the program (the drink list, the runs of the
 // model, the report, the allowance, the settings and the evening's files) and
-// the wiring between them. Four objects that own their state are made once,
+// the wiring between them. Five objects that own their state are made once,
 // each connecting its own signals in its own file, all but the chart by the
 // constructor:
 //  - `wykres`, WykresWynikow (wykres_form1.h): the "Wykres" page, made when
@@ -37,7 +38,9 @@ struct ZapisNapoju;
 //  - `wypisywanie`, WypisywanieTabeli (raport_form1.h): a table written into
 //    the results view, a long one while the window stays in use, "Przerwij";
 //  - `eksport_wynikow`, EksportWynikow (eksport_form1.h): the clipboard, CSV,
-//    PDF, the printer and the chart's picture, with the last table's rows.
+//    PDF, the printer and the chart's picture, with the last table's rows;
+//  - `wyglad`, WygladOkna (wyglad_form1.h): the window's look, its widths at
+//    the program font and its place inside the screen.
 // A press of "Oblicz" reaches oblicz() (przebieg_form1.cpp), then
 // zapisz_konfiguracje() (plik_ustawien_form1.cpp), then the export, which
 // looks whether there is a table to offer. On the first page oblicz() calls
@@ -71,6 +74,7 @@ public slots:
     void zmiana_ilosci();
     void zmiana_napoju_ilosci();
     void zmiana_dop_stez();
+    void zmiana_kierowcy();
     void zmiana_zawartosci();
     void zmiana_napoju_zawartosci();
     void kliknieto_dodaj();
@@ -163,6 +167,7 @@ private:
     // Settings file: one block of dependent values each.
     void wczytaj_osobe(const OdczytaneUstawienia &u);
     void wczytaj_kraj(const OdczytaneUstawienia &u);
+    Kierowca wybrany_kierowca() const;
     void wczytaj_napoj(const OdczytaneUstawienia &u);
     void wczytaj_czcionki(const OdczytaneUstawienia &u);
     void wczytaj_poczatek(const OdczytaneUstawienia &u);
@@ -171,6 +176,8 @@ private:
     // save that worked).
     QByteArray tresc_ustawien() const;
     void pokaz_blad_zapisu(const QString &przyczyna);
+    void pokaz_linie_bledu(QLabel *&linia, const QString &nazwa_obiektu, const QString &opis,
+                           const QString &tekst);
 
     // Undo of the drink list: each add, clear, allowance answer and change
     // in the table that changes the list is one step of `cofanie`, which
@@ -194,13 +201,24 @@ private:
 
     // The evening kept in a file beside the settings: read once while the
     // dialog is built, written after every change of the list and when the
-    // window closes, with the window's place.
+    // window closes, with the window's place. A file that could not be read
+    // is moved beside before anything is written, or left as it is and not
+    // written at all; a save that finds another copy's file keeps it beside.
+    // A failed save has its line under the panel until one succeeds, and
+    // closing the window then asks first.
     void wczytaj_impreze();
+    void nie_odczytano_imprezy(const QString &powod, bool nieczytelny, bool przeczytany);
     void pokaz_koniec_dziennika();
     void zapisz_impreze();
     void lista_zmieniona();
+    void reject() override;
     std::optional<QRect> geometria_okna;
-    bool blad_zapisu_imprezy = false;  // reported in the log until a write succeeds
+    bool blad_zapisu_imprezy = false;         // reported in the log until a write succeeds
+    std::optional<QByteArray> znana_impreza;  // the file as last read or written; nothing: no file
+    QString zakaz_zapisu_imprezy;             // why the file found at start is not written
+    QString przyczyna_bledu_imprezy;          // why the last save failed, empty after one that worked
+    QString odlozona_impreza;                 // where the last save kept another copy's file
+    QLabel *label_blad_zapisu_imprezy = nullptr;
 
     // Results chart: made on first use, when its page is first shown or a
     // press has a curve for it; until then the page's labels alone take its
@@ -211,16 +229,10 @@ private:
     bool wykres_wlaczony = true;
     QFont czcionka_wykresu;
 
-    // Look: scroll areas where the screen runs out of room, widths that grow
-    // with the program font, the window kept inside the screen, and text
-    // views that stay readable in any colour theme.
-    void przygotuj_wyglad();
-    void dopasuj_do_czcionki();
-    void dopasuj_szerokosc_panelu();
-    void dopasuj_panel();
-    void dopasuj_okno();
-    void uloz_panel(bool zwarty);
+    // Look (wyglad_form1.h): fitted to the screen whenever the window is
+    // shown.
     void showEvent(QShowEvent *zdarzenie) override;
+    WygladOkna *wyglad = nullptr;
 
     // Keyboard and screen readers: Enter and a shortcut for "Oblicz", the
     // Tab order, the first focus, and a name for every field and view.
@@ -235,9 +247,6 @@ private:
     Ui_Form ui;
     int porcje_planu = 0;
     CofanieListy *cofanie = nullptr;
-    QScrollArea *przewijanie_panelu = nullptr;
-    int miejsce_panelu = QWIDGETSIZE_MAX;  // the most the screen leaves it
-    bool panel_zwarty = false;             // in its arrangement for short screens
 
     // Results report: the table's writing and the writes of a press after it.
     WypisywanieTabeli *wypisywanie = nullptr;
@@ -245,10 +254,11 @@ private:
     // Where the settings file and the evening are, chosen once, when the
     // settings are read.
     MiejscePlikow polozenie_plikow;
-    // Settings file: what the form held at start when a file was there but
-    // could not be read; saved unchanged, it would only put the form's
-    // defaults over the user's file.
-    QByteArray ustawienia_nieodczytane;
+    // Settings file: why a file that was there at start and could not be
+    // read is never saved over (empty when it was read), and whether the
+    // one read was not whole, to be moved beside before the first save.
+    QString ustawienia_nieodczytane;
+    bool ustawienia_do_odlozenia = false;
     QLabel *label_blad_zapisu = nullptr;
 };
 

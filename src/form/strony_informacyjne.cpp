@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "model/presety.h"
 #include "ui_form.h"
 
 namespace {
@@ -18,6 +19,12 @@ public:
     {
         przegladarka->installEventFilter(this);
     }
+    // A page made by the program rather than read from a resource.
+    StronaPrzyPokazaniu(QTextBrowser *przegladarka, QString (*tworz_)())
+        : QObject(przegladarka), tworz(tworz_)
+    {
+        przegladarka->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
@@ -26,7 +33,9 @@ protected:
             auto *przegladarka = static_cast<QTextBrowser *>(obiekt);
             przegladarka->removeEventFilter(this);
             QFile plik(zasob);
-            if (plik.open(QIODevice::ReadOnly)) {
+            if (tworz) {
+                przegladarka->setHtml(tworz());
+            } else if (plik.open(QIODevice::ReadOnly)) {
                 // As the form sets its texts.
                 const QByteArray tresc = plik.readAll();
                 przegladarka->setHtml(QCoreApplication::translate("Form", tresc.constData()));
@@ -38,6 +47,7 @@ protected:
 
 private:
     QString zasob;
+    QString (*tworz)() = nullptr;
 };
 
 }  // namespace
@@ -68,4 +78,6 @@ void przygotuj_strony_informacyjne(Ui_Form &ui)
     for (const auto &s : strony)
         new StronaPrzyPokazaniu(s.przegladarka,
                                 QStringLiteral(":/strony/%1.html").arg(QLatin1String(s.strona)));
+    // The limits' page comes from the table the country box is filled from.
+    new StronaPrzyPokazaniu(ui.textBrowser_limity, &strona_limitow_html);
 }
