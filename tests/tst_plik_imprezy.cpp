@@ -25,6 +25,8 @@ private slots:
     void czytelny_i_z_wersja();
     void odrzucony_data();
     void odrzucony();
+    void powod_napoju_data();
+    void powod_napoju();
     void wpisy_limitu_tylko_przy_pelnej_liscie();
     void przerwany_zapis_data();
     void przerwany_zapis();
@@ -99,10 +101,10 @@ void TestPlikImprezy::zapis_i_odczyt_data()
     QTest::newRow("z obliczenia") << z_obliczenia;
     std::vector<ZapisNapoju> pelna;
     for (int k = 0; k < maks_napojow; ++k)
-        pelna.push_back({50 + k, 0.1f * float(k), float(15 * k), float(k % 7), 1 + k});
+        pelna.push_back({50 + k, 0.1f * float(k), float(15 * k), float(30 + k % 7), 1 + k});
     QTest::newRow("pełna lista z odmowami") << impreza(pelna, ostatnia_minuta_pol, 3);
     QTest::newRow("ułamki i skrajne wartości") << impreza(
-        {{0, 99.9f, 0.5f, 0, 0}, {najwieksza_ilosc, 100, float(ostatnia_minuta_pol), 5999, 2000}}, 7);
+        {{1, 99.9f, 0.5f, 30, 1}, {najwieksza_ilosc, 100, float(ostatnia_minuta_pol), 5999, 2000}}, 7);
     QTest::newRow("okno") << impreza(trzy_napoje(), 1160, 0, QRect(-30, 40, 754, 690));
     ZapisImprezy z_planem = impreza(trzy_napoje(), 1160);
     z_planem.porcje_planu = 2;
@@ -228,6 +230,8 @@ void TestPlikImprezy::odrzucony_data()
         QJsonValue wartosc;
     } zle[] = {
         {"ilosc", -1},
+        {"ilosc", 0},
+        {"ilosc", -0.0},
         {"ilosc", najwieksza_ilosc + 1},
         {"ilosc", 2.5},
         {"ilosc", QStringLiteral("50")},
@@ -238,8 +242,11 @@ void TestPlikImprezy::odrzucony_data()
         {"poczatek", -1},
         {"poczatek", 1e30},
         {"czas_wchlaniania", najdluzsze_wchlanianie + 1},
+        {"czas_wchlaniania", 0},
+        {"czas_wchlaniania", 29.5},
         {"czas_wchlaniania", QJsonValue::Undefined},
         {"dl_picia", najdluzsze_picie + 1},
+        {"dl_picia", 0},
         {"dl_picia", true},
     };
     for (const auto &z : zle) {
@@ -254,7 +261,48 @@ void TestPlikImprezy::odrzucony_data()
 void TestPlikImprezy::odrzucony()
 {
     QFETCH(QByteArray, plik);
-    QVERIFY(!parsuj_impreze(plik));
+    QString powod;
+    QVERIFY(!parsuj_impreze(plik, &powod));
+    QVERIFY(!powod.isEmpty());
+}
+
+void TestPlikImprezy::powod_napoju_data()
+{
+    QTest::addColumn<QString>("klucz");
+    QTest::addColumn<double>("wartosc");
+    QTest::addColumn<QString>("powod");
+
+    QTest::newRow("wchłanianie 0") << "czas_wchlaniania" << 0.0
+                                   << "napój nr 2: Czas wchłaniania 0 min poza zakresem od 30 do 5999 min";
+    QTest::newRow("wchłanianie 29") << "czas_wchlaniania" << 29.0
+                                    << "napój nr 2: Czas wchłaniania 29 min poza zakresem od 30 do 5999 min";
+    QTest::newRow("wchłanianie 30") << "czas_wchlaniania" << 30.0 << QString();
+    QTest::newRow("najdłuższe wchłanianie")
+        << "czas_wchlaniania" << double(najdluzsze_wchlanianie) << QString();
+    QTest::newRow("ilość 0") << "ilosc" << 0.0
+                             << "napój nr 2: Ilość napoju 0 ml poza zakresem od 1 do 10000 ml";
+    QTest::newRow("ilość -0") << "ilosc" << -0.0
+                              << "napój nr 2: Ilość napoju 0 ml poza zakresem od 1 do 10000 ml";
+    QTest::newRow("ilość 1") << "ilosc" << 1.0 << QString();
+    QTest::newRow("picie 0") << "dl_picia" << 0.0
+                             << "napój nr 2: Czas picia 0 min poza zakresem od 1 do 2000 min";
+    QTest::newRow("picie ułamkiem") << "dl_picia" << 1.5 << "napój nr 2: ułamek w „dl_picia”";
+}
+
+// The reader takes a drink exactly when the form could have made it, and
+// says which value of which drink it could not.
+void TestPlikImprezy::powod_napoju()
+{
+    QFETCH(QString, klucz);
+    QFETCH(double, wartosc);
+    QFETCH(QString, powod);
+
+    QString dlaczego;
+    const std::optional<ZapisImprezy> i = parsuj_impreze(z_napojem(klucz, wartosc), &dlaczego);
+    QCOMPARE(dlaczego, powod);
+    QCOMPARE(bool(i), powod.isEmpty());
+    if (i)
+        QVERIFY(napoj_w_zakresach(i->lista.napoje.at(1)));
 }
 
 // Refused drinks are logged only while the list is full, so a file with

@@ -9,10 +9,12 @@
 #include "form/pole_dziesietne.h"
 #include "form/presety_form1.h"
 #include "form/strony_informacyjne.h"
+#include "form/zakresy_form1.h"
 
 Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
     ui.setupUi(this);
+    ustaw_zakresy(this);
     wypelnij_kraje(ui.comboBox_kraj);
     przygotuj_strony_informacyjne(ui);
     for (QDoubleSpinBox *pole : findChildren<QDoubleSpinBox *>())

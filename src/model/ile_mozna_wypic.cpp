@@ -117,6 +117,9 @@ public:
         }
         parametry.granica = granica_symulacji(parametry.koniec);
         const WynikSymulacji wynik = symuluj_napoje(napoje.data(), n, parametry);
+        // A trial that was not run fits nothing.
+        if (wynik.koniec == KoniecSymulacji::odrzucona)
+            return OcenaProby{};
         return ocen_probe(wynik.czas, p.cel, wynik.szczyt, p.smiertelne);
     }
 

@@ -5,7 +5,9 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "model/tabela_napojow.h"
 
@@ -46,20 +48,46 @@ std::optional<int> calkowita(const QJsonObject &obiekt, const QString &klucz, in
     return static_cast<int>(*d);
 }
 
-std::optional<ZapisNapoju> napoj(const QJsonValue &wartosc)
+// The drink's values as the form makes them: numbers within the form's
+// ranges, whole where its fields are; otherwise nothing, and why.
+std::optional<ZapisNapoju> napoj(const QJsonValue &wartosc, QString &powod)
 {
-    if (!wartosc.isObject())
+    if (!wartosc.isObject()) {
+        powod = QStringLiteral("nie jest obiektem");
         return std::nullopt;
+    }
     const QJsonObject o = wartosc.toObject();
-    const auto ilosc = calkowita(o, QStringLiteral("ilosc"), 0, najwieksza_ilosc);
-    const auto zawartosc = liczba(o, QStringLiteral("zawartosc"), 0, najwieksza_zawartosc);
-    const auto poczatek = liczba(o, QStringLiteral("poczatek"), 0, ostatnia_minuta_pol);
-    const auto wchlanianie = liczba(o, QStringLiteral("czas_wchlaniania"), 0, najdluzsze_wchlanianie);
-    const auto picie = calkowita(o, QStringLiteral("dl_picia"), 0, najdluzsze_picie);
-    if (!ilosc || !zawartosc || !poczatek || !wchlanianie || !picie)
-        return std::nullopt;
-    return ZapisNapoju{*ilosc, static_cast<float>(*zawartosc), static_cast<float>(*poczatek),
-                       static_cast<float>(*wchlanianie), *picie};
+    const struct
+    {
+        const char *klucz;
+        Wielkosc wielkosc;
+        bool calkowita;
+    } pola[] = {
+        {"ilosc", Wielkosc::ilosc, true},        {"zawartosc", Wielkosc::zawartosc, false},
+        {"poczatek", Wielkosc::poczatek, false}, {"czas_wchlaniania", Wielkosc::wchlanianie, false},
+        {"dl_picia", Wielkosc::dl_picia, true},
+    };
+    double v[std::size(pola)];
+    for (std::size_t k = 0; k < std::size(pola); ++k) {
+        const QString klucz = QString::fromLatin1(pola[k].klucz);
+        const QJsonValue pole = o.value(klucz);
+        if (!pole.isDouble()) {
+            powod =
+                (pole.isUndefined() ? QStringLiteral("brak wartości „") : QStringLiteral("nie liczba w „")) +
+                klucz + QStringLiteral("”");
+            return std::nullopt;
+        }
+        v[k] = pole.toDouble();
+        if (pola[k].calkowita && std::isfinite(v[k]) && v[k] != std::floor(v[k])) {
+            powod = QStringLiteral("ułamek w „") + klucz + QStringLiteral("”");
+            return std::nullopt;
+        }
+        if (!w_zakresie(pola[k].wielkosc, v[k])) {
+            powod = poza_zakresem(pola[k].wielkosc, v[k]);
+            return std::nullopt;
+        }
+    }
+    return ZapisNapoju{int(v[0]), float(v[1]), float(v[2]), float(v[3]), int(v[4])};
 }
 
 // Far beyond any screen, yet far from the ends of an int.
@@ -114,27 +142,38 @@ QByteArray formatuj_impreze(const ZapisImprezy &impreza)
     return QJsonDocument(plik).toJson(QJsonDocument::Indented);
 }
 
-std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty)
+std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty, QString *powod)
 {
+    QString bez_powodu;
+    QString &dlaczego = powod ? *powod : bez_powodu;
+    const auto odrzuc = [&dlaczego](const QString &tekst) {
+        dlaczego = tekst;
+        return std::nullopt;
+    };
+
     QJsonParseError blad;
     const QJsonDocument dokument = QJsonDocument::fromJson(bajty, &blad);
     if (blad.error != QJsonParseError::NoError || !dokument.isObject())
-        return std::nullopt;
+        return odrzuc(QStringLiteral("to nie jest obiekt JSON"));
     const QJsonObject plik = dokument.object();
     if (plik.value(QStringLiteral("program")).toString() != nazwa_programu ||
-        plik.value(QStringLiteral("plik")).toString() != rodzaj_pliku ||
-        calkowita(plik, QStringLiteral("wersja"), wersja_pliku_imprezy, wersja_pliku_imprezy) !=
-            wersja_pliku_imprezy)
-        return std::nullopt;
+        plik.value(QStringLiteral("plik")).toString() != rodzaj_pliku)
+        return odrzuc(QStringLiteral("to nie jest plik imprezy tego programu"));
+    if (calkowita(plik, QStringLiteral("wersja"), wersja_pliku_imprezy, wersja_pliku_imprezy) !=
+        wersja_pliku_imprezy)
+        return odrzuc(QStringLiteral("nieznana wersja pliku"));
 
     const QJsonValue lista = plik.value(QStringLiteral("napoje"));
     if (!lista.isArray() || lista.toArray().size() > maks_napojow)
-        return std::nullopt;
+        return odrzuc(QStringLiteral("lista napojów nie jest tablicą do ") + QString::number(maks_napojow) +
+                      QStringLiteral(" napojów"));
     std::vector<ZapisNapoju> zapisy;
     for (const QJsonValue &wartosc : lista.toArray()) {
-        const std::optional<ZapisNapoju> n = napoj(wartosc);
+        QString dlaczego_napoj;
+        const std::optional<ZapisNapoju> n = napoj(wartosc, dlaczego_napoj);
         if (!n)
-            return std::nullopt;
+            return odrzuc(QStringLiteral("napój nr ") + QString::number(zapisy.size() + 1) +
+                          QStringLiteral(": ") + dlaczego_napoj);
         zapisy.push_back(*n);
     }
     const QJsonValue dodane = plik.value(QStringLiteral("napoje_dodane"));
@@ -142,7 +181,7 @@ std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty)
     const auto wpisy_limitu = calkowita(plik, QStringLiteral("wpisy_limitu"), 0, maks_wpisow_limitu);
     const auto porcje_planu = calkowita(plik, QStringLiteral("porcje_planu"), 0, int(zapisy.size()));
     if (!dodane.isBool() || !poczatek_pol || !wpisy_limitu || !porcje_planu)
-        return std::nullopt;
+        return odrzuc(QStringLiteral("brak lub zła wartość stanu listy"));
 
     ZapisImprezy impreza;
     impreza.lista = lista_w_kolejnosci(std::move(zapisy));
@@ -156,7 +195,7 @@ std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty)
     if (plik.contains(QStringLiteral("okno"))) {
         impreza.okno = okno(plik.value(QStringLiteral("okno")));
         if (!impreza.okno)
-            return std::nullopt;
+            return odrzuc(QStringLiteral("zła wartość położenia okna"));
     }
     return impreza;
 }

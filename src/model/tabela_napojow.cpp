@@ -265,7 +265,7 @@ std::optional<ZapisNapoju> TabelaNapojow::ze_zmiana(const ZapisNapoju &napoj, in
         return n;
     }
     case kolumna_wchlanianie: {
-        const auto v = calkowita(wartosc, 0, najdluzsze_wchlanianie);
+        const auto v = calkowita(wartosc, najkrotsze_wchlanianie, najdluzsze_wchlanianie);
         if (!v)
             return std::nullopt;
         n.czas_wchlaniania = float(*v);
