@@ -43,7 +43,7 @@ if [[ -z ${WYLICZAK_E2E_XVFB:-} ]]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$program"
 fi
 
-TYTUL='Wyliczak  - wersja 0.8.0'
+TYTUL='Wyliczak – wersja 0.8.0'
 SZEROKOSC=754
 WYSOKOSC=690
 # The "Oblicz" button is the first one of the bottom row of the input panel,

@@ -362,15 +362,15 @@ void TestIleMoznaWypic::zdanie_i_lista_data()
     // A man of 70 kg and 175 cm: 49 kg of body water, 5.88 g per hour.
     QTest::newRow("dwie i cwierc, cwierc 82 ml")
         << piwo(330, 5.6, 20, 0, 6 * godz)
-        << "Możesz wypić 2 i  1/4 porcji 330ml, czyli w sumie 742.5 ml o zawartości alkoholu 5.6 %."
+        << "Możesz wypić 2 i 1/4 porcji po 330 ml, czyli w sumie 742.5 ml o zawartości alkoholu 5.6 %."
         << QList<int>{330, 330, 82};
     QTest::newRow("trzy cale bez cwierci")
         << piwo(330, 5.6, 20, 0, 8 * godz)
-        << "Możesz wypić 3 porcje 330ml, czyli w sumie 990 ml o zawartości alkoholu 5.6 %."
+        << "Możesz wypić 3 porcje po 330 ml, czyli w sumie 990 ml o zawartości alkoholu 5.6 %."
         << QList<int>{330, 330, 330};
     QTest::newRow("tylko trzy czwarte")
         << piwo(800, 5.6, 45, 0, 5 * godz + 30)
-        << "Możesz wypić  3/4 porcji 800ml, czyli w sumie 600 ml o zawartości alkoholu 5.6 %."
+        << "Możesz wypić 3/4 porcji po 800 ml, czyli w sumie 600 ml o zawartości alkoholu 5.6 %."
         << QList<int>{600};
     QTest::newRow("nic sie nie zmiesci")
         << piwo(5000, 5.6, 45, 0, 4 * godz)
@@ -379,19 +379,20 @@ void TestIleMoznaWypic::zdanie_i_lista_data()
     // 45 n + 45 and the body is clear a minute later, so four fit in 240.
     QTest::newRow("bez alkoholu")
         << piwo(500, 0, 45, 0, 4 * godz)
-        << "Możesz wypić 4 porcje 500ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %."
+        << "Możesz wypić 4 porcje po 500 ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %."
         << QList<int>{500, 500, 500, 500};
     Wejscie pakiet = piwo(330, 5.6, 20, 0, 6 * godz);
     pakiet.pakiet = 1;
     QTest::newRow("pakiet w cudzyslowie")
-        << pakiet << "Możesz wypić 2 i  1/4 porcji \"Małe piwo 0,33 l\" o zawartości alkoholu 5.6 %."
+        << pakiet << "Możesz wypić 2 i 1/4 porcji \"Małe piwo 0,33 l\" o zawartości alkoholu 5.6 %."
         << QList<int>{330, 330, 82};
     // 3.75 x 3003 ml is 11261.25 ml, a tie that "%.6g" rounds to even. So
     // much beer goes beyond 4 per mille, so the level is set higher here.
     Wejscie remis = piwo(3003, 3.0, 45, 0, 2 * dzien);
     remis.smiertelne = 20.0;
     QTest::newRow("suma na granicy zaokraglenia")
-        << remis << "Możesz wypić 3 i  3/4 porcji 3003ml, czyli w sumie 11261.2 ml o zawartości alkoholu 3 %."
+        << remis
+        << "Możesz wypić 3 i 3/4 porcji po 3003 ml, czyli w sumie 11261.2 ml o zawartości alkoholu 3 %."
         << QList<int>{3003, 3003, 3003, 2252};
 }
 
@@ -419,7 +420,8 @@ void TestIleMoznaWypic::zdanie_i_lista()
         return;
     QCOMPARE(napoje[1]->poczatek, float(w.start));
     QCOMPARE(napoje_dodane, 't');
-    QVERIFY(dziennik.contains(QStringLiteral("Dodano %1 napój: %2 ml").arg(lista.size()).arg(lista.last())));
+    QVERIFY(
+        dziennik.contains(QStringLiteral("Dodano napój nr %1: %2 ml").arg(lista.size()).arg(lista.last())));
 }
 
 void TestIleMoznaWypic::odstep_porcji_data()
@@ -493,7 +495,7 @@ void TestIleMoznaWypic::lista_zaczeta_wczesniej()
     QVERIFY(dziennik.startsWith(dziennik_przed));
     QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), liczba_napojow);
     QVERIFY(dziennik.contains(
-        QStringLiteral("Dodano %1 napój: 330 ml 5.6 % dzień 1 godzina 20:0").arg(dodane + 1)));
+        QStringLiteral("Dodano napój nr %1: 330 ml 5.6 % dzień 1 godzina 20:00").arg(dodane + 1)));
 }
 
 void TestIleMoznaWypic::powtorzenie_daje_to_samo_data()
@@ -553,11 +555,11 @@ void TestIleMoznaWypic::limit_napojow_data()
     QTest::addColumn<QString>("zdanie");
     QTest::newRow("bez alkoholu")
         << 25 << 0.0
-        << "Możesz wypić 99 porcji 25ml, czyli w sumie 2475 ml o zawartości alkoholu 0 %."
+        << "Możesz wypić 99 porcji po 25 ml, czyli w sumie 2475 ml o zawartości alkoholu 0 %."
            " Wynik ograniczony jest limitem 99 napojów.";
     QTest::newRow("lyki piwa")
         << 1 << 5.6
-        << "Możesz wypić 99 porcji 1ml, czyli w sumie 99 ml o zawartości alkoholu 5.6 %."
+        << "Możesz wypić 99 porcji po 1 ml, czyli w sumie 99 ml o zawartości alkoholu 5.6 %."
            " Wynik ograniczony jest limitem 99 napojów.";
 }
 
@@ -861,7 +863,7 @@ void TestIleMoznaWypic::wieczor_z_winem()
     const QString dziennik = widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toPlainText();
     QVERIFY(dziennik.startsWith(dziennik_win));
     QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), liczba_napojow);
-    QVERIFY(dziennik.contains(QStringLiteral("Dodano 5 napój: %1 ml").arg(napoje[5]->ilosc)));
+    QVERIFY(dziennik.contains(QStringLiteral("Dodano napój nr 5: %1 ml").arg(napoje[5]->ilosc)));
 
     int cale = 0;
     int cwiartki = 0;
@@ -999,15 +1001,17 @@ void TestIleMoznaWypic::liczba_porcji_w_zdaniu_data()
         return w;
     };
     QTest::newRow("1") << bez_alkoholu(120, 240)
-                       << "Możesz wypić 1 porcję 500ml, czyli w sumie 500 ml o zawartości alkoholu 0 %.";
+                       << "Możesz wypić 1 porcję po 500 ml, czyli w sumie 500 ml o zawartości alkoholu 0 %.";
     QTest::newRow("2") << bez_alkoholu(90, 240)
-                       << "Możesz wypić 2 porcje 500ml, czyli w sumie 1000 ml o zawartości alkoholu 0 %.";
+                       << "Możesz wypić 2 porcje po 500 ml, czyli w sumie 1000 ml o zawartości alkoholu 0 %.";
     QTest::newRow("5") << bez_alkoholu(40, 240)
-                       << "Możesz wypić 5 porcji 500ml, czyli w sumie 2500 ml o zawartości alkoholu 0 %.";
-    QTest::newRow("12") << bez_alkoholu(17, 240)
-                        << "Możesz wypić 12 porcji 500ml, czyli w sumie 6000 ml o zawartości alkoholu 0 %.";
-    QTest::newRow("22") << bez_alkoholu(10, 255)
-                        << "Możesz wypić 22 porcje 500ml, czyli w sumie 11000 ml o zawartości alkoholu 0 %.";
+                       << "Możesz wypić 5 porcji po 500 ml, czyli w sumie 2500 ml o zawartości alkoholu 0 %.";
+    QTest::newRow("12")
+        << bez_alkoholu(17, 240)
+        << "Możesz wypić 12 porcji po 500 ml, czyli w sumie 6000 ml o zawartości alkoholu 0 %.";
+    QTest::newRow("22")
+        << bez_alkoholu(10, 255)
+        << "Możesz wypić 22 porcje po 500 ml, czyli w sumie 11000 ml o zawartości alkoholu 0 %.";
     Wejscie pakiet = bez_alkoholu(10, 255);
     pakiet.pakiet = 2;
     QTest::newRow("22, pakiet") << pakiet
@@ -1015,11 +1019,11 @@ void TestIleMoznaWypic::liczba_porcji_w_zdaniu_data()
     // A fraction keeps the genitive.
     QTest::newRow("2 i 1/4")
         << piwo(330, 5.6, 20, 0, 6 * godz)
-        << "Możesz wypić 2 i  1/4 porcji 330ml, czyli w sumie 742.5 ml o zawartości alkoholu "
+        << "Możesz wypić 2 i 1/4 porcji po 330 ml, czyli w sumie 742.5 ml o zawartości alkoholu "
            "5.6 %.";
     QTest::newRow("3/4")
         << piwo(800, 5.6, 45, 0, 5 * godz + 30)
-        << "Możesz wypić  3/4 porcji 800ml, czyli w sumie 600 ml o zawartości alkoholu 5.6 %.";
+        << "Możesz wypić 3/4 porcji po 800 ml, czyli w sumie 600 ml o zawartości alkoholu 5.6 %.";
 }
 
 void TestIleMoznaWypic::liczba_porcji_w_zdaniu()
@@ -1075,7 +1079,7 @@ void TestIleMoznaWypic::przeszkody_data()
     Wejscie sok = piwo(500, 0, 45, 0, 4 * godz);
     sok.smiertelne = 0;
     QTest::newRow("bez alkoholu przy progu 0")
-        << sok << "Możesz wypić 4 porcje 500ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %."
+        << sok << "Możesz wypić 4 porcje po 500 ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %."
         << int(Przeszkoda::czas);
     // A quarter of half a litre of vodka is already above 0.5 per mille and
     // still in the blood four hours later.

@@ -78,9 +78,9 @@ void TestOdpowiedz::tekst_ulamka_data()
     QTest::addColumn<int>("cwiartki");
     QTest::addColumn<QString>("tekst");
     QTest::newRow("brak") << 0 << "";
-    QTest::newRow("cwierc") << 1 << " 1/4";
-    QTest::newRow("pol") << 2 << " 1/2";
-    QTest::newRow("trzy czwarte") << 3 << " 3/4";
+    QTest::newRow("cwierc") << 1 << "1/4";
+    QTest::newRow("pol") << 2 << "1/2";
+    QTest::newRow("trzy czwarte") << 3 << "3/4";
     QTest::newRow("poza zakresem") << 4 << "";
 }
 
@@ -96,14 +96,14 @@ void TestOdpowiedz::tekst_liczby_porcji_data()
     QTest::addColumn<int>("cale");
     QTest::addColumn<int>("cwiartki");
     QTest::addColumn<QString>("tekst");
-    QTest::newRow("tylko cwierc") << 0 << 1 << " 1/4";
-    QTest::newRow("tylko pol") << 0 << 2 << " 1/2";
-    QTest::newRow("tylko trzy czwarte") << 0 << 3 << " 3/4";
+    QTest::newRow("tylko cwierc") << 0 << 1 << "1/4";
+    QTest::newRow("tylko pol") << 0 << 2 << "1/2";
+    QTest::newRow("tylko trzy czwarte") << 0 << 3 << "3/4";
     QTest::newRow("jedna cala") << 1 << 0 << "1";
     QTest::newRow("trzy cale") << 3 << 0 << "3";
-    QTest::newRow("dwie i cwierc") << 2 << 1 << "2 i  1/4";
-    QTest::newRow("jedna i trzy czwarte") << 1 << 3 << "1 i  3/4";
-    QTest::newRow("dwanascie i pol") << 12 << 2 << "12 i  1/2";
+    QTest::newRow("dwie i cwierc") << 2 << 1 << "2 i 1/4";
+    QTest::newRow("jedna i trzy czwarte") << 1 << 3 << "1 i 3/4";
+    QTest::newRow("dwanascie i pol") << 12 << 2 << "12 i 1/2";
     QTest::newRow("limit") << 99 << 0 << "99";
     QTest::newRow("nic") << 0 << 0 << "";
 }
@@ -136,10 +136,10 @@ void TestOdpowiedz::porcje_z_liczba_data()
     QTest::newRow("112") << 112 << 0 << "112 porcji";
     QTest::newRow("122") << 122 << 0 << "122 porcje";
     // A fraction keeps the genitive, whatever stands before it.
-    QTest::newRow("2 i 1/4") << 2 << 1 << "2 i  1/4 porcji";
-    QTest::newRow("1 i 1/2") << 1 << 2 << "1 i  1/2 porcji";
-    QTest::newRow("22 i 3/4") << 22 << 3 << "22 i  3/4 porcji";
-    QTest::newRow("3/4") << 0 << 3 << " 3/4 porcji";
+    QTest::newRow("2 i 1/4") << 2 << 1 << "2 i 1/4 porcji";
+    QTest::newRow("1 i 1/2") << 1 << 2 << "1 i 1/2 porcji";
+    QTest::newRow("22 i 3/4") << 22 << 3 << "22 i 3/4 porcji";
+    QTest::newRow("3/4") << 0 << 3 << "3/4 porcji";
 }
 
 void TestOdpowiedz::porcje_z_liczba()
@@ -213,23 +213,24 @@ void TestOdpowiedz::zdanie_data()
 
     QTest::newRow("wlasna wartosc, dwie i cwierc")
         << 2 << 1 << 330 << 5.6 << 0 << "Własna wartość" << false << 0.0
-        << "Możesz wypić 2 i  1/4 porcji 330ml, czyli w sumie 742.5 ml o zawartości alkoholu 5.6 %." << false
-        << 0;
+        << "Możesz wypić 2 i 1/4 porcji po 330 ml, czyli w sumie 742.5 ml o zawartości alkoholu 5.6 %."
+        << false << 0;
     QTest::newRow("wlasna wartosc, trzy cale")
         << 3 << 0 << 330 << 5.6 << 0 << "Własna wartość" << false << 0.0
-        << "Możesz wypić 3 porcje 330ml, czyli w sumie 990 ml o zawartości alkoholu 5.6 %." << false << 0;
+        << "Możesz wypić 3 porcje po 330 ml, czyli w sumie 990 ml o zawartości alkoholu 5.6 %." << false << 0;
     QTest::newRow("wlasna wartosc, same trzy czwarte")
         << 0 << 3 << 700 << 40.0 << 0 << "Własna wartość" << false << 0.0
-        << "Możesz wypić  3/4 porcji 700ml, czyli w sumie 525 ml o zawartości alkoholu 40 %." << false << 0;
-    QTest::newRow("pakiet")
-        << 2 << 1 << 330 << 5.6 << 1 << "Małe piwo 0,33 l" << false << 0.0
-        << "Możesz wypić 2 i  1/4 porcji \"Małe piwo 0,33 l\" o zawartości alkoholu 5.6 %." << false << 0;
+        << "Możesz wypić 3/4 porcji po 700 ml, czyli w sumie 525 ml o zawartości alkoholu 40 %." << false
+        << 0;
+    QTest::newRow("pakiet") << 2 << 1 << 330 << 5.6 << 1 << "Małe piwo 0,33 l" << false << 0.0
+                            << "Możesz wypić 2 i 1/4 porcji \"Małe piwo 0,33 l\" o zawartości alkoholu 5.6 %."
+                            << false << 0;
     QTest::newRow("pakiet z cudzyslowem w nazwie")
         << 1 << 0 << 100 << 40.0 << 10 << "\"Setka wódki\" 100 ml" << false << 0.0
         << "Możesz wypić 1 porcję \"\"Setka wódki\" 100 ml\" o zawartości alkoholu 40 %." << false << 0;
     QTest::newRow("bez alkoholu")
         << 4 << 0 << 500 << 0.0 << 0 << "Własna wartość" << false << 0.0
-        << "Możesz wypić 4 porcje 500ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %." << false << 0;
+        << "Możesz wypić 4 porcje po 500 ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %." << false << 0;
     QTest::newRow("nic sie nie zmiesci")
         << 0 << 0 << 330 << 5.6 << 0 << "Własna wartość" << false << 0.0
         << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu." << false << 0;
@@ -238,7 +239,7 @@ void TestOdpowiedz::zdanie_data()
         << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu." << false << 0;
     QTest::newRow("limit napojow")
         << 99 << 0 << 25 << 0.0 << 0 << "Własna wartość" << true << 0.0
-        << "Możesz wypić 99 porcji 25ml, czyli w sumie 2475 ml o zawartości alkoholu 0 %."
+        << "Możesz wypić 99 porcji po 25 ml, czyli w sumie 2475 ml o zawartości alkoholu 0 %."
            " Wynik ograniczony jest limitem 99 napojów."
         << false << 0;
     QTest::newRow("limit napojow, pakiet")
@@ -254,7 +255,7 @@ void TestOdpowiedz::zdanie_data()
         << false << 0;
     QTest::newRow("zagrozenie zycia, wlasna wartosc")
         << 1 << 2 << 330 << 12.0 << 0 << "Własna wartość" << false << 3.5
-        << "Możesz wypić 1 i  1/2 porcji 330ml, czyli w sumie 495 ml o zawartości alkoholu 12 %. <font "
+        << "Możesz wypić 1 i 1/2 porcji po 330 ml, czyli w sumie 495 ml o zawartości alkoholu 12 %. <font "
            "color=red><b>Wypicie większej ilości podniosłoby stężenie alkoholu we krwi do poziomu "
            "zagrażającego życiu: 3.5 ‰.</b></font>"
         << false << 0;
@@ -267,7 +268,7 @@ void TestOdpowiedz::zdanie_data()
     // Drinks of the list counted before the portions, in one sentence before.
     QTest::newRow("uwzgledniony napoj")
         << 1 << 0 << 330 << 5.6 << 0 << "Własna wartość" << false << 0.0
-        << "Uwzględniono 1 napój z listy. Możesz wypić 1 porcję 330ml, czyli w sumie 330 ml o zawartości "
+        << "Uwzględniono 1 napój z listy. Możesz wypić 1 porcję po 330 ml, czyli w sumie 330 ml o zawartości "
            "alkoholu 5.6 %."
         << false << 1;
     QTest::newRow("uwzglednione 4 napoje, nic")
@@ -277,7 +278,8 @@ void TestOdpowiedz::zdanie_data()
         << false << 4;
     QTest::newRow("uwzglednione 22 napoje, limit")
         << 77 << 0 << 25 << 0.0 << 0 << "Własna wartość" << true << 0.0
-        << "Uwzględniono 22 napoje z listy. Możesz wypić 77 porcji 25ml, czyli w sumie 1925 ml o zawartości "
+        << "Uwzględniono 22 napoje z listy. Możesz wypić 77 porcji po 25 ml, czyli w sumie 1925 ml o "
+           "zawartości "
            "alkoholu 0 %. Wynik ograniczony jest limitem 99 napojów."
         << false << 22;
     // Both the time and the level stop the next quarter.

@@ -425,13 +425,13 @@ void TestPresety::pozycje_list_data()
         QTest::addRow("package %s", qPrintable(pozycja)) << ILOSC << pozycja << "spinBox_ilosc" << wartosc;
 
     const QList<std::pair<QString, double>> trunki = {
-        {"Carlsberg", 5.0},        {"Dębowe mocne", 7.0},  {"Harnaś", 6.0},
-        {"Heineken", 5.0},         {"Karmi", 0.5},         {"Lech", 5.2},
-        {"Okocim palone", 5.5},    {"Pilsner", 4.4},       {"Redds", 4.5},
-        {"Specjal czerowny", 6.7}, {"Spcjal czarny", 6.0}, {"Tatra jasne pełne", 6.0},
-        {"Tatra mocne", 7.0},      {"Tyskie", 5.6},        {"Warka", 5.7},
-        {"Warka strong", 7.0},     {"Zlaty Hrad", 6.6},    {"Żubr", 6.0},
-        {"Żywiec", 5.6},           {"Żywiec porter", 9.5}, {"Przeciętne wino", 12.0},
+        {"Carlsberg", 5.0},        {"Dębowe mocne", 7.0},   {"Harnaś", 6.0},
+        {"Heineken", 5.0},         {"Karmi", 0.5},          {"Lech", 5.2},
+        {"Okocim palone", 5.5},    {"Pilsner", 4.4},        {"Redds", 4.5},
+        {"Specjal czerwony", 6.7}, {"Specjal czarny", 6.0}, {"Tatra jasne pełne", 6.0},
+        {"Tatra mocne", 7.0},      {"Tyskie", 5.6},         {"Warka", 5.7},
+        {"Warka strong", 7.0},     {"Zlaty Hrad", 6.6},     {"Żubr", 6.0},
+        {"Żywiec", 5.6},           {"Żywiec porter", 9.5},  {"Przeciętne wino", 12.0},
         {"Przeciętna wódka", 40.0}};
     for (const auto &[pozycja, wartosc] : trunki)
         QTest::addRow("beverage %s", qPrintable(pozycja))
@@ -446,7 +446,7 @@ void TestPresety::pozycje_list_data()
         {"Holandia", 0.5},        {"Irlandia", 0.5},  {"Islandia", 0.2},
         {"Jugosławia", 0.2},      {"Litwa", 0.0},     {"Luksemburg", 0.5},
         {"Łotwa", 0.5},           {"Macedonia", 0.5}, {"Malta", 0.5},
-        {"Niemcy", 0.5},          {"Norweria", 0.2},  {"Polska", 0.2},
+        {"Niemcy", 0.5},          {"Norwegia", 0.2},  {"Polska", 0.2},
         {"Portugalia", 0.5},      {"Rosja", 0.0},     {"Rumunia", 0.0},
         {"Słowacja", 0.0},        {"Słowenia", 0.5},  {"Szwajcaria", 0.5},
         {"Szwecja", 0.2},         {"Turcja", 0.5},    {"Węgry", 0.0},

@@ -17,11 +17,11 @@ QString tekst_ulamka(int cwiartki)
 {
     switch (cwiartki) {
     case 3:
-        return QStringLiteral(" 3/4");
+        return QStringLiteral("3/4");
     case 2:
-        return QStringLiteral(" 1/2");
+        return QStringLiteral("1/2");
     case 1:
-        return QStringLiteral(" 1/4");
+        return QStringLiteral("1/4");
     default:
         return QString();
     }
@@ -34,7 +34,6 @@ QString tekst_liczby_porcji(int cale, int cwiartki)
         return ulamek;
     if (ulamek.isEmpty())
         return QString::number(cale);
-    // " i " and the blank that opens the fraction give two blanks before it.
     return QString::number(cale) + QLatin1String(" i ") + ulamek;
 }
 
@@ -93,7 +92,8 @@ QString zdanie_odpowiedzi(const Odpowiedz &o)
         if (o.indeks_pakietu != 0) {
             zdanie += QLatin1Char('"') + o.nazwa_pakietu + QLatin1Char('"');
         } else {
-            zdanie += QString::number(o.objetosc) + QStringLiteral("ml, czyli w sumie ") +
+            zdanie += QStringLiteral("po ") + QString::number(o.objetosc) +
+                      QStringLiteral(" ml, czyli w sumie ") +
                       liczba_ogolna(suma_porcji(o.cale, o.cwiartki, o.objetosc)) + QStringLiteral(" ml");
         }
         zdanie +=

@@ -31,7 +31,7 @@ const Kraj limity_krajow[liczba_krajow] = {
     {u"Macedonia", 0.5f},
     {u"Malta", 0.5f},
     {u"Niemcy", 0.5f},
-    {u"Norweria", 0.2f},
+    {u"Norwegia", 0.2f},
     {u"Polska", 0.2f},
     {u"Portugalia", 0.5f},
     {u"Rosja", 0.0f},
@@ -81,8 +81,8 @@ const double zawartosci_napojow[] = {
     5.5,   // Okocim palone
     4.4,   // Pilsner
     4.5,   // Redds
-    6.7,   // Specjal czerowny
-    6.0,   // Spcjal czarny
+    6.7,   // Specjal czerwony
+    6.0,   // Specjal czarny
     6.0,   // Tatra jasne pełne
     7.0,   // Tatra mocne
     5.6,   // Tyskie

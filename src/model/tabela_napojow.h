@@ -28,7 +28,7 @@ inline constexpr int najdluzsze_wchlanianie = int(zakres(Wielkosc::wchlanianie).
 inline constexpr int ostatni_dzien_imprezy = int(zakres(Wielkosc::dzien).najwiecej);
 
 // The log's line of drink `numer` added with these values, as the form shows
-// them: the content with 6 significant digits, the time unpadded.
+// them: the content with 6 significant digits, the minute in two digits.
 QString wpis_dodania(int numer, int ilosc, double zawartosc, int dzien, int godzina, int minuta);
 // The same for a drink of the list, its start as the start fields show it.
 QString wpis_dodania(int numer, const ZapisNapoju &napoj);
