@@ -6,8 +6,13 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStringEncoder>
 
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <langinfo.h>
+#endif
 
 #include "form/czcionki_form1.h"
 #include "form/form1.h"
@@ -24,12 +29,22 @@ namespace {
 // Opened by its bare name: the settings live in the working directory.
 const QString nazwa_pliku = QStringLiteral("wyliczak.rc");
 
+// The text in the encoding of the user's locale, as a terminal shows it.
+QByteArray w_kodowaniu_lokalnym(const QString &tekst)
+{
+#ifdef Q_OS_UNIX
+    // The application has set the locale from the environment by now.
+    QStringEncoder koder(nl_langinfo(CODESET));
+    if (koder.isValid())
+        return koder.encode(tekst);
+#endif
+    return tekst.toLocal8Bit();
+}
+
 void komunikat_bledu()
 {
-    // "Błąd odczytu pliku" in ISO 8859-2, without a line end.
-    static const char komunikat[] = "B\xB3\xB1"
-                                    "d odczytu pliku";
-    std::fwrite(komunikat, 1, sizeof komunikat - 1, stdout);
+    const QByteArray komunikat = w_kodowaniu_lokalnym(QStringLiteral("Błąd odczytu pliku\n"));
+    std::fwrite(komunikat.constData(), 1, std::size_t(komunikat.size()), stdout);
     std::fflush(stdout);
 }
 
