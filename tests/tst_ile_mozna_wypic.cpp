@@ -114,6 +114,8 @@ private slots:
     void napoje_w_zdaniu();
     void przeszkody_data();
     void przeszkody();
+    void przeszkoda_wlasnych_data();
+    void przeszkoda_wlasnych();
 
 private:
     void ustaw_czas(const char *d, const char *g, const char *m, int minuty);
@@ -674,7 +676,7 @@ void TestIleMoznaWypic::zagrozenie_zycia_data()
     nizszy.smiertelne = 0.5;
     QTest::newRow("nawet cwierc przy nizszym progu")
         << nizszy
-        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu. Już ćwierć porcji "
+        << "Nie możesz już nic wypić. Już ćwierć porcji "
            "podniosłaby stężenie alkoholu we krwi do poziomu zagrażającego życiu: 0.5 ‰.";
 }
 
@@ -1097,7 +1099,7 @@ void TestIleMoznaWypic::przeszkody_data()
     dalej.cel = 4 * dzien;
     QTest::newRow("cwierc tylko zagrazajaca")
         << dalej
-        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu. Już ćwierć porcji "
+        << "Nie możesz już nic wypić. Już ćwierć porcji "
            "podniosłaby stężenie alkoholu we krwi do poziomu zagrażającego życiu: 0.5 ‰."
         << int(Przeszkoda::zagrozenie);
 }
@@ -1119,6 +1121,61 @@ void TestIleMoznaWypic::przeszkody()
     const OcenaProby nastepna = cwiartki == 3 ? proba_listy(w, cale + 1, -1)
                                               : proba_listy(w, cale, int(w.ilosc * (cwiartki + 1) * 0.25));
     QCOMPARE(int(nastepna.przeszkoda()), przeszkoda);
+}
+
+void TestIleMoznaWypic::przeszkoda_wlasnych_data()
+{
+    QTest::addColumn<Wejscie>("w");
+    QTest::addColumn<int>("start_porcji");  // the start fields after the drink, -1 as its add left them
+    QTest::addColumn<QString>("zdanie");
+
+    // A litre of vodka in an hour is above 4 per mille on its own, and gone
+    // about 54 hours later, well before the target.
+    Wejscie litr = piwo(1000, 40.0, 60, 18 * godz, 3 * dzien + 12 * godz);
+    QTest::newRow("własne zagrażają życiu")
+        << litr << -1
+        << "Uwzględniono 1 napój z listy. Nie możesz już nic wypić. Już same napoje z listy podnoszą "
+           "stężenie alkoholu we krwi do poziomu zagrażającego życiu: 4 ‰.";
+    Wejscie litr_krotko = litr;
+    litr_krotko.cel = dzien + 6 * godz;
+    QTest::newRow("własne zagrażają i za późno")
+        << litr_krotko << -1
+        << "Uwzględniono 1 napój z listy. Nie możesz już nic wypić. Już same napoje z listy podnoszą "
+           "stężenie alkoholu we krwi do poziomu zagrażającego życiu: 4 ‰. Po nich nie wytrzeźwiejesz też "
+           "do podanego czasu.";
+    // Half a litre of wine takes some eight hours to go.
+    QTest::newRow("własne za późno")
+        << piwo(500, 12.0, 20, 18 * godz, 23 * godz) << -1
+        << "Uwzględniono 1 napój z listy. Nie możesz już nic wypić: już po samych napojach z listy nie "
+           "wytrzeźwiejesz do podanego czasu.";
+    // Three hours from the next portion, seven from the evening's first drink.
+    QTest::newRow("mniej niż 4 godziny od porcji, więcej od początku")
+        << piwo(330, 5.6, 45, 18 * godz, dzien + godz) << 22 * godz
+        << "Uwzględniono 1 napój z listy. Możesz wypić 1 porcję po 330 ml, czyli w sumie 330 ml o zawartości "
+           "alkoholu 5.6 %.";
+    QTest::newRow("mniej niż 4 godziny od początku")
+        << piwo(330, 5.6, 45, 18 * godz, 21 * godz) << 20 * godz << "Podaj czas picia co najmniej 4 godziny";
+}
+
+// The evening's own drinks, added through the form, then the allowance for
+// one more of the same: the answer names what really stands in the way.
+void TestIleMoznaWypic::przeszkoda_wlasnych()
+{
+    QFETCH(Wejscie, w);
+    QFETCH(int, start_porcji);
+    QFETCH(QString, zdanie);
+
+    wypelnij(w);
+    widzet<QTabWidget>(*okno, "tabWidget_3")->setCurrentIndex(0);
+    widzet<QPushButton>(*okno, "pushButton_dodaj")->click();
+    QCOMPARE(liczba_napojow, 1);
+    if (start_porcji >= 0)
+        ustaw_czas("spinBox_czas_dzien", "spinBox_czas_godz", "spinBox_czas_min", start_porcji);
+    policz_na_stronie(1);
+    QCOMPARE(linie_wyniku().at(0), zdanie);
+    // The drink drunk stays whatever the answer.
+    QCOMPARE(napoje[1]->ilosc, w.ilosc);
+    QCOMPARE(napoje[1]->poczatek, float(w.start));
 }
 
 QTEST_MAIN(TestIleMoznaWypic)

@@ -25,6 +25,8 @@ private slots:
     void suma_porcji();
     void zdanie_data();
     void zdanie();
+    void przeszkoda_wypitych_data();
+    void przeszkoda_wypitych();
 };
 
 void TestOdpowiedz::liczba_ogolna_data()
@@ -259,9 +261,10 @@ void TestOdpowiedz::zdanie_data()
            "color=red><b>Wypicie większej ilości podniosłoby stężenie alkoholu we krwi do poziomu "
            "zagrażającego życiu: 3.5 ‰.</b></font>"
         << false << 0;
+    // The time would allow a quarter: only the level is named.
     QTest::newRow("zagrozenie zycia od pierwszej cwierci")
         << 0 << 0 << 700 << 40.0 << 13 << "\"Krowa\" wódki 700 ml" << false << 4.0
-        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu. <font color=red><b>Już "
+        << "Nie możesz już nic wypić. <font color=red><b>Już "
            "ćwierć porcji podniosłaby stężenie alkoholu we krwi do poziomu zagrażającego życiu: 4 "
            "‰.</b></font>"
         << false << 0;
@@ -323,6 +326,58 @@ void TestOdpowiedz::zdanie()
     o.smiertelne = zagrozenie;
     o.po_czasie = po_czasie;
     o.uwzglednione = uwzglednione;
+    QCOMPARE(zdanie_odpowiedzi(o), zdanie);
+}
+
+void TestOdpowiedz::przeszkoda_wypitych_data()
+{
+    QTest::addColumn<bool>("zagrazaja");
+    QTest::addColumn<bool>("po_czasie");
+    QTest::addColumn<QString>("zdanie");
+
+    QTest::newRow("zagrażają życiu")
+        << true << false
+        << "Uwzględniono 3 napoje z listy. Nie możesz już nic wypić. <font color=red><b>Już same napoje z "
+           "listy "
+           "podnoszą stężenie alkoholu we krwi do poziomu zagrażającego życiu: 4 ‰.</b></font>";
+    QTest::newRow("zagrażają i za późno")
+        << true << true
+        << "Uwzględniono 3 napoje z listy. Nie możesz już nic wypić. <font color=red><b>Już same napoje z "
+           "listy "
+           "podnoszą stężenie alkoholu we krwi do poziomu zagrażającego życiu: 4 ‰.</b></font> Po nich nie "
+           "wytrzeźwiejesz też do podanego czasu.";
+    QTest::newRow("za późno")
+        << false << true
+        << "Uwzględniono 3 napoje z listy. Nie możesz już nic wypić: już po samych napojach "
+           "z listy nie wytrzeźwiejesz do podanego czasu.";
+    // The drinks alone would pass: the quarter is named, as before.
+    QTest::newRow("same się mieszczą")
+        << false << false
+        << "Uwzględniono 3 napoje z listy. Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego "
+           "czasu. "
+           "<font color=red><b>Już ćwierć porcji nie pozwoliłaby wytrzeźwieć do podanego czasu i podniosłaby "
+           "stężenie alkoholu we krwi do poziomu zagrażającego życiu: 4 ‰.</b></font>";
+}
+
+// Nothing fits after drinks that alone stand in the way: they are named,
+// not the quarter portion that was tried on top of them.
+void TestOdpowiedz::przeszkoda_wypitych()
+{
+    QFETCH(bool, zagrazaja);
+    QFETCH(bool, po_czasie);
+    QFETCH(QString, zdanie);
+
+    Odpowiedz o;
+    o.objetosc = 500;
+    o.zawartosc = 5.6;
+    o.nazwa_pakietu = QStringLiteral("Własna wartość");
+    o.uwzglednione = 3;
+    o.smiertelne = 4;
+    // The quarter tried on top failed both ways.
+    o.zagrozenie_zycia = true;
+    o.po_czasie = true;
+    o.wypite_zagrazaja = zagrazaja;
+    o.wypite_po_czasie = po_czasie;
     QCOMPARE(zdanie_odpowiedzi(o), zdanie);
 }
 

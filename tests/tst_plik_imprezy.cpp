@@ -111,6 +111,11 @@ void TestPlikImprezy::zapis_i_odczyt_data()
     QTest::newRow("dwie porcje planu") << z_planem;
     z_planem.porcje_planu = 3;
     QTest::newRow("cała lista planem") << z_planem;
+    ZapisImprezy z_celem = impreza(trzy_napoje(), 1160);
+    z_celem.wytrzezwienie_pol = 1440 + 8 * 60;
+    QTest::newRow("czas wytrzeźwienia") << z_celem;
+    z_celem.wytrzezwienie_pol = ostatnia_minuta_pol;
+    QTest::newRow("czas wytrzeźwienia w ostatniej minucie") << z_celem;
 }
 
 // Every beginning of a file the writer makes, cut anywhere before its end,
@@ -165,6 +170,7 @@ void TestPlikImprezy::zapis_i_odczyt()
     QCOMPARE(odczyt->wpisy_limitu, zapis.wpisy_limitu);
     QCOMPARE(odczyt->porcje_planu, zapis.porcje_planu);
     QCOMPARE(odczyt->okno, zapis.okno);
+    QCOMPARE(odczyt->wytrzezwienie_pol, zapis.wytrzezwienie_pol);
 }
 
 // A JSON object a person can read: the program, the kind of file, the
@@ -221,6 +227,11 @@ void TestPlikImprezy::odrzucony_data()
     QTest::newRow("okno tekstem") << z_polem(QStringLiteral("okno"), QStringLiteral("754x690"));
     QTest::newRow("okno bez szerokości") << z_polem(
         QStringLiteral("okno"), QJsonObject{{"x", 0}, {"y", 0}, {"szerokosc", 0}, {"wysokosc", 690}});
+    QTest::newRow("czas wytrzeźwienia ujemny") << z_polem(QStringLiteral("wytrzezwienie_pol"), -1);
+    QTest::newRow("czas wytrzeźwienia po dniu 99")
+        << z_polem(QStringLiteral("wytrzezwienie_pol"), ostatnia_minuta_pol + 1);
+    QTest::newRow("czas wytrzeźwienia tekstem")
+        << z_polem(QStringLiteral("wytrzezwienie_pol"), QStringLiteral("8:00"));
     QTest::newRow("okno daleko") << z_polem(
         QStringLiteral("okno"), QJsonObject{{"x", 1e12}, {"y", 0}, {"szerokosc", 754}, {"wysokosc", 690}});
 

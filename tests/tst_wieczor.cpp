@@ -20,9 +20,11 @@
 #include <unistd.h>
 
 #include "form/form1.h"
+#include "form/pola_czasu_form1.h"
 #include "impreza_testowa.h"
 #include "model/bezpieczny_plik.h"
 #include "model/plik_imprezy.h"
+#include "model/pola_czasu.h"
 #include "model/tabela_napojow.h"
 #include "rodzaj_pliku.h"
 #include "wieczor_testowy.h"
@@ -51,6 +53,9 @@ private slots:
     void resztki_zapisu();
     void okno_na_swoim_miejscu();
     void okno_poza_ekranem_pominiete();
+    void cel_po_restarcie();
+    void cel_ze_starszego_pliku_data();
+    void cel_ze_starszego_pliku();
 
 private:
     void restart();
@@ -442,6 +447,73 @@ void TestWieczor::okno_poza_ekranem_pominiete()
         QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
         QCOMPARE(formularz->geometry(), wlasne);
     }
+}
+
+namespace {
+
+int cel_pol(Form1 &f)
+{
+    return czas_w_minutach(widzet<QSpinBox>(f, "spinBox_czas_dzien_2")->value(),
+                           widzet<QSpinBox>(f, "spinBox_czas_godz_2")->value(),
+                           widzet<QSpinBox>(f, "spinBox_czas_min_2")->value());
+}
+
+}  // namespace
+
+// The allowance's sober-by time comes back with the evening, and so does
+// its answer, not a request for four hours.
+void TestWieczor::cel_po_restarcie()
+{
+    dodaj(*formularz, {piwo, wodka});
+    ustaw_czas(widzet<QSpinBox>(*formularz, "spinBox_czas_dzien_2"),
+               widzet<QSpinBox>(*formularz, "spinBox_czas_godz_2"),
+               widzet<QSpinBox>(*formularz, "spinBox_czas_min_2"), 2 * 1440 + 7 * 60 + 15);
+    widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(1);
+    kliknij(*formularz, "pushButton_oblicz");
+    const QString odpowiedz =
+        widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->toPlainText().section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(odpowiedz.startsWith(QStringLiteral("Uwzględniono 2 napoje z listy.")), qPrintable(odpowiedz));
+    cofnij(*formularz);
+
+    restart();
+    QCOMPARE(cel_pol(*formularz), 2 * 1440 + 7 * 60 + 15);
+    widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(1);
+    kliknij(*formularz, "pushButton_oblicz");
+    QCOMPARE(
+        widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->toPlainText().section(QLatin1Char('\n'), 0, 0),
+        odpowiedz);
+}
+
+void TestWieczor::cel_ze_starszego_pliku_data()
+{
+    QTest::addColumn<float>("ostatni");  // start of the last drink
+    QTest::addColumn<int>("cel");
+
+    QTest::newRow("wieczorem") << float(23 * 60 + 30) << 1440 + 8 * 60;
+    QTest::newRow("po północy") << float(1440 + 2 * 60) << 1440 + 8 * 60;
+    QTest::newRow("o ósmej") << float(8 * 60) << 1440 + 8 * 60;
+}
+
+// A file of an earlier version has no sober-by time: the evening proposes
+// 8:00 of the morning after its last drink, the plan's portions apart.
+void TestWieczor::cel_ze_starszego_pliku()
+{
+    QFETCH(float, ostatni);
+    QFETCH(int, cel);
+
+    ZapisImprezy i;
+    i.lista = lista_w_kolejnosci({{500, 5.6f, ostatni - 60, 45, 45},
+                                  {500, 5.6f, ostatni, 45, 45},
+                                  {330, 5.6f, ostatni + 3 * 1440, 45, 45}});
+    i.porcje_planu = 1;
+    i.poczatek_pol = int(ostatni) + 45;
+    const QByteArray bajty = formatuj_impreze(i);
+    QVERIFY(!bajty.contains("wytrzezwienie_pol"));
+    formularz.reset();
+    QVERIFY(zapisz(nazwa_pliku_imprezy, bajty));
+    restart();
+    QCOMPARE(liczba_napojow, 3);
+    QCOMPARE(cel_pol(*formularz), cel);
 }
 
 QTEST_MAIN(TestWieczor)

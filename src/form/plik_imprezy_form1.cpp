@@ -7,8 +7,11 @@
 #include <QTextBrowser>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "form/form1.h"
 #include "model/bezpieczny_plik.h"
+#include "model/ile_mozna_wypic.h"
 #include "model/plik_imprezy.h"
 #include "model/pola_czasu.h"
 #include "model/tabela_napojow.h"
@@ -34,6 +37,22 @@ int wpisy_limitu(const QTextDocument *dziennik)
             ++wpisy;
     }
     return wpisy;
+}
+
+// The start of the evening's last drink drunk, the plan's portions apart.
+int ostatni_wypity(const ZapisImprezy &impreza)
+{
+    const auto &napoje = impreza.lista.napoje;
+    const std::size_t wypite = napoje.size() - std::size_t(impreza.porcje_planu);
+    float ostatni = 0;
+    for (std::size_t k = 0; k < wypite; ++k)
+        ostatni = std::max(ostatni, napoje[k].poczatek);
+    return minuta_pol(ostatni);
+}
+
+int minuta(const QSpinBox *dzien, const QSpinBox *godzina, const QSpinBox *min)
+{
+    return czas_w_minutach(dzien->value(), godzina->value(), min->value());
 }
 
 }  // namespace
@@ -68,6 +87,10 @@ void Form1::wczytaj_impreze()
     pisz_dziennik(impreza->wpisy_limitu);
     pokaz_koniec_dziennika();
     ustaw_poczatek(impreza->poczatek_pol);
+    // An evening kept by an earlier version has no sober-by time of its
+    // own: the one the settings gave is kept while it lies ahead.
+    const int cel = minuta(ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2);
+    ustaw_zakonczenie(impreza->wytrzezwienie_pol.value_or(proponowany_cel(ostatni_wypity(*impreza), cel)));
     tabela_napojow->odswiez();
 }
 
@@ -92,6 +115,8 @@ void Form1::zapisz_impreze()
                                            ui.spinBox_czas_min->value());
     impreza.wpisy_limitu = wpisy_limitu(ui.textBrowser_napoje->document());
     impreza.porcje_planu = porcje_planu;
+    impreza.wytrzezwienie_pol =
+        minuta(ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2);
     // A window never shown has no place of its own yet; one just closed
     // keeps the place it had.
     if (windowHandle())

@@ -131,6 +131,10 @@ QByteArray formatuj_impreze(const ZapisImprezy &impreza)
         {QStringLiteral("wpisy_limitu"), impreza.wpisy_limitu},
         {QStringLiteral("porcje_planu"), impreza.porcje_planu},
     };
+    // A key after the drinks' list in the file's order, so every evening
+    // still begins as an empty one does.
+    if (impreza.wytrzezwienie_pol)
+        plik.insert(QStringLiteral("wytrzezwienie_pol"), *impreza.wytrzezwienie_pol);
     if (impreza.okno) {
         plik.insert(QStringLiteral("okno"), QJsonObject{
                                                 {QStringLiteral("x"), impreza.okno->x()},
@@ -196,6 +200,12 @@ std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty, QString *pow
         impreza.okno = okno(plik.value(QStringLiteral("okno")));
         if (!impreza.okno)
             return odrzuc(QStringLiteral("zła wartość położenia okna"));
+    }
+    if (plik.contains(QStringLiteral("wytrzezwienie_pol"))) {
+        impreza.wytrzezwienie_pol =
+            calkowita(plik, QStringLiteral("wytrzezwienie_pol"), 0, ostatnia_minuta_pol);
+        if (!impreza.wytrzezwienie_pol)
+            return odrzuc(QStringLiteral("zła wartość czasu wytrzeźwienia"));
     }
     return impreza;
 }

@@ -31,6 +31,9 @@ struct ZapisImprezy
     int wpisy_limitu = 0;       // lines of refused drinks after the drinks' lines
     int porcje_planu = 0;       // the last drinks are the allowance's plan, not drunk
     std::optional<QRect> okno;  // the window's geometry, when it was shown
+    // The allowance's sober-by fields, a minute of the party; files of
+    // earlier versions of the program have none.
+    std::optional<int> wytrzezwienie_pol;
 };
 
 QByteArray formatuj_impreze(const ZapisImprezy &impreza);
