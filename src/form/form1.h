@@ -15,6 +15,7 @@ class EksportWynikow;
 class QAction;
 class QLabel;
 class QScrollArea;
+class StraznikPol;
 class TabelaNapojow;
 class WykresWynikow;
 class WypisywanieTabeli;
@@ -246,6 +247,9 @@ private:
     // defaults over the user's file.
     QByteArray ustawienia_nieodczytane;
     QLabel *label_blad_zapisu = nullptr;
+
+    // Typed values refused or changed, said in the panel (straznik_pol.h).
+    StraznikPol *straznik_pol = nullptr;
 };
 
 #endif
