@@ -16,8 +16,10 @@
 #include <memory>
 
 #include "form/form1.h"
+#include "form/pola_czasu_form1.h"
 #include "form/straznik_pol.h"
 #include "impreza_testowa.h"
+#include "model/pola_czasu.h"
 #include "wieczor_testowy.h"
 
 enum class Nacisk
@@ -41,10 +43,14 @@ private slots:
     void odmowa();
     void plan_zostaje();
     void drugi_nacisk_i_dobra_wartosc();
+    void czas_poprawiony_data();
+    void czas_poprawiony();
 
 private:
     QLabel *linia() { return widzet<QLabel>(*formularz, "label_uwaga_pola"); }
-    void wpisz(QAbstractSpinBox *pole, const QString &tekst);
+    // Types the text over the field's own; the field keeps it as typed
+    // unless `poprawiany`, when the field itself corrects it at once.
+    void wpisz(QAbstractSpinBox *pole, const QString &tekst, bool poprawiany = false);
     void nacisnij(QAbstractSpinBox *pole, Nacisk nacisk);
 
     std::unique_ptr<KatalogTestowy> katalog;
@@ -93,7 +99,7 @@ void TestUwagiPol::cleanup()
     koniec_imprezy(formularz);
 }
 
-void TestUwagiPol::wpisz(QAbstractSpinBox *pole, const QString &tekst)
+void TestUwagiPol::wpisz(QAbstractSpinBox *pole, const QString &tekst, bool poprawiany)
 {
     pokaz(pole);
     pole->setFocus(Qt::TabFocusReason);
@@ -101,7 +107,8 @@ void TestUwagiPol::wpisz(QAbstractSpinBox *pole, const QString &tekst)
     QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(pole, Qt::Key_Backspace);
     QTest::keyClicks(pole, tekst);
-    QCOMPARE(czysty_tekst(pole), tekst);
+    if (!poprawiany)
+        QCOMPARE(czysty_tekst(pole), tekst);
 }
 
 void TestUwagiPol::nacisnij(QAbstractSpinBox *pole, Nacisk nacisk)
@@ -234,6 +241,54 @@ void TestUwagiPol::drugi_nacisk_i_dobra_wartosc()
     nacisnij(ilosc, Nacisk::enter);
     QVERIFY(!linia()->isHidden());
     QTRY_VERIFY_WITH_TIMEOUT(linia()->isHidden(), StraznikPol::czas_uwagi + 2000);
+}
+
+void TestUwagiPol::czas_poprawiony_data()
+{
+    QTest::addColumn<QString>("przyrostek");  // "" for the start fields, "_2" for the sober-by time
+    QTest::addColumn<int>("przed");           // minute of the party the fields show first
+    QTest::addColumn<QString>("pole");        // "godz" or "min"
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("po");
+    QTest::addColumn<QString>("uwaga");  // empty for none
+
+    QTest::newRow("minuty w następny dzień") << "" << 23 * 60 + 50 << "min"
+                                             << "65" << 1440 + 5 << "Początek picia: 23:65 to dzień 2, 00:05";
+    QTest::newRow("przed początkiem imprezy")
+        << "" << 0 << "min"
+        << "-5" << 0 << "Początek picia: przed początkiem imprezy – zostaje dzień 1, 00:00";
+    QTest::newRow("godzina wstecz do poprzedniego dnia")
+        << "_2" << 1440 + 30 << "godz"
+        << "-1" << 23 * 60 + 30 << "Czas wytrzeźwienia: -1:30 to dzień 1, 23:30";
+    QTest::newRow("po ostatnim dniu")
+        << "_2" << 98 * 1440 + 23 * 60 << "godz"
+        << "24" << 98 * 1440 << "Czas wytrzeźwienia: po ostatnim dniu – zostaje dzień 99, 00:00";
+    // Carried within the day, nothing to say.
+    QTest::newRow("minuty w następną godzinę") << "" << 20 * 60 << "min"
+                                               << "65" << 21 * 60 + 5 << "";
+}
+
+// A time that the fields carry into another day, or cannot show, is said.
+void TestUwagiPol::czas_poprawiony()
+{
+    QFETCH(QString, przyrostek);
+    QFETCH(int, przed);
+    QFETCH(QString, pole);
+    QFETCH(QString, tekst);
+    QFETCH(int, po);
+    QFETCH(QString, uwaga);
+
+    auto *dzien = widzet<QSpinBox>(*formularz, QStringLiteral("spinBox_czas_dzien") + przyrostek);
+    auto *godzina = widzet<QSpinBox>(*formularz, QStringLiteral("spinBox_czas_godz") + przyrostek);
+    auto *minuta = widzet<QSpinBox>(*formularz, QStringLiteral("spinBox_czas_min") + przyrostek);
+    ustaw_czas(dzien, godzina, minuta, przed);
+    QCOMPARE(czas_w_minutach(dzien->value(), godzina->value(), minuta->value()), przed);
+
+    wpisz(pole == QLatin1String("min") ? minuta : godzina, tekst, true);
+    QCOMPARE(czas_w_minutach(dzien->value(), godzina->value(), minuta->value()), po);
+    QCOMPARE(linia()->isHidden(), uwaga.isEmpty());
+    if (!uwaga.isEmpty())
+        QCOMPARE(linia()->text(), uwaga);
 }
 
 QTEST_MAIN(TestUwagiPol)

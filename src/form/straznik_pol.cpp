@@ -8,6 +8,7 @@
 #include <QSpinBox>
 
 #include "form/zakresy_form1.h"
+#include "model/pola_czasu.h"
 #include "model/zakresy.h"
 
 namespace {
@@ -120,6 +121,37 @@ bool StraznikPol::odrzuc_wpisane(QAbstractSpinBox *pole)
     cofniete = true;
     QTimer::singleShot(0, this, [this] { cofniete = false; });
     return true;
+}
+
+void StraznikPol::czas_poprawiony(const QString &nazwa, QSpinBox *dzien, QSpinBox *godzina, QSpinBox *minuta,
+                                  int d0, int h0, int m0)
+{
+    const int d = dzien->value();
+    const int h = godzina->value();
+    const int m = minuta->value();
+    if (d == d0 && h == h0 && m == m0)
+        return;
+    const int wpisany = czas_w_minutach(d0, h0, m0);
+    const int jest = czas_w_minutach(d, h, m);
+    const QString teraz = QStringLiteral("dzień %1, %2:%3")
+                              .arg(d)
+                              .arg(h, 2, 10, QLatin1Char('0'))
+                              .arg(m, 2, 10, QLatin1Char('0'));
+    QString tekst;
+    if (wpisany < 0)
+        tekst = nazwa + QStringLiteral(": przed początkiem imprezy – zostaje ") + teraz;
+    else if (wpisany != jest)
+        tekst = nazwa + QStringLiteral(": po ostatnim dniu – zostaje ") + teraz;
+    else if (d != d0)
+        tekst = nazwa + QStringLiteral(": %1:%2 to %3").arg(h0).arg(m0, 2, 10, QLatin1Char('0')).arg(teraz);
+    else
+        return;
+    QSpinBox *pole = minuta;
+    for (QSpinBox *p : {dzien, godzina, minuta}) {
+        if (p->hasFocus())
+            pole = p;
+    }
+    powiedz(pole, tekst);
 }
 
 void StraznikPol::ukryj()

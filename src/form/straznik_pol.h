@@ -9,6 +9,7 @@
 class QAbstractSpinBox;
 class QBoxLayout;
 class QLabel;
+class QSpinBox;
 class QWidget;
 
 // Says, in one line of the input panel, why a value typed into a number
@@ -30,6 +31,11 @@ public:
     bool zatrzymuje();
     // A value the program changed after the user typed it.
     void powiedz(QAbstractSpinBox *pole, const QString &tekst);
+    // A time of the fields `nazwa` names that their correction took into
+    // another day, or up to day 1, 0:00, or back within the last day; the
+    // fields held day `d0`, hour `h0` and minute `m0` before it.
+    void czas_poprawiony(const QString &nazwa, QSpinBox *dzien, QSpinBox *godzina, QSpinBox *minuta, int d0,
+                         int h0, int m0);
 
     // How long the line stays without a new input, in ms.
     static constexpr int czas_uwagi = 6000;
