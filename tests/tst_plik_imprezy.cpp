@@ -116,6 +116,10 @@ void TestPlikImprezy::zapis_i_odczyt_data()
     QTest::newRow("czas wytrzeźwienia") << z_celem;
     z_celem.wytrzezwienie_pol = ostatnia_minuta_pol;
     QTest::newRow("czas wytrzeźwienia w ostatniej minucie") << z_celem;
+    ZapisImprezy z_presetami = impreza(trzy_napoje(), 1160);
+    z_presetami.presety = {9, 0, 3};
+    z_presetami.strony = {2, 1, 1};
+    QTest::newRow("presety i strony") << z_presetami;
 }
 
 // Every beginning of a file the writer makes, cut anywhere before its end,
@@ -171,6 +175,8 @@ void TestPlikImprezy::zapis_i_odczyt()
     QCOMPARE(odczyt->porcje_planu, zapis.porcje_planu);
     QCOMPARE(odczyt->okno, zapis.okno);
     QCOMPARE(odczyt->wytrzezwienie_pol, zapis.wytrzezwienie_pol);
+    QCOMPARE(odczyt->presety, zapis.presety);
+    QCOMPARE(odczyt->strony, zapis.strony);
 }
 
 // A JSON object a person can read: the program, the kind of file, the
@@ -232,6 +238,11 @@ void TestPlikImprezy::odrzucony_data()
         << z_polem(QStringLiteral("wytrzezwienie_pol"), ostatnia_minuta_pol + 1);
     QTest::newRow("czas wytrzeźwienia tekstem")
         << z_polem(QStringLiteral("wytrzezwienie_pol"), QStringLiteral("8:00"));
+    QTest::newRow("presety nie tablicą") << z_polem(QStringLiteral("presety"), 9);
+    QTest::newRow("preset ujemny") << z_polem(QStringLiteral("presety"), QJsonArray{9, -1, 0});
+    QTest::newRow("preset ułamkiem") << z_polem(QStringLiteral("presety"), QJsonArray{1.5});
+    QTest::newRow("strona tekstem") << z_polem(QStringLiteral("strony"), QJsonArray{QStringLiteral("1")});
+    QTest::newRow("strona daleko") << z_polem(QStringLiteral("strony"), QJsonArray{maks_pozycja_imprezy + 1});
     QTest::newRow("okno daleko") << z_polem(
         QStringLiteral("okno"), QJsonObject{{"x", 1e12}, {"y", 0}, {"szerokosc", 754}, {"wysokosc", 690}});
 

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -56,6 +58,9 @@ private slots:
     void cel_po_restarcie();
     void cel_ze_starszego_pliku_data();
     void cel_ze_starszego_pliku();
+    void presety_i_strony_po_restarcie();
+    void presety_ze_starszego_pliku_data();
+    void presety_ze_starszego_pliku();
 
 private:
     void restart();
@@ -514,6 +519,87 @@ void TestWieczor::cel_ze_starszego_pliku()
     restart();
     QCOMPARE(liczba_napojow, 3);
     QCOMPARE(cel_pol(*formularz), cel);
+}
+
+namespace {
+
+void wybierz(Form1 &f, const char *lista, const QString &tekst)
+{
+    auto *pole = widzet<QComboBox>(f, lista);
+    const int k = pole->findText(tekst);
+    QVERIFY2(k > 0, qPrintable(tekst));
+    pole->setCurrentIndex(k);
+}
+
+QStringList presety_i_strony(Form1 &f)
+{
+    QStringList stan;
+    for (const char *lista : {"comboBox_ilosc", "comboBox_zawartosc", "comboBox_czas_wchlaniania"})
+        stan << widzet<QComboBox>(f, lista)->currentText();
+    for (const char *pole : {"spinBox_ilosc", "doubleSpinBox_zawartosc", "spinBox_cz_wchl_godz"})
+        stan << (widzet<QWidget>(f, pole)->isEnabled() ? QStringLiteral("do wpisania")
+                                                       : QStringLiteral("z listy"));
+    for (const char *zakladki : {"tabWidget", "tabWidget_2", "tabWidget_3"})
+        stan << QString::number(widzet<QTabWidget>(f, zakladki)->currentIndex());
+    return stan;
+}
+
+}  // namespace
+
+// The presets chosen and the pages open come back; an own value stays one
+// although a preset gives the same.
+void TestWieczor::presety_i_strony_po_restarcie()
+{
+    dodaj(*formularz, piwo);
+    wybierz(*formularz, "comboBox_ilosc", QStringLiteral("Kieliszek wódki 50 ml"));
+    wybierz(*formularz, "comboBox_czas_wchlaniania", QStringLiteral("Najedzony"));
+    widzet<QComboBox>(*formularz, "comboBox_zawartosc")->setCurrentIndex(0);
+    widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_zawartosc")->setValue(5.6);
+    widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(1);
+    widzet<QTabWidget>(*formularz, "tabWidget_2")->setCurrentIndex(1);
+    kliknij(*formularz, "pushButton_zapisz");
+    const QStringList przed = presety_i_strony(*formularz);
+    QCOMPARE(przed.at(0), QStringLiteral("Kieliszek wódki 50 ml"));
+    QCOMPARE(przed.at(1), QStringLiteral("Własna wartość"));
+    QCOMPARE(przed.at(2), QStringLiteral("Najedzony"));
+    widzet<QTabWidget>(*formularz, "tabWidget")->setCurrentIndex(2);
+    const QStringList zamkniety = presety_i_strony(*formularz);
+    formularz->close();
+
+    restart();
+    QCOMPARE(presety_i_strony(*formularz), zamkniety);
+}
+
+void TestWieczor::presety_ze_starszego_pliku_data()
+{
+    QTest::addColumn<int>("ilosc");
+    QTest::addColumn<QString>("opakowanie");
+
+    QTest::newRow("wartość presetu") << 50 << "Kieliszek wódki 50 ml";
+    QTest::newRow("własna wartość") << 60 << "Własna wartość";
+}
+
+// A file of an earlier version keeps no presets: the one giving the value
+// the form shows is chosen, or the own value where none does.
+void TestWieczor::presety_ze_starszego_pliku()
+{
+    QFETCH(int, ilosc);
+    QFETCH(QString, opakowanie);
+
+    widzet<QComboBox>(*formularz, "comboBox_ilosc")->setCurrentIndex(0);
+    widzet<QSpinBox>(*formularz, "spinBox_ilosc")->setValue(ilosc);
+    kliknij(*formularz, "pushButton_zapisz");
+    ZapisImprezy i;
+    i.lista = lista_w_kolejnosci({piwo});
+    i.poczatek_pol = 1125;
+    const QByteArray bajty = formatuj_impreze(i);
+    QVERIFY(!bajty.contains("presety"));
+    formularz.reset();
+    QVERIFY(zapisz(nazwa_pliku_imprezy, bajty));
+    restart();
+    QCOMPARE(widzet<QSpinBox>(*formularz, "spinBox_ilosc")->value(), ilosc);
+    QCOMPARE(widzet<QComboBox>(*formularz, "comboBox_ilosc")->currentText(), opakowanie);
+    QCOMPARE(widzet<QSpinBox>(*formularz, "spinBox_ilosc")->isEnabled(), ilosc == 60);
 }
 
 QTEST_MAIN(TestWieczor)

@@ -22,6 +22,7 @@ class WypisywanieTabeli;
 struct OdczytaneUstawienia;
 struct OdpowiedzOIlosc;
 struct PytanieOIlosc;
+struct ZapisImprezy;
 struct ZapisNapoju;
 
 // How the dialog is put together. `ui` holds the form's widgets; the members
@@ -196,6 +197,7 @@ private:
     // dialog is built, written after every change of the list and when the
     // window closes, with the window's place.
     void wczytaj_impreze();
+    void przywroc_presety_i_strony(const ZapisImprezy &impreza);
     void pokaz_koniec_dziennika();
     void zapisz_impreze();
     void lista_zmieniona();

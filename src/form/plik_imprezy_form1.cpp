@@ -1,19 +1,27 @@
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "form/form1.h"
+#include "form/presety_form1.h"
 #include "model/bezpieczny_plik.h"
 #include "model/ile_mozna_wypic.h"
 #include "model/plik_imprezy.h"
 #include "model/pola_czasu.h"
+#include "model/presety.h"
 #include "model/tabela_napojow.h"
 
 namespace {
@@ -60,6 +68,12 @@ int minuta(const QSpinBox *dzien, const QSpinBox *godzina, const QSpinBox *min)
 void Form1::wczytaj_impreze()
 {
     connect(this, &QDialog::finished, this, &Form1::zapisz_impreze);
+    // The open pages are kept as they change, not only with the list; wired
+    // once the evening is read, so its own pages write nothing meanwhile.
+    const auto strony = qScopeGuard([this] {
+        for (QTabWidget *zakladki : {ui.tabWidget, ui.tabWidget_2, ui.tabWidget_3})
+            connect(zakladki, &QTabWidget::currentChanged, this, &Form1::zapisz_impreze);
+    });
     usun_stare_pliki_tymczasowe(nazwa_pliku_imprezy, niedokonczona_impreza);
 
     const QFileInfo plik(nazwa_pliku_imprezy);
@@ -74,6 +88,7 @@ void Form1::wczytaj_impreze()
                                       nazwa_pliku_imprezy + QStringLiteral(" – lista napojów jest pusta."));
         return;
     }
+    przywroc_presety_i_strony(*impreza);
     if (impreza->okno && miesci_sie(*impreza->okno)) {
         geometria_okna = impreza->okno;
         setGeometry(*impreza->okno);
@@ -107,6 +122,39 @@ void Form1::pokaz_koniec_dziennika()
     pasek->setValue(pasek->maximum());
 }
 
+void Form1::przywroc_presety_i_strony(const ZapisImprezy &impreza)
+{
+    const auto zapisana = [&impreza](std::size_t k) {
+        return k < impreza.presety.size() ? impreza.presety[k] : -1;
+    };
+    const int ilosc = ui.spinBox_ilosc->value();
+    wybierz_preset(ui.comboBox_ilosc, zapisana(0), [ilosc](int k) { return opakowanie(k).objetosc == ilosc; },
+                   {ui.spinBox_ilosc});
+    const double zawartosc = ui.doubleSpinBox_zawartosc->value();
+    wybierz_preset(ui.comboBox_zawartosc, zapisana(1),
+                   [zawartosc](int k) { return std::abs(zawartosc_napoju(k) - zawartosc) < 0.05; },
+                   {ui.doubleSpinBox_zawartosc});
+    // No other file keeps the absorption time: a stomach chosen gives it.
+    if (const auto czas = czas_wchlaniania_zoladka(zapisana(2))) {
+        ui.spinBox_cz_wchl_godz->setValue(czas->godziny);
+        ui.spinBox_cz_wchl_min->setValue(czas->minuty);
+    }
+    const int godziny = ui.spinBox_cz_wchl_godz->value();
+    const int minuty = ui.spinBox_cz_wchl_min->value();
+    wybierz_preset(ui.comboBox_czas_wchlaniania, zapisana(2),
+                   [godziny, minuty](int k) {
+                       const auto czas = czas_wchlaniania_zoladka(k);
+                       return czas && czas->godziny == godziny && czas->minuty == minuty;
+                   },
+                   {ui.spinBox_cz_wchl_godz, ui.spinBox_cz_wchl_min});
+
+    QTabWidget *const zakladki[] = {ui.tabWidget, ui.tabWidget_2, ui.tabWidget_3};
+    for (std::size_t k = 0; k < impreza.strony.size() && k < std::size(zakladki); ++k) {
+        if (impreza.strony[k] < zakladki[k]->count())
+            zakladki[k]->setCurrentIndex(impreza.strony[k]);
+    }
+}
+
 void Form1::zapisz_impreze()
 {
     ZapisImprezy impreza;
@@ -115,6 +163,10 @@ void Form1::zapisz_impreze()
                                            ui.spinBox_czas_min->value());
     impreza.wpisy_limitu = wpisy_limitu(ui.textBrowser_napoje->document());
     impreza.porcje_planu = porcje_planu;
+    impreza.presety = {ui.comboBox_ilosc->currentIndex(), ui.comboBox_zawartosc->currentIndex(),
+                       ui.comboBox_czas_wchlaniania->currentIndex()};
+    impreza.strony = {ui.tabWidget->currentIndex(), ui.tabWidget_2->currentIndex(),
+                      ui.tabWidget_3->currentIndex()};
     impreza.wytrzezwienie_pol =
         minuta(ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2);
     // A window never shown has no place of its own yet; one just closed

@@ -107,6 +107,28 @@ std::optional<QRect> okno(const QJsonValue &wartosc)
     return QRect(*x, *y, *szerokosc, *wysokosc);
 }
 
+QJsonArray pozycje(const std::vector<int> &lista)
+{
+    QJsonArray tablica;
+    for (int p : lista)
+        tablica.append(p);
+    return tablica;
+}
+
+std::optional<std::vector<int>> pozycje(const QJsonValue &wartosc)
+{
+    if (!wartosc.isArray() || wartosc.toArray().size() > maks_pozycji_imprezy)
+        return std::nullopt;
+    std::vector<int> lista;
+    for (const QJsonValue &v : wartosc.toArray()) {
+        const double d = v.toDouble(-1);
+        if (!v.isDouble() || d < 0 || d > maks_pozycja_imprezy || d != std::floor(d))
+            return std::nullopt;
+        lista.push_back(int(d));
+    }
+    return lista;
+}
+
 }  // namespace
 
 QByteArray formatuj_impreze(const ZapisImprezy &impreza)
@@ -135,6 +157,10 @@ QByteArray formatuj_impreze(const ZapisImprezy &impreza)
     // still begins as an empty one does.
     if (impreza.wytrzezwienie_pol)
         plik.insert(QStringLiteral("wytrzezwienie_pol"), *impreza.wytrzezwienie_pol);
+    if (!impreza.presety.empty())
+        plik.insert(QStringLiteral("presety"), pozycje(impreza.presety));
+    if (!impreza.strony.empty())
+        plik.insert(QStringLiteral("strony"), pozycje(impreza.strony));
     if (impreza.okno) {
         plik.insert(QStringLiteral("okno"), QJsonObject{
                                                 {QStringLiteral("x"), impreza.okno->x()},
@@ -206,6 +232,15 @@ std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty, QString *pow
             calkowita(plik, QStringLiteral("wytrzezwienie_pol"), 0, ostatnia_minuta_pol);
         if (!impreza.wytrzezwienie_pol)
             return odrzuc(QStringLiteral("zła wartość czasu wytrzeźwienia"));
+    }
+    for (auto [klucz, cel] : {std::pair{QStringLiteral("presety"), &impreza.presety},
+                              std::pair{QStringLiteral("strony"), &impreza.strony}}) {
+        if (!plik.contains(klucz))
+            continue;
+        const std::optional<std::vector<int>> p = pozycje(plik.value(klucz));
+        if (!p)
+            return odrzuc(QStringLiteral("zła wartość „") + klucz + QStringLiteral("”"));
+        *cel = *p;
     }
     return impreza;
 }

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include "model/cofanie.h"
 
@@ -34,7 +35,16 @@ struct ZapisImprezy
     // The allowance's sober-by fields, a minute of the party; files of
     // earlier versions of the program have none.
     std::optional<int> wytrzezwienie_pol;
+    // The positions chosen in the drink's preset boxes (volume, content,
+    // stomach) and the open pages of the window's tab widgets, in the
+    // order the form lists them; empty in files of earlier versions.
+    std::vector<int> presety;
+    std::vector<int> strony;
 };
+
+// Larger than the items of any of the form's boxes and pages.
+inline constexpr int maks_pozycja_imprezy = 1000;
+inline constexpr int maks_pozycji_imprezy = 8;
 
 QByteArray formatuj_impreze(const ZapisImprezy &impreza);
 
