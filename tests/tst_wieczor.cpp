@@ -211,6 +211,11 @@ void TestWieczor::restart_przywraca()
     restart();
     QCOMPARE(stan_imprezy(*formularz), stan);
     QCOMPARE(widzet<QTableView>(*formularz, "tableView_napoje")->model()->rowCount(), liczba_napojow);
+    // The table is there again without a press, and the list unchanged.
+    auto *wyniki = widzet<QTextBrowser>(*formularz, "textBrowser_wynik");
+    QTRY_COMPARE(wyniki->toPlainText(), tabela);
+    QCOMPARE(stan_imprezy(*formularz), stan);
+    QTRY_VERIFY(widzet<QAction>(*formularz, "akcja_zapisz_pdf")->isEnabled());
     tabela_po_obliczeniu(*formularz);
     QCOMPARE(widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->toPlainText(), tabela);
 }

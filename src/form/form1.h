@@ -198,6 +198,8 @@ private:
     // window closes, with the window's place.
     void wczytaj_impreze();
     void przywroc_presety_i_strony(const ZapisImprezy &impreza);
+    void przelicz_po_starcie();
+    bool wyniki_po_starcie = false;  // until the first press, the restored list's table is due
     void pokaz_koniec_dziennika();
     void zapisz_impreze();
     void lista_zmieniona();

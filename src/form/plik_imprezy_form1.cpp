@@ -9,19 +9,23 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
+#include "form/dokument_wynikow.h"
 #include "form/form1.h"
 #include "form/presety_form1.h"
+#include "form/raport_form1.h"
 #include "model/bezpieczny_plik.h"
 #include "model/ile_mozna_wypic.h"
 #include "model/plik_imprezy.h"
 #include "model/pola_czasu.h"
 #include "model/presety.h"
+#include "model/stan_modelu.h"
 #include "model/tabela_napojow.h"
 
 namespace {
@@ -107,6 +111,25 @@ void Form1::wczytaj_impreze()
     const int cel = minuta(ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2);
     ustaw_zakonczenie(impreza->wytrzezwienie_pol.value_or(proponowany_cel(ostatni_wypity(*impreza), cel)));
     tabela_napojow->odswiez();
+    // The results of the evening are there again once the window runs.
+    wyniki_po_starcie = true;
+    QTimer::singleShot(0, this, &Form1::przelicz_po_starcie);
+}
+
+// The table of the list as it stands, as a press on the first page writes
+// it, but without a press: the list, its plan and the settings file stay as
+// they are. Left out when the user pressed "Oblicz" first.
+void Form1::przelicz_po_starcie()
+{
+    if (!wyniki_po_starcie || liczba_napojow == 0 || wypisywanie->trwa())
+        return;
+    wyniki_po_starcie = false;
+    wypisywanie->zacznij_nacisniecie();
+    const auto oddaj_dokument = qScopeGuard([this] { wypisywanie->zakoncz_nacisniecie(); });
+    ostatni_dzien = 0;
+    wyczysc_widok(ui.textBrowser_wynik);
+    oblicz_przebieg(kod_plci(), static_cast<float>(ui.spinBox_waga->value()),
+                    static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
 }
 
 // The log is written back before the window is shown, when its view cannot

@@ -38,6 +38,7 @@ void Form1::oblicz()
     // plan as they are.
     if (straznik_pol->zatrzymuje())
         return;
+    wyniki_po_starcie = false;
     // The results are where the press shows them, whichever side tab was open.
     ui.tabWidget->setCurrentWidget(ui.tab);
     // Whatever the press writes after a long table goes into the same
