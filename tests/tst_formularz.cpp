@@ -169,6 +169,7 @@ void TestFormularz::drzewo_data()
     wiersz("pushButton_zapisz", "QPushButton", "tab_6");
     wiersz("label_11", "QLabel", "groupBox_6");
     wiersz("comboBox_kraj", "QComboBox", "groupBox_6");
+    wiersz("comboBox_kierowca", "QComboBox", "groupBox_6");
     wiersz("doubleSpinBox_dop_stez", "QDoubleSpinBox", "groupBox_6");
     wiersz("label_14", "QLabel", "groupBox_6", 10);
     wiersz("doubleSpinBox_dawka_smiertelna", "QDoubleSpinBox", "groupBox_6", 10);
@@ -368,11 +369,14 @@ void TestFormularz::podpowiedzi_data()
         "podstawie koryguje ilość wody w organizmie, od której zależy stężenie alkoholu, i pisze o tym pod "
         "wynikami. Nie robi tego, gdy zaznaczono opcję \"Nie uwzględniaj współczynnika BMI\".",
         true);
-    wiersz("comboBox_kraj",
-           "Podane limity dotyczą doświadczonych kierowców; kierowcy początkujący i zawodowi mają często "
-           "niższe, "
-           "dlatego przed podróżą sprawdź obowiązujące przepisy.",
-           true);
+    wiersz(
+        "comboBox_kraj",
+        "Limity według prawa wybranego kraju; w polu pod nim wybierz, czy dotyczą każdego kierowcy, "
+        "młodego lub początkującego, czy zawodowego. Przepisy się zmieniają, dlatego przed podróżą sprawdź "
+        "obowiązujące.",
+        true);
+    wiersz("comboBox_kierowca", "Czyj limit: każdego kierowcy, młodego lub początkującego, czy zawodowego.",
+           false);
     // Controls that carry no help at all.
     wiersz("comboBox_czas_wchlaniania", "", true);
     wiersz("pushButton_zapisz", "", true);
@@ -591,6 +595,7 @@ void TestFormularz::strony_narzedzi_data()
     wiersz("toolBox", 5, "page_2", "Licencja", "textBrowser", false);
     wiersz("toolBox_3", 0, "page_5", "O alkoholu etylowym", "textBrowser_7", true);
     wiersz("toolBox_3", 1, "page_6", "Wpływ na kierowcę", "textBrowser_8", false);
+    wiersz("toolBox_3", 2, "page_limity", "Limity w krajach", "textBrowser_limity", false);
     wiersz("toolBox_4", 0, "page_7", "Model usuwania alkoholu", "", false);
 }
 
@@ -611,7 +616,7 @@ void TestFormularz::strony_narzedzi()
     QVERIFY(tb->itemIcon(indeks).isNull());
 
     const QMap<QString, int> liczba_stron{
-        {"toolBox_2", 2}, {"toolBox", 6}, {"toolBox_3", 2}, {"toolBox_4", 1}};
+        {"toolBox_2", 2}, {"toolBox", 6}, {"toolBox_3", 3}, {"toolBox_4", 1}};
     const QMap<QString, int> biezaca{{"toolBox_2", 0}, {"toolBox", 1}, {"toolBox_3", 1}, {"toolBox_4", 0}};
     QCOMPARE(tb->count(), liczba_stron.value(skrzynka));
     QCOMPARE(tb->currentIndex(), biezaca.value(skrzynka));
@@ -632,7 +637,7 @@ void TestFormularz::listy_data()
     QTest::addColumn<int>("biezaca");
     QTest::newRow("opakowania") << "comboBox_ilosc" << 14 << 0;
     QTest::newRow("napoje") << "comboBox_zawartosc" << 23 << 0;
-    QTest::newRow("kraje") << "comboBox_kraj" << 39 << 27;
+    QTest::newRow("kraje") << "comboBox_kraj" << 41 << 27;
     QTest::newRow("zoladek") << "comboBox_czas_wchlaniania" << 4 << 1;
 }
 
@@ -712,6 +717,7 @@ void TestFormularz::pozycje_list_data()
                           "Bośnia i Hercegowina",
                           "Bułgaria",
                           "Chorwacja",
+                          "Czarnogóra",
                           "Czechy",
                           "Dania",
                           "Estonia",
@@ -722,11 +728,10 @@ void TestFormularz::pozycje_list_data()
                           "Holandia",
                           "Irlandia",
                           "Islandia",
-                          "Jugosławia",
                           "Litwa",
                           "Luksemburg",
                           "Łotwa",
-                          "Macedonia",
+                          "Macedonia Północna",
                           "Malta",
                           "Niemcy",
                           "Norwegia",
@@ -734,16 +739,20 @@ void TestFormularz::pozycje_list_data()
                           "Portugalia",
                           "Rosja",
                           "Rumunia",
+                          "Serbia",
                           "Słowacja",
                           "Słowenia",
+                          "Szkocja",
                           "Szwajcaria",
                           "Szwecja",
                           "Turcja",
                           "Węgry",
-                          "Wielka Brytania",
+                          "Wielka Brytania (Anglia, Walia, Irlandia Płn.)",
                           "Włochy"})
         kraje.append({QString::fromUtf8(k), QString()});
     lista("comboBox_kraj", "kraj", kraje);
+    lista("comboBox_kierowca", "kierowca",
+          {{"Kierowca", ""}, {"Młody lub początkujący kierowca", ""}, {"Kierowca zawodowy", ""}});
     lista("comboBox_czas_wchlaniania", "zoladek",
           {{"Własna wartość", ""}, {"Na pusty żołądek", ""}, {"Lekko najedzony", ""}, {"Najedzony", ""}});
 }

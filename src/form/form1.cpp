@@ -17,7 +17,7 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
     ui.setupUi(this);
     ustaw_zakresy(this);
-    wypelnij_kraje(ui.comboBox_kraj);
+    wypelnij_kraje(ui.comboBox_kraj, ui.comboBox_kierowca);
     przygotuj_strony_informacyjne(ui);
     for (QDoubleSpinBox *pole : findChildren<QDoubleSpinBox *>())
         przyjmuj_oba_separatory(pole);
@@ -45,6 +45,7 @@ void Form1::polacz_sygnaly()
     connect(ui.pushButton_kasuj, &QPushButton::clicked, this, &Form1::kliknieto_kasuj);
     connect(ui.comboBox_kraj, &QComboBox::currentIndexChanged, this, &Form1::zmiana_kraju);
     connect(ui.doubleSpinBox_dop_stez, &QDoubleSpinBox::valueChanged, this, &Form1::zmiana_dop_stez);
+    connect(ui.comboBox_kierowca, &QComboBox::currentIndexChanged, this, &Form1::zmiana_kierowcy);
     connect(ui.spinBox_cz_wchl_godz, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
     connect(ui.spinBox_cz_wchl_min, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
     // Every calculation also writes the settings file, after the results.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "form/cofanie_form1.h"
+#include "model/presety.h"
 #include "model/symulacja.h"
 #include "ui_form.h"
 
@@ -72,6 +73,7 @@ public slots:
     void zmiana_ilosci();
     void zmiana_napoju_ilosci();
     void zmiana_dop_stez();
+    void zmiana_kierowcy();
     void zmiana_zawartosci();
     void zmiana_napoju_zawartosci();
     void kliknieto_dodaj();
@@ -164,6 +166,7 @@ private:
     // Settings file: one block of dependent values each.
     void wczytaj_osobe(const OdczytaneUstawienia &u);
     void wczytaj_kraj(const OdczytaneUstawienia &u);
+    Kierowca wybrany_kierowca() const;
     void wczytaj_napoj(const OdczytaneUstawienia &u);
     void wczytaj_czcionki(const OdczytaneUstawienia &u);
     void wczytaj_poczatek(const OdczytaneUstawienia &u);
@@ -172,6 +175,8 @@ private:
     // save that worked).
     QByteArray tresc_ustawien() const;
     void pokaz_blad_zapisu(const QString &przyczyna);
+    void pokaz_linie_bledu(QLabel *&linia, const QString &nazwa_obiektu, const QString &opis,
+                           const QString &tekst);
 
     // Undo of the drink list: each add, clear, allowance answer and change
     // in the table that changes the list is one step of `cofanie`, which
@@ -195,16 +200,27 @@ private:
 
     // The evening kept in a file beside the settings: read once while the
     // dialog is built, written after every change of the list and when the
-    // window closes, with the window's place.
+    // window closes, with the window's place. A file that could not be read
+    // is moved beside before anything is written, or left as it is and not
+    // written at all; a save that finds another copy's file keeps it beside.
+    // A failed save has its line under the panel until one succeeds, and
+    // closing the window then asks first.
     void wczytaj_impreze();
     void przywroc_presety_i_strony(const ZapisImprezy &impreza);
     void przelicz_po_starcie();
     bool wyniki_po_starcie = false;  // until the first press, the restored list's table is due
+    void nie_odczytano_imprezy(const QString &powod, bool nieczytelny, bool przeczytany);
     void pokaz_koniec_dziennika();
     void zapisz_impreze();
     void lista_zmieniona();
+    void reject() override;
     std::optional<QRect> geometria_okna;
-    bool blad_zapisu_imprezy = false;  // reported in the log until a write succeeds
+    bool blad_zapisu_imprezy = false;         // reported in the log until a write succeeds
+    std::optional<QByteArray> znana_impreza;  // the file as last read or written; nothing: no file
+    QString zakaz_zapisu_imprezy;             // why the file found at start is not written
+    QString przyczyna_bledu_imprezy;          // why the last save failed, empty after one that worked
+    QString odlozona_impreza;                 // where the last save kept another copy's file
+    QLabel *label_blad_zapisu_imprezy = nullptr;
 
     // Results chart: made on first use, when its page is first shown or a
     // press has a curve for it; until then the page's labels alone take its
@@ -246,10 +262,11 @@ private:
     // Results report: the table's writing and the writes of a press after it.
     WypisywanieTabeli *wypisywanie = nullptr;
 
-    // Settings file: what the form held at start when a file was there but
-    // could not be read; saved unchanged, it would only put the form's
-    // defaults over the user's file.
-    QByteArray ustawienia_nieodczytane;
+    // Settings file: why a file that was there at start and could not be
+    // read is never saved over (empty when it was read), and whether the
+    // one read was not whole, to be moved beside before the first save.
+    QString ustawienia_nieodczytane;
+    bool ustawienia_do_odlozenia = false;
     QLabel *label_blad_zapisu = nullptr;
 
     // Typed values refused or changed, said in the panel (straznik_pol.h).

@@ -153,6 +153,7 @@ void Form1::nazwij_pola()
         {ui.comboBox_ilosc, "Ilość napoju"},
         {ui.comboBox_zawartosc, "Zawartość alkoholu"},
         {ui.comboBox_kraj, "Dopuszczalna zawartość we krwi – kraj"},
+        {ui.comboBox_kierowca, "Dopuszczalna zawartość we krwi – kierowca"},
         {ui.spinBox_ilosc, "Ilość napoju w mililitrach"},
         {ui.doubleSpinBox_zawartosc, "Zawartość alkoholu w procentach"},
         {ui.spinBox_czas_dzien, "Dzień rozpoczęcia picia"},

@@ -49,8 +49,9 @@ inline constexpr int maks_pozycji_imprezy = 8;
 QByteArray formatuj_impreze(const ZapisImprezy &impreza);
 
 // Nothing when the bytes are not an evening of this program's format (not
-// JSON, another program's, a later version, a value out of its range, a
-// drink the form cannot make), with the reason in `powod` when it is given.
+// JSON, another program's, a later version, a key given twice, a value out
+// of its range, a drink the form cannot make); `powod` then tells which, in
+// a few Polish words.
 std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty, QString *powod = nullptr);
 
 // The first bytes of an evening this program began to write and never

@@ -231,8 +231,15 @@ QString podsumowanie_html(const DanePodsumowania &d)
     linie << QStringLiteral("Najwyższe stężenie: <b>%1 ‰</b> (%2)")
                  .arg(trzy_miejsca(s.stezenie), dzien_i_godzina(s.minuta));
     // With no alcohol allowed at all, the sober line says when it is gone.
+    const QString czyj =
+        d.czyj_limit.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(d.czyj_limit.toHtmlEscaped());
     if (d.limit > 0)
-        linie << linia_progu(QStringLiteral("limitu %1 ‰"), d.limit, zejscie_ponizej_limitu, d);
+        linie << linia_progu(QStringLiteral("limitu %1 ‰") + czyj, d.limit, zejscie_ponizej_limitu, d);
+    else if (!czyj.isEmpty())
+        linie << QStringLiteral("Limit %1 ‰%2: prowadzić można dopiero po wytrzeźwieniu")
+                     .arg(QString::number(d.limit, 'f', 1), czyj);
+    if (!d.przy_objawach.isEmpty())
+        linie << d.przy_objawach.toHtmlEscaped();
     // Polish law: "stan nietrzeźwości" is above 0.5 ‰, so 0.5 itself is below.
     if (d.prog_nietrzezwosci)
         linie << linia_progu(QStringLiteral("%1 ‰ (stan nietrzeźwości)"), prog_nietrzezwosci, zejscie_do, d);
@@ -254,6 +261,13 @@ QString podsumowanie_html(const DanePodsumowania &d)
                                            .arg(trzy_miejsca(double(s.stezenie) * wydech_na_promil));
     linie << QStringLiteral("<i>To szacunek, a nie pozwolenie na jazdę.</i>");
     return linie.join(QStringLiteral("<br>"));
+}
+
+QString podpis_limitu(double limit, const QString &czyj)
+{
+    if (czyj.isEmpty())
+        return QStringLiteral("limit %1 ‰").arg(limit, 0, 'g', 6);
+    return QStringLiteral("limit %1 ‰ (%2)").arg(QString::number(limit, 'f', 1), czyj);
 }
 
 QString gramy_i_porcje(double gramy)

@@ -86,7 +86,15 @@ struct DanePodsumowania
     bool rozrzut = true;              // with the range between people in brackets
     bool kobieta = false;             // the words agree with the drinker's sex
     QString kolor_ostrzezenia = QStringLiteral("red");
+    // Whose limit it is ("Niemcy, młody lub początkujący kierowca"), empty
+    // for a limit typed by hand; and what the country punishes below it.
+    QString czyj_limit;
+    QString przy_objawach;
 };
+
+// "limit 0.0 ‰ (Niemcy, młody lub początkujący kierowca)", or for a limit
+// typed by hand "limit 0.7 ‰".
+QString podpis_limitu(double limit, const QString &czyj);
 
 // Threshold of "stan nietrzeźwości" in Polish law, ‰.
 constexpr double prog_nietrzezwosci = 0.5;

@@ -73,6 +73,9 @@ QString poza_zakresem(Wielkosc w, double wartosc)
     if (!std::isfinite(wartosc))
         return QString::fromUtf8(z.nazwa) + QStringLiteral(" nie jest liczbą skończoną (zakres ") + od_do +
                QLatin1Char(')');
+    // Far beyond any field, the digits would only fill the line.
+    if (std::abs(wartosc) >= 1e9)
+        return QString::fromUtf8(z.nazwa) + QStringLiteral(" poza zakresem ") + od_do;
     return QString::fromUtf8(z.nazwa) + QLatin1Char(' ') + z_jednostka(w, wartosc) +
            QStringLiteral(" poza zakresem ") + od_do;
 }
