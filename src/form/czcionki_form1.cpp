@@ -14,6 +14,7 @@
 
 #include "form/form1.h"
 #include "form/straznik_pol.h"
+#include "form/wyglad_form1.h"
 
 QFont czcionka_programu;
 QFont czcionka_wynikow;
@@ -98,7 +99,8 @@ void Form1::ustaw_czcionke_programu(const QFont &font)
     };
     for (QWidget *widzet : widzety)
         widzet->setFont(font);
-    dopasuj_do_czcionki();
+    if (wyglad)
+        wyglad->dopasuj_do_czcionki();
 }
 
 void Form1::ustaw_czcionke_wynikow(const QFont &font)

@@ -11,6 +11,7 @@
 #include "form/presety_form1.h"
 #include "form/straznik_pol.h"
 #include "form/strony_informacyjne.h"
+#include "form/wyglad_form1.h"
 #include "form/zakresy_form1.h"
 
 Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
@@ -22,7 +23,7 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
     for (QDoubleSpinBox *pole : findChildren<QDoubleSpinBox *>())
         przyjmuj_oba_separatory(pole);
     przygotuj_wykres();
-    przygotuj_wyglad();
+    wyglad = new WygladOkna(*this, ui, geometria_okna);
     // The settings are read before the wiring, so none of the values they put
     // into the controls runs a slot.
     czytaj_konfiguracje();

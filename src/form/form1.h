@@ -15,10 +15,10 @@
 class EksportWynikow;
 class QAction;
 class QLabel;
-class QScrollArea;
 class StraznikPol;
 class TabelaNapojow;
 class WykresWynikow;
+class WygladOkna;
 class WypisywanieTabeli;
 struct OdczytaneUstawienia;
 struct OdpowiedzOIlosc;
@@ -29,7 +29,7 @@ struct ZapisNapoju;
 // How the dialog is put together. `ui` holds the form's widgets; the members
 // of Form1 are the operations of the program (the drink list, the runs of the
 // model, the report, the allowance, the settings and the evening's files) and
-// the wiring between them. Four objects that own their state are made once,
+// the wiring between them. Five objects that own their state are made once,
 // each connecting its own signals in its own file, all but the chart by the
 // constructor:
 //  - `wykres`, WykresWynikow (wykres_form1.h): the "Wykres" page, made when
@@ -39,7 +39,9 @@ struct ZapisNapoju;
 //  - `wypisywanie`, WypisywanieTabeli (raport_form1.h): a table written into
 //    the results view, a long one while the window stays in use, "Przerwij";
 //  - `eksport_wynikow`, EksportWynikow (eksport_form1.h): the clipboard, CSV,
-//    PDF, the printer and the chart's picture, with the last table's rows.
+//    PDF, the printer and the chart's picture, with the last table's rows;
+//  - `wyglad`, WygladOkna (wyglad_form1.h): the window's look, its widths at
+//    the program font and its place inside the screen.
 // A press of "Oblicz" reaches oblicz() (przebieg_form1.cpp), then
 // zapisz_konfiguracje() (plik_ustawien_form1.cpp), then the export, which
 // looks whether there is a table to offer. On the first page oblicz() calls
@@ -231,16 +233,10 @@ private:
     bool wykres_wlaczony = true;
     QFont czcionka_wykresu;
 
-    // Look: scroll areas where the screen runs out of room, widths that grow
-    // with the program font, the window kept inside the screen, and text
-    // views that stay readable in any colour theme.
-    void przygotuj_wyglad();
-    void dopasuj_do_czcionki();
-    void dopasuj_szerokosc_panelu();
-    void dopasuj_panel();
-    void dopasuj_okno();
-    void uloz_panel(bool zwarty);
+    // Look (wyglad_form1.h): fitted to the screen whenever the window is
+    // shown.
     void showEvent(QShowEvent *zdarzenie) override;
+    WygladOkna *wyglad = nullptr;
 
     // Keyboard and screen readers: Enter and a shortcut for "Oblicz", the
     // Tab order, the first focus, and a name for every field and view.
@@ -255,9 +251,6 @@ private:
     Ui_Form ui;
     int porcje_planu = 0;
     CofanieListy *cofanie = nullptr;
-    QScrollArea *przewijanie_panelu = nullptr;
-    int miejsce_panelu = QWIDGETSIZE_MAX;  // the most the screen leaves it
-    bool panel_zwarty = false;             // in its arrangement for short screens
 
     // Results report: the table's writing and the writes of a press after it.
     WypisywanieTabeli *wypisywanie = nullptr;

@@ -20,6 +20,7 @@
 #include "form/form1.h"
 #include "form/pola_czasu_form1.h"
 #include "form/presety_form1.h"
+#include "form/wyglad_form1.h"
 #include "model/bezpieczny_plik.h"
 #include "model/czcionki.h"
 #include "model/napoj.h"
@@ -266,7 +267,7 @@ void Form1::pokaz_linie_bledu(QLabel *&linia, const QString &nazwa_obiektu, cons
     linia->show();
     // The window grows by the line rather than squeeze the fields above.
     if (nowa && isVisible())
-        dopasuj_okno();
+        wyglad->dopasuj_okno();
 }
 
 void Form1::ustaw_zakonczenie(int minuty)
