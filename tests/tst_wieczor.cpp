@@ -54,6 +54,7 @@ private slots:
     void zly_plik();
     void resztki_zapisu_data();
     void resztki_zapisu();
+    void okno_na_swoim_miejscu_data();
     void okno_na_swoim_miejscu();
     void okno_poza_ekranem_pominiete();
     void cel_po_restarcie();
@@ -441,12 +442,26 @@ void TestWieczor::zly_plik()
 }
 
 // Closed with Escape, the window opens again at the same place and size.
+void TestWieczor::okno_na_swoim_miejscu_data()
+{
+    QTest::addColumn<QRect>("wzgledem_ekranu");  // the place, from the screen's top left corner
+
+    QTest::newRow("800 x 700") << QRect(60, 50, 800, 700);
+    // The place and size a user gave on a small laptop's screen, in pixels
+    // of a scale of 1.25.
+    QTest::newRow("przesunięte i zmniejszone") << QRect(96, 48, 920, 528);
+}
+
 void TestWieczor::okno_na_swoim_miejscu()
 {
+    QFETCH(QRect, wzgledem_ekranu);
     formularz->show();
     QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
     const QRect ekran = formularz->screen()->availableGeometry();
-    const QRect miejsce(ekran.left() + 60, ekran.top() + 50, 800, 700);
+    const QRect miejsce = wzgledem_ekranu.translated(ekran.topLeft());
+    if (!ekran.contains(miejsce) || miejsce.width() < formularz->minimumWidth() ||
+        miejsce.height() < formularz->minimumHeight())
+        QSKIP("this screen does not hold the window there");
     formularz->setGeometry(miejsce);
     QTRY_COMPARE(formularz->geometry(), miejsce);
     QTest::keyClick(formularz.get(), Qt::Key_Escape);
