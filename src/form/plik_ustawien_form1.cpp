@@ -65,6 +65,9 @@ void Form1::czytaj_konfiguracje()
     const OdczytPliku odczyt = czytaj_plik(nazwa_pliku, maks_rozmiar_pliku_ustawien + 1);
     if (!odczyt.tresc) {
         komunikat_bledu();
+        // The results view gets its size as a file with the default gives
+        // it, so the first start looks as every later one.
+        ustaw_czcionke_wynikow(QFont(czcionka_wynikow));
         // A file that is there but could not be read keeps the user's
         // settings: the form's defaults never go over it.
         // A name the writer refuses anyway (a folder, a link it does not
@@ -151,8 +154,8 @@ void Form1::wczytaj_czcionki(const OdczytaneUstawienia &u)
     if (u.czcionka_wynikow) {
         ui.spinBox_cz_wy_wi->setValue(*u.czcionka_wynikow);
         czcionka_wynikow.setPointSize(ui.spinBox_cz_wy_wi->value());
-        ustaw_czcionke_wynikow(QFont(czcionka_wynikow));
     }
+    ustaw_czcionke_wynikow(QFont(czcionka_wynikow));
 }
 
 void Form1::wczytaj_poczatek(const OdczytaneUstawienia &u)
