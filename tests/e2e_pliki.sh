@@ -53,8 +53,8 @@ porazka() {
     bledy=$((bledy + 1))
 }
 
-# Printed in ISO 8859-2 when no settings file could be read.
-printf 'B\263\261d odczytu pliku' >"$katalog/blad_odczytu.txt"
+# Printed, in the locale's UTF-8, when no settings file could be read.
+printf 'B\305\202\304\205d odczytu pliku\n' >"$katalog/blad_odczytu.txt"
 
 # The settings the form's defaults write, with the weight given.
 ustawienia() {

@@ -115,7 +115,7 @@ void TestFormularz::cleanup()
 void TestFormularz::okno()
 {
     QCOMPARE(form->objectName(), QStringLiteral("Form"));
-    QCOMPARE(form->windowTitle(), QStringLiteral("Wyliczak  - wersja 0.8.0"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Wyliczak – wersja 0.8.0"));
     QCOMPARE(form->size(), QSize(754, 690));
     QVERIFY(!form->windowIcon().isNull());
     const QSize rozmiar_ikony = QImageReader(katalog_grafiki + "wyliczak.png").size();
@@ -335,18 +335,18 @@ void TestFormularz::podpowiedzi_data()
     };
 
     wiersz("spinBox_ilosc", "Wpisz ile napoju wypiłeś lub wybierz zdefiniowaną objętość.", true);
-    wiersz("spinBox_czas_dzien", "Dzień rozpoczęcia imprezy - 1 dla pierwszego dnia", true);
-    wiersz("spinBox_czas_dzien_2", "Dzień wytrzeźwienia - 1 dla pierwszego dnia", true);
+    wiersz("spinBox_czas_dzien", "Dzień rozpoczęcia imprezy – 1 dla pierwszego dnia", true);
+    wiersz("spinBox_czas_dzien_2", "Dzień wytrzeźwienia – 1 dla pierwszego dnia", true);
     wiersz("spinBox_czas_godz_2", "Godzina wytrzeźwienia", true);
     wiersz("spinBox_czas_min_2", "Godzina wytrzeźwienia", true);
     wiersz("pushButton_dodaj", "Zatwierdza wprowadzony napój", true);
     wiersz("pushButton_kasuj", "Kasuje wszystkie napoje pozwalając na zdefiniowanie nowej imprezy", true);
-    wiersz("pushButton_oblicz", "Kliknij aby obliczyć promile", false);
-    wiersz("pushButton_koniec", "Kliknij aby wyjść z programu", true);
+    wiersz("pushButton_oblicz", "Kliknij, aby obliczyć promile", false);
+    wiersz("pushButton_koniec", "Kliknij, aby wyjść z programu", true);
     wiersz("spinBox_czas_kieliszki", "Za kieliszek uznawana jest porcja od 1 do 50 ml", true);
     wiersz("checkBox_bmi",
            "Jeśli program powie, że masz nieprawidłową masę ciała w stosunku do wzrostu, "
-           "a wiesz, że tak nie jest - zaznacz tę opcję.",
+           "a wiesz, że tak nie jest, zaznacz tę opcję.",
            true);
     wiersz("progressBar",
            "Postęp obliczeń. Zatrzymanie się przy 99% jest spowodowane czekaniem na wyświetlenie wyników.",
@@ -694,8 +694,8 @@ void TestFormularz::pozycje_list_data()
            {"Okocim palone", piwo},
            {"Pilsner", piwo},
            {"Redds", piwo},
-           {"Specjal czerowny", piwo},
-           {"Spcjal czarny", piwo},
+           {"Specjal czerwony", piwo},
+           {"Specjal czarny", piwo},
            {"Tatra jasne pełne", piwo},
            {"Tatra mocne", piwo},
            {"Tyskie", piwo},
@@ -801,10 +801,11 @@ void TestFormularz::widok_wynikow()
     QVERIFY(postep);
     QCOMPARE(postep->minimum(), 0);
     QCOMPARE(postep->maximum(), 100);
-    QCOMPARE(postep->value(), 100);
+    // Empty until the first calculation: no percentage of nothing computed.
+    QCOMPARE(postep->value(), -1);
     QVERIFY(postep->isTextVisible());
-    QCOMPARE(postep->format(), QStringLiteral("Postęp obliczeń - %p%"));
-    QCOMPARE(postep->text(), QStringLiteral("Postęp obliczeń - 100%"));
+    QCOMPARE(postep->format(), QStringLiteral("Postęp obliczeń – %p%"));
+    QCOMPARE(postep->text(), QString());
 
     auto *kasuj = widzet<QPushButton>(*form, "pushButton_kasuj");
     QCOMPARE(kasuj->cursor().shape(), Qt::ArrowCursor);

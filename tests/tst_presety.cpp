@@ -475,13 +475,13 @@ void TestPresety::pozycje_list_data()
         QTest::addRow("package %s", qPrintable(pozycja)) << ILOSC << pozycja << "spinBox_ilosc" << wartosc;
 
     const QList<std::pair<QString, double>> trunki = {
-        {"Carlsberg", 5.0},        {"Dębowe mocne", 7.0},  {"Harnaś", 6.0},
-        {"Heineken", 5.0},         {"Karmi", 0.5},         {"Lech", 5.2},
-        {"Okocim palone", 5.5},    {"Pilsner", 4.4},       {"Redds", 4.5},
-        {"Specjal czerowny", 6.7}, {"Spcjal czarny", 6.0}, {"Tatra jasne pełne", 6.0},
-        {"Tatra mocne", 7.0},      {"Tyskie", 5.6},        {"Warka", 5.7},
-        {"Warka strong", 7.0},     {"Zlaty Hrad", 6.6},    {"Żubr", 6.0},
-        {"Żywiec", 5.6},           {"Żywiec porter", 9.5}, {"Przeciętne wino", 12.0},
+        {"Carlsberg", 5.0},        {"Dębowe mocne", 7.0},   {"Harnaś", 6.0},
+        {"Heineken", 5.0},         {"Karmi", 0.5},          {"Lech", 5.2},
+        {"Okocim palone", 5.5},    {"Pilsner", 4.4},        {"Redds", 4.5},
+        {"Specjal czerwony", 6.7}, {"Specjal czarny", 6.0}, {"Tatra jasne pełne", 6.0},
+        {"Tatra mocne", 7.0},      {"Tyskie", 5.6},         {"Warka", 5.7},
+        {"Warka strong", 7.0},     {"Zlaty Hrad", 6.6},     {"Żubr", 6.0},
+        {"Żywiec", 5.6},           {"Żywiec porter", 9.5},  {"Przeciętne wino", 12.0},
         {"Przeciętna wódka", 40.0}};
     for (const auto &[pozycja, wartosc] : trunki)
         QTest::addRow("beverage %s", qPrintable(pozycja))

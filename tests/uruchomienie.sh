@@ -30,8 +30,6 @@ if [[ -z ${WYLICZAK_URUCHOMIENIE_XVFB:-} ]]; then
         echo "FAIL: the program wrote its files into the project's folder" >&2
         exit 1
     fi
-    # The program's own message of a first start has no line end.
-    echo
     echo "PASS: tools/uruchom.sh built and showed the window, Escape closed it, the evening is in ~/.config/wyliczak/"
     exit 0
 fi

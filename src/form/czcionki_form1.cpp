@@ -13,6 +13,7 @@
 #include <QToolBox>
 
 #include "form/form1.h"
+#include "form/straznik_pol.h"
 #include "form/wyglad_form1.h"
 
 QFont czcionka_programu;
@@ -20,12 +21,16 @@ QFont czcionka_wynikow;
 
 void Form1::wybierz_czcionke_wynikow()
 {
+    if (straznik_pol->zatrzymuje())
+        return;
     czcionka_wynikow.setPointSize(ui.spinBox_cz_wy_wi->value());
     ustaw_czcionke_wynikow(czcionka_wynikow);
 }
 
 void Form1::wybierz_czcionke_programu()
 {
+    if (straznik_pol->zatrzymuje())
+        return;
     czcionka_programu.setPointSize(ui.spinBox_cz_pr_wi->value());
     ustaw_czcionke_programu(czcionka_programu);
 }

@@ -1,5 +1,6 @@
 #include "form/form1.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -8,12 +9,15 @@
 
 #include "form/pole_dziesietne.h"
 #include "form/presety_form1.h"
+#include "form/straznik_pol.h"
 #include "form/strony_informacyjne.h"
 #include "form/wyglad_form1.h"
+#include "form/zakresy_form1.h"
 
 Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
     ui.setupUi(this);
+    ustaw_zakresy(this);
     wypelnij_kraje(ui.comboBox_kraj, ui.comboBox_kierowca);
     przygotuj_strony_informacyjne(ui);
     for (QDoubleSpinBox *pole : findChildren<QDoubleSpinBox *>())
@@ -26,6 +30,7 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
     przygotuj_tabele_napojow();
     wczytaj_impreze();
     polacz_sygnaly();
+    straznik_pol = new StraznikPol(this, qobject_cast<QBoxLayout *>(ui.groupBox_5->layout()));
     przygotuj_cofanie();
     przygotuj_wypisywanie();
     przygotuj_eksport();

@@ -16,6 +16,7 @@
 class EksportWynikow;
 class QAction;
 class QLabel;
+class StraznikPol;
 class TabelaNapojow;
 class WykresWynikow;
 class WygladOkna;
@@ -23,6 +24,7 @@ class WypisywanieTabeli;
 struct OdczytaneUstawienia;
 struct OdpowiedzOIlosc;
 struct PytanieOIlosc;
+struct ZapisImprezy;
 struct ZapisNapoju;
 
 // How the dialog is put together. `ui` holds the form's widgets; the members
@@ -207,6 +209,9 @@ private:
     // A failed save has its line under the panel until one succeeds, and
     // closing the window then asks first.
     void wczytaj_impreze();
+    void przywroc_presety_i_strony(const ZapisImprezy &impreza);
+    void przelicz_po_starcie();
+    bool wyniki_po_starcie = false;  // until the first press, the restored list's table is due
     void nie_odczytano_imprezy(const QString &powod, bool nieczytelny, bool przeczytany);
     void pokaz_koniec_dziennika();
     void zapisz_impreze();
@@ -260,6 +265,9 @@ private:
     QString ustawienia_nieodczytane;
     bool ustawienia_do_odlozenia = false;
     QLabel *label_blad_zapisu = nullptr;
+
+    // Typed values refused or changed, said in the panel (straznik_pol.h).
+    StraznikPol *straznik_pol = nullptr;
 };
 
 #endif

@@ -8,9 +8,14 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStringEncoder>
 #include <QTextBrowser>
 
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <langinfo.h>
+#endif
 
 #include "form/czcionki_form1.h"
 #include "form/form1.h"
@@ -27,12 +32,22 @@
 
 namespace {
 
+// The text in the encoding of the user's locale, as a terminal shows it.
+QByteArray w_kodowaniu_lokalnym(const QString &tekst)
+{
+#ifdef Q_OS_UNIX
+    // The application has set the locale from the environment by now.
+    QStringEncoder koder(nl_langinfo(CODESET));
+    if (koder.isValid())
+        return koder.encode(tekst);
+#endif
+    return tekst.toLocal8Bit();
+}
+
 void komunikat_bledu()
 {
-    // "Błąd odczytu pliku" in ISO 8859-2, without a line end.
-    static const char komunikat[] = "B\xB3\xB1"
-                                    "d odczytu pliku";
-    std::fwrite(komunikat, 1, sizeof komunikat - 1, stdout);
+    const QByteArray komunikat = w_kodowaniu_lokalnym(QStringLiteral("Błąd odczytu pliku\n"));
+    std::fwrite(komunikat.constData(), 1, std::size_t(komunikat.size()), stdout);
     std::fflush(stdout);
 }
 
@@ -52,6 +67,9 @@ void Form1::czytaj_konfiguracje()
     const OdczytPliku odczyt = czytaj_plik(polozenie_plikow.ustawienia, maks_rozmiar_pliku_ustawien + 1);
     if (!odczyt.tresc) {
         komunikat_bledu();
+        // The results view gets its size as a file with the default gives
+        // it, so the first start looks as every later one.
+        ustaw_czcionke_wynikow(QFont(czcionka_wynikow));
         // A file that is there but could not be read keeps the user's
         // settings: the form's defaults never go over it.
         // A name the writer refuses anyway (a folder, a link it does not
@@ -138,8 +156,8 @@ void Form1::wczytaj_czcionki(const OdczytaneUstawienia &u)
     if (u.czcionka_wynikow) {
         ui.spinBox_cz_wy_wi->setValue(*u.czcionka_wynikow);
         czcionka_wynikow.setPointSize(ui.spinBox_cz_wy_wi->value());
-        ustaw_czcionke_wynikow(QFont(czcionka_wynikow));
     }
+    ustaw_czcionke_wynikow(QFont(czcionka_wynikow));
 }
 
 void Form1::wczytaj_poczatek(const OdczytaneUstawienia &u)

@@ -9,6 +9,26 @@
 #include "model/napoj.h"
 #include "model/presety.h"
 
+void wybierz_preset(QComboBox *lista, int zapisana, const std::function<bool(int)> &pasuje,
+                    std::initializer_list<QWidget *> pola)
+{
+    int wybrana = pozycja_wlasna;
+    if (zapisana >= 0) {
+        if (zapisana < lista->count() && pasuje(zapisana))
+            wybrana = zapisana;
+    } else {
+        for (int k = pozycja_wlasna + 1; k < lista->count(); ++k) {
+            if (pasuje(k)) {
+                wybrana = k;
+                break;
+            }
+        }
+    }
+    lista->setCurrentIndex(wybrana);
+    for (QWidget *pole : pola)
+        pole->setEnabled(wybrana == pozycja_wlasna);
+}
+
 void wypelnij_kraje(QComboBox *kraje, QComboBox *kierowcy)
 {
     for (const Kraj &kraj : limity_krajow)

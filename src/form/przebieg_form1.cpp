@@ -11,6 +11,7 @@
 #include "form/dokument_wynikow.h"
 #include "form/form1.h"
 #include "form/raport_form1.h"
+#include "form/straznik_pol.h"
 #include "model/napoj.h"
 #include "model/stan_modelu.h"
 #include "model/symulacja.h"
@@ -33,6 +34,11 @@ void Form1::oblicz()
     // disabled then, and a call made meanwhile does nothing.
     if (wypisywanie->trwa())
         return;
+    // A field holding no value, or just put back, keeps the results and the
+    // plan as they are.
+    if (straznik_pol->zatrzymuje())
+        return;
+    wyniki_po_starcie = false;
     // The results are where the press shows them, whichever side tab was open.
     ui.tabWidget->setCurrentWidget(ui.tab);
     // Whatever the press writes after a long table goes into the same

@@ -66,6 +66,8 @@ float Form1::symuluj(char tryb)
             wypisywanie->wstaw(uwaga_o_granicy_html(parametry.granica));
         else if (wynik.koniec == KoniecSymulacji::przerwana)
             wypisywanie->wstaw(uwaga_o_wierszach_html());
+        else if (wynik.koniec == KoniecSymulacji::odrzucona)
+            wypisywanie->wstaw(uwaga_o_odrzuconym_napoju_html());
         if (!wypisywanie->w_nacisnieciu())
             wypisywanie->oddaj_widok();
     }

@@ -445,6 +445,17 @@ void WygladOkna::dopasuj_okno()
         qMax(obszar_ekranu.top(), qMin(ramka_okna.top(), obszar_ekranu.bottom() + 1 - ramka_okna.height()));
     if (QPoint(x, y) != okno->frameGeometry().topLeft())
         okno->move(x, y);
+
+    // The place kept from the last run comes back as the user left it, once
+    // the fields have had their fit: the window grows to them on the way,
+    // which a kept size the screen holds and the layout allows undoes.
+    if (geometria_okna && !miejsce_przywrocone && okno->isVisible()) {
+        miejsce_przywrocone = true;
+        const QRect &zachowane = *geometria_okna;
+        if (obszar_ekranu.contains(zachowane) && zachowane.width() >= okno->minimumWidth() &&
+            zachowane.height() >= okno->minimumHeight() && zachowane != okno->geometry())
+            okno->setGeometry(zachowane);
+    }
 }
 
 void Form1::showEvent(QShowEvent *zdarzenie)

@@ -35,6 +35,7 @@ private:
     const std::optional<QRect> &geometria_okna;
     int miejsce_panelu = QWIDGETSIZE_MAX;  // the most the screen leaves the panel
     bool panel_zwarty = false;             // in its arrangement for short screens
+    bool miejsce_przywrocone = false;      // the kept place was given back at the first showing
 };
 
 #endif

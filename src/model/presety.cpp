@@ -197,8 +197,8 @@ const double zawartosci_napojow[] = {
     5.5,   // Okocim palone
     4.4,   // Pilsner
     4.5,   // Redds
-    6.7,   // Specjal czerowny
-    6.0,   // Spcjal czarny
+    6.7,   // Specjal czerwony
+    6.0,   // Specjal czarny
     6.0,   // Tatra jasne pełne
     7.0,   // Tatra mocne
     5.6,   // Tyskie

@@ -40,8 +40,9 @@ QString nawias_rozrzutu(const Zejscie &a, const Zejscie &b, float wzgledem)
     if (a.powyzej != b.powyzej) {
         // One of them never gets above the threshold at all.
         const Zejscie &powyzej = a.powyzej ? a : b;
+        const float od = *powyzej.od;
         return QStringLiteral(" (u części osób przez cały czas, u innych dopiero od %1)")
-            .arg(czas_w_nawiasie(*powyzej.od, *powyzej.od, wzgledem));
+            .arg(dzien(od) == dzien(wzgledem) ? godzina_tabeli(od) : dnia_i_godziny(od));
     }
     const float od = std::min(*a.od, *b.od);
     const float do_ = std::max(*a.od, *b.od);
@@ -210,6 +211,11 @@ QString dzien_i_godzina(float minuta)
     return QStringLiteral("dzień %1, ").arg(czas_wiersza(minuta).dzien) + godzina_tabeli(minuta);
 }
 
+QString dnia_i_godziny(float minuta)
+{
+    return QStringLiteral("dnia %1, ").arg(czas_wiersza(minuta).dzien) + godzina_tabeli(minuta);
+}
+
 QString podsumowanie_html(const DanePodsumowania &d)
 {
     const PrzebiegiWykresu &p = *d.przebiegi;
@@ -270,7 +276,7 @@ QString gramy_i_porcje(double gramy)
     const double porcje = gramy / gramy_porcji_standardowej;
     const QString ile = porcje >= 0.95 ? QString::number(std::lround(porcje))
                                        : QString::number(std::max(porcje, 0.1), 'f', 1);
-    return QStringLiteral("Czysty alkohol: %1 g (ok. %2 porcji standardowych (po 10 g))")
+    return QStringLiteral("Czysty alkohol: %1 g (ok. %2 porcji standardowych po 10 g)")
         .arg(QString::number(gramy, 'f', 1), ile);
 }
 
@@ -504,7 +510,7 @@ QString opis_imprezy_html(const OpisImprezy &o)
         linie << QStringLiteral("%1. %2 ml, %3 %, od %4, pity %5 min")
                      .arg(k + 1)
                      .arg(n.ilosc)
-                     .arg(liczba_ustawienia(n.zawartosc), dzien_i_godzina(n.poczatek))
+                     .arg(liczba_ustawienia(n.zawartosc), dnia_i_godziny(n.poczatek))
                      .arg(n.dl_picia);
     }
     return linie.join(QStringLiteral("<br>"));

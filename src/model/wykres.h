@@ -105,12 +105,14 @@ constexpr double gramy_porcji_standardowej = 10;
 
 QString podsumowanie_html(const DanePodsumowania &dane);
 
-// "Czysty alkohol: 90.9 g (ok. 9 porcji standardowych (po 10 g))" without
+// "Czysty alkohol: 90.9 g (ok. 9 porcji standardowych po 10 g)" without
 // the breath: the grams with one decimal and the portions rounded.
 QString gramy_i_porcje(double gramy);
 
 // "dzień 2, 04:10".
 QString dzien_i_godzina(float minuta);
+// The same after "od": "dnia 2, 04:10".
+QString dnia_i_godziny(float minuta);
 
 // At most two points per pixel column over [od, do_): the lowest and the
 // highest value of each column in the order of their minutes, so no peak or
