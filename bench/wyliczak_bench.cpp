@@ -171,7 +171,7 @@ HtmlTabeli html_tabeli(Form1 &f)
     HtmlTabeli html;
     html.naglowek = naglowek_tabeli_html();
     int dzien = 0;
-    symuluj_napoje(napoje + 1, liczba_napojow, p, [&](float t, float, float s) {
+    symuluj_napoje(zapisy_napojow(napoje + 1, liczba_napojow).data(), liczba_napojow, p, [&](float t, float, float s) {
         if (html.wiersze == maks_wierszy_tabeli)
             return false;
         const CzasWiersza c = czas_wiersza(t);

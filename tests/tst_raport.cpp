@@ -361,7 +361,7 @@ private slots:
         p.koniec = najpozniejszy_koniec;
         p.granica = granica_symulacji(p.koniec);
         std::vector<std::pair<float, float>> wiersze;
-        symuluj_napoje(napoje + 1, 3, p, [&wiersze](float t, float, float s) {
+        symuluj_napoje(zapisy_napojow(napoje + 1, 3).data(), 3, p, [&wiersze](float t, float, float s) {
             wiersze.emplace_back(t, s);
             return true;
         });

@@ -9,6 +9,7 @@
 
 #include "form/cofanie_form1.h"
 #include "model/symulacja.h"
+#include "model/wieczor.h"
 #include "ui_form.h"
 
 class EksportWynikow;
@@ -139,12 +140,9 @@ private:
     // Calculation run: 'm' or 'k' as the sex buttons show it.
     char kod_plci() const;
 
-    // Simulation: one output row of a writing run; false ends the run.
-    struct PisanieTabeli;
-    bool wiersz_symulacji(PisanieTabeli &tabela, float czas, float gramy, float stezenie);
-    // The run of the party the list and the form describe, with a row every
-    // `co_ile` minutes: the table's run and the chart's.
-    ParametrySymulacji parametry_symulacji(int co_ile) const;
+    // Simulation: the evening the list and the form describe, which the
+    // table's run, the chart's and the allowance's trials take.
+    Wieczor wieczor() const;
 
     // Results report: the writing of the table into the view, made once.
     void przygotuj_wypisywanie();

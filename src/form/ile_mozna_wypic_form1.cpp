@@ -84,7 +84,7 @@ PytanieOIlosc Form1::pytanie_o_ilosc(int start, int cel) const
     pytanie.przerwa = ui.spinBox_czas_kieliszki->value();
     pytanie.cel = cel;
     pytanie.smiertelne = ui.doubleSpinBox_dawka_smiertelna->value();
-    pytanie.cialo = parametry_symulacji(1);
+    pytanie.cialo = wieczor().parametry(1);
     return pytanie;
 }
 

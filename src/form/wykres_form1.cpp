@@ -709,14 +709,15 @@ void Form1::pokaz_wykres()
 
     // The table's run, with a row at every minute.
     DaneWykresu dane;
-    dane.przebiegi = przebiegi_wykresu(napoje + 1, liczba_napojow, parametry_symulacji(1));
-    for (int k = 1; k <= liczba_napojow; ++k)
-        dane.poczatki_napojow.push_back(napoje[k]->poczatek);
+    const Wieczor w = wieczor();
+    dane.przebiegi = przebiegi_wykresu(w.napoje().data(), w.liczba_napojow(), w.parametry(1));
+    for (const ZapisNapoju &n : w.napoje())
+        dane.poczatki_napojow.push_back(n.poczatek);
     dane.limit = ui.doubleSpinBox_dop_stez->value();
     dane.prog_nietrzezwosci = ui.comboBox_kraj->currentIndex() == kraj_polska;
     dane.smiertelne = ui.doubleSpinBox_dawka_smiertelna->value();
-    dane.gramy = gramy_w_napojach(napoje + 1, liczba_napojow);
-    dane.kobieta = plec == 'k';
+    dane.gramy = gramy_w_napojach(w.napoje().data(), w.liczba_napojow());
+    dane.kobieta = w.plec == 'k';
     OpisImprezy &opis = dane.opis;
     opis.kobieta = dane.kobieta;
     opis.waga = ui.spinBox_waga->value();
@@ -727,9 +728,8 @@ void Form1::pokaz_wykres()
     opis.gramy_na_godzine = ui.doubleSpinBox_maxg_na_godz->value();
     opis.kraj = ui.comboBox_kraj->currentText();
     opis.limit = dane.limit;
-    for (int k = 1; k <= liczba_napojow; ++k)
-        opis.napoje.push_back(
-            {napoje[k]->ilosc, double(napoje[k]->zawartosc), napoje[k]->poczatek, napoje[k]->dl_picia});
+    for (const ZapisNapoju &n : w.napoje())
+        opis.napoje.push_back({n.ilosc, double(n.zawartosc), n.poczatek, n.dl_picia});
     if (ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic))
         dane.cel = float(czas_w_minutach(ui.spinBox_czas_dzien_2->value(), ui.spinBox_czas_godz_2->value(),
                                          ui.spinBox_czas_min_2->value()));

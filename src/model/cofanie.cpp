@@ -1,11 +1,5 @@
 #include "model/cofanie.h"
 
-bool operator==(const ZapisNapoju &a, const ZapisNapoju &b)
-{
-    return a.ilosc == b.ilosc && a.zawartosc == b.zawartosc && a.poczatek == b.poczatek &&
-           a.czas_wchlaniania == b.czas_wchlaniania && a.dl_picia == b.dl_picia;
-}
-
 bool operator==(const ZapisListy &a, const ZapisListy &b)
 {
     return a.napoje == b.napoje && a.najwczesniejszy_poczatek == b.najwczesniejszy_poczatek &&
@@ -15,11 +9,7 @@ bool operator==(const ZapisListy &a, const ZapisListy &b)
 ZapisListy zapisz_liste()
 {
     ZapisListy zapis;
-    zapis.napoje.reserve(static_cast<std::size_t>(liczba_napojow));
-    for (int k = 1; k <= liczba_napojow; ++k) {
-        const Napoj *n = napoje[k];
-        zapis.napoje.push_back({n->ilosc, n->zawartosc, n->poczatek, n->czas_wchlaniania, n->dl_picia});
-    }
+    zapis.napoje = zapisy_napojow(napoje + 1, liczba_napojow);
     zapis.najwczesniejszy_poczatek = najwczesniejszy_poczatek;
     zapis.najpozniejszy_koniec = najpozniejszy_koniec;
     zapis.napoje_dodane = napoje_dodane;

@@ -110,7 +110,7 @@ float Krzywa::w_minucie(double minuta) const
     return stezenie[std::size_t(i)];
 }
 
-Krzywa krzywa_stezenia(Napoj *const *lista, int liczba, ParametrySymulacji parametry)
+Krzywa krzywa_stezenia(const ZapisNapoju *lista, int liczba, ParametrySymulacji parametry)
 {
     Krzywa krzywa;
     krzywa.poczatek = parametry.poczatek;
@@ -135,7 +135,7 @@ ParametrySymulacji inna_osoba(const ParametrySymulacji &parametry, double woda, 
     return p;
 }
 
-PrzebiegiWykresu przebiegi_wykresu(Napoj *const *lista, int liczba, const ParametrySymulacji &parametry)
+PrzebiegiWykresu przebiegi_wykresu(const ZapisNapoju *lista, int liczba, const ParametrySymulacji &parametry)
 {
     PrzebiegiWykresu p;
     p.srodek = krzywa_stezenia(lista, liczba, parametry);
@@ -197,11 +197,11 @@ Szczyt szczyt(const Krzywa &krzywa)
     return w;
 }
 
-double gramy_w_napojach(Napoj *const *lista, int liczba)
+double gramy_w_napojach(const ZapisNapoju *lista, int liczba)
 {
     double gramy = 0;
     for (int k = 0; k < liczba; ++k)
-        gramy += double(lista[k]->ilosc) * double(lista[k]->zawartosc) / 100 * gestosc_etanolu;
+        gramy += double(lista[k].ilosc) * double(lista[k].zawartosc) / 100 * gestosc_etanolu;
     return gramy;
 }
 
