@@ -171,18 +171,19 @@ HtmlTabeli html_tabeli(Form1 &f)
     HtmlTabeli html;
     html.naglowek = naglowek_tabeli_html();
     int dzien = 0;
-    symuluj_napoje(zapisy_napojow(napoje + 1, liczba_napojow).data(), liczba_napojow, p, [&](float t, float, float s) {
-        if (html.wiersze == maks_wierszy_tabeli)
-            return false;
-        const CzasWiersza c = czas_wiersza(t);
-        if (c.dzien != dzien) {
-            html.dni.append({naglowek_dnia_html(c.dzien), QString()});
-            dzien = c.dzien;
-        }
-        html.dni.back().second += wiersz_html(c.godzina, c.minuta, s, dop, smiertelne);
-        ++html.wiersze;
-        return true;
-    });
+    symuluj_napoje(zapisy_napojow(napoje + 1, liczba_napojow).data(), liczba_napojow, p,
+                   [&](float t, float, float s) {
+                       if (html.wiersze == maks_wierszy_tabeli)
+                           return false;
+                       const CzasWiersza c = czas_wiersza(t);
+                       if (c.dzien != dzien) {
+                           html.dni.append({naglowek_dnia_html(c.dzien), QString()});
+                           dzien = c.dzien;
+                       }
+                       html.dni.back().second += wiersz_html(c.godzina, c.minuta, s, dop, smiertelne);
+                       ++html.wiersze;
+                       return true;
+                   });
     return html;
 }
 

@@ -256,7 +256,8 @@ OcenaProby TestIleMoznaWypic::proba_listy(const Wejscie &w, int cale, int ostatn
     parametry.poczatek = najwczesniejszy_poczatek;
     parametry.koniec = najpozniejszy_koniec;
     parametry.granica = granica_symulacji(najpozniejszy_koniec);
-    const WynikSymulacji wynik = symuluj_napoje(zapisy_napojow(napoje + 1, liczba_napojow).data(), liczba_napojow, parametry);
+    const WynikSymulacji wynik =
+        symuluj_napoje(zapisy_napojow(napoje + 1, liczba_napojow).data(), liczba_napojow, parametry);
     return ocen_probe(wynik.czas, w.cel, wynik.szczyt, w.smiertelne);
 }
 

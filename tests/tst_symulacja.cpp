@@ -100,7 +100,8 @@ Przebieg uruchom(const Napoje &napoje, const ParametrySymulacji &p, bool pisz)
             return true;
         };
     }
-    przebieg.wynik = symuluj_napoje(zapisy_napojow(napoje.lista(), napoje.ile()).data(), napoje.ile(), p, wiersz);
+    przebieg.wynik =
+        symuluj_napoje(zapisy_napojow(napoje.lista(), napoje.ile()).data(), napoje.ile(), p, wiersz);
     return przebieg;
 }
 

@@ -86,7 +86,8 @@ OcenaProby proba(const PytanieOIlosc &p, const std::vector<int> &objetosci)
         parametry.koniec = std::max(parametry.koniec, r->poczatek + r->dl_picia + r->czas_wchlaniania);
     }
     parametry.granica = granica_symulacji(parametry.koniec);
-    const WynikSymulacji wynik = symuluj_napoje(zapisy_napojow(lista.data(), int(lista.size())).data(), int(lista.size()), parametry);
+    const WynikSymulacji wynik =
+        symuluj_napoje(zapisy_napojow(lista.data(), int(lista.size())).data(), int(lista.size()), parametry);
     rekordy.clear();
     liczba_napojow = przed.liczba;
     najwczesniejszy_poczatek = przed.poczatek;

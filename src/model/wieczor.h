@@ -42,11 +42,11 @@ public:
     void przywroc(const ZapisListy &zapis);
 
     // The drinker and the model, as the last calculation set them.
-    char plec = 0;                 // 'm' or 'k', 0 before any calculation
-    float masa_wody = 0;           // kg of body water
-    float szybkosc_usuwania = 0;   // g per hour, constant model
-    bool stala_szybkosc = true;    // constant or variable elimination
-    double maks_g_na_godz = 10;    // greatest rate of the variable model, g per hour
+    char plec = 0;                // 'm' or 'k', 0 before any calculation
+    float masa_wody = 0;          // kg of body water
+    float szybkosc_usuwania = 0;  // g per hour, constant model
+    bool stala_szybkosc = true;   // constant or variable elimination
+    double maks_g_na_godz = 10;   // greatest rate of the variable model, g per hour
 
     // A run of this evening with a row every `co_ile` minutes, to the end
     // `koniec` (the party's own end unless a table needs it further).
