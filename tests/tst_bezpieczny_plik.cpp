@@ -82,22 +82,15 @@ QStringList stan_formularza(Form1 &form)
     stan << QStringLiteral("czcionki=%1,%2")
                 .arg(czcionka_programu.pointSize())
                 .arg(czcionka_wynikow.pointSize());
-    stan << QStringLiteral("poczatek=%1").arg(double(najwczesniejszy_poczatek));
+    stan << QStringLiteral("poczatek=%1").arg(double(form.wieczor().poczatek()));
     stan.sort();
     return stan;
-}
-
-void nowy_program()
-{
-    // Module state outlives a dialog; each start is a fresh program.
-    plec = 0;
-    najwczesniejszy_poczatek = 0.0f;
 }
 
 // Starts the dialog as the program does; returns what it printed.
 QByteArray uruchom(std::unique_ptr<Form1> &form)
 {
-    nowy_program();
+
     PrzechwytWyjscia wyjscie;
     form = std::make_unique<Form1>();
     return wyjscie.zakoncz();

@@ -22,6 +22,16 @@
 
 namespace {
 
+// The elimination model as a press reads it from the form into the evening.
+void model_z_formularza(Form1 &f, float masa_wody, float szybkosc_usuwania)
+{
+    Wieczor &w = f.zmien_wieczor();
+    w.masa_wody = masa_wody;
+    w.szybkosc_usuwania = szybkosc_usuwania;
+    w.stala_szybkosc = widzet<QRadioButton>(f, "radioButton_stala_szybkosc")->isChecked();
+    w.maks_g_na_godz = widzet<QDoubleSpinBox>(f, "doubleSpinBox_maxg_na_godz")->value();
+}
+
 const QString otwarcie_czerwone =
     QStringLiteral("<table border=\"0\" width=\"300\"><tr><p><td><font color=red>");
 const QString komorka_czerwona = QStringLiteral("<td><font color=red>");
@@ -334,15 +344,15 @@ private slots:
     // the end; the document must be the one row-by-row insertion gives.
     void tabela_jak_wiersz_po_wierszu()
     {
-        QCOMPARE(liczba_napojow, 0);
+        QCOMPARE(formularz->wieczor().liczba_napojow(), 0);
         const float poczatek = float(czas_w_minutach(1, 22, 0));
-        ListaProgramu lista({{500, 5.6f, poczatek, 45, 45},
-                             {1000, 12.0f, poczatek + 60, 90, 120},
-                             {50, 40.0f, poczatek + 1500, 30, 1}});
-        QCOMPARE(najpozniejszy_koniec, poczatek + 1531);
-        masa_wody = 49.0f;
-        szybkosc_usuwania = 5.88f;
+        ListaProgramu lista(*formularz, {{500, 5.6f, poczatek, 45, 45},
+                                         {1000, 12.0f, poczatek + 60, 90, 120},
+                                         {50, 40.0f, poczatek + 1500, 30, 1}});
+        QCOMPARE(formularz->wieczor().koniec(), poczatek + 1531);
         widzet<QRadioButton>(*formularz, "radioButton_stala_szybkosc")->setChecked(true);
+        model_z_formularza(*formularz, 49.0f, 5.88f);
+
         widzet<QSpinBox>(*formularz, "spinBox_co_ile")->setValue(10);
         ustaw_limity(0.2, 1.0);
 
@@ -354,14 +364,14 @@ private slots:
         const QString w_jednym = widok()->toHtml();
 
         ParametrySymulacji p;
-        p.masa_wody = masa_wody;
-        p.szybkosc_usuwania = szybkosc_usuwania;
+        p.masa_wody = formularz->wieczor().masa_wody;
+        p.szybkosc_usuwania = formularz->wieczor().szybkosc_usuwania;
         p.co_ile_minut = 10;
-        p.poczatek = najwczesniejszy_poczatek;
-        p.koniec = najpozniejszy_koniec;
+        p.poczatek = formularz->wieczor().poczatek();
+        p.koniec = formularz->wieczor().koniec();
         p.granica = granica_symulacji(p.koniec);
         std::vector<std::pair<float, float>> wiersze;
-        symuluj_napoje(zapisy_napojow(napoje + 1, 3).data(), 3, p, [&wiersze](float t, float, float s) {
+        symuluj_napoje(formularz->wieczor().napoje().data(), 3, p, [&wiersze](float t, float, float s) {
             wiersze.emplace_back(t, s);
             return true;
         });

@@ -146,9 +146,6 @@ void TestWieczor::cleanup()
 void TestWieczor::restart()
 {
     formularz.reset();
-    oproznij_liste();
-    napoje_dodane = nie;
-    plec = 0;
     formularz = std::make_unique<Form1>();
 }
 
@@ -191,7 +188,7 @@ void TestWieczor::restart_przywraca()
     QFETCH(Przebieg, przebieg);
 
     przebieg(*formularz);
-    QVERIFY(liczba_napojow > 0);
+    QVERIFY(formularz->wieczor().liczba_napojow() > 0);
     // As text: the new start reads the settings file, which sets the view's
     // font, so its HTML says more.
     tabela_po_obliczeniu(*formularz);
@@ -200,7 +197,8 @@ void TestWieczor::restart_przywraca()
 
     restart();
     QCOMPARE(stan_imprezy(*formularz), stan);
-    QCOMPARE(widzet<QTableView>(*formularz, "tableView_napoje")->model()->rowCount(), liczba_napojow);
+    QCOMPARE(widzet<QTableView>(*formularz, "tableView_napoje")->model()->rowCount(),
+             formularz->wieczor().liczba_napojow());
     tabela_po_obliczeniu(*formularz);
     QCOMPARE(widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->toPlainText(), tabela);
 }
@@ -211,16 +209,16 @@ void TestWieczor::plan_po_restarcie()
 {
     dodaj(*formularz, piwo);
     ile_moge_wypic(*formularz);
-    const int z_planem = liczba_napojow;
+    const int z_planem = formularz->wieczor().liczba_napojow();
     QVERIFY(z_planem > 1);
     kliknij(*formularz, "pushButton_dodaj");
-    QCOMPARE(liczba_napojow, 2);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 2);
     const QStringList po_dodaniu = stan_imprezy(*formularz);
     cofnij(*formularz);
-    QCOMPARE(liczba_napojow, z_planem);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), z_planem);
 
     restart();
-    QCOMPARE(liczba_napojow, z_planem);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), z_planem);
     kliknij(*formularz, "pushButton_dodaj");
     QCOMPARE(stan_imprezy(*formularz), po_dodaniu);
 }
@@ -253,7 +251,7 @@ void TestWieczor::kasowanie_zaczyna_nowy()
     kliknij(*formularz, "pushButton_oblicz");
     kliknij(*formularz, "pushButton_kasuj");
     restart();
-    QCOMPARE(liczba_napojow, 0);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 0);
     QVERIFY(widzet<QTextBrowser>(*formularz, "textBrowser_napoje")->document()->isEmpty());
     const QStringList po_kasowaniu = stan_imprezy(*formularz);
 
@@ -303,7 +301,7 @@ void TestWieczor::resztki_zapisu()
     QVERIFY(zapisz(resztka, tresc));
     wstecz_w_czasie(resztka, wiek);
     restart();
-    QCOMPARE(liczba_napojow, 2);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 2);
     QCOMPARE(QFileInfo::exists(resztka), !usuniety);
 }
 
@@ -381,7 +379,7 @@ void TestWieczor::zly_plik()
     const QByteArray przed = odczytaj(QStringLiteral("../moje/impreza.json"));
 
     restart();
-    QCOMPARE(liczba_napojow, 0);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 0);
     QCOMPARE(linie_dziennika(*formularz), QStringList{komunikat_odczytu});
     QStringList stan = stan_imprezy(*formularz);
     stan.removeLast();
@@ -397,7 +395,7 @@ void TestWieczor::zly_plik()
     if (zapisywalny) {
         const std::optional<ZapisImprezy> zapis = parsuj_impreze(odczytaj(nazwa_pliku_imprezy));
         QVERIFY(zapis);
-        QVERIFY(zapis->lista == zapisz_liste());
+        QVERIFY(zapis->lista == formularz->wieczor().zapis());
     }
     QDir::setCurrent(katalog_testu);
 }

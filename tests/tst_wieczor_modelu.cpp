@@ -111,6 +111,9 @@ void TestWieczorModelu::po_oproznieniu()
     w.ustaw_poczatek_bez_napojow(1200);
     QCOMPARE(w.poczatek(), 1200.0f);
     QCOMPARE(w.koniec(), 0.0f);
+    // Emptying a list with no drink leaves its start.
+    w.wyczysc();
+    QCOMPARE(w.poczatek(), 1200.0f);
 
     // A drink after it counts from itself.
     w.dodaj(piwo);

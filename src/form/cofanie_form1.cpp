@@ -217,7 +217,7 @@ void Form1::przygotuj_cofanie()
 CofanieListy::Stan Form1::stan_listy() const
 {
     CofanieListy::Stan stan;
-    stan.lista = zapisz_liste();
+    stan.lista = wieczor().zapis();
     stan.dziennik = QTextDocumentFragment(ui.textBrowser_napoje->document());
     stan.start = czas_w_minutach(ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
                                  ui.spinBox_czas_min->value());
@@ -227,7 +227,7 @@ CofanieListy::Stan Form1::stan_listy() const
 
 void Form1::przywroc_stan_listy(const CofanieListy::Stan &stan)
 {
-    przywroc_liste(stan.lista);
+    wieczor_formularza.edytuj().przywroc(stan.lista);
     porcje_planu = stan.plan;
     // Put back as a fragment, not as HTML: the log keeps the font its view
     // has, as the lines appended by the adds do.

@@ -179,10 +179,10 @@ void EksportWynikow::zacznij_wiersze()
     wiersze_tabeli_wynikow.clear();
 }
 
-void EksportWynikow::dodaj_wiersz(float czas, float stezenie)
+void EksportWynikow::dodaj_wiersz(float czas, float poczatek, float stezenie)
 {
-    wiersze_tabeli_wynikow.append(wiersz_tabeli(czas, najwczesniejszy_poczatek, stezenie, dop_stez->value(),
-                                                dawka_smiertelna->value()));
+    wiersze_tabeli_wynikow.append(
+        wiersz_tabeli(czas, poczatek, stezenie, dop_stez->value(), dawka_smiertelna->value()));
 }
 
 QList<QTextTable *> EksportWynikow::tabele_wierszy() const

@@ -44,9 +44,10 @@ public:
     // The chart, once the dialog has made it; none before.
     void ustaw_wykres(WykresWynikow *nowy) { wykres = nowy; }
 
-    // The rows of a table, as the simulation writes them.
+    // The rows of a table, as the simulation writes them, with the start of
+    // its party.
     void zacznij_wiersze();
-    void dodaj_wiersz(float czas, float stezenie);
+    void dodaj_wiersz(float czas, float poczatek, float stezenie);
 
     QList<WierszTabeli> wiersze_tabeli() const;
     QList<WierszTabeli> zaznaczone_wiersze() const;

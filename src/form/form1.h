@@ -94,8 +94,15 @@ public:
     float oblicz_mase_wody(float waga, float wspolczynnik);
     void uwaga_bmi(float waga);
 
-    // Simulation
-    float symuluj(char tryb);
+    // Simulation. A table's run ends at the list's end of absorption, or at
+    // `koniec` when that is later.
+    float symuluj(char tryb, float koniec = 0);
+
+    // The evening of the list and of the last calculation, which the table,
+    // the chart and the allowance run; the drink table, undo and the
+    // evening file follow it.
+    const Wieczor &wieczor() const { return wieczor_formularza.wartosc(); }
+    Wieczor &zmien_wieczor() { return wieczor_formularza.edytuj(); }
 
     // Results report
     void naglowek_wynikow();
@@ -139,10 +146,6 @@ private:
 
     // Calculation run: 'm' or 'k' as the sex buttons show it.
     char kod_plci() const;
-
-    // Simulation: the evening the list and the form describe, which the
-    // table's run, the chart's and the allowance's trials take.
-    Wieczor wieczor() const;
 
     // Results report: the writing of the table into the view, made once.
     void przygotuj_wypisywanie();
@@ -230,6 +233,7 @@ private:
     EksportWynikow *eksport_wynikow = nullptr;
 
     Ui_Form ui;
+    ObserwowanyWieczor wieczor_formularza;
     int porcje_planu = 0;
     CofanieListy *cofanie = nullptr;
     QScrollArea *przewijanie_panelu = nullptr;

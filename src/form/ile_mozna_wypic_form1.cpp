@@ -12,6 +12,7 @@
 #include "model/pola_czasu.h"
 #include "model/stan_modelu.h"
 #include "model/symulacja.h"
+#include "model/wieczor.h"
 
 namespace {
 
@@ -26,26 +27,13 @@ void Form1::usun_plan()
 {
     const int plan = porcje_planu;
     porcje_planu = 0;
-    if (plan <= 0 || plan > liczba_napojow)
+    Wieczor &w = wieczor_formularza.edytuj();
+    if (plan <= 0 || plan > w.liczba_napojow())
         return;
 
-    // Each destruction lowers liczba_napojow and clears the party's start
-    // and end, which are then those of the drinks that stay.
-    const int zostaje = liczba_napojow - plan;
-    for (int k = liczba_napojow; k > zostaje; --k) {
-        delete napoje[k];
-        napoje[k] = nullptr;
-    }
-    for (int k = 1; k <= liczba_napojow; ++k) {
-        const Napoj &n = *napoje[k];
-        if (k == 1 || n.poczatek < najwczesniejszy_poczatek)
-            najwczesniejszy_poczatek = n.poczatek;
-        const float koniec = n.poczatek + n.dl_picia + n.czas_wchlaniania;
-        if (koniec > najpozniejszy_koniec)
-            najpozniejszy_koniec = koniec;
-    }
-    if (liczba_napojow == 0)
-        napoje_dodane = nie;
+    w.obetnij(w.liczba_napojow() - plan);
+    if (w.liczba_napojow() == 0)
+        w.napoje_dodane = nie;
 
     // The portions' lines are the last paragraphs of the log, one each.
     QTextDocument *dziennik = ui.textBrowser_napoje->document();
@@ -64,18 +52,15 @@ int Form1::napoje_wieczoru() const
 {
     // A list of no drink, or of only the one a calculation on the first page
     // put there, is the form's drink, not the evening: that page replaces it.
-    if (liczba_napojow < 2 && napoje_dodane == nie)
+    if (wieczor().liczba_napojow() < 2 && wieczor().napoje_dodane == nie)
         return 0;
-    return liczba_napojow - porcje_planu;
+    return wieczor().liczba_napojow() - porcje_planu;
 }
 
 PytanieOIlosc Form1::pytanie_o_ilosc(int start, int cel) const
 {
     PytanieOIlosc pytanie;
-    for (int k = 1; k <= liczba_napojow; ++k) {
-        const Napoj *n = napoje[k];
-        pytanie.wypite.push_back({n->ilosc, n->zawartosc, n->poczatek, n->czas_wchlaniania, n->dl_picia});
-    }
+    pytanie.wypite = wieczor().napoje();
     pytanie.start = start;
     pytanie.objetosc = ui.spinBox_ilosc->value();
     pytanie.zawartosc = static_cast<float>(ui.doubleSpinBox_zawartosc->value());
@@ -132,13 +117,9 @@ void Form1::tabela_odpowiedzi(bool bez_cwiartki)
     const float poczatek =
         static_cast<float>(minuta(ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min));
     const float koniec = poczatek + ui.spinBox_dl_pic->value() + static_cast<float>(minuty_wchlaniania());
-    const float koniec_listy = najpozniejszy_koniec;
-    if (liczba_napojow == 0)
-        najwczesniejszy_poczatek = poczatek;
-    if (koniec > najpozniejszy_koniec)
-        najpozniejszy_koniec = koniec;
-    symuluj(tryb_tabeli);
-    najpozniejszy_koniec = koniec_listy;
+    if (wieczor().liczba_napojow() == 0)
+        wieczor_formularza.edytuj().ustaw_poczatek_bez_napojow(poczatek);
+    symuluj(tryb_tabeli, koniec);
 }
 
 void Form1::odmow_odpowiedzi(const QString &powod, const QString &powod_wykresu)
@@ -173,7 +154,7 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char kod_plci)
         // The evening so far stays; a former answer's portions go, and the
         // new ones start where the user's next drink would.
         usun_plan();
-    } else if (liczba_napojow > 0) {
+    } else if (wieczor().liczba_napojow() > 0) {
         // Nothing of the user's: the list is discarded, and the start fields
         // go back to the earliest of its drinks, where the portions begin.
         kasuj_napoje(tak);
@@ -185,7 +166,7 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char kod_plci)
     ui.textBrowser_wynik->clear();
     if (wypite == 0) {
         ui.textBrowser_napoje->clear();
-        napoje_dodane = nie;
+        wieczor_formularza.edytuj().napoje_dodane = nie;
     }
     zapisz_porcje(wynik.porcje);
     pisz_odpowiedz(wynik, wypite);

@@ -13,37 +13,27 @@
 void Form1::dodaj_napoj(int ilosc, float poczatek, float zawartosc, float czas_wchlaniania, int dl_picia,
                         char z_obliczenia)
 {
-    if (liczba_napojow >= maks_napojow) {
+    Wieczor &w = wieczor_formularza.edytuj();
+    if (!w.dodaj({ilosc, zawartosc, poczatek, czas_wchlaniania, dl_picia})) {
         ui.textBrowser_napoje->append(wpis_limitu());
         return;
     }
 
-    if (liczba_napojow == 0 || poczatek < najwczesniejszy_poczatek)
-        najwczesniejszy_poczatek = poczatek;
-
-    ++liczba_napojow;
-    napoje[liczba_napojow] = new Napoj(ilosc, zawartosc, poczatek, czas_wchlaniania, dl_picia);
-
     // The content and the time are those the form shows: every caller has
     // them there for the drink it adds.
-    ui.textBrowser_napoje->append(wpis_dodania(liczba_napojow, ilosc, ui.doubleSpinBox_zawartosc->value(),
+    ui.textBrowser_napoje->append(wpis_dodania(w.liczba_napojow(), ilosc, ui.doubleSpinBox_zawartosc->value(),
                                                ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
                                                ui.spinBox_czas_min->value()));
 
-    const float koniec = poczatek + dl_picia + czas_wchlaniania;
-    if (koniec > najpozniejszy_koniec)
-        najpozniejszy_koniec = koniec;
-
-    if ((z_obliczenia == nie && liczba_napojow == 1) ||
+    if ((z_obliczenia == nie && w.liczba_napojow() == 1) ||
         ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic))
-        napoje_dodane = tak;
+        w.napoje_dodane = tak;
 
-    if (napoje_dodane == tak) {
-        float nastepny = poczatek + dl_picia;
-        if (ui.spinBox_ilosc->value() <= najwiekszy_kieliszek)
-            nastepny += ui.spinBox_czas_kieliszki->value();
-        ustaw_poczatek(minuta_pol(nastepny));
-    }
+    // The pause follows the portion the form shows, which an answer's
+    // quarter may be smaller than.
+    if (w.napoje_dodane == tak)
+        ustaw_poczatek(nastepny_poczatek(poczatek, dl_picia, ui.spinBox_ilosc->value(),
+                                         ui.spinBox_czas_kieliszki->value()));
 }
 
 void Form1::dodaj_z_formularza(char z_obliczenia)
@@ -64,22 +54,17 @@ void Form1::kasuj_napoje(char przywroc_poczatek)
 {
     ui.textBrowser_napoje->clear();
     ui.textBrowser_wynik->clear();
-    napoje_dodane = nie;
+    wieczor_formularza.edytuj().napoje_dodane = nie;
     porcje_planu = 0;
     // Before the list is emptied, as that sets the start of the party to 0.
-    if (liczba_napojow > 1 || przywroc_poczatek == tak)
-        ustaw_poczatek(minuta_pol(najwczesniejszy_poczatek));
+    if (wieczor_formularza.wartosc().liczba_napojow() > 1 || przywroc_poczatek == tak)
+        ustaw_poczatek(minuta_pol(wieczor_formularza.wartosc().poczatek()));
     usun_napoje();
 }
 
 void Form1::usun_napoje()
 {
-    // Each destruction lowers liczba_napojow, so the count is taken once.
-    const int n = liczba_napojow;
-    for (int k = 1; k <= n; ++k) {
-        delete napoje[k];
-        napoje[k] = nullptr;
-    }
+    wieczor_formularza.edytuj().wyczysc();
 }
 
 void Form1::kliknieto_dodaj()

@@ -63,12 +63,12 @@ void Form1::wczytaj_impreze()
     // a first run does.
     if (impreza->lista.napoje.empty())
         return;
-    przywroc_liste(impreza->lista);
+    wieczor_formularza.edytuj().przywroc(impreza->lista);
     porcje_planu = impreza->porcje_planu;
     pisz_dziennik(impreza->wpisy_limitu);
     pokaz_koniec_dziennika();
     ustaw_poczatek(impreza->poczatek_pol);
-    tabela_napojow->odswiez();
+    wieczor_formularza.powiadom();
 }
 
 // The log is written back before the window is shown, when its view cannot
@@ -87,7 +87,7 @@ void Form1::pokaz_koniec_dziennika()
 void Form1::zapisz_impreze()
 {
     ZapisImprezy impreza;
-    impreza.lista = zapisz_liste();
+    impreza.lista = wieczor().zapis();
     impreza.poczatek_pol = czas_w_minutach(ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
                                            ui.spinBox_czas_min->value());
     impreza.wpisy_limitu = wpisy_limitu(ui.textBrowser_napoje->document());
@@ -112,6 +112,6 @@ void Form1::zapisz_impreze()
 
 void Form1::lista_zmieniona()
 {
-    tabela_napojow->odswiez();
+    wieczor_formularza.powiadom();
     zapisz_impreze();
 }

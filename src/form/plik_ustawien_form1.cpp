@@ -132,7 +132,7 @@ void Form1::wczytaj_poczatek(const OdczytaneUstawienia &u)
     if (!u.poczatek_picia)
         return;
     const float poczatek = *u.poczatek_picia;
-    najwczesniejszy_poczatek = poczatek;
+    wieczor_formularza.edytuj().ustaw_poczatek_bez_napojow(poczatek);
     ustaw_poczatek(static_cast<int>(poczatek));
     // Sober by four hours after the start, to begin with.
     ustaw_zakonczenie(static_cast<int>(poczatek + 240.0f));
@@ -141,8 +141,8 @@ void Form1::wczytaj_poczatek(const OdczytaneUstawienia &u)
 QByteArray Form1::tresc_ustawien() const
 {
     Ustawienia u;
-    if (plec == 'm' || plec == 'k')
-        u.plec = plec;
+    if (wieczor().plec == 'm' || wieczor().plec == 'k')
+        u.plec = wieczor().plec;
     else
         // No calculation has run yet: store the sex the form shows.
         u.plec = kod_plci();
@@ -159,7 +159,7 @@ QByteArray Form1::tresc_ustawien() const
     u.co_ile_minut = ui.spinBox_co_ile->value();
     u.usuwanie_zmienne = ui.doubleSpinBox_maxg_na_godz->value();
     u.model_zmienny = !ui.radioButton_stala_szybkosc->isChecked();
-    u.poczatek_picia = najwczesniejszy_poczatek;
+    u.poczatek_picia = wieczor().poczatek();
     u.bez_bmi = ui.checkBox_bmi->isChecked();
     u.czas_miedzy_kieliszkami = ui.spinBox_czas_kieliszki->value();
     u.dop_stez = ui.doubleSpinBox_dop_stez->value();

@@ -41,10 +41,10 @@ void Form1::oblicz()
     auto oddaj_dokument = qScopeGuard([this] { wypisywanie->zakoncz_nacisniecie(); });
 
     // Set on both pages: the settings file written after this stores it.
-    plec = kod_plci();
+    wieczor_formularza.edytuj().plec = kod_plci();
     if (ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic)) {
         cofanie->zmien(CofanieListy::Rodzaj::ile_mozna_wypic,
-                       [this] { oblicz_ile_mozna_wypic(ui.spinBox_waga->value(), plec); });
+                       [this] { oblicz_ile_mozna_wypic(ui.spinBox_waga->value(), wieczor().plec); });
         return;
     }
 
@@ -52,25 +52,28 @@ void Form1::oblicz()
     wyczysc_widok(ui.textBrowser_wynik);
     // A list that holds no drink, or only the one a former press put there,
     // is replaced by the drink the form shows now.
-    if (liczba_napojow < 2 && napoje_dodane == nie) {
+    if (wieczor().liczba_napojow() < 2 && wieczor().napoje_dodane == nie) {
         kasuj_napoje(nie);
         dodaj_z_formularza(tak);
         // No step of the undo history leads to this list.
         cofanie->zapomnij();
         lista_zmieniona();
     }
-    oblicz_przebieg(plec, static_cast<float>(ui.spinBox_waga->value()),
+    oblicz_przebieg(wieczor().plec, static_cast<float>(ui.spinBox_waga->value()),
                     static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
 }
 
-// Body water of the drinker and the constant elimination rate, for both
-// calculations.
+// Body water of the drinker and the elimination model, for both
+// calculations: the evening that the press runs.
 void Form1::ustaw_model_ciala(char kod_plci, float waga, float tempo_usuwania)
 {
+    Wieczor &w = wieczor_formularza.edytuj();
     const float wspolczynnik = wspolczynnik_plci(kod_plci);
-    masa_wody = ui.checkBox_bmi->isChecked() ? wspolczynnik * waga : oblicz_mase_wody(waga, wspolczynnik);
+    w.masa_wody = ui.checkBox_bmi->isChecked() ? wspolczynnik * waga : oblicz_mase_wody(waga, wspolczynnik);
     // ‰ is grams per kilogram of body water, so this is in grams per hour.
-    szybkosc_usuwania = tempo_usuwania * masa_wody;
+    w.szybkosc_usuwania = tempo_usuwania * w.masa_wody;
+    w.stala_szybkosc = ui.radioButton_stala_szybkosc->isChecked();
+    w.maks_g_na_godz = ui.doubleSpinBox_maxg_na_godz->value();
 }
 
 void Form1::oblicz_przebieg(char kod_plci, float waga, float tempo_usuwania)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "form/eksport_form1.h"
@@ -9,14 +10,12 @@
 #include "model/symulacja.h"
 #include "model/wieczor.h"
 
-float Form1::symuluj(char tryb)
+float Form1::symuluj(char tryb, float koniec_tabeli)
 {
     const bool pisz = tryb == tryb_tabeli;
 
     co_ile_minut = pisz ? ui.spinBox_co_ile->value() : 1;
-    // The table runs to the end its caller set, which an allowance answer
-    // moves past the list's own.
-    const float koniec = najpozniejszy_koniec;
+    const float koniec = std::max(wieczor().koniec(), koniec_tabeli);
     const WynikPrzebiegu wynik = przebieg(wieczor(), co_ile_minut, koniec, pisz ? maks_wierszy_tabeli : 0);
 
     if (pisz) {
@@ -34,7 +33,7 @@ float Form1::symuluj(char tryb)
                     wartosc = int(postep);
             }
             tabela.dodaj({w.czas, w.gramy, wartosc}, w.stezenie, ostatni_dzien);
-            eksport_wynikow->dodaj_wiersz(w.czas, w.stezenie);
+            eksport_wynikow->dodaj_wiersz(w.czas, wynik.parametry.poczatek, w.stezenie);
         }
         if (!wypisywanie->wypisz(tabela))
             wypisywanie->wstaw(uwaga_o_przerwaniu_html());
@@ -50,20 +49,4 @@ float Form1::symuluj(char tryb)
 
     ui.progressBar->setValue(100);
     return czas_symulacji;
-}
-
-Wieczor Form1::wieczor() const
-{
-    Wieczor w;
-    for (int k = 1; k <= liczba_napojow; ++k)
-        w.dodaj(*napoje[k]);
-    w.napoje_dodane = napoje_dodane;
-    if (liczba_napojow == 0)
-        w.ustaw_poczatek_bez_napojow(najwczesniejszy_poczatek);
-    w.plec = plec;
-    w.masa_wody = masa_wody;
-    w.szybkosc_usuwania = szybkosc_usuwania;
-    w.stala_szybkosc = ui.radioButton_stala_szybkosc->isChecked();
-    w.maks_g_na_godz = ui.doubleSpinBox_maxg_na_godz->value();
-    return w;
 }

@@ -140,7 +140,7 @@ private:
 
 void Form1::przygotuj_tabele_napojow()
 {
-    tabela_napojow = new TabelaNapojow(this);
+    tabela_napojow = new TabelaNapojow(&wieczor_formularza, this);
     tabela_napojow->setObjectName(QStringLiteral("tabela_napojow"));
     QTableView *widok = ui.tableView_napoje;
     widok->setModel(tabela_napojow);
@@ -174,7 +174,7 @@ void Form1::zmien_napoj(int wiersz, int kolumna, const ZapisNapoju &nowy)
     // While a long table is written the list stays as the table has it.
     if (wypisywanie->trwa())
         return;
-    std::vector<ZapisNapoju> zapisy = zapisz_liste().napoje;
+    std::vector<ZapisNapoju> zapisy = wieczor().napoje();
     if (wiersz < 0 || std::size_t(wiersz) >= zapisy.size())
         return;
     zapisy[std::size_t(wiersz)] = nowy;
@@ -194,7 +194,7 @@ void Form1::usun_zaznaczone_napoje()
             wiersze.append(indeks.row());
     }
     std::sort(wiersze.begin(), wiersze.end());
-    const std::vector<ZapisNapoju> stare = zapisz_liste().napoje;
+    const std::vector<ZapisNapoju> &stare = wieczor().napoje();
     std::vector<ZapisNapoju> pozostale;
     QStringList numery;
     for (std::size_t k = 0; k < stare.size(); ++k) {
@@ -217,9 +217,9 @@ void Form1::uloz_liste(std::vector<ZapisNapoju> zapisy)
 {
     // An emptied list sends the start fields back to where its party
     // started, as clearing it does.
-    const int poczatek_imprezy = minuta_pol(najwczesniejszy_poczatek);
+    const int poczatek_imprezy = minuta_pol(wieczor().poczatek());
     const ZapisListy lista = lista_w_kolejnosci(std::move(zapisy));
-    przywroc_liste(lista);
+    wieczor_formularza.edytuj().przywroc(lista);
     // Drinks typed or changed by hand, the allowance's portions among them:
     // none is a plan any more.
     porcje_planu = 0;
@@ -233,11 +233,9 @@ void Form1::uloz_liste(std::vector<ZapisNapoju> zapisy)
 
 void Form1::pisz_dziennik(int wpisy_limitu)
 {
-    for (int k = 1; k <= liczba_napojow; ++k) {
-        const Napoj *n = napoje[k];
-        ui.textBrowser_napoje->append(
-            wpis_dodania(k, {n->ilosc, n->zawartosc, n->poczatek, n->czas_wchlaniania, n->dl_picia}));
-    }
+    const std::vector<ZapisNapoju> &lista = wieczor().napoje();
+    for (std::size_t k = 0; k < lista.size(); ++k)
+        ui.textBrowser_napoje->append(wpis_dodania(int(k) + 1, lista[k]));
     for (int k = 0; k < wpisy_limitu; ++k)
         ui.textBrowser_napoje->append(wpis_limitu());
 }

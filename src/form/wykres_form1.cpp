@@ -709,7 +709,7 @@ void Form1::pokaz_wykres()
 
     // The table's run, with a row at every minute.
     DaneWykresu dane;
-    const Wieczor w = wieczor();
+    const Wieczor &w = wieczor();
     dane.przebiegi = przebiegi_wykresu(w.napoje().data(), w.liczba_napojow(), w.parametry(1));
     for (const ZapisNapoju &n : w.napoje())
         dane.poczatki_napojow.push_back(n.poczatek);

@@ -18,11 +18,4 @@ struct ZapisListy
 
 bool operator==(const ZapisListy &a, const ZapisListy &b);
 
-ZapisListy zapisz_liste();
-
-// Replaces the list by new records of the copy's drinks, numbered from 1 in
-// the same order, and sets the party's start and end and the building mode
-// to the copy's, whatever the list held before.
-void przywroc_liste(const ZapisListy &zapis);
-
 #endif

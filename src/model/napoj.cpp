@@ -1,36 +1,6 @@
 #include "model/napoj.h"
 
-#include <algorithm>
-
 #include "model/pola_czasu.h"
-
-Napoj *napoje[maks_napojow + 1] = {};
-int liczba_napojow = 0;
-float najwczesniejszy_poczatek = 0;
-float najpozniejszy_koniec = 0;
-char napoje_dodane = nie;
-
-Napoj::Napoj(int ilosc_, float zawartosc_, float poczatek_, float czas_wchlaniania_, int dl_picia_)
-    : ZapisNapoju{ilosc_, zawartosc_, poczatek_, czas_wchlaniania_, dl_picia_}, wchloniete(0), wchloniety(nie)
-{
-}
-
-// Emptying the list relies on this to bring the count back to 0.
-Napoj::~Napoj()
-{
-    --liczba_napojow;
-    najwczesniejszy_poczatek = 0;
-    najpozniejszy_koniec = 0;
-}
-
-std::vector<ZapisNapoju> zapisy_napojow(Napoj *const *lista, int liczba)
-{
-    std::vector<ZapisNapoju> zapisy;
-    zapisy.reserve(std::size_t(std::max(liczba, 0)));
-    for (int k = 0; k < liczba; ++k)
-        zapisy.push_back(*lista[k]);
-    return zapisy;
-}
 
 bool operator==(const ZapisNapoju &a, const ZapisNapoju &b)
 {

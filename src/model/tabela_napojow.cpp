@@ -95,8 +95,10 @@ std::optional<QTime> godzina(const QVariant &wartosc)
 
 }  // namespace
 
-TabelaNapojow::TabelaNapojow(QObject *rodzic) : QAbstractTableModel(rodzic)
+TabelaNapojow::TabelaNapojow(const ObserwowanyWieczor *wieczor_, QObject *rodzic)
+    : QAbstractTableModel(rodzic), wieczor(wieczor_)
 {
+    connect(wieczor, &ObserwowanyWieczor::zmieniony, this, &TabelaNapojow::odswiez);
     odswiez();
 }
 
@@ -199,7 +201,7 @@ bool TabelaNapojow::setData(const QModelIndex &indeks, const QVariant &wartosc, 
 
 void TabelaNapojow::odswiez()
 {
-    std::vector<ZapisNapoju> nowe = zapisz_liste().napoje;
+    std::vector<ZapisNapoju> nowe = wieczor->wartosc().napoje();
     if (nowe.size() == napoje.size()) {
         if (nowe == napoje)
             return;

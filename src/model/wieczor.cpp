@@ -14,8 +14,9 @@ void Wieczor::obetnij(int zostaje)
 {
     if (zostaje < 0)
         zostaje = 0;
-    if (zostaje < liczba_napojow())
-        lista.resize(std::size_t(zostaje));
+    if (zostaje >= liczba_napojow())
+        return;
+    lista.resize(std::size_t(zostaje));
     if (lista.empty())
         poczatek_bez_napojow = 0;
 }

@@ -1,6 +1,8 @@
 #ifndef WYLICZAK_WIECZOR_H
 #define WYLICZAK_WIECZOR_H
 
+#include <QObject>
+
 #include <vector>
 
 #include "model/cofanie.h"
@@ -20,9 +22,9 @@ public:
 
     // A drink after the others; nothing when the list is full.
     bool dodaj(const ZapisNapoju &napoj);
-    // The first `zostaje` drinks stay.
+    // The first `zostaje` drinks stay. Once the last drink is gone the
+    // party starts at 0 again; a list that was empty keeps its start.
     void obetnij(int zostaje);
-    // No drink; the start of the party is 0 again.
     void wyczysc();
 
     // The start of the party: the earliest drink's start, or with no drink
@@ -56,6 +58,27 @@ public:
 private:
     std::vector<ZapisNapoju> lista;
     float poczatek_bez_napojow = 0;
+};
+
+// The evening that the dialog edits, which its drink table, undo and the
+// evening file follow: whoever changes it tells them with `powiadom` once
+// the change is whole.
+class ObserwowanyWieczor : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ObserwowanyWieczor(QObject *rodzic = nullptr) : QObject(rodzic) {}
+
+    const Wieczor &wartosc() const { return w; }
+    Wieczor &edytuj() { return w; }
+    void powiadom() { emit zmieniony(); }
+
+signals:
+    void zmieniony();
+
+private:
+    Wieczor w;
 };
 
 // What one run of an evening gives: where it stopped, the alcohol left, the
