@@ -59,7 +59,6 @@
 #include "form/form1.h"
 #include "model/napoj.h"
 #include "model/raport.h"
-#include "model/stan_modelu.h"
 #include "model/symulacja.h"
 
 namespace {

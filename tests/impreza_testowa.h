@@ -17,7 +17,6 @@
 #include "formularz_testowy.h"
 #include "model/napoj.h"
 #include "model/plik_imprezy.h"
-#include "model/stan_modelu.h"
 
 // QCOMPARE compares floats fuzzily; these values must match to the last bit.
 #define ROWNE_DOKLADNIE(wynik, oczekiwany)                                                                   \

@@ -40,7 +40,6 @@
 #include "formularz_testowy.h"
 #include "model/bezpieczny_plik.h"
 #include "model/napoj.h"
-#include "model/stan_modelu.h"
 #include "pliki_ustawien_testowe.h"
 #include "przechwyt_wyjscia.h"
 #include "rodzaj_pliku.h"

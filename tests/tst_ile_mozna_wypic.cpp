@@ -20,7 +20,6 @@
 #include "model/ile_mozna_wypic.h"
 #include "model/napoj.h"
 #include "model/odpowiedz.h"
-#include "model/stan_modelu.h"
 #include "model/symulacja.h"
 
 namespace {

@@ -24,7 +24,6 @@
 #include "impreza_testowa.h"
 #include "model/napoj.h"
 #include "model/presety.h"
-#include "model/stan_modelu.h"
 #include "pliki_ustawien_testowe.h"
 #include "przechwyt_wyjscia.h"
 

@@ -14,7 +14,6 @@
 #include "form/form1.h"
 #include "impreza_testowa.h"
 #include "model/napoj.h"
-#include "model/stan_modelu.h"
 
 namespace {
 
@@ -330,7 +329,7 @@ void TestPrzebieg::kazda_tabela_od_naglowka_dnia()
     QCOMPARE(drugie.przed, naglowek);
     QCOMPARE(drugie.elementy.count(QStringLiteral("Dzień 1")), 1);
     QCOMPARE(drugie.elementy, pierwsze.elementy);
-    QCOMPARE(ostatni_dzien, 1);
+    QCOMPARE(formularz->przebieg_tabeli().ostatni_dzien, 1);
 }
 
 QTEST_MAIN(TestPrzebieg)

@@ -17,10 +17,25 @@
 #include "impreza_testowa.h"
 #include "model/napoj.h"
 #include "model/raport.h"
-#include "model/stan_modelu.h"
 #include "model/symulacja.h"
 
 namespace {
+
+// A row at a time, as the table was once written into the view: the day's
+// heading before the first row of each day, then the row.
+void wiersz_wyniku(Form1 &f, float czas, float stezenie, int &ostatni_dzien)
+{
+    QTextBrowser *widok = widzet<QTextBrowser>(f, "textBrowser_wynik");
+    const CzasWiersza c = czas_wiersza(czas);
+    if (ostatni_dzien != c.dzien) {
+        widok->append(QStringLiteral("\n"));
+        widok->insertHtml(naglowek_dnia_html(c.dzien));
+        ostatni_dzien = c.dzien;
+    }
+    widok->insertHtml(wiersz_html(c.godzina, c.minuta, stezenie,
+                                  widzet<QDoubleSpinBox>(f, "doubleSpinBox_dop_stez")->value(),
+                                  widzet<QDoubleSpinBox>(f, "doubleSpinBox_dawka_smiertelna")->value()));
+}
 
 // The elimination model as a press reads it from the form into the evening.
 void model_z_formularza(Form1 &f, float masa_wody, float szybkosc_usuwania)
@@ -325,11 +340,9 @@ private slots:
     {
         ustaw_limity(0.2, 4.0);
         widok()->clear();
-        ostatni_dzien = 0;
-        for (float t : {1380.0f, 1410.0f, 1439.0f, 1440.0f, 1470.0f, 1530.0f}) {
-            czas_symulacji = t;
-            formularz->wiersz_wyniku(0.1f);
-        }
+        int ostatni_dzien = 0;
+        for (float t : {1380.0f, 1410.0f, 1439.0f, 1440.0f, 1470.0f, 1530.0f})
+            wiersz_wyniku(*formularz, t, 0.1f, ostatni_dzien);
         QCOMPARE(linie(),
                  (QStringList{QStringLiteral("Dzień 1"), QStringLiteral("23:00"), QStringLiteral("0.100"),
                               QStringLiteral("23:30"), QStringLiteral("0.100"), QStringLiteral("23:59"),
@@ -357,7 +370,6 @@ private slots:
         ustaw_limity(0.2, 1.0);
 
         widok()->clear();
-        ostatni_dzien = 0;
         formularz->naglowek_wynikow();
         formularz->symuluj('n');
         widok()->insertHtml(QStringLiteral("Uwaga"));
@@ -377,12 +389,10 @@ private slots:
         });
 
         widok()->clear();
-        ostatni_dzien = 0;
+        int ostatni_dzien = 0;
         formularz->naglowek_wynikow();
-        for (const auto &[t, s] : wiersze) {
-            czas_symulacji = t;
-            formularz->wiersz_wyniku(s);
-        }
+        for (const auto &[t, s] : wiersze)
+            wiersz_wyniku(*formularz, t, s, ostatni_dzien);
         widok()->insertHtml(QStringLiteral("Uwaga"));
         const QString po_wierszu = widok()->toHtml();
 
@@ -406,9 +416,8 @@ private slots:
         QCOMPARE(printf_3(0.5), QStringLiteral("0,500"));  // the C library does switch to a comma
         QCOMPARE(trzy_miejsca(12.3456), QStringLiteral("12.346"));
         widok()->clear();
-        ostatni_dzien = 1;
-        czas_symulacji = 80;
-        formularz->wiersz_wyniku(0.289f);
+        int ostatni_dzien = 1;
+        wiersz_wyniku(*formularz, 80, 0.289f, ostatni_dzien);
         QCOMPARE(linie(), (QStringList{QStringLiteral("01:20"), QStringLiteral("0.289")}));
     }
 

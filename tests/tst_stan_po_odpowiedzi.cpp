@@ -23,7 +23,6 @@
 #include "form/form1.h"
 #include "impreza_testowa.h"
 #include "model/napoj.h"
-#include "model/stan_modelu.h"
 #include "przyciski_testowe.h"
 
 namespace {
@@ -92,10 +91,10 @@ QByteArray stan(Form1 &f)
     linie << QStringLiteral("napoje_dodane %1").arg(QChar(f.wieczor().napoje_dodane));
     linie << QStringLiteral("masa_wody %1").arg(liczba(f.wieczor().masa_wody));
     linie << QStringLiteral("szybkosc_usuwania %1").arg(liczba(f.wieczor().szybkosc_usuwania));
-    linie << QStringLiteral("czas_symulacji %1").arg(liczba(czas_symulacji));
-    linie << QStringLiteral("gramy_alkoholu %1").arg(liczba(gramy_alkoholu));
-    linie << QStringLiteral("co_ile_minut %1").arg(co_ile_minut);
-    linie << QStringLiteral("ostatni_dzien %1").arg(ostatni_dzien);
+    linie << QStringLiteral("czas_symulacji %1").arg(liczba(f.przebieg_tabeli().symulacja.czas));
+    linie << QStringLiteral("gramy_alkoholu %1").arg(liczba(f.przebieg_tabeli().symulacja.gramy));
+    linie << QStringLiteral("co_ile_minut %1").arg(f.przebieg_tabeli().parametry.co_ile_minut);
+    linie << QStringLiteral("ostatni_dzien %1").arg(f.przebieg_tabeli().ostatni_dzien);
     linie << QStringLiteral("plec %1").arg(QChar(f.wieczor().plec));
     linie << QStringLiteral("pola startu %1")
                  .arg(pola(f, "spinBox_czas_dzien", "spinBox_czas_godz", "spinBox_czas_min"));

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "form/form1.h"
+#include "form/raport_form1.h"
 #include "formularz_testowy.h"
 #include "impreza_testowa.h"
 #include "model/napoj.h"
-#include "model/stan_modelu.h"
 #include "model/symulacja.h"
 
 // The extreme corners of the form must end within seconds; instrumented
@@ -328,7 +328,6 @@ private slots:
         widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_maxg_na_godz")->setValue(10);
         widzet<QSpinBox>(*formularz, "spinBox_co_ile")->setValue(20);
         model_z_formularza(*formularz, 49.0f, 5.88f);
-        ostatni_dzien = 0;
         widok->clear();
         pasek->setValue(50);
         QSignalSpy ruchy(pasek, &QProgressBar::valueChanged);
@@ -344,9 +343,9 @@ private slots:
         }
         QVERIFY(widok->toPlainText().contains(QStringLiteral("Dzień 1")));
         QVERIFY(!widok->toPlainText().contains(QStringLiteral("przerwano")));
-        QCOMPARE(czas_symulacji, zwraca);
-        QCOMPARE(gramy_alkoholu, 0.0f);
-        QCOMPARE(co_ile_minut, 20);
+        QCOMPARE(formularz->przebieg_tabeli().symulacja.czas, zwraca);
+        QCOMPARE(formularz->przebieg_tabeli().symulacja.gramy, 0.0f);
+        QCOMPARE(formularz->przebieg_tabeli().parametry.co_ile_minut, 20);
         // Rows at 0, 20, 40, 60 and 80 of an absorption ending at 90 move the
         // bar; later rows are beyond its range; the end sets it full.
         QList<int> wartosci;
@@ -377,7 +376,7 @@ private slots:
         const Przebieg co_minute = uruchom(zestaw, parametry(zestaw, true, 1), true);
         QCOMPARE(koniec, co_minute.wiersze.back().czas + 1);
         QVERIFY(widok->toPlainText().isEmpty());
-        QCOMPARE(co_ile_minut, 1);
+        QCOMPARE(formularz->przebieg_tabeli().parametry.co_ile_minut, 1);
         QCOMPARE(ruchy.size(), 1);
         QCOMPARE(pasek->value(), 100);
     }
@@ -409,14 +408,17 @@ private slots:
         auto *widok = formularz->findChild<QTextBrowser *>("textBrowser_wynik");
         auto *pasek = formularz->findChild<QProgressBar *>("progressBar");
         model_z_formularza(*formularz, 49.0f, 5.88f);
-        ostatni_dzien = 0;
         widok->clear();
         pasek->setValue(0);
         float pelny = -1;
+        const WypisywanieTabeli *wypisywanie = formularz->findChild<WypisywanieTabeli *>();
+        QVERIFY(wypisywanie);
         const QMetaObject::Connection polaczenie =
-            connect(pasek, &QProgressBar::valueChanged, this, [&pelny](int wartosc) {
+            connect(pasek, &QProgressBar::valueChanged, this, [this, &pelny, wypisywanie](int wartosc) {
+                // A row of the table, or the end of the run after it.
                 if (wartosc == 100)
-                    pelny = czas_symulacji;
+                    pelny = wypisywanie->wypisuje_tabele() ? wypisywanie->minuta()
+                                                           : formularz->przebieg_tabeli().symulacja.czas;
             });
 
         const float koniec = formularz->symuluj('n');
@@ -604,7 +606,6 @@ private slots:
         widzet<QSpinBox>(*formularz, "spinBox_co_ile")->setValue(co_ile);
         auto *widok = formularz->findChild<QTextBrowser *>("textBrowser_wynik");
         model_z_formularza(*formularz, 0.7f, 0.05f * 0.7f);
-        ostatni_dzien = 0;
         widok->clear();
 
         QElapsedTimer stoper;
@@ -613,7 +614,7 @@ private slots:
         QVERIFY2(stoper.elapsed() < limit_czasu_ms, qPrintable(QString::number(stoper.elapsed())));
 
         // Cut off: alcohol is left in the body after the last minute simulated.
-        QVERIFY(gramy_alkoholu > 0);
+        QVERIFY(formularz->przebieg_tabeli().symulacja.gramy > 0);
         QVERIFY(koniec > float(czas_w_minutach(99, 23, 59)));
 
         const QString tekst = widok->toPlainText();

@@ -34,7 +34,6 @@
 #include "impreza_testowa.h"
 #include "model/napoj.h"
 #include "model/raport.h"
-#include "model/stan_modelu.h"
 #include "model/wykres.h"
 
 // The "Wykres" page driven through the real dialog: the curve against the
@@ -518,10 +517,12 @@ void TestWykresFormularz::reszta_bez_zmian()
         s << widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->toHtml()
           << widzet<QTextBrowser>(*formularz, "textBrowser_napoje")->toHtml();
         for (float x :
-             {formularz->wieczor().masa_wody, formularz->wieczor().szybkosc_usuwania, czas_symulacji,
-              gramy_alkoholu, formularz->wieczor().poczatek(), formularz->wieczor().koniec()})
+             {formularz->wieczor().masa_wody, formularz->wieczor().szybkosc_usuwania,
+              formularz->przebieg_tabeli().symulacja.czas, formularz->przebieg_tabeli().symulacja.gramy,
+              formularz->wieczor().poczatek(), formularz->wieczor().koniec()})
             s << QString::number(double(x), 'g', 9);
-        s << QString::number(co_ile_minut) << QString::number(ostatni_dzien)
+        s << QString::number(formularz->przebieg_tabeli().parametry.co_ile_minut)
+          << QString::number(formularz->przebieg_tabeli().ostatni_dzien)
           << QString(QLatin1Char(formularz->wieczor().plec))
           << QString(QLatin1Char(formularz->wieczor().napoje_dodane))
           << QString::number(formularz->wieczor().liczba_napojow());

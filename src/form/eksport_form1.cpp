@@ -41,7 +41,6 @@
 #include "model/eksport.h"
 #include "model/napoj.h"
 #include "model/raport.h"
-#include "model/stan_modelu.h"
 #include "model/wykres.h"
 
 namespace {

@@ -103,10 +103,11 @@ public:
     // evening file follow it.
     const Wieczor &wieczor() const { return wieczor_formularza.wartosc(); }
     Wieczor &zmien_wieczor() { return wieczor_formularza.edytuj(); }
+    // The last table's run: its rows, where it ended and the alcohol left.
+    const WynikPrzebiegu &przebieg_tabeli() const { return ostatni_przebieg; }
 
     // Results report
     void naglowek_wynikow();
-    void wiersz_wyniku(float stezenie);
 
     // Calculation run
     void oblicz_przebieg(char plec, float waga, float tempo_usuwania);
@@ -234,6 +235,8 @@ private:
 
     Ui_Form ui;
     ObserwowanyWieczor wieczor_formularza;
+    WynikPrzebiegu ostatni_przebieg;
+
     int porcje_planu = 0;
     CofanieListy *cofanie = nullptr;
     QScrollArea *przewijanie_panelu = nullptr;

@@ -10,7 +10,7 @@
 #include "model/napoj.h"
 #include "model/odpowiedz.h"
 #include "model/pola_czasu.h"
-#include "model/stan_modelu.h"
+
 #include "model/symulacja.h"
 #include "model/wieczor.h"
 
@@ -148,7 +148,6 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char kod_plci)
         return;
     }
 
-    ostatni_dzien = 0;
     const int wypite = napoje_wieczoru();
     if (wypite > 0) {
         // The evening so far stays; a former answer's portions go, and the

@@ -17,7 +17,6 @@
 #include "model/napoj.h"
 #include "model/plik_ustawien.h"
 #include "model/presety.h"
-#include "model/stan_modelu.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "form/form1.h"
 #include "form/raport_form1.h"
 #include "model/napoj.h"
-#include "model/stan_modelu.h"
+
 #include "model/symulacja.h"
 #include "model/woda_ciala.h"
 
@@ -48,7 +48,6 @@ void Form1::oblicz()
         return;
     }
 
-    ostatni_dzien = 0;
     wyczysc_widok(ui.textBrowser_wynik);
     // A list that holds no drink, or only the one a former press put there,
     // is replaced by the drink the form shows now.

@@ -6,7 +6,7 @@
 #include "form/raport_form1.h"
 #include "model/napoj.h"
 #include "model/raport.h"
-#include "model/stan_modelu.h"
+
 #include "model/symulacja.h"
 #include "model/wieczor.h"
 
@@ -14,9 +14,9 @@ float Form1::symuluj(char tryb, float koniec_tabeli)
 {
     const bool pisz = tryb == tryb_tabeli;
 
-    co_ile_minut = pisz ? ui.spinBox_co_ile->value() : 1;
+    const int co_ile = pisz ? ui.spinBox_co_ile->value() : 1;
     const float koniec = std::max(wieczor().koniec(), koniec_tabeli);
-    const WynikPrzebiegu wynik = przebieg(wieczor(), co_ile_minut, koniec, pisz ? maks_wierszy_tabeli : 0);
+    WynikPrzebiegu wynik = przebieg(wieczor(), co_ile, koniec, pisz ? maks_wierszy_tabeli : 0);
 
     if (pisz) {
         // The rows are written once the run is over, so nothing that happens
@@ -32,7 +32,7 @@ float Form1::symuluj(char tryb, float koniec_tabeli)
                 if (postep <= ui.progressBar->maximum())
                     wartosc = int(postep);
             }
-            tabela.dodaj({w.czas, w.gramy, wartosc}, w.stezenie, ostatni_dzien);
+            tabela.dodaj({w.czas, w.gramy, wartosc}, w.stezenie, wynik.ostatni_dzien);
             eksport_wynikow->dodaj_wiersz(w.czas, wynik.parametry.poczatek, w.stezenie);
         }
         if (!wypisywanie->wypisz(tabela))
@@ -44,9 +44,8 @@ float Form1::symuluj(char tryb, float koniec_tabeli)
         if (!wypisywanie->w_nacisnieciu())
             wypisywanie->oddaj_widok();
     }
-    czas_symulacji = wynik.symulacja.czas;
-    gramy_alkoholu = wynik.symulacja.gramy;
+    ostatni_przebieg = std::move(wynik);
 
     ui.progressBar->setValue(100);
-    return czas_symulacji;
+    return ostatni_przebieg.symulacja.czas;
 }

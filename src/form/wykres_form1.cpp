@@ -38,7 +38,6 @@
 #include "model/napoj.h"
 #include "model/presety.h"
 #include "model/raport.h"
-#include "model/stan_modelu.h"
 #include "model/symulacja.h"
 #include "model/wyglad.h"
 

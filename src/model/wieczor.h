@@ -92,9 +92,11 @@ struct WierszPrzebiegu
 
 struct WynikPrzebiegu
 {
-    WynikSymulacji symulacja;
+    WynikSymulacji symulacja{};
     ParametrySymulacji parametry;
     std::vector<WierszPrzebiegu> wiersze;
+    // The day of the last day heading of its table, 0 before a table.
+    int ostatni_dzien = 0;
 };
 
 // Runs the evening with a row every `co_ile` minutes up to `maks_wierszy`
