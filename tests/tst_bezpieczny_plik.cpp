@@ -35,7 +35,6 @@
 
 #include <csignal>
 
-#include "form/czcionki_form1.h"
 #include "form/form1.h"
 #include "formularz_testowy.h"
 #include "model/bezpieczny_plik.h"
@@ -79,8 +78,8 @@ QStringList stan_formularza(Form1 &form)
             stan << przycisk->objectName() + '=' + (przycisk->isChecked() ? "tak" : "nie");
     }
     stan << QStringLiteral("czcionki=%1,%2")
-                .arg(czcionka_programu.pointSize())
-                .arg(czcionka_wynikow.pointSize());
+                .arg(form.czcionka_programu().pointSize())
+                .arg(form.czcionka_wynikow().pointSize());
     stan << QStringLiteral("poczatek=%1").arg(double(form.wieczor().poczatek()));
     stan.sort();
     return stan;

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "form/czcionki_form1.h"
 #include "form/form1.h"
 #include "formularz_testowy.h"
 
@@ -151,8 +150,8 @@ void TestCzcionki::program()
     QVERIFY2(bez_czcionki.isEmpty(), qPrintable(bez_czcionki.join(", ")));
 
     // Only the size is the user's; the rest stays the default font.
-    QCOMPARE(czcionka_programu.pointSize(), rozmiar);
-    QCOMPARE(czcionka_programu.resolveMask(), uint(QFont::SizeResolved));
+    QCOMPARE(formularz->czcionka_programu().pointSize(), rozmiar);
+    QCOMPARE(formularz->czcionka_programu().resolveMask(), uint(QFont::SizeResolved));
     // Without a font of its own the results view follows the tab around it.
     QCOMPARE(wyniki->font().pointSize(), rozmiar);
 }
@@ -163,8 +162,8 @@ void TestCzcionki::wyniki_same()
     nacisnij("pushButton_ok_wy", "spinBox_cz_wy_wi", 20);
 
     QCOMPARE(wyniki->font().pointSize(), 20);
-    QCOMPARE(czcionka_wynikow.pointSize(), 20);
-    QCOMPARE(czcionka_wynikow.resolveMask(), uint(QFont::SizeResolved));
+    QCOMPARE(formularz->czcionka_wynikow().pointSize(), 20);
+    QCOMPARE(formularz->czcionka_wynikow().resolveMask(), uint(QFont::SizeResolved));
     QCOMPARE(rozmiary_programu(), przed);
 }
 
@@ -194,8 +193,8 @@ void TestCzcionki::rozmiar_bez_ok()
 
     QCOMPARE(rozmiary_programu(), przed);
     QCOMPARE(wyniki->font().pointSize(), 20);
-    QCOMPARE(czcionka_programu.pointSize(), 14);
-    QCOMPARE(czcionka_wynikow.pointSize(), 20);
+    QCOMPARE(formularz->czcionka_programu().pointSize(), 14);
+    QCOMPARE(formularz->czcionka_wynikow().pointSize(), 20);
 }
 
 void TestCzcionki::wyniki_po_starcie_data()

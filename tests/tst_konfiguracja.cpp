@@ -18,7 +18,6 @@
 #include <unistd.h>
 #endif
 
-#include "form/czcionki_form1.h"
 #include "form/form1.h"
 #include "formularz_testowy.h"
 #include "impreza_testowa.h"
@@ -153,14 +152,12 @@ void TestKonfiguracja::bez_pliku()
     QFETCH(bool, katalog_o_tej_nazwie);
     if (katalog_o_tej_nazwie)
         QVERIFY(QDir().mkdir(QStringLiteral("wyliczak.rc")));
-    czcionka_programu.setPointSize(30);
-    czcionka_wynikow.setPointSize(31);
 
     std::unique_ptr<Form1> form;
     QCOMPARE(uruchom(form), komunikat);
 
-    QCOMPARE(czcionka_programu.pointSize(), 10);
-    QCOMPARE(czcionka_wynikow.pointSize(), 12);
+    QCOMPARE(form->czcionka_programu().pointSize(), 10);
+    QCOMPARE(form->czcionka_wynikow().pointSize(), 12);
     QVERIFY(widzet<QRadioButton>(*form, "radioButton_m")->isChecked());
     QCOMPARE(widzet<QSpinBox>(*form, "spinBox_waga")->value(), 70);
     QCOMPARE(widzet<QComboBox>(*form, "comboBox_kraj")->currentIndex(), 27);
@@ -304,8 +301,8 @@ void TestKonfiguracja::zapis_i_odczyt()
     QCOMPARE(widzet<QSpinBox>(*form, "spinBox_dl_pic")->value(), dl_pic);
     QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_zawartosc")->value(), w.zawartosc);
 
-    QCOMPARE(czcionka_programu.pointSize(), w.czcionka_programu);
-    QCOMPARE(czcionka_wynikow.pointSize(), w.czcionka_wynikow);
+    QCOMPARE(form->czcionka_programu().pointSize(), w.czcionka_programu);
+    QCOMPARE(form->czcionka_wynikow().pointSize(), w.czcionka_wynikow);
     QCOMPARE(widzet<QSpinBox>(*form, "spinBox_cz_pr_wi")->value(), w.czcionka_programu);
     QCOMPARE(widzet<QSpinBox>(*form, "spinBox_cz_wy_wi")->value(), w.czcionka_wynikow);
     // The fonts are applied, not only remembered.
@@ -394,7 +391,7 @@ void TestKonfiguracja::wersje()
     // Lines 2 to 12 are read whatever the version.
     QVERIFY(widzet<QRadioButton>(*form, "radioButton_k")->isChecked());
     QCOMPARE(widzet<QSpinBox>(*form, "spinBox_co_ile")->value(), 15);
-    QCOMPARE(czcionka_wynikow.pointSize(), 20);
+    QCOMPARE(form->czcionka_wynikow().pointSize(), 20);
 
     QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_maxg_na_godz")->value(), model ? 11.5 : 10.0);
     QCOMPARE(widzet<QRadioButton>(*form, "radioButton_zmienna_szybkosc")->isChecked(), model);
@@ -544,8 +541,8 @@ void TestKonfiguracja::zle_pliki()
     QCOMPARE(widzet<QComboBox>(*form, "comboBox_kraj")->currentIndex(), kraj);
     QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_dop_stez")->value(), dop_stez);
     QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_dop_stez")->isEnabled(), dop_wlaczone);
-    QCOMPARE(czcionka_programu.pointSize(), rozmiar_programu);
-    QCOMPARE(czcionka_wynikow.pointSize(), rozmiar_wynikow);
+    QCOMPARE(form->czcionka_programu().pointSize(), rozmiar_programu);
+    QCOMPARE(form->czcionka_wynikow().pointSize(), rozmiar_wynikow);
     QCOMPARE(widzet<QSpinBox>(*form, "spinBox_cz_pr_wi")->value(), rozmiar_programu);
     QCOMPARE(widzet<QSpinBox>(*form, "spinBox_cz_wy_wi")->value(), rozmiar_wynikow);
     QCOMPARE(widzet<QSpinBox>(*form, "spinBox_czas_dzien")->value(), dzien);
@@ -580,8 +577,8 @@ void TestKonfiguracja::smieci_w_pliku()
 
     const int kraj = widzet<QComboBox>(*form, "comboBox_kraj")->currentIndex();
     QVERIFY(kraj >= 0 && kraj < liczba_krajow);
-    QVERIFY(czcionka_programu.pointSize() >= 1 && czcionka_programu.pointSize() <= 99);
-    QVERIFY(czcionka_wynikow.pointSize() >= 1 && czcionka_wynikow.pointSize() <= 99);
+    QVERIFY(form->czcionka_programu().pointSize() >= 1 && form->czcionka_programu().pointSize() <= 99);
+    QVERIFY(form->czcionka_wynikow().pointSize() >= 1 && form->czcionka_wynikow().pointSize() <= 99);
     QVERIFY(std::isfinite(form->wieczor().poczatek()) && form->wieczor().poczatek() >= 0.0f);
 }
 

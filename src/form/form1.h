@@ -123,9 +123,12 @@ public:
     // Settings file
     void ustaw_zakonczenie(int minuty);
 
-    // Fonts
+    // Fonts: the sizes in force, which the settings file stores. Only their
+    // point sizes are ever set, so the widgets keep the rest of their fonts.
     void ustaw_czcionke_programu(const QFont &font);
     void ustaw_czcionke_wynikow(const QFont &font);
+    const QFont &czcionka_programu() const { return czcionka_w_programie; }
+    const QFont &czcionka_wynikow() const { return czcionka_w_wynikach; }
 
     // Results chart: the curves of the list as the table ran it, on the
     // "Wykres" page; cleared when a press gives no table. Switched off, a
@@ -234,7 +237,10 @@ private:
     EksportWynikow *eksport_wynikow = nullptr;
 
     Ui_Form ui;
+    QFont czcionka_w_programie;
+    QFont czcionka_w_wynikach;
     ObserwowanyWieczor wieczor_formularza;
+
     WynikPrzebiegu ostatni_przebieg;
 
     int porcje_planu = 0;

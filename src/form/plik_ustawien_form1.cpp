@@ -9,7 +9,6 @@
 
 #include <cstdio>
 
-#include "form/czcionki_form1.h"
 #include "form/form1.h"
 #include "form/pola_czasu_form1.h"
 #include "model/bezpieczny_plik.h"
@@ -36,8 +35,8 @@ void komunikat_bledu()
 
 void Form1::czytaj_konfiguracje()
 {
-    czcionka_programu.setPointSize(domyslna_czcionka_programu);
-    czcionka_wynikow.setPointSize(domyslna_czcionka_wynikow);
+    czcionka_w_programie.setPointSize(domyslna_czcionka_programu);
+    czcionka_w_wynikach.setPointSize(domyslna_czcionka_wynikow);
 
     usun_stare_pliki_tymczasowe(nazwa_pliku);
     // Anything past the first bytes cannot belong to a settings file.
@@ -116,13 +115,13 @@ void Form1::wczytaj_czcionki(const OdczytaneUstawienia &u)
     // so stored that way too.
     if (u.czcionka_programu) {
         ui.spinBox_cz_pr_wi->setValue(*u.czcionka_programu);
-        czcionka_programu.setPointSize(ui.spinBox_cz_pr_wi->value());
-        ustaw_czcionke_programu(QFont(czcionka_programu));
+        czcionka_w_programie.setPointSize(ui.spinBox_cz_pr_wi->value());
+        ustaw_czcionke_programu(QFont(czcionka_w_programie));
     }
     if (u.czcionka_wynikow) {
         ui.spinBox_cz_wy_wi->setValue(*u.czcionka_wynikow);
-        czcionka_wynikow.setPointSize(ui.spinBox_cz_wy_wi->value());
-        ustaw_czcionke_wynikow(QFont(czcionka_wynikow));
+        czcionka_w_wynikach.setPointSize(ui.spinBox_cz_wy_wi->value());
+        ustaw_czcionke_wynikow(QFont(czcionka_w_wynikach));
     }
 }
 
@@ -153,8 +152,8 @@ QByteArray Form1::tresc_ustawien() const
     u.objetosc = ui.spinBox_ilosc->value();
     u.zawartosc = ui.doubleSpinBox_zawartosc->value();
     // The sizes in force, not what the size fields show before "OK".
-    u.czcionka_programu = czcionka_programu.pointSize();
-    u.czcionka_wynikow = czcionka_wynikow.pointSize();
+    u.czcionka_programu = czcionka_w_programie.pointSize();
+    u.czcionka_wynikow = czcionka_w_wynikach.pointSize();
     u.co_ile_minut = ui.spinBox_co_ile->value();
     u.usuwanie_zmienne = ui.doubleSpinBox_maxg_na_godz->value();
     u.model_zmienny = !ui.radioButton_stala_szybkosc->isChecked();
