@@ -140,11 +140,11 @@ EksportWynikow::EksportWynikow(QWidget *okno, const Ui_Form &ui, WykresWynikow *
         menu->popup(widok_wykresu->mapToGlobal(pozycja));
     });
 
-    // The actions follow the results view: at once after the buttons that
-    // write or clear it, and once the event loop is back after any other
-    // change, so a long table is looked over once, not at every insertion.
-    connect(ui.pushButton_oblicz, &QPushButton::clicked, this, &EksportWynikow::odswiez_akcje);
-    connect(ui.pushButton_kasuj, &QPushButton::clicked, this, &EksportWynikow::odswiez_akcje);
+    // The actions follow the results view: at once at the end of a press of
+    // "Oblicz" or "Kasuj", which call this, and once the event loop is back
+    // after any other change, so a long table is looked over once, not at
+    // every insertion.
+
     auto *odswiezanie = new QTimer(this);
     odswiezanie->setSingleShot(true);
     odswiezanie->setInterval(0);

@@ -64,8 +64,10 @@ public:
     bool zapisz_wykres(const QString &sciezka);
     void zapisz_wykres_z_okna();
 
-private:
+    // The actions offered for what the results view shows now.
     void odswiez_akcje();
+
+private:
     QList<QTextTable *> tabele_wierszy() const;
     QString wybierz_plik_do_zapisu(const QString &tytul, const QString &filtr, const QString &rozszerzenie,
                                    const QString &rodzaj = {});

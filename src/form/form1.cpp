@@ -42,9 +42,10 @@ void Form1::polacz_sygnaly()
     connect(ui.doubleSpinBox_dop_stez, &QDoubleSpinBox::valueChanged, this, &Form1::zmiana_dop_stez);
     connect(ui.spinBox_cz_wchl_godz, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
     connect(ui.spinBox_cz_wchl_min, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
-    // Every calculation also writes the settings file, after the results.
-    connect(ui.pushButton_oblicz, &QPushButton::clicked, this, &Form1::zapisz_konfiguracje);
-    connect(ui.pushButton_ok_pr, &QPushButton::clicked, this, &Form1::wybierz_czcionke_programu);
+    connect(ui.pushButton_ok_pr
+
+            ,
+            &QPushButton::clicked, this, &Form1::wybierz_czcionke_programu);
     connect(ui.pushButton_ok_wy, &QPushButton::clicked, this, &Form1::wybierz_czcionke_wynikow);
     connect(ui.pushButton_zapisz, &QPushButton::clicked, this, &Form1::zapisz_konfiguracje);
     connect(ui.comboBox_ilosc, &QComboBox::currentIndexChanged, this, &Form1::zmiana_napoju_ilosci);

@@ -3,7 +3,9 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 
+#include "form/eksport_form1.h"
 #include "form/form1.h"
+
 #include "form/pola_czasu_form1.h"
 #include "form/przebieg_form1.h"
 #include "model/napoj.h"
@@ -78,6 +80,7 @@ void Form1::kliknieto_dodaj()
 void Form1::kliknieto_kasuj()
 {
     cofanie->zmien(CofanieListy::Rodzaj::kasowanie, [this] { kasuj_napoje(tak); });
+    eksport_wynikow->odswiez_akcje();
 }
 
 int Form1::minuty_wchlaniania() const

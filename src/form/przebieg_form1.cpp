@@ -9,6 +9,7 @@
 #include <QTextBrowser>
 
 #include "form/dokument_wynikow.h"
+#include "form/eksport_form1.h"
 #include "form/form1.h"
 #include "form/raport_form1.h"
 #include "model/napoj.h"
@@ -35,31 +36,36 @@ void Form1::oblicz()
         return;
     // The results are where the press shows them, whichever side tab was open.
     ui.tabWidget->setCurrentWidget(ui.tab);
-    // Whatever the press writes after a long table goes into the same
-    // document, which the view gets back once the press is over.
-    wypisywanie->zacznij_nacisniecie();
-    auto oddaj_dokument = qScopeGuard([this] { wypisywanie->zakoncz_nacisniecie(); });
+    {
+        // Whatever the press writes after a long table goes into the same
+        // document, which the view gets back once the press is over.
+        wypisywanie->zacznij_nacisniecie();
+        auto oddaj_dokument = qScopeGuard([this] { wypisywanie->zakoncz_nacisniecie(); });
 
-    // Set on both pages: the settings file written after this stores it.
-    wieczor_formularza.edytuj().plec = kod_plci();
-    if (ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic)) {
-        cofanie->zmien(CofanieListy::Rodzaj::ile_mozna_wypic,
-                       [this] { oblicz_ile_mozna_wypic(ui.spinBox_waga->value(), wieczor().plec); });
-        return;
+        // Set on both pages: the settings file written below stores it.
+        wieczor_formularza.edytuj().plec = kod_plci();
+        if (ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic)) {
+            cofanie->zmien(CofanieListy::Rodzaj::ile_mozna_wypic,
+                           [this] { oblicz_ile_mozna_wypic(ui.spinBox_waga->value(), wieczor().plec); });
+        } else {
+            wyczysc_widok(ui.textBrowser_wynik);
+            // A list that holds no drink, or only the one a former press put
+            // there, is replaced by the drink the form shows now.
+            if (wieczor().liczba_napojow() < 2 && wieczor().napoje_dodane == nie) {
+                kasuj_napoje(nie);
+                dodaj_z_formularza(tak);
+                // No step of the undo history leads to this list.
+                cofanie->zapomnij();
+                lista_zmieniona();
+            }
+            oblicz_przebieg(wieczor().plec, static_cast<float>(ui.spinBox_waga->value()),
+                            static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
+        }
     }
-
-    wyczysc_widok(ui.textBrowser_wynik);
-    // A list that holds no drink, or only the one a former press put there,
-    // is replaced by the drink the form shows now.
-    if (wieczor().liczba_napojow() < 2 && wieczor().napoje_dodane == nie) {
-        kasuj_napoje(nie);
-        dodaj_z_formularza(tak);
-        // No step of the undo history leads to this list.
-        cofanie->zapomnij();
-        lista_zmieniona();
-    }
-    oblicz_przebieg(wieczor().plec, static_cast<float>(ui.spinBox_waga->value()),
-                    static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
+    // Once the view has its document back: the form's values are saved, and
+    // the export offers what the view now shows.
+    zapisz_konfiguracje();
+    eksport_wynikow->odswiez_akcje();
 }
 
 // Body water of the drinker and the elimination model, for both
