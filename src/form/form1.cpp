@@ -24,17 +24,7 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
     czytaj_konfiguracje();
     przygotuj_tabele_napojow();
     wczytaj_impreze();
-    polacz_sygnaly();
-    przygotuj_cofanie();
-    przygotuj_wypisywanie();
-    przygotuj_eksport();
-    przygotuj_klawiature();
-}
-
-Form1::~Form1() = default;
-
-void Form1::polacz_sygnaly()
-{
+    // The slots of the form's own controls.
     connect(ui.pushButton_dodaj, &QPushButton::clicked, this, &Form1::kliknieto_dodaj);
     connect(ui.pushButton_oblicz, &QPushButton::clicked, this, &Form1::oblicz);
     connect(ui.pushButton_kasuj, &QPushButton::clicked, this, &Form1::kliknieto_kasuj);
@@ -60,4 +50,10 @@ void Form1::polacz_sygnaly()
     connect(ui.spinBox_czas_dzien_2, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_zakonczenia);
     connect(ui.comboBox_czas_wchlaniania, &QComboBox::currentIndexChanged, this,
             &Form1::zmiana_napelnienia_zoladka);
+    przygotuj_cofanie();
+    przygotuj_wypisywanie();
+    przygotuj_eksport();
+    przygotuj_klawiature();
 }
+
+Form1::~Form1() = default;

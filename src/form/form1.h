@@ -143,24 +143,15 @@ public:
     EksportWynikow &eksport() const { return *eksport_wynikow; }
 
 private:
-    void polacz_sygnaly();
-
-    // Drink list: the absorption time the form shows, in minutes.
-    int minuty_wchlaniania() const;
-
-    // Calculation run: 'm' or 'k' as the sex buttons show it.
-    char kod_plci() const;
-
     // Results report: the writing of the table into the view, made once.
     void przygotuj_wypisywanie();
 
-    // Drinking allowance: the question for the model's search, read from
-    // the form; the answer's portions written onto the list after the
-    // evening so far; the answer and its table.
+    // Drinking allowance: the drinks of the evening so far; the answer's
+    // portions written onto the list after them; the answer's table; a
+    // question refused.
+
     int napoje_wieczoru() const;
-    PytanieOIlosc pytanie_o_ilosc(int start, int cel) const;
     void zapisz_porcje(const std::vector<ZapisNapoju> &porcje);
-    void pisz_odpowiedz(const OdpowiedzOIlosc &wynik, int wypite);
     void tabela_odpowiedzi(bool bez_cwiartki);
     void odmow_odpowiedzi(const QString &powod, const QString &powod_wykresu);
 
@@ -180,19 +171,14 @@ private:
     // in the table that changes the list is one step of `cofanie`, which
     // keeps what these two read and put back.
     void przygotuj_cofanie();
-    CofanieListy::Stan stan_listy() const;
-    void przywroc_stan_listy(const CofanieListy::Stan &stan);
 
     // Drink table: a row a drink, changed in place or removed. The list is
     // then the one that adding the remaining drinks in order builds, and the
     // results view says that its table is of the list before.
     void przygotuj_tabele_napojow();
-    void zmien_napoj(int wiersz, int kolumna, const ZapisNapoju &nowy);
-    void usun_zaznaczone_napoje();
     void uloz_liste(std::vector<ZapisNapoju> zapisy);
     void pisz_dziennik(int wpisy_limitu);
     void uwaga_o_zmianie_listy();
-    void pokaz_menu_tabeli(const QPoint &miejsce);
     TabelaNapojow *tabela_napojow = nullptr;
     QAction *akcja_usun_napoj = nullptr;
 
@@ -229,7 +215,6 @@ private:
     // Keyboard and screen readers: Enter and a shortcut for "Oblicz", the
     // Tab order, the first focus, and a name for every field and view.
     void przygotuj_klawiature();
-    void nazwij_pola();
 
     // Results leaving the program: made last, so its actions follow the
     // results view after every other receiver of the buttons.

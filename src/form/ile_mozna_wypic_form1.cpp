@@ -6,6 +6,7 @@
 #include <QTextCursor>
 
 #include "form/form1.h"
+#include "form/przebieg_form1.h"
 #include "model/ile_mozna_wypic.h"
 #include "model/napoj.h"
 #include "model/odpowiedz.h"
@@ -19,6 +20,45 @@ namespace {
 int minuta(const QSpinBox *dzien, const QSpinBox *godzina, const QSpinBox *min)
 {
     return czas_w_minutach(dzien->value(), godzina->value(), min->value());
+}
+
+// The question for the model's search: the evening's drinks, the portion
+// the form shows, the sober-by time and the drinker.
+PytanieOIlosc pytanie_o_ilosc(const Ui_Form &ui, const Wieczor &wieczor, int start, int cel)
+{
+    PytanieOIlosc pytanie;
+    pytanie.wypite = wieczor.napoje();
+    pytanie.start = start;
+    pytanie.objetosc = ui.spinBox_ilosc->value();
+    pytanie.zawartosc = static_cast<float>(ui.doubleSpinBox_zawartosc->value());
+    pytanie.czas_wchlaniania = static_cast<float>(minuty_wchlaniania(ui));
+    pytanie.dl_picia = ui.spinBox_dl_pic->value();
+    pytanie.przerwa = ui.spinBox_czas_kieliszki->value();
+    pytanie.cel = cel;
+    pytanie.smiertelne = ui.doubleSpinBox_dawka_smiertelna->value();
+    pytanie.cialo = wieczor.parametry(1);
+    return pytanie;
+}
+
+// The answer's sentence and the line before its table.
+void pisz_odpowiedz(const Ui_Form &ui, const OdpowiedzOIlosc &wynik, int wypite)
+{
+    Odpowiedz odpowiedz;
+    odpowiedz.cale = wynik.cale;
+    odpowiedz.cwiartki = wynik.cwiartki;
+    odpowiedz.objetosc = ui.spinBox_ilosc->value();
+    odpowiedz.zawartosc = ui.doubleSpinBox_zawartosc->value();
+    odpowiedz.indeks_pakietu = ui.comboBox_ilosc->currentIndex();
+    odpowiedz.nazwa_pakietu = ui.comboBox_ilosc->currentText();
+    odpowiedz.limit_napojow = wynik.limit;
+    odpowiedz.zagrozenie_zycia =
+        wynik.przeszkoda == Przeszkoda::zagrozenie || wynik.przeszkoda == Przeszkoda::czas_i_zagrozenie;
+    odpowiedz.po_czasie = wynik.przeszkoda == Przeszkoda::czas_i_zagrozenie;
+    odpowiedz.smiertelne = ui.doubleSpinBox_dawka_smiertelna->value();
+    odpowiedz.uwzglednione = wypite;
+    ui.textBrowser_wynik->insertHtml(zdanie_odpowiedzi(odpowiedz));
+    ui.textBrowser_wynik->insertHtml(
+        QStringLiteral("<br>Rozkład alkoholu w czasie wygląda następująco:</br>"));
 }
 
 }  // namespace
@@ -57,22 +97,6 @@ int Form1::napoje_wieczoru() const
     return wieczor().liczba_napojow() - porcje_planu;
 }
 
-PytanieOIlosc Form1::pytanie_o_ilosc(int start, int cel) const
-{
-    PytanieOIlosc pytanie;
-    pytanie.wypite = wieczor().napoje();
-    pytanie.start = start;
-    pytanie.objetosc = ui.spinBox_ilosc->value();
-    pytanie.zawartosc = static_cast<float>(ui.doubleSpinBox_zawartosc->value());
-    pytanie.czas_wchlaniania = static_cast<float>(minuty_wchlaniania());
-    pytanie.dl_picia = ui.spinBox_dl_pic->value();
-    pytanie.przerwa = ui.spinBox_czas_kieliszki->value();
-    pytanie.cel = cel;
-    pytanie.smiertelne = ui.doubleSpinBox_dawka_smiertelna->value();
-    pytanie.cialo = wieczor().parametry(1);
-    return pytanie;
-}
-
 void Form1::zapisz_porcje(const std::vector<ZapisNapoju> &porcje)
 {
     // Through the same adds as the drinks of the form: each logs its line
@@ -82,26 +106,6 @@ void Form1::zapisz_porcje(const std::vector<ZapisNapoju> &porcje)
         dodaj_napoj(p.ilosc, p.poczatek, p.zawartosc, p.czas_wchlaniania, p.dl_picia, nie);
     }
     porcje_planu = static_cast<int>(porcje.size());
-}
-
-void Form1::pisz_odpowiedz(const OdpowiedzOIlosc &wynik, int wypite)
-{
-    Odpowiedz odpowiedz;
-    odpowiedz.cale = wynik.cale;
-    odpowiedz.cwiartki = wynik.cwiartki;
-    odpowiedz.objetosc = ui.spinBox_ilosc->value();
-    odpowiedz.zawartosc = ui.doubleSpinBox_zawartosc->value();
-    odpowiedz.indeks_pakietu = ui.comboBox_ilosc->currentIndex();
-    odpowiedz.nazwa_pakietu = ui.comboBox_ilosc->currentText();
-    odpowiedz.limit_napojow = wynik.limit;
-    odpowiedz.zagrozenie_zycia =
-        wynik.przeszkoda == Przeszkoda::zagrozenie || wynik.przeszkoda == Przeszkoda::czas_i_zagrozenie;
-    odpowiedz.po_czasie = wynik.przeszkoda == Przeszkoda::czas_i_zagrozenie;
-    odpowiedz.smiertelne = ui.doubleSpinBox_dawka_smiertelna->value();
-    odpowiedz.uwzglednione = wypite;
-    ui.textBrowser_wynik->insertHtml(zdanie_odpowiedzi(odpowiedz));
-    ui.textBrowser_wynik->insertHtml(
-        QStringLiteral("<br>Rozkład alkoholu w czasie wygląda następująco:</br>"));
 }
 
 void Form1::tabela_odpowiedzi(bool bez_cwiartki)
@@ -116,7 +120,7 @@ void Form1::tabela_odpowiedzi(bool bez_cwiartki)
     // list itself keeps only the portions of the answer.
     const float poczatek =
         static_cast<float>(minuta(ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min));
-    const float koniec = poczatek + ui.spinBox_dl_pic->value() + static_cast<float>(minuty_wchlaniania());
+    const float koniec = poczatek + ui.spinBox_dl_pic->value() + static_cast<float>(minuty_wchlaniania(ui));
     if (wieczor().liczba_napojow() == 0)
         wieczor_formularza.edytuj().ustaw_poczatek_bez_napojow(poczatek);
     symuluj(tryb_tabeli, koniec);
@@ -160,7 +164,7 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char kod_plci)
     }
     const int pierwsza = minuta(ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min);
 
-    const OdpowiedzOIlosc wynik = ile_mozna_wypic(pytanie_o_ilosc(pierwsza, cel));
+    const OdpowiedzOIlosc wynik = ile_mozna_wypic(pytanie_o_ilosc(ui, wieczor(), pierwsza, cel));
 
     ui.textBrowser_wynik->clear();
     if (wypite == 0) {
@@ -168,7 +172,7 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char kod_plci)
         wieczor_formularza.edytuj().napoje_dodane = nie;
     }
     zapisz_porcje(wynik.porcje);
-    pisz_odpowiedz(wynik, wypite);
+    pisz_odpowiedz(ui, wynik, wypite);
     tabela_odpowiedzi(!wynik.limit && wynik.cwiartki == 0);
     ustaw_poczatek(pierwsza);
     pokaz_wykres();

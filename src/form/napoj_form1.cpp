@@ -44,7 +44,7 @@ void Form1::dodaj_z_formularza(char z_obliczenia)
                                          ui.spinBox_czas_min->value());
     dodaj_napoj(ui.spinBox_ilosc->value(), static_cast<float>(poczatek),
                 static_cast<float>(ui.doubleSpinBox_zawartosc->value()),
-                static_cast<float>(minuty_wchlaniania()), ui.spinBox_dl_pic->value(), z_obliczenia);
+                static_cast<float>(minuty_wchlaniania(ui)), ui.spinBox_dl_pic->value(), z_obliczenia);
 }
 
 void Form1::ustaw_poczatek(int minuty)
@@ -83,7 +83,7 @@ void Form1::kliknieto_kasuj()
     eksport_wynikow->odswiez_akcje();
 }
 
-int Form1::minuty_wchlaniania() const
+int minuty_wchlaniania(const Ui_Form &ui)
 {
     return ui.spinBox_cz_wchl_godz->value() * 60 + ui.spinBox_cz_wchl_min->value();
 }

@@ -11,6 +11,7 @@
 
 #include "form/form1.h"
 #include "form/pola_czasu_form1.h"
+#include "form/przebieg_form1.h"
 #include "model/bezpieczny_plik.h"
 #include "model/czcionki.h"
 #include "model/napoj.h"
@@ -143,7 +144,7 @@ QByteArray Form1::tresc_ustawien() const
         u.plec = wieczor().plec;
     else
         // No calculation has run yet: store the sex the form shows.
-        u.plec = kod_plci();
+        u.plec = kod_plci(ui);
     u.masa = ui.spinBox_waga->value();
     u.wzrost = ui.spinBox_wzrost->value();
     u.usuwanie_stale = ui.doubleSpinBox_prom_na_godz->value();

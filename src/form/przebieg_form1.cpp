@@ -43,7 +43,7 @@ void Form1::oblicz()
         auto oddaj_dokument = qScopeGuard([this] { wypisywanie->zakoncz_nacisniecie(); });
 
         // Set on both pages: the settings file written below stores it.
-        wieczor_formularza.edytuj().plec = kod_plci();
+        wieczor_formularza.edytuj().plec = kod_plci(ui);
         if (ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic)) {
             cofanie->zmien(CofanieListy::Rodzaj::ile_mozna_wypic,
                            [this] { oblicz_ile_mozna_wypic(ui.spinBox_waga->value(), wieczor().plec); });
@@ -99,7 +99,7 @@ void Form1::oblicz_przebieg(char kod_plci, float waga, float tempo_usuwania)
     pokaz_wykres();
 }
 
-char Form1::kod_plci() const
+char kod_plci(const Ui_Form &ui)
 {
     return ui.radioButton_m->isChecked() ? 'm' : 'k';
 }

@@ -162,55 +162,62 @@ void Form1::przygotuj_tabele_napojow()
     // deletes text.
     akcja_usun_napoj->setShortcutContext(Qt::WidgetShortcut);
     widok->addAction(akcja_usun_napoj);
-    connect(akcja_usun_napoj, &QAction::triggered, this, &Form1::usun_zaznaczone_napoje);
+    // The selected rows removed, as one step of undo.
+    connect(akcja_usun_napoj, &QAction::triggered, this, [this] {
+        if (wypisywanie->trwa())
+            return;
+        QList<int> wiersze;
+        for (const QModelIndex &indeks : ui.tableView_napoje->selectionModel()->selectedIndexes()) {
+            if (!wiersze.contains(indeks.row()))
+                wiersze.append(indeks.row());
+        }
+        std::sort(wiersze.begin(), wiersze.end());
+        const std::vector<ZapisNapoju> &stare = wieczor().napoje();
+        std::vector<ZapisNapoju> pozostale;
+        QStringList numery;
+        for (std::size_t k = 0; k < stare.size(); ++k) {
+            if (wiersze.contains(int(k)))
+                numery.append(QString::number(k + 1));
+            else
+                pozostale.push_back(stare[k]);
+        }
+        if (numery.isEmpty())
+            return;
+        const QString nazwa =
+            numery.size() == 1 ? QStringLiteral("usunięcie napoju nr ") + numery.front()
+                               : QStringLiteral("usunięcie napojów nr ") + numery.join(QStringLiteral(", "));
+        if (cofanie->zmien(
+                CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(pozostale)); }, nazwa))
+            uwaga_o_zmianie_listy();
+    });
 
     widok->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(widok, &QWidget::customContextMenuRequested, this, &Form1::pokaz_menu_tabeli);
-    connect(tabela_napojow, &TabelaNapojow::zmianaNapoju, this, &Form1::zmien_napoj);
-}
-
-void Form1::zmien_napoj(int wiersz, int kolumna, const ZapisNapoju &nowy)
-{
-    // While a long table is written the list stays as the table has it.
-    if (wypisywanie->trwa())
-        return;
-    std::vector<ZapisNapoju> zapisy = wieczor().napoje();
-    if (wiersz < 0 || std::size_t(wiersz) >= zapisy.size())
-        return;
-    zapisy[std::size_t(wiersz)] = nowy;
-    if (cofanie->zmien(
-            CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(zapisy)); },
-            TabelaNapojow::opis_zmiany(kolumna, wiersz + 1)))
-        uwaga_o_zmianie_listy();
-}
-
-void Form1::usun_zaznaczone_napoje()
-{
-    if (wypisywanie->trwa())
-        return;
-    QList<int> wiersze;
-    for (const QModelIndex &indeks : ui.tableView_napoje->selectionModel()->selectedIndexes()) {
-        if (!wiersze.contains(indeks.row()))
-            wiersze.append(indeks.row());
-    }
-    std::sort(wiersze.begin(), wiersze.end());
-    const std::vector<ZapisNapoju> &stare = wieczor().napoje();
-    std::vector<ZapisNapoju> pozostale;
-    QStringList numery;
-    for (std::size_t k = 0; k < stare.size(); ++k) {
-        if (wiersze.contains(int(k)))
-            numery.append(QString::number(k + 1));
-        else
-            pozostale.push_back(stare[k]);
-    }
-    if (numery.isEmpty())
-        return;
-    const QString nazwa = numery.size() == 1
-                              ? QStringLiteral("usunięcie napoju nr ") + numery.front()
-                              : QStringLiteral("usunięcie napojów nr ") + numery.join(QStringLiteral(", "));
-    if (cofanie->zmien(
-            CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(pozostale)); }, nazwa))
-        uwaga_o_zmianie_listy();
+    connect(widok, &QWidget::customContextMenuRequested, this, [this](const QPoint &miejsce) {
+        QMenu menu;
+        akcja_usun_napoj->setEnabled(!wypisywanie->trwa() &&
+                                     ui.tableView_napoje->selectionModel()->hasSelection());
+        menu.addAction(akcja_usun_napoj);
+        menu.addSeparator();
+        menu.addAction(cofanie->akcja_cofnij());
+        menu.addAction(cofanie->akcja_ponow());
+        menu.exec(ui.tableView_napoje->viewport()->mapToGlobal(miejsce));
+        akcja_usun_napoj->setEnabled(true);
+    });
+    // A cell changed in place, as one step of undo.
+    connect(tabela_napojow, &TabelaNapojow::zmianaNapoju, this,
+            [this](int wiersz, int kolumna, const ZapisNapoju &nowy) {
+                // While a long table is written the list stays as the table has it.
+                if (wypisywanie->trwa())
+                    return;
+                std::vector<ZapisNapoju> zapisy = wieczor().napoje();
+                if (wiersz < 0 || std::size_t(wiersz) >= zapisy.size())
+                    return;
+                zapisy[std::size_t(wiersz)] = nowy;
+                if (cofanie->zmien(
+                        CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(zapisy)); },
+                        TabelaNapojow::opis_zmiany(kolumna, wiersz + 1)))
+                    uwaga_o_zmianie_listy();
+            });
 }
 
 void Form1::uloz_liste(std::vector<ZapisNapoju> zapisy)
@@ -247,17 +254,4 @@ void Form1::uwaga_o_zmianie_listy()
     if (eksport_wynikow->wiersze_tabeli().isEmpty() || dokument->lastBlock().text() == uwaga_o_liscie)
         return;
     ui.textBrowser_wynik->append(QStringLiteral("<b>") + uwaga_o_liscie + QStringLiteral("</b>"));
-}
-
-void Form1::pokaz_menu_tabeli(const QPoint &miejsce)
-{
-    QMenu menu;
-    akcja_usun_napoj->setEnabled(!wypisywanie->trwa() &&
-                                 ui.tableView_napoje->selectionModel()->hasSelection());
-    menu.addAction(akcja_usun_napoj);
-    menu.addSeparator();
-    menu.addAction(cofanie->akcja_cofnij());
-    menu.addAction(cofanie->akcja_ponow());
-    menu.exec(ui.tableView_napoje->viewport()->mapToGlobal(miejsce));
-    akcja_usun_napoj->setEnabled(true);
 }
