@@ -6,13 +6,16 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 #include "model/napoj.h"
 #include "model/symulacja.h"
 #include "model/wieczor.h"
 
+Q_DECLARE_METATYPE(KoniecSymulacji)
 Q_DECLARE_METATYPE(ZapisNapoju)
+
 Q_DECLARE_METATYPE(std::vector<ZapisNapoju>)
 
 namespace {
@@ -64,6 +67,8 @@ private slots:
     void przebiegi_na_przemian();
     void przebieg_wewnatrz_innego();
     void zmiana_po_przebiegu();
+    void tabela_i_krzywa_z_jednego_przebiegu_data();
+    void tabela_i_krzywa_z_jednego_przebiegu();
 };
 
 void TestWieczorModelu::poczatek_i_koniec_data()
@@ -255,6 +260,65 @@ void TestWieczorModelu::zmiana_po_przebiegu()
     const WynikPrzebiegu drugi = przebieg(w, 1, w.koniec(), maks_wierszy_tabeli);
     QVERIFY(drugi.symulacja.szczyt > pierwszy.symulacja.szczyt);
     QVERIFY(rowne(przebieg(przed, 1, przed.koniec(), maks_wierszy_tabeli), pierwszy));
+}
+
+// A table and the chart's curve come from one run: each is what a run of
+// its own gives, the table with its interval, row limit and end, the curve
+// a minute at a time to the evening's own end.
+void TestWieczorModelu::tabela_i_krzywa_z_jednego_przebiegu_data()
+{
+    QTest::addColumn<bool>("stala");
+    QTest::addColumn<int>("co_ile");
+    QTest::addColumn<float>("dalej");  // the table's end past the evening's, 0 for none
+    QTest::addColumn<int>("maks");
+    QTest::addColumn<KoniecSymulacji>("koniec");
+
+    QTest::newRow("co 20 minut") << true << 20 << 0.0f << maks_wierszy_tabeli << KoniecSymulacji::trzezwosc;
+    QTest::newRow("co minutę, zmienny model")
+        << false << 1 << 0.0f << maks_wierszy_tabeli << KoniecSymulacji::trzezwosc;
+    QTest::newRow("co 7 minut, dalej niż impreza")
+        << true << 7 << 3000.0f << maks_wierszy_tabeli << KoniecSymulacji::trzezwosc;
+    // The table stops at its row limit; the curve goes on to the end.
+    QTest::newRow("limit wierszy") << true << 1 << 0.0f << 50 << KoniecSymulacji::przerwana;
+    QTest::newRow("co 300 minut, limit") << false << 300 << 0.0f << 1 << KoniecSymulacji::przerwana;
+}
+
+void TestWieczorModelu::tabela_i_krzywa_z_jednego_przebiegu()
+{
+    QFETCH(bool, stala);
+    QFETCH(int, co_ile);
+    QFETCH(float, dalej);
+    QFETCH(int, maks);
+    QFETCH(KoniecSymulacji, koniec);
+
+    Wieczor w = wieczor({wino, piwo, wodka, wodka});
+    w.stala_szybkosc = stala;
+    const float koniec_tabeli = std::max(w.koniec(), dalej);
+    const WynikPrzebiegu razem = przebieg(w, co_ile, koniec_tabeli, maks);
+
+    // The table as a run of its own writes it.
+    std::vector<WierszPrzebiegu> wiersze;
+    const ParametrySymulacji p = w.parametry(co_ile, koniec_tabeli);
+    const WynikSymulacji sama =
+        symuluj_napoje(w.napoje().data(), w.liczba_napojow(), p, [&](float t, float gramy, float stezenie) {
+            if (int(wiersze.size()) == maks)
+                return false;
+            wiersze.push_back({t, gramy, stezenie});
+            return true;
+        });
+    QCOMPARE(razem.symulacja.koniec, koniec);
+    QCOMPARE(sama.koniec, koniec);
+    WynikPrzebiegu tabela;
+    tabela.symulacja = sama;
+    tabela.wiersze = wiersze;
+    QVERIFY(rowne(razem, tabela));
+
+    // The curve as the chart's own run gives it.
+    const Krzywa krzywa = krzywa_stezenia(w.napoje().data(), w.liczba_napojow(), w.parametry(1));
+    QCOMPARE(razem.krzywa.poczatek, krzywa.poczatek);
+    QCOMPARE(razem.krzywa.przerwana, krzywa.przerwana);
+    QVERIFY(razem.krzywa.stezenie == krzywa.stezenie);
+    QVERIFY(krzywa.stezenie.size() > 100);
 }
 
 QTEST_GUILESS_MAIN(TestWieczorModelu)

@@ -706,10 +706,13 @@ void Form1::pokaz_wykres()
     if (!wykres_wlaczony)
         return;
 
-    // The table's run, with a row at every minute.
+    // The curve of the table's own run, with the two people at the edges of
+    // the band run beside it.
     DaneWykresu dane;
     const Wieczor &w = wieczor();
-    dane.przebiegi = przebiegi_wykresu(w.napoje().data(), w.liczba_napojow(), w.parametry(1));
+    dane.przebiegi =
+        przebiegi_wykresu(w.napoje().data(), w.liczba_napojow(), w.parametry(1), ostatni_przebieg.krzywa);
+
     for (const ZapisNapoju &n : w.napoje())
         dane.poczatki_napojow.push_back(n.poczatek);
     dane.limit = ui.doubleSpinBox_dop_stez->value();

@@ -8,6 +8,9 @@
 #include "model/cofanie.h"
 #include "model/napoj.h"
 #include "model/symulacja.h"
+#include "model/wykres.h"
+
+#include "model/wykres.h"
 
 // The evening the model calculates: the drinks of the list, the drinker as
 // the last calculation read them from the form, and the elimination model. It
@@ -97,13 +100,18 @@ struct WynikPrzebiegu
     std::vector<WierszPrzebiegu> wiersze;
     // The day of the last day heading of its table, 0 before a table.
     int ostatni_dzien = 0;
+    // The chart's curve of the same run: every minute, as far as a run to
+    // the evening's own end of absorption goes. Only from a writing run.
+    Krzywa krzywa;
 };
 
 // Runs the evening with a row every `co_ile` minutes up to `maks_wierszy`
 // rows (the run ends at the next row), to the end `koniec` of its absorption;
-// with no rows wanted, silently, every minute.
-// Takes nothing but its arguments, so runs of different evenings can be made
-// in any order and give what each gives alone.
+// with no rows wanted, silently, every minute. A writing run gives the
+// chart's curve from the same minutes: the table and the curve each end
+// where a run of their own would have ended. Takes nothing but its
+// arguments, so runs of different evenings can be made in any order and give
+// what each gives alone.
 WynikPrzebiegu przebieg(const Wieczor &wieczor, int co_ile, float koniec, int maks_wierszy);
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/napoj.h"
 #include "model/raport.h"
@@ -137,9 +138,17 @@ ParametrySymulacji inna_osoba(const ParametrySymulacji &parametry, double woda, 
 
 PrzebiegiWykresu przebiegi_wykresu(const ZapisNapoju *lista, int liczba, const ParametrySymulacji &parametry)
 {
+    return przebiegi_wykresu(lista, liczba, parametry, krzywa_stezenia(lista, liczba, parametry));
+}
+
+PrzebiegiWykresu przebiegi_wykresu(const ZapisNapoju *lista, int liczba, const ParametrySymulacji &parametry,
+                                   Krzywa srodek)
+{
     PrzebiegiWykresu p;
-    p.srodek = krzywa_stezenia(lista, liczba, parametry);
-    p.dolna = krzywa_stezenia(lista, liczba, inna_osoba(parametry, 1 + rozrzut_wody, 1 + rozrzut_usuwania));
+    p.srodek = std::move(srodek);
+    p.dolna =
+
+        krzywa_stezenia(lista, liczba, inna_osoba(parametry, 1 + rozrzut_wody, 1 + rozrzut_usuwania));
     p.gorna = krzywa_stezenia(lista, liczba, inna_osoba(parametry, 1 - rozrzut_wody, 1 - rozrzut_usuwania));
     return p;
 }

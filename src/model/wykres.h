@@ -52,6 +52,9 @@ struct PrzebiegiWykresu
     Krzywa gorna;
 };
 PrzebiegiWykresu przebiegi_wykresu(const ZapisNapoju *lista, int liczba, const ParametrySymulacji &parametry);
+// The same around a curve of the party already run: the edges alone.
+PrzebiegiWykresu przebiegi_wykresu(const ZapisNapoju *lista, int liczba, const ParametrySymulacji &parametry,
+                                   Krzywa srodek);
 
 // When the concentration gets back to a threshold for good.
 struct Zejscie
