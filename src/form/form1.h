@@ -27,8 +27,11 @@ struct ZapisNapoju;
 // How the dialog is put together. `ui` holds the form's widgets; the members
 // of Form1 are the operations of the program (the drink list, the runs of the
 // model, the report, the allowance, the settings and the evening's files) and
-// the wiring between them. Four objects that own their state are made once,
-// each connecting its own signals in its own file, all but the chart by the
+// the wiring between them. The evening (`wieczor_formularza`, an
+// ObserwowanyWieczor of model/wieczor.h) owns the drink list, the party's
+// start and end and the drinker as the last press read them; the drink
+// table follows it. Four objects that own their state are made once, each
+// connecting its own signals in its own file, all but the chart by the
 // constructor:
 //  - `wykres`, WykresWynikow (wykres_form1.h): the "Wykres" page, made when
 //    the page is first shown or a press has a curve for it;
@@ -38,15 +41,19 @@ struct ZapisNapoju;
 //    the results view, a long one while the window stays in use, "Przerwij";
 //  - `eksport_wynikow`, EksportWynikow (eksport_form1.h): the clipboard, CSV,
 //    PDF, the printer and the chart's picture, with the last table's rows.
-// A press of "Oblicz" reaches oblicz() (przebieg_form1.cpp), then
-// zapisz_konfiguracje() (plik_ustawien_form1.cpp), then the export, which
-// looks whether there is a table to offer. On the first page oblicz() calls
-// oblicz_przebieg(): naglowek_wynikow() starts the table, symuluj()
-// (symulacja_form1.cpp) runs the model, collecting the rows, which the export
-// keeps too, and hands them to wypisywanie->wypisz(); pokaz_wykres()
-// (wykres_form1.cpp) then gives the chart the same run. On the allowance page
-// oblicz() runs oblicz_ile_mozna_wypic() (ile_mozna_wypic_form1.cpp) as one
-// step of `cofanie`; its answer's table and chart go the same way.
+// A press of "Oblicz" is oblicz() (przebieg_form1.cpp) from start to end. On
+// the first page it reads the drinker into the evening (ustaw_model_ciala()),
+// naglowek_wynikow() starts the table and symuluj() (symulacja_form1.cpp)
+// runs the evening once (przebieg() of model/wieczor.h) for the table's rows,
+// which the export keeps too, and for the chart's curve; the rows go to
+// wypisywanie->wypisz(), and pokaz_wykres() (wykres_form1.cpp) gives the
+// chart that curve with the band's two edges run beside it. On the allowance
+// page oblicz() runs oblicz_ile_mozna_wypic() (ile_mozna_wypic_form1.cpp) as
+// one step of `cofanie`; its answer's table and chart go the same way. Last,
+// with the view's document back, oblicz() saves the settings
+// (zapisz_konfiguracje(), plik_ustawien_form1.cpp) and has the export look
+// whether there is a table to offer.
+
 //
 // The program's only window. The slots are declared in the order of their
 // meta-object indices (0 to 16). The other members are the operations of the
@@ -109,8 +116,8 @@ public:
     // Results report
     void naglowek_wynikow();
 
-    // Calculation run
-    void oblicz_przebieg(char plec, float waga, float tempo_usuwania);
+    // Calculation run: the drinker and the elimination model read from the
+    // form into the evening, on both pages.
     void ustaw_model_ciala(char plec, float waga, float tempo_usuwania);
 
     // Drinking allowance. The portions of an answer are a plan, not drinks

@@ -58,8 +58,22 @@ void Form1::oblicz()
                 cofanie->zapomnij();
                 lista_zmieniona();
             }
-            oblicz_przebieg(wieczor().plec, static_cast<float>(ui.spinBox_waga->value()),
-                            static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
+            // The form into the evening once: the drinker and the model.
+            const float waga = static_cast<float>(ui.spinBox_waga->value());
+            ustaw_model_ciala(wieczor().plec, waga,
+                              static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
+            // The note is made before the table, from the same fields as the
+            // body water: they may be changed while a long table is written.
+            const QString uwaga = ui.checkBox_bmi->isChecked()
+                                      ? uwaga_bez_bmi_html()
+                                      : tekst_uwagi_bmi(indeks_masy_ciala(waga, ui.spinBox_wzrost->value()));
+            // One run for the table and the chart's curve: the table is
+            // written, then the note after it, then the chart of that run.
+            naglowek_wynikow();
+            symuluj(tryb_tabeli);
+            if (!uwaga.isEmpty())
+                wypisywanie->wstaw(uwaga);
+            pokaz_wykres();
         }
     }
     // Once the view has its document back: the form's values are saved, and
@@ -79,24 +93,6 @@ void Form1::ustaw_model_ciala(char kod_plci, float waga, float tempo_usuwania)
     w.szybkosc_usuwania = tempo_usuwania * w.masa_wody;
     w.stala_szybkosc = ui.radioButton_stala_szybkosc->isChecked();
     w.maks_g_na_godz = ui.doubleSpinBox_maxg_na_godz->value();
-}
-
-void Form1::oblicz_przebieg(char kod_plci, float waga, float tempo_usuwania)
-{
-    ustaw_model_ciala(kod_plci, waga, tempo_usuwania);
-
-    // The note is made before the table, from the same fields as the body
-    // water: they may be changed while a long table is written.
-    const QString uwaga = ui.checkBox_bmi->isChecked()
-                              ? uwaga_bez_bmi_html()
-                              : tekst_uwagi_bmi(indeks_masy_ciala(waga, ui.spinBox_wzrost->value()));
-
-    naglowek_wynikow();
-    symuluj(tryb_tabeli);
-
-    if (!uwaga.isEmpty())
-        wypisywanie->wstaw(uwaga);
-    pokaz_wykres();
 }
 
 char kod_plci(const Ui_Form &ui)
