@@ -15,7 +15,8 @@
 #      added with "Dodaj ten napój" in run 2 before the window was moved and
 #      closed with Escape, are found by each next start, which writes them
 #      back when it closes, with the window where run 2 left it; run 3's
-#      failed write leaves the kept evening as it was.
+#      failed write leaves the kept evening as it was, and closing after it
+#      asks first.
 # Usage: tests/e2e_okno.sh path/to/wyliczak
 # Exit status 77 when a needed X tool is missing (the test is then skipped).
 set -u
@@ -135,6 +136,51 @@ zamknij_escape() {
     done
     if kill -0 "$pid" 2>/dev/null; then
         przerwij "run $1: Escape did not close the program within 20 s"
+    fi
+    wait "$pid"
+    local status=$?
+    pid=
+    [[ $status -eq 0 ]] || porazka "run $1: exit status $status, expected 0"
+}
+
+# Prints the window other than the program's own that shows within 10 s.
+czekaj_na_pytanie() {
+    local inne
+    for ((i = 0; i < 100; i++)); do
+        sleep 0.1
+        inne=$(xdotool search --onlyvisible --name '^Wyliczak' 2>/dev/null | grep -vx "$okno" | head -n 1)
+        [[ -n $inne ]] && break
+    done
+    echo "$inne"
+}
+
+# Closes the window of run $1 after a failed save of the evening: Escape
+# brings a question, which its own Escape turns back, keeping the program
+# open; "Zamknij mimo to" (Alt+Z) then closes it.
+zamknij_po_bledzie() {
+    timeout 10 xdotool windowfocus --sync "$okno" || porazka "run $1: could not focus the window"
+    xdotool key --clearmodifiers Escape
+    local pytanie
+    pytanie=$(czekaj_na_pytanie)
+    if [[ -z $pytanie ]]; then
+        porazka "run $1: closing after a failed save asked nothing"
+    else
+        timeout 10 xdotool windowfocus --sync "$pytanie" || porazka "run $1: could not focus the question"
+        xdotool key --clearmodifiers Escape
+        sleep 1
+        kill -0 "$pid" 2>/dev/null || porazka "run $1: turning the question back closed the program"
+        timeout 10 xdotool windowfocus --sync "$okno" || porazka "run $1: could not focus the window"
+        xdotool key --clearmodifiers Escape
+        pytanie=$(czekaj_na_pytanie)
+        [[ -n $pytanie ]] && timeout 10 xdotool windowfocus --sync "$pytanie"
+        xdotool key --clearmodifiers alt+z
+    fi
+    for ((i = 0; i < 200; i++)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        przerwij "run $1: \"Zamknij mimo to\" did not close the program within 20 s"
     fi
     wait "$pid"
     local status=$?
@@ -291,7 +337,7 @@ if [[ -f wyliczak.rc ]]; then
     xdotool mousemove --window "$okno" --sync "$x" "$y" click 1
     sleep 2
     if kill -0 "$pid" 2>/dev/null; then
-        zamknij_escape 3
+        zamknij_po_bledzie 3
     else
         wait "$pid"
         porazka "run 3: the program ended (status $?) when its write went past the file size limit"

@@ -864,12 +864,12 @@ void TestBezpiecznyPlik::nieodczytany_plik_zostaje_data()
     QTest::addColumn<bool>("zapisany");  // the form's values replace the file
     QTest::newRow("Zapisz ustawienia bez zmian") << "zapisz" << false;
     QTest::newRow("Oblicz bez zmian") << "oblicz" << false;
-    QTest::newRow("zmieniona masa") << "masa" << true;
+    QTest::newRow("zmieniona masa") << "masa" << false;
 }
 
 // A settings file that is there but cannot be read keeps the user's
-// settings: a save of the form's defaults leaves it as it was and says so,
-// and only what the user changed is saved over it.
+// settings: a save leaves it as it was and says so, even of what the user
+// changed, since the file holds what the program never saw.
 void TestBezpiecznyPlik::nieodczytany_plik_zostaje()
 {
     QFETCH(QString, co);

@@ -26,6 +26,8 @@ private slots:
     void odrzucony_data();
     void odrzucony();
     void wpisy_limitu_tylko_przy_pelnej_liscie();
+    void powod_odmowy_data();
+    void powod_odmowy();
     void przerwany_zapis_data();
     void przerwany_zapis();
     void nie_przerwany_zapis_data();
@@ -265,6 +267,54 @@ void TestPlikImprezy::wpisy_limitu_tylko_przy_pelnej_liscie()
     QVERIFY(i);
     QCOMPARE(i->wpisy_limitu, 0);
     QCOMPARE(int(i->lista.napoje.size()), 3);
+}
+
+void TestPlikImprezy::powod_odmowy_data()
+{
+    QTest::addColumn<QByteArray>("plik");
+    QTest::addColumn<QString>("powod");  // empty: taken
+
+    // Every drink has the same keys, and the window its own: none of them
+    // is a key given twice.
+    const QByteArray dobry = z_polem(QStringLiteral("okno"), QJsonObject{{QStringLiteral("x"), 1},
+                                                                         {QStringLiteral("y"), 2},
+                                                                         {QStringLiteral("szerokosc"), 754},
+                                                                         {QStringLiteral("wysokosc"), 690}});
+    QTest::newRow("dobry") << dobry << QString();
+    const qsizetype koniec = dobry.lastIndexOf('}');
+    const auto z_kluczem = [&](const QByteArray &para) {
+        return QByteArray(dobry).insert(koniec, ", " + para);
+    };
+    QTest::newRow("napoje dwa razy") << z_kluczem("\"napoje\": []") << "klucz „napoje” występuje dwa razy";
+    QTest::newRow("napoje dwa razy, zapisane inaczej")
+        << z_kluczem("\"napoj\\u0065\": []") << "klucz „napoje” występuje dwa razy";
+    QTest::newRow("nowy klucz") << z_kluczem("\"uwagi\": {\"napoje\": 1}") << QString();
+    QByteArray w_napoju = dobry;
+    w_napoju.insert(w_napoju.indexOf("\"ilosc\""), "\"ilosc\": 1, ");
+    QTest::newRow("ilość dwa razy w napoju") << w_napoju << "klucz „ilosc” występuje dwa razy";
+    QByteArray w_oknie = dobry;
+    w_oknie.insert(w_oknie.indexOf("\"x\""), "\"x\": 5, ");
+    QTest::newRow("x dwa razy w oknie") << w_oknie << "klucz „x” występuje dwa razy";
+    // A key's text inside a value is no key.
+    QTest::newRow("klucz w tekście") << z_kluczem("\"uwagi\": \"\\\"napoje\\\": [], {\"") << QString();
+    QTest::newRow("nowsza wersja") << z_polem(QStringLiteral("wersja"), wersja_pliku_imprezy + 1)
+                                   << "nieznana wersja pliku";
+    QTest::newRow("zły napój") << z_napojem(QStringLiteral("ilosc"), -1) << "nieprawidłowy napój nr 2";
+    QTest::newRow("pola startu") << z_polem(QStringLiteral("poczatek_pol"), QStringLiteral("5"))
+                                 << "nieprawidłowa wartość „poczatek_pol”";
+    QTest::newRow("nie JSON") << QByteArray("{\"napoje\": [") << "to nie jest poprawny plik JSON";
+}
+
+// Each refusal says why, in the words the log shows.
+void TestPlikImprezy::powod_odmowy()
+{
+    QFETCH(QByteArray, plik);
+    QFETCH(QString, powod);
+    QString dlaczego;
+    const bool przyjety = parsuj_impreze(plik, &dlaczego).has_value();
+    QCOMPARE(przyjety, powod.isEmpty());
+    if (!przyjety)
+        QCOMPARE(dlaczego, powod);
 }
 
 QTEST_APPLESS_MAIN(TestPlikImprezy)

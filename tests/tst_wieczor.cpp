@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -62,8 +63,23 @@ private:
 
 namespace {
 
-const QString komunikat_odczytu = QStringLiteral(
-    "Nie udało się odczytać zapisanej imprezy z pliku wyliczak_impreza.json – lista napojów jest pusta.");
+// The log's line about a file not taken: why, and whether it was moved
+// beside (under a dated name, whose date and time are taken out) or left.
+QString komunikat_odczytu(const QString &powod, bool odlozony)
+{
+    return QStringLiteral(
+               "Nie udało się odczytać zapisanej imprezy z pliku wyliczak_impreza.json (%1) – lista "
+               "napojów jest pusta. ")
+               .arg(powod) +
+           (odlozony ? QStringLiteral("Plik przeniesiono do wyliczak_impreza.json.uszkodzony-DATA.")
+                     : QStringLiteral("Plik zostaje bez zmian, a impreza nie będzie w nim zapisywana."));
+}
+
+QStringList bez_daty(QStringList linie)
+{
+    static const QRegularExpression data(QStringLiteral("\\d{4}-\\d{2}-\\d{2}-\\d{4}"));
+    return linie.replaceInStrings(data, QStringLiteral("DATA"));
+}
 const QString komunikat_zapisu = QStringLiteral("Nie udało się zapisać imprezy w pliku wyliczak_impreza.json "
                                                 "– po zamknięciu programu lista napojów przepadnie.");
 
@@ -311,32 +327,37 @@ void TestWieczor::zly_plik_data()
     QTest::addColumn<bool>("zapisywalny");  // a regular file the program may replace
     QTest::addColumn<QString>("po_zapisie");
     QTest::addColumn<bool>("tylko_root");
+    QTest::addColumn<QString>("komunikat");
 
     QTest::newRow("uszkodzony") << Przebieg([](Form1 &) {
         QVERIFY(zapisz(nazwa_pliku_imprezy, cudzy_wieczor().left(100)));
-    }) << true << "plik" << false;
+    }) << true << "plik" << false
+                                << komunikat_odczytu("to nie jest poprawny plik JSON", true);
     QTest::newRow("innego programu") << Przebieg([](Form1 &) {
         QVERIFY(zapisz(nazwa_pliku_imprezy, "{\"program\": \"Inny\", \"napoje\": []}"));
-    }) << true << "plik" << false;
+    }) << true << "plik" << false << komunikat_odczytu("to plik innego programu", true);
     QTest::newRow("obrazek") << Przebieg([](Form1 &) {
         QVERIFY(zapisz(nazwa_pliku_imprezy, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(5000, '\xff')));
-    }) << true << "plik" << false;
+    }) << true << "plik" << false
+                             << komunikat_odczytu("to nie jest poprawny plik JSON", true);
     // Far larger than any evening: only its beginning is read, which is no
     // whole JSON object.
     QTest::newRow("za duży") << Przebieg([](Form1 &) {
         QByteArray duzy = cudzy_wieczor();
         duzy.insert(1, "\"x\": \"" + QByteArray(maks_rozmiar_pliku_imprezy, 'x') + "\", ");
         QVERIFY(zapisz(nazwa_pliku_imprezy, duzy));
-    }) << true << "plik" << false;
+    }) << true << "plik" << false
+                             << komunikat_odczytu("plik jest za duży", true);
     QTest::newRow("kolejka") << Przebieg([](Form1 &) {
         QVERIFY(mkfifo(QFile::encodeName(nazwa_pliku_imprezy).constData(), 0600) == 0);
-    }) << false << "kolejka" << false;
+    }) << false << "kolejka" << false
+                             << komunikat_odczytu("to nie jest zwykły plik", false);
     QTest::newRow("katalog") << Przebieg([](Form1 &) { QVERIFY(QDir().mkdir(nazwa_pliku_imprezy)); }) << false
-                             << "katalog" << false;
+                             << "katalog" << false << komunikat_odczytu("to nie jest zwykły plik", false);
     QTest::newRow("link donikąd") << Przebieg([](Form1 &) {
         QVERIFY(symlink("brak.json", QFile::encodeName(nazwa_pliku_imprezy).constData()) == 0);
     }) << false << "link do brak.json"
-                                  << false;
+                                  << false << komunikat_odczytu("to dowiązanie", false);
     // Someone else's link in a shared folder with the sticky bit, to an
     // evening that is not the user's: not followed, not written through.
     QTest::newRow("link cudzy we wspólnym") << Przebieg([](Form1 &) {
@@ -348,18 +369,20 @@ void TestWieczor::zly_plik_data()
         QVERIFY(lchown("wspolny/wyliczak_impreza.json", 65534, gid_t(-1)) == 0);
         QVERIFY(QDir::setCurrent(QStringLiteral("wspolny")));
     }) << false << "link do ../moje/impreza.json"
-                                            << true;
+                                            << true << komunikat_odczytu("to dowiązanie", false);
 }
 
 // An empty list with one line in the log, and otherwise the start of a
-// folder without the file; the next adds replace a regular file, and leave
-// anything else as it was, saying once that the evening is not kept.
+// folder without the file; a regular file is moved beside and the next adds
+// write a new one, anything else stays as it was, and the adds say once that
+// the evening is not kept.
 void TestWieczor::zly_plik()
 {
     QFETCH(Przebieg, przygotuj);
     QFETCH(bool, zapisywalny);
     QFETCH(QString, po_zapisie);
     QFETCH(bool, tylko_root);
+    QFETCH(QString, komunikat);
     if (tylko_root && geteuid() != 0)
         QSKIP("a link of another user can only be planted by root");
 
@@ -380,7 +403,7 @@ void TestWieczor::zly_plik()
 
     restart();
     QCOMPARE(formularz->wieczor().liczba_napojow(), 0);
-    QCOMPARE(linie_dziennika(*formularz), QStringList{komunikat_odczytu});
+    QCOMPARE(bez_daty(linie_dziennika(*formularz)), QStringList{komunikat});
     QStringList stan = stan_imprezy(*formularz);
     stan.removeLast();
     QStringList oczekiwany = bez_pliku;

@@ -173,6 +173,8 @@ private:
     // save that worked).
     QByteArray tresc_ustawien() const;
     void pokaz_blad_zapisu(const QString &przyczyna);
+    void pokaz_linie_bledu(QLabel *&linia, const QString &nazwa_obiektu, const QString &opis,
+                           const QString &tekst);
 
     // Undo of the drink list: each add, clear, allowance answer and change
     // in the table that changes the list is one step of `cofanie`, which
@@ -191,13 +193,24 @@ private:
 
     // The evening kept in a file beside the settings: read once while the
     // dialog is built, written after every change of the list and when the
-    // window closes, with the window's place.
+    // window closes, with the window's place. A file that could not be read
+    // is moved beside before anything is written, or left as it is and not
+    // written at all; a save that finds another copy's file keeps it beside.
+    // A failed save has its line under the panel until one succeeds, and
+    // closing the window then asks first.
     void wczytaj_impreze();
+    void nie_odczytano_imprezy(const QString &powod, bool nieczytelny, bool przeczytany);
     void pokaz_koniec_dziennika();
     void zapisz_impreze();
     void lista_zmieniona();
+    void reject() override;
     std::optional<QRect> geometria_okna;
-    bool blad_zapisu_imprezy = false;  // reported in the log until a write succeeds
+    bool blad_zapisu_imprezy = false;         // reported in the log until a write succeeds
+    std::optional<QByteArray> znana_impreza;  // the file as last read or written; nothing: no file
+    QString zakaz_zapisu_imprezy;             // why the file found at start is not written
+    QString przyczyna_bledu_imprezy;          // why the last save failed, empty after one that worked
+    QString odlozona_impreza;                 // where the last save kept another copy's file
+    QLabel *label_blad_zapisu_imprezy = nullptr;
 
     // Results chart: made on first use, when its page is first shown or a
     // press has a curve for it; until then the page's labels alone take its
@@ -244,10 +257,11 @@ private:
     // Results report: the table's writing and the writes of a press after it.
     WypisywanieTabeli *wypisywanie = nullptr;
 
-    // Settings file: what the form held at start when a file was there but
-    // could not be read; saved unchanged, it would only put the form's
-    // defaults over the user's file.
-    QByteArray ustawienia_nieodczytane;
+    // Settings file: why a file that was there at start and could not be
+    // read is never saved over (empty when it was read), and whether the
+    // one read was not whole, to be moved beside before the first save.
+    QString ustawienia_nieodczytane;
+    bool ustawienia_do_odlozenia = false;
     QLabel *label_blad_zapisu = nullptr;
 };
 

@@ -1,5 +1,8 @@
-#include <QFileInfo>
+#include <QDateTime>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -41,20 +44,28 @@ int wpisy_limitu(const QTextDocument *dziennik)
 void Form1::wczytaj_impreze()
 {
     connect(this, &QDialog::finished, this, &Form1::zapisz_impreze);
-    usun_stare_pliki_tymczasowe(nazwa_pliku_imprezy, niedokonczona_impreza);
+    usun_stare_pliki_tymczasowe(nazwa_pliku_imprezy, niedokonczona_impreza,
+                                [](const QByteArray &bajty) { return parsuj_impreze(bajty).has_value(); });
 
-    const QFileInfo plik(nazwa_pliku_imprezy);
+    // One byte past the largest evening tells a file read whole from the
+    // beginning of a longer one.
+    const OdczytPliku odczyt = czytaj_plik(nazwa_pliku_imprezy, maks_rozmiar_pliku_imprezy + 1);
     // No evening kept: the start is that of a first run.
-    if (!plik.exists() && !plik.isSymLink())
+    if (odczyt.nazwa_wolna)
         return;
-    const std::optional<QByteArray> bajty =
-        czytaj_plik_zwykly(nazwa_pliku_imprezy, maks_rozmiar_pliku_imprezy);
-    const std::optional<ZapisImprezy> impreza = bajty ? parsuj_impreze(*bajty) : std::nullopt;
+    QString powod = powod_pozostawienia(nazwa_pliku_imprezy);
+    if (powod.isEmpty())
+        powod = QStringLiteral("nie da się go odczytać");
+    std::optional<ZapisImprezy> impreza;
+    if (odczyt.tresc && odczyt.tresc->size() > maks_rozmiar_pliku_imprezy)
+        powod = QStringLiteral("plik jest za duży");
+    else if (odczyt.tresc)
+        impreza = parsuj_impreze(*odczyt.tresc, &powod);
     if (!impreza) {
-        ui.textBrowser_napoje->append(QStringLiteral("Nie udało się odczytać zapisanej imprezy z pliku ") +
-                                      nazwa_pliku_imprezy + QStringLiteral(" – lista napojów jest pusta."));
+        nie_odczytano_imprezy(powod, odczyt.plik_nieczytelny, odczyt.tresc.has_value());
         return;
     }
+    znana_impreza = *odczyt.tresc;
     if (impreza->okno && miesci_sie(*impreza->okno)) {
         geometria_okna = impreza->okno;
         setGeometry(*impreza->okno);
@@ -69,6 +80,39 @@ void Form1::wczytaj_impreze()
     pokaz_koniec_dziennika();
     ustaw_poczatek(impreza->poczatek_pol);
     wieczor_formularza.powiadom();
+}
+
+// The user's own file, read but not taken, goes beside under a dated name
+// before the evening's first save could replace it. A file that is read but
+// is a link or another user's, or one that cannot be read, stays as it is,
+// and the evening lives only in the window. A name the writer refuses anyway
+// (no regular file, a link it does not follow) is left to it.
+void Form1::nie_odczytano_imprezy(const QString &powod, bool nieczytelny, bool przeczytany)
+{
+    QString linia = QStringLiteral("Nie udało się odczytać zapisanej imprezy z pliku %1 (%2) – lista napojów "
+                                   "jest pusta.")
+                        .arg(nazwa_pliku_imprezy, powod);
+    QString zostaje = powod_pozostawienia(nazwa_pliku_imprezy);
+    if (przeczytany && zostaje.isEmpty()) {
+        WynikZapisu blad;
+        const std::optional<QString> odlozony = odloz_obok(nazwa_pliku_imprezy, QStringLiteral("uszkodzony"),
+                                                           QDateTime::currentDateTime(), &blad);
+        if (odlozony) {
+            ui.textBrowser_napoje->append(linia + QStringLiteral(" Plik przeniesiono do %1.").arg(*odlozony));
+            return;
+        }
+        zostaje = QStringLiteral("nie udało się go przenieść: ") + blad.przyczyna();
+    }
+    if (zostaje.isEmpty())
+        zostaje = powod;
+    // What the line under the panel and the question on closing say.
+    if (nieczytelny && zostaje == powod)
+        zakaz_zapisu_imprezy = QStringLiteral("nie dał się odczytać przy starcie, więc zostaje bez zmian");
+    else if (przeczytany || nieczytelny)
+        zakaz_zapisu_imprezy = QStringLiteral("nie dał się odczytać przy starcie, a ") + zostaje;
+    linia += QStringLiteral(" Plik zostaje bez zmian, a impreza nie będzie w nim zapisywana");
+    ui.textBrowser_napoje->append(
+        linia + (zostaje == powod ? QStringLiteral(".") : QStringLiteral(" (%1).").arg(zostaje)));
 }
 
 // The log is written back before the window is shown, when its view cannot
@@ -97,10 +141,34 @@ void Form1::zapisz_impreze()
     if (windowHandle())
         geometria_okna = geometry();
     impreza.okno = geometria_okna;
-    if (zapisz_plik_zwykly(nazwa_pliku_imprezy, formatuj_impreze(impreza))) {
+    odlozona_impreza.clear();
+    WynikZapisu wynik;
+    if (zakaz_zapisu_imprezy.isEmpty()) {
+        // Another copy of the program on the same folder may have saved its
+        // own list meanwhile: that file is kept beside, never dropped.
+        const ZapisPilnowany zapis = zapisz_pilnowany(
+            nazwa_pliku_imprezy, formatuj_impreze(impreza), znana_impreza, maks_rozmiar_pliku_imprezy + 1,
+            QStringLiteral("inna-kopia"), QDateTime::currentDateTime());
+        wynik = zapis.zapis;
+        odlozona_impreza = zapis.odlozony;
+        if (!odlozona_impreza.isEmpty())
+            ui.textBrowser_napoje->append(
+                QStringLiteral("<font color=red>Plik %1 zmieniła w tym czasie inna kopia programu – jej "
+                               "imprezę zachowano w pliku %2, a w %1 zapisano listę z tego okna.</font>")
+                    .arg(nazwa_pliku_imprezy, odlozona_impreza));
+    }
+    if (wynik.udany() && zakaz_zapisu_imprezy.isEmpty()) {
         blad_zapisu_imprezy = false;
+        przyczyna_bledu_imprezy.clear();
+        pokaz_linie_bledu(label_blad_zapisu_imprezy, QStringLiteral("label_blad_zapisu_imprezy"),
+                          QStringLiteral("Błąd zapisu imprezy"), QString());
         return;
     }
+    przyczyna_bledu_imprezy = zakaz_zapisu_imprezy.isEmpty() ? wynik.przyczyna() : zakaz_zapisu_imprezy;
+    pokaz_linie_bledu(
+        label_blad_zapisu_imprezy, QStringLiteral("label_blad_zapisu_imprezy"),
+        QStringLiteral("Błąd zapisu imprezy"),
+        QStringLiteral("Nie zapisano %1: %2.").arg(nazwa_pliku_imprezy, przyczyna_bledu_imprezy));
     // Once, until a write succeeds again.
     if (blad_zapisu_imprezy)
         return;
@@ -108,6 +176,51 @@ void Form1::zapisz_impreze()
     ui.textBrowser_napoje->append(
         QStringLiteral("<font color=red>Nie udało się zapisać imprezy w pliku ") + nazwa_pliku_imprezy +
         QStringLiteral(" – po zamknięciu programu lista napojów przepadnie.</font>"));
+}
+
+// Closing saves the evening once more; when that fails, when the last save
+// of the settings failed, or when the save finds another copy's file, the
+// user hears of it before the window goes.
+void Form1::reject()
+{
+    // With the file left alone and nothing changed, there is nothing to say.
+    if (zakaz_zapisu_imprezy.isEmpty() || blad_zapisu_imprezy)
+        zapisz_impreze();
+    // Closing does not save the settings; the last save that failed is
+    // named too.
+    const bool blad_ustawien = label_blad_zapisu && !label_blad_zapisu->isHidden();
+    if (blad_zapisu_imprezy || blad_ustawien) {
+        QStringList akapity;
+        if (blad_zapisu_imprezy)
+            akapity << QStringLiteral("Nie zapisano imprezy w pliku %1: %2.\n\nPo zamknięciu programu lista "
+                                      "napojów przepadnie.")
+                           .arg(nazwa_pliku_imprezy, przyczyna_bledu_imprezy);
+        if (blad_ustawien)
+            akapity << label_blad_zapisu->text() +
+                           QStringLiteral(" Ustawienia z tego okna nie zostaną zachowane.");
+        QMessageBox pytanie(QMessageBox::Warning, windowTitle(), akapity.join(QStringLiteral("\n\n")),
+                            QMessageBox::NoButton, this);
+        pytanie.setObjectName(QStringLiteral("pytanie_o_zamkniecie"));
+        QPushButton *zamknij =
+            pytanie.addButton(QStringLiteral("&Zamknij mimo to"), QMessageBox::DestructiveRole);
+        QPushButton *wroc = pytanie.addButton(QStringLiteral("&Wróć do programu"), QMessageBox::RejectRole);
+        zamknij->setObjectName(QStringLiteral("zamknij_mimo_to"));
+        wroc->setObjectName(QStringLiteral("wroc_do_programu"));
+        pytanie.setDefaultButton(wroc);
+        pytanie.setEscapeButton(wroc);
+        pytanie.exec();
+        if (pytanie.clickedButton() != zamknij)
+            return;
+    } else if (!odlozona_impreza.isEmpty()) {
+        QMessageBox uwaga(QMessageBox::Information, windowTitle(),
+                          QStringLiteral("Plik %1 zmieniła w tym czasie inna kopia programu. Jej imprezę "
+                                         "zachowano w pliku %2, a w %1 zapisano listę z tego okna.")
+                              .arg(nazwa_pliku_imprezy, odlozona_impreza),
+                          QMessageBox::Ok, this);
+        uwaga.setObjectName(QStringLiteral("uwaga_o_innej_kopii"));
+        uwaga.exec();
+    }
+    QDialog::reject();
 }
 
 void Form1::lista_zmieniona()

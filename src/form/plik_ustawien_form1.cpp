@@ -1,11 +1,13 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTextBrowser>
 
 #include <cstdio>
 
@@ -40,15 +42,22 @@ void Form1::czytaj_konfiguracje()
     czcionka_w_wynikach.setPointSize(domyslna_czcionka_wynikow);
 
     usun_stare_pliki_tymczasowe(nazwa_pliku);
-    // Anything past the first bytes cannot belong to a settings file.
-    const OdczytPliku odczyt = czytaj_plik(nazwa_pliku, maks_rozmiar_pliku_ustawien);
+    // Anything past the first bytes cannot belong to a settings file; one
+    // byte more tells a file read whole from a longer one.
+    const OdczytPliku odczyt = czytaj_plik(nazwa_pliku, maks_rozmiar_pliku_ustawien + 1);
     if (!odczyt.tresc) {
         komunikat_bledu();
+        // A file that is there but could not be read keeps the user's
+        // settings: the form's defaults never go over it.
+        // A name the writer refuses anyway (a folder, a link it does not
+        // follow) is left to it, so a save works once the name is free.
         if (odczyt.plik_nieczytelny)
-            ustawienia_nieodczytane = tresc_ustawien();
+            ustawienia_nieodczytane =
+                QStringLiteral("nie dał się odczytać przy starcie, więc zostaje bez zmian");
         return;
     }
     const OdczytaneUstawienia u = parsuj_ustawienia(*odczyt.tresc);
+    ustawienia_do_odlozenia = !ustawienia_w_calosci(*odczyt.tresc, u);
 
     // No slot is connected yet, so the values that depend on others are set
     // here directly, in the order of the file.
@@ -168,13 +177,33 @@ QByteArray Form1::tresc_ustawien() const
 void Form1::zapisz_konfiguracje()
 {
     const QByteArray tresc = tresc_ustawien();
-    // A file that was there at start but could not be read (another
-    // program's save, a passing fault) keeps the user's settings; the form's
-    // defaults go over it only once the user has changed something.
-    if (!ustawienia_nieodczytane.isEmpty() && tresc == ustawienia_nieodczytane) {
+    if (!ustawienia_nieodczytane.isEmpty()) {
         komunikat_bledu();
-        pokaz_blad_zapisu(QStringLiteral("nie dał się odczytać przy starcie, więc zostaje bez zmian"));
+        pokaz_blad_zapisu(ustawienia_nieodczytane);
         return;
+    }
+    // A file read only in part (another version's, longer than any settings
+    // file) goes beside under a dated name before the first save replaces
+    // it; a link or another user's file stays, and is not saved over.
+    if (ustawienia_do_odlozenia) {
+        const QString zostaje = powod_pozostawienia(nazwa_pliku);
+        WynikZapisu blad;
+        const std::optional<QString> odlozony =
+            zostaje.isEmpty()
+                ? odloz_obok(nazwa_pliku, QStringLiteral("uszkodzony"), QDateTime::currentDateTime(), &blad)
+                : std::nullopt;
+        if (!odlozony) {
+            komunikat_bledu();
+            pokaz_blad_zapisu(QStringLiteral("nie został odczytany w całości, a %1")
+                                  .arg(zostaje.isEmpty()
+                                           ? QStringLiteral("nie udało się go przenieść: ") + blad.przyczyna()
+                                           : zostaje));
+            return;
+        }
+        ustawienia_do_odlozenia = false;
+        ui.textBrowser_napoje->append(
+            QStringLiteral("Plik ustawień %1 nie został odczytany w całości – przeniesiono go do %2.")
+                .arg(nazwa_pliku, *odlozony));
     }
     const WynikZapisu wynik = zapisz_plik_bezpiecznie(nazwa_pliku, tresc);
     if (!wynik.udany()) {
@@ -182,32 +211,39 @@ void Form1::zapisz_konfiguracje()
         pokaz_blad_zapisu(wynik.przyczyna());
         return;
     }
-    ustawienia_nieodczytane.clear();
     pokaz_blad_zapisu(QString());
 }
 
 void Form1::pokaz_blad_zapisu(const QString &przyczyna)
 {
-    if (przyczyna.isEmpty()) {
-        if (label_blad_zapisu)
-            label_blad_zapisu->hide();
+    pokaz_linie_bledu(
+        label_blad_zapisu, QStringLiteral("label_blad_zapisu"), QStringLiteral("Błąd zapisu ustawień"),
+        przyczyna.isEmpty() ? QString() : QStringLiteral("Nie zapisano %1: %2.").arg(nazwa_pliku, przyczyna));
+}
+
+void Form1::pokaz_linie_bledu(QLabel *&linia, const QString &nazwa_obiektu, const QString &opis,
+                              const QString &tekst)
+{
+    if (tekst.isEmpty()) {
+        if (linia)
+            linia->hide();
         return;
     }
-    const bool nowa = !label_blad_zapisu || label_blad_zapisu->isHidden();
-    if (!label_blad_zapisu) {
+    const bool nowa = !linia || linia->isHidden();
+    if (!linia) {
         // Under the input panel's fields, above its buttons: in sight
         // whichever tab is open, both after "Oblicz" and after "Zapisz
         // ustawienia".
-        label_blad_zapisu = new QLabel(ui.groupBox_5);
-        label_blad_zapisu->setObjectName(QStringLiteral("label_blad_zapisu"));
-        label_blad_zapisu->setAccessibleName(QStringLiteral("Błąd zapisu ustawień"));
-        label_blad_zapisu->setWordWrap(true);
-        label_blad_zapisu->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        linia = new QLabel(ui.groupBox_5);
+        linia->setObjectName(nazwa_obiektu);
+        linia->setAccessibleName(opis);
+        linia->setWordWrap(true);
+        linia->setTextInteractionFlags(Qt::TextSelectableByMouse);
         if (auto *panel = qobject_cast<QBoxLayout *>(ui.groupBox_5->layout()))
-            panel->insertWidget(panel->count() - 1, label_blad_zapisu);
+            panel->insertWidget(panel->count() - 1, linia);
     }
-    label_blad_zapisu->setText(QStringLiteral("Nie zapisano %1: %2.").arg(nazwa_pliku, przyczyna));
-    label_blad_zapisu->show();
+    linia->setText(tekst);
+    linia->show();
     // The window grows by the line rather than squeeze the fields above.
     if (nowa && isVisible())
         dopasuj_okno();

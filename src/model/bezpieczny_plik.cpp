@@ -182,7 +182,8 @@ bool przyrostek_tymczasowy(const QByteArray &przyrostek)
 }
 
 void usun_pozostalosci_obok(const QByteArray &sciezka,
-                            const std::function<bool(const QByteArray &)> &niedokonczony)
+                            const std::function<bool(const QByteArray &)> &niedokonczony,
+                            const std::function<bool(const QByteArray &)> &kompletny)
 {
     const QByteArray przedrostek = nazwa_w_katalogu(sciezka) + '.';
     DIR *katalog = opendir(katalog_sciezki(sciezka).constData());
@@ -191,8 +192,17 @@ void usun_pozostalosci_obok(const QByteArray &sciezka,
     const int d = dirfd(katalog);
     // Leftovers are at most a few hundred bytes; a larger file is not one.
     constexpr off_t maks_rozmiar = 64 * 1024;
-    const time_t granica = std::time(nullptr) - 60;
+    const time_t teraz = std::time(nullptr);
+    const time_t granica = teraz - 60;
     std::vector<QByteArray> do_usuniecia;
+    // Whole copies, left when a write was killed after its file got its
+    // temporary name: the newest first.
+    struct Kopia
+    {
+        QByteArray nazwa;
+        timespec czas;
+    };
+    std::vector<Kopia> kopie;
     while (const dirent *wpis = readdir(katalog)) {
         const QByteArray nazwa(wpis->d_name);
         if (nazwa.size() != przedrostek.size() + 6 || !nazwa.startsWith(przedrostek) ||
@@ -206,6 +216,18 @@ void usun_pozostalosci_obok(const QByteArray &sciezka,
             continue;
         if (tresc_pozostalosci(d, wpis->d_name, st, niedokonczony))
             do_usuniecia.push_back(nazwa);
+        else if (tresc_pozostalosci(d, wpis->d_name, st, kompletny))
+            kopie.push_back({nazwa, st.st_mtim});
+    }
+    std::sort(kopie.begin(), kopie.end(), [](const Kopia &a, const Kopia &b) {
+        return a.czas.tv_sec != b.czas.tv_sec ? a.czas.tv_sec > b.czas.tv_sec
+                                              : a.czas.tv_nsec > b.czas.tv_nsec;
+    });
+    constexpr size_t zostaje_kopii = 3;
+    constexpr time_t doba = 24 * 60 * 60;
+    for (size_t k = 0; k < kopie.size(); ++k) {
+        if (k >= zostaje_kopii || kopie[k].czas.tv_sec < teraz - doba)
+            do_usuniecia.push_back(kopie[k].nazwa);
     }
     for (const QByteArray &nazwa : do_usuniecia)
         unlinkat(d, nazwa.constData(), 0);
@@ -330,12 +352,22 @@ WynikZapisu zapisz_w_katalogu(const Cel &cel, const QByteArray &tresc)
         return wynik;
     }
     const bool bez_nazwy = tymczasowa.isEmpty();
+    WynikZapisu wynik;
+    bool gotowy = true;
+    // Another user's file keeps its owner (root saving it), or is not
+    // replaced: its owner could no longer read a file made the saver's. Its
+    // group is kept where the user may give it.
+    if (cel.istnieje && stary.st_uid != geteuid() && fchown(d, stary.st_uid, stary.st_gid) != 0) {
+        wynik = {BladZapisu::cudzy_plik};
+        gotowy = false;
+    } else if (cel.istnieje && stary.st_gid != getegid() && fchown(d, uid_t(-1), stary.st_gid) != 0) {
+        errno = 0;
+    }
     // The umask may have taken bits the old file had; without them the
     // file is still written.
-    if (cel.istnieje && fchmod(d, prawa) != 0)
+    if (gotowy && cel.istnieje && fchmod(d, prawa) != 0)
         errno = 0;
-    WynikZapisu wynik;
-    bool gotowy = zapisz_wszystko(d, tresc, wynik);
+    gotowy = gotowy && zapisz_wszystko(d, tresc, wynik);
     if (gotowy && fsync(d) != 0) {
         wynik = {BladZapisu::systemowy, errno};
         gotowy = false;
@@ -509,13 +541,107 @@ WynikZapisu zapisz_plik_bezpiecznie(const QString &nazwa, const QByteArray &tres
 }
 
 void usun_stare_pliki_tymczasowe(const QString &nazwa,
-                                 const std::function<bool(const QByteArray &)> &niedokonczony)
+                                 const std::function<bool(const QByteArray &)> &niedokonczony,
+                                 const std::function<bool(const QByteArray &)> &kompletny)
 {
     const QByteArray nazwa_lokalna = QFile::encodeName(nazwa);
-    usun_pozostalosci_obok(nazwa_lokalna, niedokonczony);
+    usun_pozostalosci_obok(nazwa_lokalna, niedokonczony, kompletny);
     const std::optional<Cel> cel = rozwiaz(nazwa_lokalna);
     if (cel && cel->sciezka != nazwa_lokalna)
-        usun_pozostalosci_obok(cel->sciezka, niedokonczony);
+        usun_pozostalosci_obok(cel->sciezka, niedokonczony, kompletny);
+}
+
+QString powod_pozostawienia(const QString &nazwa)
+{
+    struct stat st;
+    if (lstat(QFile::encodeName(nazwa).constData(), &st) != 0)
+        return QString();
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("to dowiązanie");
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("to nie jest zwykły plik");
+    if (st.st_uid != geteuid())
+        return QStringLiteral("to plik innego użytkownika");
+    return QString();
+}
+
+std::optional<QString> odloz_obok(const QString &nazwa, const QString &znacznik, const QDateTime &czas,
+                                  WynikZapisu *blad)
+{
+    const auto odmowa = [blad](WynikZapisu powod) -> std::optional<QString> {
+        if (blad)
+            *blad = powod;
+        return std::nullopt;
+    };
+    WynikZapisu powod;
+    const std::optional<Cel> cel = rozwiaz(QFile::encodeName(nazwa), &powod);
+    if (!cel)
+        return odmowa(powod);
+    if (!cel->istnieje)
+        return odmowa({BladZapisu::systemowy, ENOENT});
+    const QByteArray nazwa_pliku = nazwa_w_katalogu(cel->sciezka);
+    const int katalog = open(katalog_sciezki(cel->sciezka).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (katalog < 0)
+        return odmowa({BladZapisu::systemowy, errno});
+    struct stat st;
+    if (!jak_sprawdzony(katalog, nazwa_pliku, *cel, st)) {
+        close(katalog);
+        return odmowa({BladZapisu::podmieniony});
+    }
+    if (st.st_uid != geteuid()) {
+        close(katalog);
+        return odmowa({BladZapisu::cudzy_plik});
+    }
+    const QByteArray przyrostek =
+        '.' + QFile::encodeName(znacznik) + '-' + czas.toString(QStringLiteral("yyyy-MM-dd-HHmm")).toLatin1();
+    for (int numer = 1; numer < 100; ++numer) {
+        const QByteArray nowa =
+            nazwa_pliku + przyrostek + (numer > 1 ? '-' + QByteArray::number(numer) : QByteArray());
+        // A link keeps the old name until the new one is in place; the
+        // old one goes only when it is still the file checked.
+        if (linkat(katalog, nazwa_pliku.constData(), katalog, nowa.constData(), 0) != 0) {
+            if (errno == EEXIST)
+                continue;
+            // Where the file system has no hard links, a rename that
+            // never replaces a file.
+            if (errno != EPERM && errno != EOPNOTSUPP) {
+                const WynikZapisu wynik{BladZapisu::systemowy, errno};
+                close(katalog);
+                return odmowa(wynik);
+            }
+#ifdef RENAME_NOREPLACE
+            if (renameat2(katalog, nazwa_pliku.constData(), katalog, nowa.constData(), RENAME_NOREPLACE) !=
+                0) {
+                if (errno == EEXIST)
+                    continue;
+                const WynikZapisu wynik{BladZapisu::systemowy, errno};
+                close(katalog);
+                return odmowa(wynik);
+            }
+#else
+            close(katalog);
+            return odmowa({BladZapisu::systemowy, errno});
+#endif
+        } else {
+            struct stat teraz;
+            if (!jak_sprawdzony(katalog, nazwa_pliku, *cel, teraz) ||
+                unlinkat(katalog, nazwa_pliku.constData(), 0) != 0) {
+                const WynikZapisu wynik{BladZapisu::podmieniony};
+                unlinkat(katalog, nowa.constData(), 0);
+                close(katalog);
+                return odmowa(wynik);
+            }
+        }
+        close(katalog);
+        // A link's relative target comes back as "./" and the target.
+        QByteArray katalog_nazwy = katalog_sciezki(cel->sciezka);
+        if (katalog_nazwy.startsWith("./"))
+            katalog_nazwy = katalog_nazwy.mid(2);
+        const bool w_biezacym = !cel->sciezka.contains('/') || katalog_nazwy == ".";
+        return QFile::decodeName(w_biezacym ? nowa : katalog_nazwy + '/' + nowa);
+    }
+    close(katalog);
+    return odmowa({BladZapisu::systemowy, EEXIST});
 }
 
 #else
@@ -563,7 +689,38 @@ WynikZapisu zapisz_plik_bezpiecznie(const QString &nazwa, const QByteArray &tres
     return {};
 }
 
-void usun_stare_pliki_tymczasowe(const QString &, const std::function<bool(const QByteArray &)> &) {}
+void usun_stare_pliki_tymczasowe(const QString &, const std::function<bool(const QByteArray &)> &,
+                                 const std::function<bool(const QByteArray &)> &)
+{
+}
+
+QString powod_pozostawienia(const QString &nazwa)
+{
+    const QFileInfo info(nazwa);
+    if (info.isSymLink())
+        return QStringLiteral("to dowiązanie");
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("to nie jest zwykły plik");
+    return QString();
+}
+
+std::optional<QString> odloz_obok(const QString &nazwa, const QString &znacznik, const QDateTime &czas,
+                                  WynikZapisu *blad)
+{
+    const QString przyrostek =
+        QLatin1Char('.') + znacznik + QLatin1Char('-') + czas.toString(QStringLiteral("yyyy-MM-dd-HHmm"));
+    for (int numer = 1; numer < 100; ++numer) {
+        const QString nowa = nazwa + przyrostek + (numer > 1 ? QStringLiteral("-%1").arg(numer) : QString());
+        if (QFileInfo::exists(nowa))
+            continue;
+        if (QFile::rename(nazwa, nowa))
+            return nowa;
+        break;
+    }
+    if (blad)
+        *blad = {BladZapisu::systemowy, EIO};
+    return std::nullopt;
+}
 
 #endif
 
@@ -572,9 +729,33 @@ bool zapisz_plik_zwykly(const QString &nazwa, const QByteArray &tresc)
     return zapisz_plik_bezpiecznie(nazwa, tresc).udany();
 }
 
+ZapisPilnowany zapisz_pilnowany(const QString &nazwa, const QByteArray &tresc,
+                                std::optional<QByteArray> &znana, qint64 maks, const QString &znacznik,
+                                const QDateTime &czas)
+{
+    ZapisPilnowany wynik;
+    const OdczytPliku teraz = czytaj_plik(nazwa, maks);
+    const bool ta_sama = teraz.nazwa_wolna ? !znana : (teraz.tresc && znana && *teraz.tresc == *znana);
+    // A regular file that this copy did not leave there: another copy's
+    // save, or one the user put back. Whatever the name holds that is no
+    // regular file, the write refuses on its own.
+    if (!ta_sama && (teraz.tresc || teraz.plik_nieczytelny)) {
+        const std::optional<QString> odlozony = odloz_obok(nazwa, znacznik, czas, &wynik.zapis);
+        if (!odlozony)
+            return wynik;
+        wynik.odlozony = *odlozony;
+    }
+    wynik.zapis = zapisz_plik_bezpiecznie(nazwa, tresc);
+    if (wynik.zapis.udany())
+        znana = tresc;
+    return wynik;
+}
+
 void usun_stare_pliki_tymczasowe(const QString &nazwa)
 {
-    usun_stare_pliki_tymczasowe(nazwa, niedokonczone_ustawienia);
+    usun_stare_pliki_tymczasowe(nazwa, niedokonczone_ustawienia, [](const QByteArray &bajty) {
+        return bajty.startsWith("wersja = ") && !niedokonczone_ustawienia(bajty);
+    });
 }
 
 QString WynikZapisu::przyczyna() const
@@ -594,6 +775,8 @@ QString WynikZapisu::przyczyna() const
         return QStringLiteral("plik podmieniono w trakcie zapisu");
     case BladZapisu::krotki_zapis:
         return QStringLiteral("zapisano tylko część pliku – być może brakuje miejsca na dysku");
+    case BladZapisu::cudzy_plik:
+        return QStringLiteral("to plik innego użytkownika");
     case BladZapisu::systemowy:
         break;
     }

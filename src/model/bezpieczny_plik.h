@@ -13,6 +13,7 @@
 //   nowhere is not followed either, so nothing is created at its target.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -46,6 +47,7 @@ enum class BladZapisu
     nie_plik,        // a folder, a device, a pipe or a socket
     podmieniony,     // the name changed between the check and the write
     krotki_zapis,    // the system took only part of the bytes
+    cudzy_plik,      // another user's file, whose owner the new one could not keep
     systemowy        // the system refused, see `numer`
 };
 
@@ -72,17 +74,47 @@ WynikZapisu zapisz_plik_bezpiecznie(const QString &nazwa, const QByteArray &tres
 // zapisz_plik_bezpiecznie(...).udany().
 bool zapisz_plik_zwykly(const QString &nazwa, const QByteArray &tresc);
 
-// Removes what an interrupted write of the file left beside it: regular files
+// Removes what interrupted writes of the file left beside it: regular files
 // named after it with a dot and six letters of mixed case, of the user who
 // runs the program, with no other name, older than a minute, holding nothing
-// or bytes the predicate takes for a write that never finished. A complete
-// file stays, whatever its name. Looks beside the name and beside the file a
-// followed link leads to.
+// or bytes the first predicate takes for a write that never finished. Of the
+// copies the second predicate takes for a whole file, the newest three stay
+// while they are less than a day old; anything else under such a name stays.
+// Looks beside the name and beside the file a followed link leads to.
 void usun_stare_pliki_tymczasowe(const QString &nazwa,
-                                 const std::function<bool(const QByteArray &)> &niedokonczony);
+                                 const std::function<bool(const QByteArray &)> &niedokonczony,
+                                 const std::function<bool(const QByteArray &)> &kompletny);
 
 // The same for the settings file: what niedokonczone_ustawienia accepts.
 void usun_stare_pliki_tymczasowe(const QString &nazwa);
+
+// Why a file found under the name may be neither moved nor replaced: a
+// link, something other than a regular file, or a file of another user.
+// Empty when it is the user's own regular file.
+QString powod_pozostawienia(const QString &nazwa);
+
+// Moves the user's own regular file the name leads to beside itself, in its
+// folder, as "<name>.<znacznik>-YYYY-MM-DD-HHMM" of the time given (with
+// "-2", "-3"... when that is taken), never over another file. The new name,
+// as the name was given (bare when it was bare), or nothing with `blad` set.
+std::optional<QString> odloz_obok(const QString &nazwa, const QString &znacznik, const QDateTime &czas,
+                                  WynikZapisu *blad = nullptr);
+
+// A save of a file that another copy of the program may write too.
+struct ZapisPilnowany
+{
+    WynikZapisu zapis;
+    QString odlozony;  // where the other writer's version was kept, if there was one
+};
+
+// Writes the bytes under the name, as zapisz_plik_bezpiecznie, when the file
+// there is still the one this copy last read or wrote (`znana`, nothing for a
+// name that was free; at most `maks` bytes are compared). Otherwise that
+// version is first kept beside (odloz_obok with `znacznik`), and when it
+// cannot be, nothing is written. After a write `znana` holds the bytes.
+ZapisPilnowany zapisz_pilnowany(const QString &nazwa, const QByteArray &tresc,
+                                std::optional<QByteArray> &znana, qint64 maks, const QString &znacznik,
+                                const QDateTime &czas);
 
 // A write past the file size limit (RLIMIT_FSIZE) then fails as on a full
 // disk instead of killing the program with SIGXFSZ. Called once at start.

@@ -4,8 +4,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QSet>
 
 #include <cmath>
+#include <vector>
 
 #include "model/tabela_napojow.h"
 
@@ -79,6 +81,51 @@ std::optional<QRect> okno(const QJsonValue &wartosc)
     return QRect(*x, *y, *szerokosc, *wysokosc);
 }
 
+// A key that some object of the document has twice, of which the JSON
+// reader would keep only one. The bytes are JSON the reader took whole.
+std::optional<QString> powtorzony_klucz(const QByteArray &bajty)
+{
+    struct Poziom
+    {
+        bool obiekt;
+        bool czeka_klucza;
+        QSet<QString> klucze;
+    };
+    std::vector<Poziom> poziomy;
+    for (qsizetype i = 0; i < bajty.size(); ++i) {
+        const char znak = bajty[i];
+        if (znak == '"') {
+            qsizetype koniec = i + 1;
+            bool ucieczki = false;
+            while (koniec < bajty.size() && bajty[koniec] != '"') {
+                ucieczki = ucieczki || bajty[koniec] == '\\';
+                koniec += bajty[koniec] == '\\' ? 2 : 1;
+            }
+            if (!poziomy.empty() && poziomy.back().obiekt && poziomy.back().czeka_klucza) {
+                // "napoj\u0065" is the same key as "napoje".
+                const QString klucz = ucieczki
+                                          ? QJsonDocument::fromJson('[' + bajty.mid(i, koniec - i + 1) + ']')
+                                                .array()
+                                                .at(0)
+                                                .toString()
+                                          : QString::fromUtf8(bajty.mid(i + 1, koniec - i - 1));
+                if (poziomy.back().klucze.contains(klucz))
+                    return klucz;
+                poziomy.back().klucze.insert(klucz);
+                poziomy.back().czeka_klucza = false;
+            }
+            i = koniec;
+        } else if (znak == '{' || znak == '[') {
+            poziomy.push_back({znak == '{', znak == '{', {}});
+        } else if ((znak == '}' || znak == ']') && !poziomy.empty()) {
+            poziomy.pop_back();
+        } else if (znak == ',' && !poziomy.empty() && poziomy.back().obiekt) {
+            poziomy.back().czeka_klucza = true;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 QByteArray formatuj_impreze(const ZapisImprezy &impreza)
@@ -114,35 +161,54 @@ QByteArray formatuj_impreze(const ZapisImprezy &impreza)
     return QJsonDocument(plik).toJson(QJsonDocument::Indented);
 }
 
-std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty)
+std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty, QString *powod)
 {
+    const auto odmowa = [powod](const QString &dlaczego) -> std::optional<ZapisImprezy> {
+        if (powod)
+            *powod = dlaczego;
+        return std::nullopt;
+    };
+    const auto zla_wartosc = [&odmowa](const char *klucz) {
+        return odmowa(QStringLiteral("nieprawidłowa wartość „%1”").arg(QLatin1String(klucz)));
+    };
     QJsonParseError blad;
     const QJsonDocument dokument = QJsonDocument::fromJson(bajty, &blad);
     if (blad.error != QJsonParseError::NoError || !dokument.isObject())
-        return std::nullopt;
+        return odmowa(QStringLiteral("to nie jest poprawny plik JSON"));
+    if (const std::optional<QString> klucz = powtorzony_klucz(bajty))
+        return odmowa(QStringLiteral("klucz „%1” występuje dwa razy").arg(*klucz));
     const QJsonObject plik = dokument.object();
     if (plik.value(QStringLiteral("program")).toString() != nazwa_programu ||
-        plik.value(QStringLiteral("plik")).toString() != rodzaj_pliku ||
-        calkowita(plik, QStringLiteral("wersja"), wersja_pliku_imprezy, wersja_pliku_imprezy) !=
-            wersja_pliku_imprezy)
-        return std::nullopt;
+        plik.value(QStringLiteral("plik")).toString() != rodzaj_pliku)
+        return odmowa(QStringLiteral("to plik innego programu"));
+    if (calkowita(plik, QStringLiteral("wersja"), wersja_pliku_imprezy, wersja_pliku_imprezy) !=
+        wersja_pliku_imprezy)
+        return odmowa(QStringLiteral("nieznana wersja pliku"));
 
     const QJsonValue lista = plik.value(QStringLiteral("napoje"));
-    if (!lista.isArray() || lista.toArray().size() > maks_napojow)
-        return std::nullopt;
+    if (!lista.isArray())
+        return zla_wartosc("napoje");
+    if (lista.toArray().size() > maks_napojow)
+        return odmowa(QStringLiteral("więcej niż %1 napojów").arg(maks_napojow));
     std::vector<ZapisNapoju> zapisy;
     for (const QJsonValue &wartosc : lista.toArray()) {
         const std::optional<ZapisNapoju> n = napoj(wartosc);
         if (!n)
-            return std::nullopt;
+            return odmowa(QStringLiteral("nieprawidłowy napój nr %1").arg(zapisy.size() + 1));
         zapisy.push_back(*n);
     }
     const QJsonValue dodane = plik.value(QStringLiteral("napoje_dodane"));
     const auto poczatek_pol = calkowita(plik, QStringLiteral("poczatek_pol"), 0, ostatnia_minuta_pol);
     const auto wpisy_limitu = calkowita(plik, QStringLiteral("wpisy_limitu"), 0, maks_wpisow_limitu);
     const auto porcje_planu = calkowita(plik, QStringLiteral("porcje_planu"), 0, int(zapisy.size()));
-    if (!dodane.isBool() || !poczatek_pol || !wpisy_limitu || !porcje_planu)
-        return std::nullopt;
+    if (!dodane.isBool())
+        return zla_wartosc("napoje_dodane");
+    if (!poczatek_pol)
+        return zla_wartosc("poczatek_pol");
+    if (!wpisy_limitu)
+        return zla_wartosc("wpisy_limitu");
+    if (!porcje_planu)
+        return zla_wartosc("porcje_planu");
 
     ZapisImprezy impreza;
     impreza.lista = lista_w_kolejnosci(std::move(zapisy));
@@ -156,7 +222,7 @@ std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty)
     if (plik.contains(QStringLiteral("okno"))) {
         impreza.okno = okno(plik.value(QStringLiteral("okno")));
         if (!impreza.okno)
-            return std::nullopt;
+            return zla_wartosc("okno");
     }
     return impreza;
 }

@@ -36,8 +36,9 @@ struct ZapisImprezy
 QByteArray formatuj_impreze(const ZapisImprezy &impreza);
 
 // Nothing when the bytes are not an evening of this program's format (not
-// JSON, another program's, a later version, a value out of its range).
-std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty);
+// JSON, another program's, a later version, a key given twice, a value out
+// of its range); `powod` then tells which, in a few Polish words.
+std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty, QString *powod = nullptr);
 
 // The first bytes of an evening this program began to write and never
 // finished: the beginning of its JSON object, cut short. A whole file, or

@@ -328,3 +328,11 @@ bool niedokonczone_ustawienia(const QByteArray &bajty)
     const qsizetype konczace = kraj == QByteArray::number(pozycja_wlasna) ? wszystkie : wszystkie - 1;
     return pelne < konczace || !linie.last().isEmpty();
 }
+
+bool ustawienia_w_calosci(const QByteArray &bajty, const OdczytaneUstawienia &odczytane)
+{
+    if (bajty.isEmpty())
+        return true;
+    return bajty.size() <= maks_rozmiar_pliku_ustawien && !odczytane.wersja.empty() &&
+           !wersja_nowsza_niz(odczytane.wersja, wersja_programu);
+}

@@ -90,6 +90,11 @@ struct OdczytaneUstawienia
 // point.
 OdczytaneUstawienia parsuj_ustawienia(const QByteArray &bajty);
 
+// True when the bytes were read whole: no longer than maks_rozmiar_pliku_ustawien
+// and of a version this program knows (its own or an earlier one), or
+// empty. Anything else holds what a save of the form's values would lose.
+bool ustawienia_w_calosci(const QByteArray &bajty, const OdczytaneUstawienia &odczytane);
+
 // True when the bytes are what a write of formatuj_ustawienia leaves when it
 // stops before its end: the beginning of such a file, its lines with their
 // keys in order and a version of this program, without its last line. A

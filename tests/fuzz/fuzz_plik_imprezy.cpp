@@ -4,6 +4,7 @@
 // taken for a save cut short, which the start would remove.
 
 #include <QByteArray>
+#include <QString>
 
 #include <cmath>
 #include <cstddef>
@@ -31,7 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t rozm
 {
     const QByteArray bajty(reinterpret_cast<const char *>(dane), qsizetype(rozmiar));
     const bool niedokonczona = niedokonczona_impreza(bajty);
-    const std::optional<ZapisImprezy> impreza = parsuj_impreze(bajty);
+    QString powod;
+    const std::optional<ZapisImprezy> impreza = parsuj_impreze(bajty, &powod);
+    // A refusal always has a reason for the log, and an evening taken none.
+    sprawdz(impreza.has_value() == powod.isEmpty());
     if (!impreza)
         return 0;
     sprawdz(!niedokonczona);

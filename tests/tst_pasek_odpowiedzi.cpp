@@ -1,0 +1,269 @@
+// The answer strip, the table's colour legend and their agreement with the
+// table and the summary, on curves drawn here with their minutes known.
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "model/pasek_odpowiedzi.h"
+#include "model/raport.h"
+
+namespace {
+
+constexpr int dzien = 24 * 60;
+
+// From 21:00 of day 1 up to 1.353 per mille at 23:20, down to exactly the
+// limit at 08:51 of day 2 (red in the table, so still above), below it from
+// 08:52, and sober from 10:32.
+Krzywa wieczor(float limit = 0.2f)
+{
+    Krzywa k;
+    k.poczatek = 21 * 60;
+    const int szczyt = 23 * 60 + 20;
+    const int na_limicie = dzien + 8 * 60 + 51;
+    const int trzezwy = dzien + 10 * 60 + 32;
+    for (int m = 21 * 60; m < szczyt; ++m)
+        k.stezenie.push_back(float(1.353 * (m - 21 * 60) / (szczyt - 21 * 60)));
+    for (int m = szczyt; m < na_limicie; ++m)
+        k.stezenie.push_back(float(1.353 - (1.353 - limit) * (m - szczyt) / (na_limicie - szczyt)));
+    k.stezenie.push_back(limit);
+    for (int m = na_limicie + 1; m < trzezwy; ++m)
+        k.stezenie.push_back(float((limit - 0.002) * (trzezwy - m) / (trzezwy - na_limicie - 1)));
+    k.stezenie.push_back(0);
+    return k;
+}
+
+Krzywa stala(float stezenie, int minut, bool przerwana)
+{
+    Krzywa k;
+    k.poczatek = 21 * 60;
+    k.stezenie.assign(std::size_t(minut), stezenie);
+    k.przerwana = przerwana;
+    return k;
+}
+
+// The text of rich text as a label shows it, lines at <br>.
+QString bez_znacznikow(QString html)
+{
+    html.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+    html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    html.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    return html;
+}
+
+// The colour of the first <font> of rich text.
+QString kolor_czcionki(const QString &html)
+{
+    static const QRegularExpression font(QStringLiteral("<font color=\"?([^\">]+)\"?>"));
+    return font.match(html).captured(1);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Krzywa)
+Q_DECLARE_METATYPE(KlasaStezenia)
+
+class TestPasekOdpowiedzi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pasek_data();
+    void pasek();
+    void zgodny_z_podsumowaniem();
+    void na_zegarze_wieczoru();
+    void stezenie_data();
+    void stezenie();
+    void legenda_data();
+    void legenda();
+};
+
+// A locale with a decimal comma: the texts keep the point whatever it is.
+void TestPasekOdpowiedzi::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+}
+
+void TestPasekOdpowiedzi::pasek_data()
+{
+    QTest::addColumn<Krzywa>("k");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<double>("smiertelne");
+    QTest::addColumn<bool>("kobieta");
+    QTest::addColumn<QString>("pierwsza");
+    QTest::addColumn<QString>("druga");
+    QTest::addColumn<KlasaStezenia>("klasa");
+
+    const QString trzezwy = QStringLiteral("Trzeźwy od: dzień 2, 10:32 · najwyżej 1.35 ‰ (dzień 1, 23:20)");
+    QTest::newRow("prowadzic od") << wieczor() << 0.2 << 4.0 << false
+                                  << QStringLiteral("Prowadzić możesz od: dzień 2, 08:52") << trzezwy
+                                  << KlasaStezenia::powyzej_limitu;
+    // 0.5 is a float exactly: a minute right at it is still red.
+    QTest::newRow("na samym limicie")
+        << wieczor(0.5f) << 0.5 << 4.0 << false << QStringLiteral("Prowadzić możesz od: dzień 2, 08:52")
+        << trzezwy << KlasaStezenia::powyzej_limitu;
+    QTest::newRow("kobieta") << wieczor() << 0.2 << 4.0 << true
+                             << QStringLiteral("Prowadzić możesz od: dzień 2, 08:52")
+                             << QStringLiteral(
+                                    "Trzeźwa od: dzień 2, 10:32 · najwyżej 1.35 ‰ (dzień 1, 23:20)")
+                             << KlasaStezenia::powyzej_limitu;
+    QTest::newRow("nigdy do limitu") << wieczor() << 2.0 << 4.0 << false
+                                     << QStringLiteral("Prowadzić możesz przez cały czas") << trzezwy
+                                     << KlasaStezenia::ponizej_limitu;
+    QTest::newRow("limit 0") << wieczor() << 0.0 << 4.0 << false
+                             << QStringLiteral("Prowadzić możesz dopiero po wytrzeźwieniu (limit 0 ‰)")
+                             << trzezwy << KlasaStezenia::powyzej_limitu;
+    QTest::newRow("zagrozenie zycia")
+        << wieczor() << 0.2 << 1.3 << false
+        << QStringLiteral(
+               "Najwyższe stężenie sięga poziomu zagrażającego życiu (1.3 ‰): to ciężkie zatrucie, "
+               "przy jego objawach dzwoń pod numer 112.")
+        << trzezwy << KlasaStezenia::zagrozenie_zycia;
+    QTest::newRow("bez alkoholu") << stala(0, 3, false) << 0.2 << 4.0 << false
+                                  << QStringLiteral("Prowadzić możesz przez cały czas")
+                                  << QStringLiteral("Trzeźwy przez cały czas") << KlasaStezenia::zero;
+    // A level of 0 makes the rows of no alcohol bold, but warns of nothing.
+    QTest::newRow("bez alkoholu, limit 0 i poziom 0")
+        << stala(0, 3, false) << 0.0 << 0.0 << true
+        << QStringLiteral("Prowadzić możesz przez cały czas (limit 0 ‰: tylko na trzeźwo)")
+        << QStringLiteral("Trzeźwa przez cały czas") << KlasaStezenia::zero;
+    QTest::newRow("obliczenia przerwano")
+        << stala(1.0f, 100, true) << 0.2 << 4.0 << false
+        << QStringLiteral("Prowadzić możesz nie przed: dzień 1, 22:40 (obliczenia przerwano)")
+        << QStringLiteral(
+               "Trzeźwy nie przed: dzień 1, 22:40 (obliczenia przerwano) · najwyżej 1.00 ‰ (dzień 1, 21:00)")
+        << KlasaStezenia::powyzej_limitu;
+}
+
+void TestPasekOdpowiedzi::pasek()
+{
+    QFETCH(Krzywa, k);
+    QFETCH(double, limit);
+    QFETCH(double, smiertelne);
+    QFETCH(bool, kobieta);
+    QFETCH(QString, pierwsza);
+    QFETCH(QString, druga);
+    QFETCH(KlasaStezenia, klasa);
+
+    const FaktyPrzebiegu f = fakty_przebiegu(k, limit, smiertelne);
+    const PasekOdpowiedzi p = pasek_odpowiedzi(f, kobieta);
+    QCOMPARE(p.pierwsza, pierwsza);
+    QCOMPARE(p.druga, druga);
+    QCOMPARE(p.klasa, klasa);
+
+    // The look of the table's row at the peak.
+    const CzasWiersza c = czas_wiersza(f.szczyt.minuta);
+    const QString wiersz = wiersz_html(c.godzina, c.minuta, f.szczyt.stezenie, limit, smiertelne);
+    QCOMPARE(p.kolor, kolor_czcionki(wiersz));
+    QCOMPARE(p.pogrubiony, klasa == KlasaStezenia::zagrozenie_zycia);
+    if (klasa != KlasaStezenia::zero)
+        QCOMPARE(p.pogrubiony, wiersz.startsWith(QLatin1String("<b>")));
+
+    const QString html = pasek_html(p);
+    QCOMPARE(bez_znacznikow(html), pierwsza + QLatin1Char('\n') + druga);
+    QCOMPARE(kolor_czcionki(html), p.kolor);
+    QCOMPARE(html.startsWith(QLatin1String("<b>")), p.pogrubiony);
+}
+
+void TestPasekOdpowiedzi::zgodny_z_podsumowaniem()
+{
+    PrzebiegiWykresu przebiegi;
+    przebiegi.srodek = przebiegi.dolna = przebiegi.gorna = wieczor();
+    DanePodsumowania d;
+    d.przebiegi = &przebiegi;
+    d.limit = 0.2;
+    d.rozrzut = false;
+    const QString podsumowanie = bez_znacznikow(podsumowanie_html(d));
+    const PasekOdpowiedzi p =
+        pasek_odpowiedzi(fakty_przebiegu(przebiegi.srodek, d.limit, d.smiertelne), false);
+
+    const QString jazda = p.pierwsza.mid(p.pierwsza.indexOf(QLatin1String(": ")) + 2);
+    QVERIFY2(podsumowanie.contains(QStringLiteral("Poniżej limitu 0.2 ‰ od: ") + jazda),
+             qPrintable(podsumowanie));
+    const QString trzezwy = p.druga.left(p.druga.indexOf(QStringLiteral(" · ")));
+    QVERIFY2(podsumowanie.contains(trzezwy), qPrintable(podsumowanie));
+    const QString najwyzej = p.druga.mid(p.druga.indexOf(QLatin1String("(")));
+    QVERIFY2(podsumowanie.contains(QStringLiteral("‰ ") + najwyzej), qPrintable(podsumowanie));
+}
+
+// The evening of Saturday, 30 October 2027 in Warsaw, whose night the clocks
+// go back an hour at 03:00: the strip shows the hours the clock shows.
+void TestPasekOdpowiedzi::na_zegarze_wieczoru()
+{
+    const QTimeZone warszawa("Europe/Warsaw");
+    QVERIFY2(warszawa.isValid(), "the time zone data of Europe/Warsaw is not installed");
+    const KalendarzWieczoru kalendarz(QDate(2027, 10, 30), warszawa);
+    const PasekOdpowiedzi p = pasek_odpowiedzi(fakty_przebiegu(wieczor(), 0.2, 4), false, kalendarz);
+    QCOMPARE(p.pierwsza, QStringLiteral("Prowadzić możesz od: dzień 2, 07:52"));
+    QCOMPARE(p.druga, QStringLiteral("Trzeźwy od: dzień 2, 09:32 · najwyżej 1.35 ‰ (dzień 1, 23:20)"));
+}
+
+void TestPasekOdpowiedzi::stezenie_data()
+{
+    QTest::addColumn<float>("wartosc");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("jak w tabeli bez ostatniej cyfry") << 1.353f << QStringLiteral("1.35");
+    QTest::newRow("nigdy wiecej niz tabela") << 1.359f << QStringLiteral("1.35");
+    QTest::newRow("tabela zaokragla w gore") << 1.3596f << QStringLiteral("1.36");
+    QTest::newRow("na limicie") << 0.2f << QStringLiteral("0.20");
+    QTest::newRow("slad alkoholu") << 0.004f << QStringLiteral("0.004");
+    QTest::newRow("zero") << 0.0f << QStringLiteral("0.00");
+    QTest::newRow("dwie cyfry calosci") << 12.5f << QStringLiteral("12.50");
+}
+
+void TestPasekOdpowiedzi::stezenie()
+{
+    QFETCH(float, wartosc);
+    QFETCH(QString, tekst);
+    QCOMPARE(stezenie_paska(wartosc), tekst);
+}
+
+void TestPasekOdpowiedzi::legenda_data()
+{
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<double>("smiertelne");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("0.2") << 0.2 << 4.0
+                         << QStringLiteral(
+                                "Kolory tabeli: zielony: bez alkoholu · pomarańczowy: poniżej limitu "
+                                "0.2 ‰ · czerwony: od 0.2 ‰ – nie prowadź · pogrubiony: od 4 ‰ – "
+                                "poziom zagrażający życiu");
+    QTest::newRow("0.5 i 3.5") << 0.5 << 3.5
+                               << QStringLiteral(
+                                      "Kolory tabeli: zielony: bez alkoholu · pomarańczowy: poniżej "
+                                      "limitu 0.5 ‰ · czerwony: od 0.5 ‰ – nie prowadź · pogrubiony: "
+                                      "od 3.5 ‰ – poziom zagrażający życiu");
+    QTest::newRow("limit 0") << 0.0 << 4.0
+                             << QStringLiteral(
+                                    "Kolory tabeli: zielony: bez alkoholu · czerwony: jakikolwiek "
+                                    "alkohol (limit 0 ‰) – nie prowadź · pogrubiony: od 4 ‰ – poziom "
+                                    "zagrażający życiu");
+}
+
+void TestPasekOdpowiedzi::legenda()
+{
+    QFETCH(double, limit);
+    QFETCH(double, smiertelne);
+    QFETCH(QString, tekst);
+    const QString html = legenda_tabeli_html(limit, smiertelne);
+    QCOMPARE(bez_znacznikow(html), tekst);
+
+    // Each colour's word in the colour the table gives a row of that kind.
+    auto kolor_slowa = [&html](const QString &slowo) {
+        const QRegularExpression przed(QStringLiteral("<font color=\"?([^\">]+)\"?>") + slowo +
+                                       QLatin1String("<"));
+        return przed.match(html).captured(1);
+    };
+    auto kolor_tabeli = [&](float stezenie) {
+        return kolor_czcionki(wiersz_html(22, 0, stezenie, limit, smiertelne));
+    };
+    QCOMPARE(kolor_slowa(QStringLiteral("zielony")), kolor_tabeli(0));
+    QCOMPARE(kolor_slowa(QStringLiteral("czerwony")), kolor_tabeli(float(limit) + 0.5f));
+    if (limit > 0)
+        QCOMPARE(kolor_slowa(QStringLiteral("pomarańczowy")), kolor_tabeli(float(limit) / 2));
+    QVERIFY(html.contains(QLatin1String("<b>pogrubiony</b>")));
+}
+
+QTEST_APPLESS_MAIN(TestPasekOdpowiedzi)
+#include "tst_pasek_odpowiedzi.moc"
