@@ -224,8 +224,6 @@ void TestBezUtraty::restart()
 {
     formularz.reset();
     formularz = std::make_unique<Form1>();
-
-
 }
 
 void TestBezUtraty::nieprzeczytany_odlozony_data()

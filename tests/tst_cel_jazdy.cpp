@@ -305,8 +305,6 @@ void TestCelJazdy::prawdziwe_wieczory()
     QVERIFY(takie_same(ile_mozna_wypic(p), dotad));
 }
 
-
-
 void TestCelJazdy::zdania_data()
 {
     QTest::addColumn<int>("cale");
