@@ -42,9 +42,11 @@ struct ZapisNapoju;
 //  - `eksport_wynikow`, EksportWynikow (eksport_form1.h): the clipboard, CSV,
 //    PDF, the printer and the chart's picture, with the last table's rows.
 // A press of "Oblicz" is oblicz() (przebieg_form1.cpp) from start to end. On
-// the first page it reads the drinker into the evening (ustaw_model_ciala()),
-// naglowek_wynikow() starts the table and symuluj() (symulacja_form1.cpp)
-// runs the evening once (przebieg() of model/wieczor.h) for the table's rows,
+// the first page it reads the drinker into the evening (ustaw_model_ciala(),
+// woda_ciala_form1.cpp), naglowek_wynikow() starts the table and symuluj()
+// (symulacja_form1.cpp) runs the evening once (przebieg() of
+// model/wieczor.h) for the table's rows,
+
 // which the export keeps too, and for the chart's curve; the rows go to
 // wypisywanie->wypisz(), and pokaz_wykres() (wykres_form1.cpp) gives the
 // chart that curve with the band's two edges run beside it. On the allowance
@@ -96,10 +98,12 @@ public:
     void kasuj_napoje(char przywroc_poczatek);
     void usun_napoje();
 
-    // Body water
+    // Body water, and with it the drinker and the elimination model read
+    // from the form into the evening, on both pages.
     float korekta_bmi(float waga);
     float oblicz_mase_wody(float waga, float wspolczynnik);
     void uwaga_bmi(float waga);
+    void ustaw_model_ciala(char plec, float waga, float tempo_usuwania);
 
     // Simulation. A table's run ends at the list's end of absorption, or at
     // `koniec` when that is later.
@@ -116,14 +120,11 @@ public:
     // Results report
     void naglowek_wynikow();
 
-    // Calculation run: the drinker and the elimination model read from the
-    // form into the evening, on both pages.
-    void ustaw_model_ciala(char plec, float waga, float tempo_usuwania);
-
     // Drinking allowance. The portions of an answer are a plan, not drinks
     // drunk: they stay at the end of the list (`porcje_planu` of them) until
     // a new answer replaces them or a drink added with the button, which
-    // they were not planned for, drops them.
+    // they were not planned for, drops them (usun_plan(), with the drink
+    // list in napoj_form1.cpp).
     void oblicz_ile_mozna_wypic(int waga, char kod_plci);
     void usun_plan();
 

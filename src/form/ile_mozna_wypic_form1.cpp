@@ -63,31 +63,6 @@ void pisz_odpowiedz(const Ui_Form &ui, const OdpowiedzOIlosc &wynik, int wypite)
 
 }  // namespace
 
-void Form1::usun_plan()
-{
-    const int plan = porcje_planu;
-    porcje_planu = 0;
-    Wieczor &w = wieczor_formularza.edytuj();
-    if (plan <= 0 || plan > w.liczba_napojow())
-        return;
-
-    w.obetnij(w.liczba_napojow() - plan);
-    if (w.liczba_napojow() == 0)
-        w.napoje_dodane = nie;
-
-    // The portions' lines are the last paragraphs of the log, one each.
-    QTextDocument *dziennik = ui.textBrowser_napoje->document();
-    const QTextBlock ostatni = dziennik->findBlockByNumber(dziennik->blockCount() - 1 - plan);
-    if (!ostatni.isValid()) {
-        ui.textBrowser_napoje->clear();
-        return;
-    }
-    QTextCursor kursor(dziennik);
-    kursor.setPosition(ostatni.position() + ostatni.length() - 1);
-    kursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    kursor.removeSelectedText();
-}
-
 int Form1::napoje_wieczoru() const
 {
     // A list of no drink, or of only the one a calculation on the first page

@@ -1,7 +1,9 @@
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 
 #include "form/eksport_form1.h"
 #include "form/form1.h"
@@ -67,6 +69,32 @@ void Form1::kasuj_napoje(char przywroc_poczatek)
 void Form1::usun_napoje()
 {
     wieczor_formularza.edytuj().wyczysc();
+}
+
+// The allowance's plan goes from the end of the list and of the log.
+void Form1::usun_plan()
+{
+    const int plan = porcje_planu;
+    porcje_planu = 0;
+    Wieczor &w = wieczor_formularza.edytuj();
+    if (plan <= 0 || plan > w.liczba_napojow())
+        return;
+
+    w.obetnij(w.liczba_napojow() - plan);
+    if (w.liczba_napojow() == 0)
+        w.napoje_dodane = nie;
+
+    // The portions' lines are the last paragraphs of the log, one each.
+    QTextDocument *dziennik = ui.textBrowser_napoje->document();
+    const QTextBlock ostatni = dziennik->findBlockByNumber(dziennik->blockCount() - 1 - plan);
+    if (!ostatni.isValid()) {
+        ui.textBrowser_napoje->clear();
+        return;
+    }
+    QTextCursor kursor(dziennik);
+    kursor.setPosition(ostatni.position() + ostatni.length() - 1);
+    kursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    kursor.removeSelectedText();
 }
 
 void Form1::kliknieto_dodaj()

@@ -82,19 +82,6 @@ void Form1::oblicz()
     eksport_wynikow->odswiez_akcje();
 }
 
-// Body water of the drinker and the elimination model, for both
-// calculations: the evening that the press runs.
-void Form1::ustaw_model_ciala(char kod_plci, float waga, float tempo_usuwania)
-{
-    Wieczor &w = wieczor_formularza.edytuj();
-    const float wspolczynnik = wspolczynnik_plci(kod_plci);
-    w.masa_wody = ui.checkBox_bmi->isChecked() ? wspolczynnik * waga : oblicz_mase_wody(waga, wspolczynnik);
-    // ‰ is grams per kilogram of body water, so this is in grams per hour.
-    w.szybkosc_usuwania = tempo_usuwania * w.masa_wody;
-    w.stala_szybkosc = ui.radioButton_stala_szybkosc->isChecked();
-    w.maks_g_na_godz = ui.doubleSpinBox_maxg_na_godz->value();
-}
-
 char kod_plci(const Ui_Form &ui)
 {
     return ui.radioButton_m->isChecked() ? 'm' : 'k';
