@@ -1,9 +1,11 @@
 #ifndef WYLICZAK_IMPREZA_TESTOWA_H
 #define WYLICZAK_IMPREZA_TESTOWA_H
 
-// A fresh party for tests of the alcohol model that drive a real Form1. The
-// drink list and the model's state are module-level and outlive a form, so
-// each test resets them as well as making a new form.
+// A fresh party for tests of the alcohol model that drive a real Form1: a new
+// form, with its own empty evening, and no settings or evening file it would
+// read.
+
+
 
 #include <QDir>
 #include <QFile>
