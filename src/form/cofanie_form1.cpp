@@ -230,8 +230,8 @@ void Form1::przygotuj_cofanie()
         QScrollBar *pasek = ui.textBrowser_napoje->verticalScrollBar();
         pasek->setValue(pasek->maximum());
         ustaw_poczatek(stan.start);
-        lista_zmieniona();
+        wieczor_formularza.powiadom();
     };
-    cofanie =
-        new CofanieListy(this, ui.textBrowser_napoje, {odczytaj, przywroc, [this] { lista_zmieniona(); }});
+    cofanie = new CofanieListy(this, ui.textBrowser_napoje,
+                               {odczytaj, przywroc, [this] { wieczor_formularza.powiadom(); }});
 }

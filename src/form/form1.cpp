@@ -24,6 +24,10 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
     czytaj_konfiguracje();
     przygotuj_tabele_napojow();
     wczytaj_impreze();
+    // From here on every change of the evening is saved, after the drink
+    // table has taken it.
+    connect(&wieczor_formularza, &ObserwowanyWieczor::zmieniony, this, &Form1::zapisz_impreze);
+
     // The slots of the form's own controls.
     connect(ui.pushButton_dodaj, &QPushButton::clicked, this, &Form1::kliknieto_dodaj);
     connect(ui.pushButton_oblicz, &QPushButton::clicked, this, &Form1::oblicz);

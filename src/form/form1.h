@@ -193,7 +193,9 @@ private:
     QAction *akcja_usun_napoj = nullptr;
 
     // The evening kept in a file beside the settings: read once while the
-    // dialog is built, written after every change of the list and when the
+    // dialog is built, written whenever the evening tells of a change of
+    // the list (after the drink table has taken it) and when the
+
     // window closes, with the window's place. A file that could not be read
     // is moved beside before anything is written, or left as it is and not
     // written at all; a save that finds another copy's file keeps it beside.
@@ -203,7 +205,7 @@ private:
     void nie_odczytano_imprezy(const QString &powod, bool nieczytelny, bool przeczytany);
     void pokaz_koniec_dziennika();
     void zapisz_impreze();
-    void lista_zmieniona();
+
     void reject() override;
     std::optional<QRect> geometria_okna;
     bool blad_zapisu_imprezy = false;         // reported in the log until a write succeeds

@@ -222,9 +222,3 @@ void Form1::reject()
     }
     QDialog::reject();
 }
-
-void Form1::lista_zmieniona()
-{
-    wieczor_formularza.powiadom();
-    zapisz_impreze();
-}

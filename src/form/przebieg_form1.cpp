@@ -56,7 +56,7 @@ void Form1::oblicz()
                 dodaj_z_formularza(tak);
                 // No step of the undo history leads to this list.
                 cofanie->zapomnij();
-                lista_zmieniona();
+                wieczor_formularza.powiadom();
             }
             // The form into the evening once: the drinker and the model.
             const float waga = static_cast<float>(ui.spinBox_waga->value());
