@@ -5,8 +5,6 @@
 // form, with its own empty evening, and no settings or evening file it would
 // read.
 
-
-
 #include <QDir>
 #include <QFile>
 #include <QTest>

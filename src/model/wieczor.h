@@ -63,9 +63,11 @@ private:
     float poczatek_bez_napojow = 0;
 };
 
-// The evening that the dialog edits, which its drink table, undo and the
-// evening file follow: whoever changes it tells them with `powiadom` once
-// the change is whole.
+// The evening that the dialog edits, which its drink table and the evening
+// file follow: whoever changes it tells them with `powiadom` once the change
+// is whole.
+
+
 class ObserwowanyWieczor : public QObject
 {
     Q_OBJECT
