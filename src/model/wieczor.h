@@ -67,7 +67,6 @@ private:
 // file follow: whoever changes it tells them with `powiadom` once the change
 // is whole.
 
-
 class ObserwowanyWieczor : public QObject
 {
     Q_OBJECT
