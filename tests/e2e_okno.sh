@@ -44,7 +44,7 @@ if [[ -z ${WYLICZAK_E2E_XVFB:-} ]]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$program"
 fi
 
-TYTUL='Wyliczak  - wersja 0.8.0'
+TYTUL='Wyliczak – wersja 0.8.0'
 SZEROKOSC=754
 WYSOKOSC=690
 # The "Oblicz" button is the first one of the bottom row of the input panel,
@@ -80,8 +80,11 @@ export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_QPA_PLATFORMTHEME
 # With a Polish locale installed, run under it: numbers in the settings file
 # must keep the decimal point there too.
+# Otherwise under C.UTF-8: the read error is printed in the locale's encoding.
 if locale -a 2>/dev/null | grep -qix 'pl_PL\.utf-\?8'; then
     export LC_ALL=pl_PL.UTF-8
+else
+    export LC_ALL=C.UTF-8
 fi
 
 bledy=0
@@ -282,8 +285,8 @@ fi
 
 zamknij_escape 1
 
-# Printed in ISO 8859-2 with no line end: "B" 0xB3 0xB1 "d odczytu pliku".
-printf 'B\263\261d odczytu pliku' >oczekiwany_blad.txt
+# Printed in the locale's UTF-8, as one line.
+printf 'B\305\202\304\205d odczytu pliku\n' >oczekiwany_blad.txt
 if ! cmp -s oczekiwany_blad.txt stdout_1.txt; then
     porazka "standard output of run 1 is not the read error; it holds:"
     od -c stdout_1.txt

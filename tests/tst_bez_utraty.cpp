@@ -235,13 +235,14 @@ void TestBezUtraty::nieprzeczytany_odlozony_data()
     QTest::newRow("głębokie zagnieżdżenie")
         << QByteArray(3000, '[') + QByteArray(3000, ']') << "to nie jest poprawny plik JSON";
     QTest::newRow("1e308 ml") << z_zamiana("\"ilosc\": 500", "\"ilosc\": 1e308")
-                              << "nieprawidłowy napój nr 1";
+                              << "nieprawidłowy napój nr 1: Ilość napoju poza zakresem od 1 do 10000 ml";
     QTest::newRow("NaN") << z_zamiana("\"zawartosc\": 40", "\"zawartosc\": NaN")
                          << "to nie jest poprawny plik JSON";
-    QTest::newRow("ujemna objętość") << z_zamiana("\"ilosc\": 330", "\"ilosc\": -330")
-                                     << "nieprawidłowy napój nr 3";
-    QTest::newRow("jeden zły z pięciu")
-        << z_zamiana("\"dl_picia\": 45", "\"dl_picia\": \"45\"", 2) << "nieprawidłowy napój nr 4";
+    QTest::newRow("ujemna objętość")
+        << z_zamiana("\"ilosc\": 330", "\"ilosc\": -330")
+        << "nieprawidłowy napój nr 3: Ilość napoju -330 ml poza zakresem od 1 do 10000 ml";
+    QTest::newRow("jeden zły z pięciu") << z_zamiana("\"dl_picia\": 45", "\"dl_picia\": \"45\"", 2)
+                                        << "nieprawidłowy napój nr 4: nie liczba w „dl_picia”";
     QTest::newRow("lista nie tablicą")
         << z_zamiana("\"napoje\": [", "\"napoje\": {\"a\": [")
                .replace("\n    ],\n    \"napoje_dodane\"", "\n    ]},\n    \"napoje_dodane\"")

@@ -18,6 +18,7 @@
 #include <QStringEncoder>
 
 #include <atomic>
+#include <clocale>
 #include <condition_variable>
 #include <cstdio>
 #include <memory>
@@ -45,8 +46,9 @@
 
 namespace {
 
-const QByteArray komunikat = "B\xB3\xB1"
-                             "d odczytu pliku";
+// What a start that cannot read the settings prints, in the UTF-8 locale
+// that init() pins.
+const QByteArray komunikat = QStringLiteral("Błąd odczytu pliku\n").toUtf8();
 
 // Another user than the one who runs the tests.
 constexpr uid_t inny_uzytkownik = 65534;
@@ -429,6 +431,8 @@ void TestBezpiecznyPlik::init()
 {
     katalog = std::make_unique<KatalogTestowy>();
     QVERIFY(katalog->gotowy());
+    // The program writes its line in the encoding of this locale.
+    QVERIFY(std::setlocale(LC_CTYPE, "C.UTF-8"));
 }
 
 void TestBezpiecznyPlik::cleanup()

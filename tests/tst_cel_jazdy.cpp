@@ -316,9 +316,10 @@ void TestCelJazdy::zdania_data()
 
     const QString szacunek = QStringLiteral(" <i>To szacunek, a nie pozwolenie na jazdę.</i>");
     QTest::newRow("porcje") << 2 << 1 << false << false << 0.2
-                            << QStringLiteral("Uwzględniono 3 napoje z listy. Aby móc prowadzić od podanego "
-                                              "czasu (poniżej limitu 0.2 ‰), możesz wypić 2 i  1/4 porcji "
-                                              "150ml, czyli w sumie 337.5 ml o zawartości alkoholu 12 %.") +
+                            << QStringLiteral(
+                                   "Uwzględniono 3 napoje z listy. Aby móc prowadzić od podanego "
+                                   "czasu (poniżej limitu 0.2 ‰), możesz wypić 2 i 1/4 porcji "
+                                   "po 150 ml, czyli w sumie 337.5 ml o zawartości alkoholu 12 %.") +
                                    szacunek;
     QTest::newRow("nic") << 0 << 0 << false << false << 0.5
                          << QStringLiteral("Uwzględniono 3 napoje z listy. Nie możesz już nic wypić, jeśli "
@@ -327,7 +328,7 @@ void TestCelJazdy::zdania_data()
     QTest::newRow("limit 0") << 1 << 0 << false << false << 0.0
                              << QStringLiteral("Uwzględniono 3 napoje z listy. Aby móc prowadzić od podanego "
                                                "czasu (przy limicie 0 ‰ trzeba do niego wytrzeźwieć), możesz "
-                                               "wypić 1 porcję 150ml, czyli w sumie 150 ml o zawartości "
+                                               "wypić 1 porcję po 150 ml, czyli w sumie 150 ml o zawartości "
                                                "alkoholu 12 %.") +
                                     szacunek;
     QTest::newRow("zagrozenie i czas")
@@ -339,11 +340,12 @@ void TestCelJazdy::zdania_data()
                szacunek;
     QTest::newRow("zagrozenie przy limicie 0")
         << 3 << 0 << true << true << 0.0
-        << QStringLiteral("Uwzględniono 3 napoje z listy. Aby móc prowadzić od podanego czasu (przy limicie "
-                          "0 ‰ trzeba do niego wytrzeźwieć), możesz wypić 3 porcje 150ml, czyli w sumie 450 "
-                          "ml o zawartości alkoholu 12 %. <font color=red><b>Wypicie większej ilości nie "
-                          "pozwoliłoby wytrzeźwieć do podanego czasu i podniosłoby stężenie alkoholu we "
-                          "krwi do poziomu zagrażającego życiu: 4 ‰.</b></font>") +
+        << QStringLiteral(
+               "Uwzględniono 3 napoje z listy. Aby móc prowadzić od podanego czasu (przy limicie "
+               "0 ‰ trzeba do niego wytrzeźwieć), możesz wypić 3 porcje po 150 ml, czyli w sumie 450 "
+               "ml o zawartości alkoholu 12 %. <font color=red><b>Wypicie większej ilości nie "
+               "pozwoliłoby wytrzeźwieć do podanego czasu i podniosłoby stężenie alkoholu we "
+               "krwi do poziomu zagrażającego życiu: 4 ‰.</b></font>") +
                szacunek;
 }
 

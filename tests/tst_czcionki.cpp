@@ -90,6 +90,7 @@ private slots:
     void rozmiar_bez_ok();
     void wyniki_po_starcie_data();
     void wyniki_po_starcie();
+    void pierwszy_start_jak_kolejny();
 
 private:
     QHash<QString, int> rozmiary_programu() const;
@@ -152,8 +153,9 @@ void TestCzcionki::program()
     // Only the size is the user's; the rest stays the default font.
     QCOMPARE(formularz->czcionka_programu().pointSize(), rozmiar);
     QCOMPARE(formularz->czcionka_programu().resolveMask(), uint(QFont::SizeResolved));
-    // Without a font of its own the results view follows the tab around it.
-    QCOMPARE(wyniki->font().pointSize(), rozmiar);
+    // The results view has the size of its own field from the start, as
+    // on a start with a settings file, whatever the program font.
+    QCOMPARE(wyniki->font().pointSize(), widzet<QSpinBox>(*formularz, "spinBox_cz_wy_wi")->value());
 }
 
 void TestCzcionki::wyniki_same()
@@ -218,17 +220,35 @@ void TestCzcionki::wyniki_po_starcie()
     formularz = std::make_unique<Form1>();
     wyniki = formularz->findChild<QTextBrowser *>("textBrowser_wynik");
     QVERIFY(wyniki);
+    // The size its field shows, on the first start as on every later one.
     const int przed = wyniki->font().pointSize();
-    if (z_plikiem)
-        QCOMPARE(przed, widzet<QSpinBox>(*formularz, "spinBox_cz_wy_wi")->value());
+    QCOMPARE(przed, widzet<QSpinBox>(*formularz, "spinBox_cz_wy_wi")->value());
 
     nacisnij("pushButton_ok_pr", "spinBox_cz_pr_wi", 14);
     QCOMPARE(widzet<QWidget>(*formularz, "spinBox_waga")->font().pointSize(), 14);
-    QCOMPARE(wyniki->font().pointSize(), z_plikiem ? przed : 14);
+    QCOMPARE(wyniki->font().pointSize(), przed);
 
     nacisnij("pushButton_ok_wy", "spinBox_cz_wy_wi", 20);
     nacisnij("pushButton_ok_pr", "spinBox_cz_pr_wi", 16);
     QCOMPARE(wyniki->font().pointSize(), 20);
+    QFile::remove(plik);
+}
+
+// The results view has the same font on a start without a settings file as
+// on the start after one with the same sizes was saved.
+void TestCzcionki::pierwszy_start_jak_kolejny()
+{
+    const QString plik = QStringLiteral("wyliczak.rc");
+    QFile::remove(plik);
+    formularz = std::make_unique<Form1>();
+    const QFont pierwszy = widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->font();
+    QTest::mouseClick(widzet<QPushButton>(*formularz, "pushButton_zapisz"), Qt::LeftButton);
+    QVERIFY(QFile::exists(plik));
+    formularz = std::make_unique<Form1>();
+    const QFont kolejny = widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->font();
+    QCOMPARE(pierwszy.pointSize(), kolejny.pointSize());
+    QCOMPARE(pierwszy.family(), kolejny.family());
+    QCOMPARE(pierwszy, kolejny);
     QFile::remove(plik);
 }
 

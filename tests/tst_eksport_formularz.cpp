@@ -424,7 +424,7 @@ void TestEksportFormularz::pdf_wynikow()
     QVERIFY(tekst.contains(QStringLiteral("Napoje (%1):").arg(formularz->wieczor().liczba_napojow())));
     for (int k = 1; k <= formularz->wieczor().liczba_napojow(); ++k) {
         const int m = int(formularz->wieczor().napoje()[k - 1].poczatek);
-        const QString napoj = QStringLiteral("%1. %2 ml, %3 %, od dzień %4, %5:%6")
+        const QString napoj = QStringLiteral("%1. %2 ml, %3 %, od dnia %4, %5:%6")
                                   .arg(k)
                                   .arg(formularz->wieczor().napoje()[k - 1].ilosc)
                                   .arg(double(formularz->wieczor().napoje()[k - 1].zawartosc))

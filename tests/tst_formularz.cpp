@@ -118,7 +118,7 @@ void TestFormularz::cleanup()
 void TestFormularz::okno()
 {
     QCOMPARE(form->objectName(), QStringLiteral("Form"));
-    QCOMPARE(form->windowTitle(), QStringLiteral("Wyliczak  - wersja 0.8.0"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Wyliczak – wersja 0.8.0"));
     QCOMPARE(form->size(), QSize(754, 690));
     QVERIFY(!form->windowIcon().isNull());
     const QSize rozmiar_ikony = QImageReader(katalog_grafiki + "wyliczak.png").size();
@@ -159,19 +159,20 @@ void TestFormularz::drzewo_data()
     };
     wiersz("tabWidget", "QTabWidget", "Form", 10);
     wiersz("groupBox_5", "QGroupBox", "Form", 10);
-    wiersz("tabWidget_2", "QTabWidget", "tab");
+    wiersz("tabWidget_2", "QTabWidget", "tresc_tab");
     wiersz("textBrowser_wynik", "QTextBrowser", "tab_7");
-    wiersz("progressBar", "QProgressBar", "tab");
-    wiersz("toolBox_2", "QToolBox", "tab_3");
-    wiersz("toolBox", "QToolBox", "tab_2");
-    wiersz("toolBox_3", "QToolBox", "tab_5");
-    wiersz("groupBox_6", "QGroupBox", "tab_6");
-    wiersz("groupBox_7", "QGroupBox", "tab_6");
-    wiersz("groupBox_8", "QGroupBox", "tab_6", 10);
+    wiersz("progressBar", "QProgressBar", "tresc_tab");
+    wiersz("toolBox_2", "QToolBox", "tresc_tab_3");
+    wiersz("toolBox", "QToolBox", "tresc_tab_2");
+    wiersz("toolBox_3", "QToolBox", "tresc_tab_5");
+    wiersz("groupBox_6", "QGroupBox", "tresc_tab_6");
+    wiersz("groupBox_7", "QGroupBox", "tresc_tab_6");
+    wiersz("groupBox_8", "QGroupBox", "tresc_tab_6", 10);
     wiersz("toolBox_4", "QToolBox", "groupBox_8", 10);
-    wiersz("pushButton_zapisz", "QPushButton", "tab_6");
+    wiersz("pushButton_zapisz", "QPushButton", "tresc_tab_6");
     wiersz("label_11", "QLabel", "groupBox_6");
     wiersz("comboBox_kraj", "QComboBox", "groupBox_6");
+    wiersz("comboBox_kierowca", "QComboBox", "groupBox_6");
     wiersz("doubleSpinBox_dop_stez", "QDoubleSpinBox", "groupBox_6");
     wiersz("label_14", "QLabel", "groupBox_6", 10);
     wiersz("doubleSpinBox_dawka_smiertelna", "QDoubleSpinBox", "groupBox_6", 10);
@@ -194,14 +195,14 @@ void TestFormularz::drzewo_data()
     wiersz("label_20", "QLabel", "page_7", 10);
     wiersz("doubleSpinBox_maxg_na_godz", "QDoubleSpinBox", "page_7", 10);
     wiersz("checkBox_bmi", "QCheckBox", "groupBox_8", 10);
-    wiersz("groupBox", "QGroupBox", "groupBox_5", 10);
+    wiersz("groupBox", "QGroupBox", "pola_panelu", 10);
     wiersz("radioButton_m", "QRadioButton", "groupBox", 10);
     wiersz("radioButton_k", "QRadioButton", "groupBox", 10);
     wiersz("label", "QLabel", "groupBox", 10);
     wiersz("spinBox_waga", "QSpinBox", "groupBox", 10);
     wiersz("label_9", "QLabel", "groupBox");
     wiersz("spinBox_wzrost", "QSpinBox", "groupBox");
-    wiersz("groupBox_2", "QGroupBox", "groupBox_5", 10);
+    wiersz("groupBox_2", "QGroupBox", "pola_panelu", 10);
     wiersz("label_10", "QLabel", "groupBox_2", 10);
     wiersz("label_3", "QLabel", "groupBox_2", 10);
     wiersz("comboBox_ilosc", "QComboBox", "groupBox_2");
@@ -221,7 +222,7 @@ void TestFormularz::drzewo_data()
     wiersz("comboBox_czas_wchlaniania", "QComboBox", "groupBox_3", 10);
     wiersz("spinBox_cz_wchl_godz", "QSpinBox", "groupBox_3", 10);
     wiersz("spinBox_cz_wchl_min", "QSpinBox", "groupBox_3", 10);
-    wiersz("tabWidget_3", "QTabWidget", "groupBox_5");
+    wiersz("tabWidget_3", "QTabWidget", "pola_panelu");
     wiersz("pushButton_dodaj", "QPushButton", "tab_4", 10);
     wiersz("pushButton_kasuj", "QPushButton", "tab_4", 10);
     wiersz("textBrowser_napoje", "QTextBrowser", "tab_4");
@@ -337,18 +338,18 @@ void TestFormularz::podpowiedzi_data()
     };
 
     wiersz("spinBox_ilosc", "Wpisz ile napoju wypiłeś lub wybierz zdefiniowaną objętość.", true);
-    wiersz("spinBox_czas_dzien", "Dzień rozpoczęcia imprezy - 1 dla pierwszego dnia", true);
-    wiersz("spinBox_czas_dzien_2", "Dzień wytrzeźwienia - 1 dla pierwszego dnia", true);
+    wiersz("spinBox_czas_dzien", "Dzień rozpoczęcia imprezy – 1 dla pierwszego dnia", true);
+    wiersz("spinBox_czas_dzien_2", "Dzień wytrzeźwienia – 1 dla pierwszego dnia", true);
     wiersz("spinBox_czas_godz_2", "Godzina wytrzeźwienia", true);
     wiersz("spinBox_czas_min_2", "Godzina wytrzeźwienia", true);
     wiersz("pushButton_dodaj", "Zatwierdza wprowadzony napój", true);
     wiersz("pushButton_kasuj", "Kasuje wszystkie napoje pozwalając na zdefiniowanie nowej imprezy", true);
-    wiersz("pushButton_oblicz", "Kliknij aby obliczyć promile", false);
-    wiersz("pushButton_koniec", "Kliknij aby wyjść z programu", true);
+    wiersz("pushButton_oblicz", "Kliknij, aby obliczyć promile", false);
+    wiersz("pushButton_koniec", "Kliknij, aby wyjść z programu", true);
     wiersz("spinBox_czas_kieliszki", "Za kieliszek uznawana jest porcja od 1 do 50 ml", true);
     wiersz("checkBox_bmi",
            "Jeśli program powie, że masz nieprawidłową masę ciała w stosunku do wzrostu, "
-           "a wiesz, że tak nie jest - zaznacz tę opcję.",
+           "a wiesz, że tak nie jest, zaznacz tę opcję.",
            true);
     wiersz("progressBar",
            "Postęp obliczeń. Zatrzymanie się przy 99% jest spowodowane czekaniem na wyświetlenie wyników.",
@@ -371,11 +372,14 @@ void TestFormularz::podpowiedzi_data()
         "podstawie koryguje ilość wody w organizmie, od której zależy stężenie alkoholu, i pisze o tym pod "
         "wynikami. Nie robi tego, gdy zaznaczono opcję \"Nie uwzględniaj współczynnika BMI\".",
         true);
-    wiersz("comboBox_kraj",
-           "Podane limity dotyczą doświadczonych kierowców; kierowcy początkujący i zawodowi mają często "
-           "niższe, "
-           "dlatego przed podróżą sprawdź obowiązujące przepisy.",
-           true);
+    wiersz(
+        "comboBox_kraj",
+        "Limity według prawa wybranego kraju; w polu pod nim wybierz, czy dotyczą każdego kierowcy, "
+        "młodego lub początkującego, czy zawodowego. Przepisy się zmieniają, dlatego przed podróżą sprawdź "
+        "obowiązujące.",
+        true);
+    wiersz("comboBox_kierowca", "Czyj limit: każdego kierowcy, młodego lub początkującego, czy zawodowego.",
+           false);
     // Controls that carry no help at all.
     wiersz("comboBox_czas_wchlaniania", "", true);
     wiersz("pushButton_zapisz", "", true);
@@ -594,6 +598,7 @@ void TestFormularz::strony_narzedzi_data()
     wiersz("toolBox", 5, "page_2", "Licencja", "textBrowser", false);
     wiersz("toolBox_3", 0, "page_5", "O alkoholu etylowym", "textBrowser_7", true);
     wiersz("toolBox_3", 1, "page_6", "Wpływ na kierowcę", "textBrowser_8", false);
+    wiersz("toolBox_3", 2, "page_limity", "Limity w krajach", "textBrowser_limity", false);
     wiersz("toolBox_4", 0, "page_7", "Model usuwania alkoholu", "", false);
 }
 
@@ -614,7 +619,7 @@ void TestFormularz::strony_narzedzi()
     QVERIFY(tb->itemIcon(indeks).isNull());
 
     const QMap<QString, int> liczba_stron{
-        {"toolBox_2", 2}, {"toolBox", 6}, {"toolBox_3", 2}, {"toolBox_4", 1}};
+        {"toolBox_2", 2}, {"toolBox", 6}, {"toolBox_3", 3}, {"toolBox_4", 1}};
     const QMap<QString, int> biezaca{{"toolBox_2", 0}, {"toolBox", 1}, {"toolBox_3", 1}, {"toolBox_4", 0}};
     QCOMPARE(tb->count(), liczba_stron.value(skrzynka));
     QCOMPARE(tb->currentIndex(), biezaca.value(skrzynka));
@@ -635,7 +640,7 @@ void TestFormularz::listy_data()
     QTest::addColumn<int>("biezaca");
     QTest::newRow("opakowania") << "comboBox_ilosc" << 14 << 0;
     QTest::newRow("napoje") << "comboBox_zawartosc" << 23 << 0;
-    QTest::newRow("kraje") << "comboBox_kraj" << 39 << 27;
+    QTest::newRow("kraje") << "comboBox_kraj" << 41 << 27;
     QTest::newRow("zoladek") << "comboBox_czas_wchlaniania" << 4 << 1;
 }
 
@@ -692,8 +697,8 @@ void TestFormularz::pozycje_list_data()
            {"Okocim palone", piwo},
            {"Pilsner", piwo},
            {"Redds", piwo},
-           {"Specjal czerowny", piwo},
-           {"Spcjal czarny", piwo},
+           {"Specjal czerwony", piwo},
+           {"Specjal czarny", piwo},
            {"Tatra jasne pełne", piwo},
            {"Tatra mocne", piwo},
            {"Tyskie", piwo},
@@ -715,6 +720,7 @@ void TestFormularz::pozycje_list_data()
                           "Bośnia i Hercegowina",
                           "Bułgaria",
                           "Chorwacja",
+                          "Czarnogóra",
                           "Czechy",
                           "Dania",
                           "Estonia",
@@ -725,28 +731,31 @@ void TestFormularz::pozycje_list_data()
                           "Holandia",
                           "Irlandia",
                           "Islandia",
-                          "Jugosławia",
                           "Litwa",
                           "Luksemburg",
                           "Łotwa",
-                          "Macedonia",
+                          "Macedonia Północna",
                           "Malta",
                           "Niemcy",
-                          "Norweria",
+                          "Norwegia",
                           "Polska",
                           "Portugalia",
                           "Rosja",
                           "Rumunia",
+                          "Serbia",
                           "Słowacja",
                           "Słowenia",
+                          "Szkocja",
                           "Szwajcaria",
                           "Szwecja",
                           "Turcja",
                           "Węgry",
-                          "Wielka Brytania",
+                          "Wielka Brytania (Anglia, Walia, Irlandia Płn.)",
                           "Włochy"})
         kraje.append({QString::fromUtf8(k), QString()});
     lista("comboBox_kraj", "kraj", kraje);
+    lista("comboBox_kierowca", "kierowca",
+          {{"Kierowca", ""}, {"Młody lub początkujący kierowca", ""}, {"Kierowca zawodowy", ""}});
     lista("comboBox_czas_wchlaniania", "zoladek",
           {{"Własna wartość", ""}, {"Na pusty żołądek", ""}, {"Lekko najedzony", ""}, {"Najedzony", ""}});
 }
@@ -795,10 +804,11 @@ void TestFormularz::widok_wynikow()
     QVERIFY(postep);
     QCOMPARE(postep->minimum(), 0);
     QCOMPARE(postep->maximum(), 100);
-    QCOMPARE(postep->value(), 100);
+    // Empty until the first calculation: no percentage of nothing computed.
+    QCOMPARE(postep->value(), -1);
     QVERIFY(postep->isTextVisible());
-    QCOMPARE(postep->format(), QStringLiteral("Postęp obliczeń - %p%"));
-    QCOMPARE(postep->text(), QStringLiteral("Postęp obliczeń - 100%"));
+    QCOMPARE(postep->format(), QStringLiteral("Postęp obliczeń – %p%"));
+    QCOMPARE(postep->text(), QString());
 
     auto *kasuj = widzet<QPushButton>(*form, "pushButton_kasuj");
     QCOMPARE(kasuj->cursor().shape(), Qt::ArrowCursor);
@@ -831,8 +841,8 @@ void TestFormularz::strona_startowa()
     QVERIFY(tekst.contains(
         QStringLiteral("Autorzy programu nie odpowiadają za skutki wynikłe z jego użytkowania.")));
     QVERIFY(tekst.contains(
-        QStringLiteral("Kliknij tutaj aby sprawdzić czy posiadasz najnowszą wersję programu.")));
-    QVERIFY(tekst.contains(QStringLiteral("Jeśli znajdziesz błąd w programie - zgłoś go na forum.")));
+        QStringLiteral("Kliknij tutaj, aby sprawdzić, czy posiadasz najnowszą wersję programu.")));
+    QVERIFY(tekst.contains(QStringLiteral("Jeśli znajdziesz błąd w programie, zgłoś go na forum.")));
     QVERIFY(tekst.contains(QStringLiteral(
         "W celu uzyskania jak najdokładniejszych wyników przeczytaj instrukcję w zakładce \"pomoc\".")));
 

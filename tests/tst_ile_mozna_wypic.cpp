@@ -113,6 +113,8 @@ private slots:
     void napoje_w_zdaniu();
     void przeszkody_data();
     void przeszkody();
+    void przeszkoda_wlasnych_data();
+    void przeszkoda_wlasnych();
 
 private:
     void ustaw_czas(const char *d, const char *g, const char *m, int minuty);
@@ -363,15 +365,15 @@ void TestIleMoznaWypic::zdanie_i_lista_data()
     // A man of 70 kg and 175 cm: 49 kg of body water, 5.88 g per hour.
     QTest::newRow("dwie i cwierc, cwierc 82 ml")
         << piwo(330, 5.6, 20, 0, 6 * godz)
-        << "Możesz wypić 2 i  1/4 porcji 330ml, czyli w sumie 742.5 ml o zawartości alkoholu 5.6 %."
+        << "Możesz wypić 2 i 1/4 porcji po 330 ml, czyli w sumie 742.5 ml o zawartości alkoholu 5.6 %."
         << QList<int>{330, 330, 82};
     QTest::newRow("trzy cale bez cwierci")
         << piwo(330, 5.6, 20, 0, 8 * godz)
-        << "Możesz wypić 3 porcje 330ml, czyli w sumie 990 ml o zawartości alkoholu 5.6 %."
+        << "Możesz wypić 3 porcje po 330 ml, czyli w sumie 990 ml o zawartości alkoholu 5.6 %."
         << QList<int>{330, 330, 330};
     QTest::newRow("tylko trzy czwarte")
         << piwo(800, 5.6, 45, 0, 5 * godz + 30)
-        << "Możesz wypić  3/4 porcji 800ml, czyli w sumie 600 ml o zawartości alkoholu 5.6 %."
+        << "Możesz wypić 3/4 porcji po 800 ml, czyli w sumie 600 ml o zawartości alkoholu 5.6 %."
         << QList<int>{600};
     QTest::newRow("nic sie nie zmiesci")
         << piwo(5000, 5.6, 45, 0, 4 * godz)
@@ -380,19 +382,20 @@ void TestIleMoznaWypic::zdanie_i_lista_data()
     // 45 n + 45 and the body is clear a minute later, so four fit in 240.
     QTest::newRow("bez alkoholu")
         << piwo(500, 0, 45, 0, 4 * godz)
-        << "Możesz wypić 4 porcje 500ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %."
+        << "Możesz wypić 4 porcje po 500 ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %."
         << QList<int>{500, 500, 500, 500};
     Wejscie pakiet = piwo(330, 5.6, 20, 0, 6 * godz);
     pakiet.pakiet = 1;
     QTest::newRow("pakiet w cudzyslowie")
-        << pakiet << "Możesz wypić 2 i  1/4 porcji \"Małe piwo 0,33 l\" o zawartości alkoholu 5.6 %."
+        << pakiet << "Możesz wypić 2 i 1/4 porcji \"Małe piwo 0,33 l\" o zawartości alkoholu 5.6 %."
         << QList<int>{330, 330, 82};
     // 3.75 x 3003 ml is 11261.25 ml, a tie that "%.6g" rounds to even. So
     // much beer goes beyond 4 per mille, so the level is set higher here.
     Wejscie remis = piwo(3003, 3.0, 45, 0, 2 * dzien);
     remis.smiertelne = 20.0;
     QTest::newRow("suma na granicy zaokraglenia")
-        << remis << "Możesz wypić 3 i  3/4 porcji 3003ml, czyli w sumie 11261.2 ml o zawartości alkoholu 3 %."
+        << remis
+        << "Możesz wypić 3 i 3/4 porcji po 3003 ml, czyli w sumie 11261.2 ml o zawartości alkoholu 3 %."
         << QList<int>{3003, 3003, 3003, 2252};
 }
 
@@ -420,7 +423,8 @@ void TestIleMoznaWypic::zdanie_i_lista()
         return;
     QCOMPARE(okno->wieczor().napoje()[0].poczatek, float(w.start));
     QCOMPARE(okno->wieczor().napoje_dodane, 't');
-    QVERIFY(dziennik.contains(QStringLiteral("Dodano %1 napój: %2 ml").arg(lista.size()).arg(lista.last())));
+    QVERIFY(
+        dziennik.contains(QStringLiteral("Dodano napój nr %1: %2 ml").arg(lista.size()).arg(lista.last())));
 }
 
 void TestIleMoznaWypic::odstep_porcji_data()
@@ -495,7 +499,7 @@ void TestIleMoznaWypic::lista_zaczeta_wczesniej()
     QVERIFY(dziennik.startsWith(dziennik_przed));
     QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), okno->wieczor().liczba_napojow());
     QVERIFY(dziennik.contains(
-        QStringLiteral("Dodano %1 napój: 330 ml 5.6 % dzień 1 godzina 20:0").arg(dodane + 1)));
+        QStringLiteral("Dodano napój nr %1: 330 ml 5.6 % dzień 1 godzina 20:00").arg(dodane + 1)));
 }
 
 void TestIleMoznaWypic::powtorzenie_daje_to_samo_data()
@@ -555,11 +559,11 @@ void TestIleMoznaWypic::limit_napojow_data()
     QTest::addColumn<QString>("zdanie");
     QTest::newRow("bez alkoholu")
         << 25 << 0.0
-        << "Możesz wypić 99 porcji 25ml, czyli w sumie 2475 ml o zawartości alkoholu 0 %."
+        << "Możesz wypić 99 porcji po 25 ml, czyli w sumie 2475 ml o zawartości alkoholu 0 %."
            " Wynik ograniczony jest limitem 99 napojów.";
     QTest::newRow("lyki piwa")
         << 1 << 5.6
-        << "Możesz wypić 99 porcji 1ml, czyli w sumie 99 ml o zawartości alkoholu 5.6 %."
+        << "Możesz wypić 99 porcji po 1 ml, czyli w sumie 99 ml o zawartości alkoholu 5.6 %."
            " Wynik ograniczony jest limitem 99 napojów.";
 }
 
@@ -674,7 +678,7 @@ void TestIleMoznaWypic::zagrozenie_zycia_data()
     nizszy.smiertelne = 0.5;
     QTest::newRow("nawet cwierc przy nizszym progu")
         << nizszy
-        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu. Już ćwierć porcji "
+        << "Nie możesz już nic wypić. Już ćwierć porcji "
            "podniosłaby stężenie alkoholu we krwi do poziomu zagrażającego życiu: 0.5 ‰.";
 }
 
@@ -864,7 +868,7 @@ void TestIleMoznaWypic::wieczor_z_winem()
     QVERIFY(dziennik.startsWith(dziennik_win));
     QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), okno->wieczor().liczba_napojow());
     QVERIFY(
-        dziennik.contains(QStringLiteral("Dodano 5 napój: %1 ml").arg(okno->wieczor().napoje()[4].ilosc)));
+        dziennik.contains(QStringLiteral("Dodano napój nr 5: %1 ml").arg(okno->wieczor().napoje()[4].ilosc)));
 
     int cale = 0;
     int cwiartki = 0;
@@ -1002,15 +1006,17 @@ void TestIleMoznaWypic::liczba_porcji_w_zdaniu_data()
         return w;
     };
     QTest::newRow("1") << bez_alkoholu(120, 240)
-                       << "Możesz wypić 1 porcję 500ml, czyli w sumie 500 ml o zawartości alkoholu 0 %.";
+                       << "Możesz wypić 1 porcję po 500 ml, czyli w sumie 500 ml o zawartości alkoholu 0 %.";
     QTest::newRow("2") << bez_alkoholu(90, 240)
-                       << "Możesz wypić 2 porcje 500ml, czyli w sumie 1000 ml o zawartości alkoholu 0 %.";
+                       << "Możesz wypić 2 porcje po 500 ml, czyli w sumie 1000 ml o zawartości alkoholu 0 %.";
     QTest::newRow("5") << bez_alkoholu(40, 240)
-                       << "Możesz wypić 5 porcji 500ml, czyli w sumie 2500 ml o zawartości alkoholu 0 %.";
-    QTest::newRow("12") << bez_alkoholu(17, 240)
-                        << "Możesz wypić 12 porcji 500ml, czyli w sumie 6000 ml o zawartości alkoholu 0 %.";
-    QTest::newRow("22") << bez_alkoholu(10, 255)
-                        << "Możesz wypić 22 porcje 500ml, czyli w sumie 11000 ml o zawartości alkoholu 0 %.";
+                       << "Możesz wypić 5 porcji po 500 ml, czyli w sumie 2500 ml o zawartości alkoholu 0 %.";
+    QTest::newRow("12")
+        << bez_alkoholu(17, 240)
+        << "Możesz wypić 12 porcji po 500 ml, czyli w sumie 6000 ml o zawartości alkoholu 0 %.";
+    QTest::newRow("22")
+        << bez_alkoholu(10, 255)
+        << "Możesz wypić 22 porcje po 500 ml, czyli w sumie 11000 ml o zawartości alkoholu 0 %.";
     Wejscie pakiet = bez_alkoholu(10, 255);
     pakiet.pakiet = 2;
     QTest::newRow("22, pakiet") << pakiet
@@ -1018,11 +1024,11 @@ void TestIleMoznaWypic::liczba_porcji_w_zdaniu_data()
     // A fraction keeps the genitive.
     QTest::newRow("2 i 1/4")
         << piwo(330, 5.6, 20, 0, 6 * godz)
-        << "Możesz wypić 2 i  1/4 porcji 330ml, czyli w sumie 742.5 ml o zawartości alkoholu "
+        << "Możesz wypić 2 i 1/4 porcji po 330 ml, czyli w sumie 742.5 ml o zawartości alkoholu "
            "5.6 %.";
     QTest::newRow("3/4")
         << piwo(800, 5.6, 45, 0, 5 * godz + 30)
-        << "Możesz wypić  3/4 porcji 800ml, czyli w sumie 600 ml o zawartości alkoholu 5.6 %.";
+        << "Możesz wypić 3/4 porcji po 800 ml, czyli w sumie 600 ml o zawartości alkoholu 5.6 %.";
 }
 
 void TestIleMoznaWypic::liczba_porcji_w_zdaniu()
@@ -1078,7 +1084,7 @@ void TestIleMoznaWypic::przeszkody_data()
     Wejscie sok = piwo(500, 0, 45, 0, 4 * godz);
     sok.smiertelne = 0;
     QTest::newRow("bez alkoholu przy progu 0")
-        << sok << "Możesz wypić 4 porcje 500ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %."
+        << sok << "Możesz wypić 4 porcje po 500 ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %."
         << int(Przeszkoda::czas);
     // A quarter of half a litre of vodka is already above 0.5 per mille and
     // still in the blood four hours later.
@@ -1096,7 +1102,7 @@ void TestIleMoznaWypic::przeszkody_data()
     dalej.cel = 4 * dzien;
     QTest::newRow("cwierc tylko zagrazajaca")
         << dalej
-        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu. Już ćwierć porcji "
+        << "Nie możesz już nic wypić. Już ćwierć porcji "
            "podniosłaby stężenie alkoholu we krwi do poziomu zagrażającego życiu: 0.5 ‰."
         << int(Przeszkoda::zagrozenie);
 }
@@ -1118,6 +1124,61 @@ void TestIleMoznaWypic::przeszkody()
     const OcenaProby nastepna = cwiartki == 3 ? proba_listy(w, cale + 1, -1)
                                               : proba_listy(w, cale, int(w.ilosc * (cwiartki + 1) * 0.25));
     QCOMPARE(int(nastepna.przeszkoda()), przeszkoda);
+}
+
+void TestIleMoznaWypic::przeszkoda_wlasnych_data()
+{
+    QTest::addColumn<Wejscie>("w");
+    QTest::addColumn<int>("start_porcji");  // the start fields after the drink, -1 as its add left them
+    QTest::addColumn<QString>("zdanie");
+
+    // A litre of vodka in an hour is above 4 per mille on its own, and gone
+    // about 54 hours later, well before the target.
+    Wejscie litr = piwo(1000, 40.0, 60, 18 * godz, 3 * dzien + 12 * godz);
+    QTest::newRow("własne zagrażają życiu")
+        << litr << -1
+        << "Uwzględniono 1 napój z listy. Nie możesz już nic wypić. Już same napoje z listy podnoszą "
+           "stężenie alkoholu we krwi do poziomu zagrażającego życiu: 4 ‰.";
+    Wejscie litr_krotko = litr;
+    litr_krotko.cel = dzien + 6 * godz;
+    QTest::newRow("własne zagrażają i za późno")
+        << litr_krotko << -1
+        << "Uwzględniono 1 napój z listy. Nie możesz już nic wypić. Już same napoje z listy podnoszą "
+           "stężenie alkoholu we krwi do poziomu zagrażającego życiu: 4 ‰. Po nich nie wytrzeźwiejesz też "
+           "do podanego czasu.";
+    // Half a litre of wine takes some eight hours to go.
+    QTest::newRow("własne za późno")
+        << piwo(500, 12.0, 20, 18 * godz, 23 * godz) << -1
+        << "Uwzględniono 1 napój z listy. Nie możesz już nic wypić: już po samych napojach z listy nie "
+           "wytrzeźwiejesz do podanego czasu.";
+    // Three hours from the next portion, seven from the evening's first drink.
+    QTest::newRow("mniej niż 4 godziny od porcji, więcej od początku")
+        << piwo(330, 5.6, 45, 18 * godz, dzien + godz) << 22 * godz
+        << "Uwzględniono 1 napój z listy. Możesz wypić 1 porcję po 330 ml, czyli w sumie 330 ml o zawartości "
+           "alkoholu 5.6 %.";
+    QTest::newRow("mniej niż 4 godziny od początku")
+        << piwo(330, 5.6, 45, 18 * godz, 21 * godz) << 20 * godz << "Podaj czas picia co najmniej 4 godziny";
+}
+
+// The evening's own drinks, added through the form, then the allowance for
+// one more of the same: the answer names what really stands in the way.
+void TestIleMoznaWypic::przeszkoda_wlasnych()
+{
+    QFETCH(Wejscie, w);
+    QFETCH(int, start_porcji);
+    QFETCH(QString, zdanie);
+
+    wypelnij(w);
+    widzet<QTabWidget>(*okno, "tabWidget_3")->setCurrentIndex(0);
+    widzet<QPushButton>(*okno, "pushButton_dodaj")->click();
+    QCOMPARE(okno->wieczor().liczba_napojow(), 1);
+    if (start_porcji >= 0)
+        ustaw_czas("spinBox_czas_dzien", "spinBox_czas_godz", "spinBox_czas_min", start_porcji);
+    policz_na_stronie(1);
+    QCOMPARE(linie_wyniku().at(0), zdanie);
+    // The drink drunk stays whatever the answer.
+    QCOMPARE(okno->wieczor().napoje()[0].ilosc, w.ilosc);
+    QCOMPARE(okno->wieczor().napoje()[0].poczatek, float(w.start));
 }
 
 QTEST_MAIN(TestIleMoznaWypic)

@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QTextBrowser>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -28,8 +29,9 @@
 
 namespace {
 
-const QByteArray komunikat = "B\xB3\xB1"
-                             "d odczytu pliku";
+// What a start that cannot read the settings prints, in the UTF-8 locale
+// that init() pins.
+const QByteArray komunikat = QStringLiteral("Błąd odczytu pliku\n").toUtf8();
 
 void zapisz_plik(const QByteArray &tresc)
 {
@@ -133,6 +135,8 @@ void TestKonfiguracja::init()
 {
     katalog = std::make_unique<KatalogTestowy>();
     QVERIFY(katalog->gotowy());
+    // The program writes its line in the encoding of this locale.
+    QVERIFY(std::setlocale(LC_CTYPE, "C.UTF-8"));
 }
 
 void TestKonfiguracja::cleanup()

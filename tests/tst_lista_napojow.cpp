@@ -109,9 +109,10 @@ void TestListaNapojow::pierwszy_napoj_z_domyslnego_formularza()
 {
     kliknij("pushButton_dodaj");
 
-    QCOMPARE(dziennik()->toPlainText(), QStringLiteral("Dodano 1 napój: 500 ml 5.6 % dzień 1 godzina 0:0"));
+    QCOMPARE(dziennik()->toPlainText(),
+             QStringLiteral("Dodano napój nr 1: 500 ml 5.6 % dzień 1 godzina 0:00"));
     QCOMPARE(dziennik()->document()->blockCount(), 1);
-    QCOMPARE(pogrubione(dziennik()->document()->lastBlock()), QStringLiteral("Dodano 1 napój: "));
+    QCOMPARE(pogrubione(dziennik()->document()->lastBlock()), QStringLiteral("Dodano napój nr 1: "));
     QCOMPARE(pola_startu(), QStringLiteral("1 0:45"));
 
     QCOMPARE(formularz->wieczor().liczba_napojow(), 1);
@@ -141,13 +142,13 @@ void TestListaNapojow::wpis_w_dzienniku_data()
     QTest::addColumn<float>("czas_wchlaniania");
 
     QTest::newRow("wino wieczorem drugiego dnia")
-        << 250 << 12.5 << 2 << 18 << 5 << 30 << "Dodano 1 napój: 250 ml 12.5 % dzień 2 godzina 18:5"
+        << 250 << 12.5 << 2 << 18 << 5 << 30 << "Dodano napój nr 1: 250 ml 12.5 % dzień 2 godzina 18:05"
         << "2 18:35" << 2525.0f << 1 << 30 << 90.0f;
     QTest::newRow("wodka tuz przed polnoca, z przerwa")
-        << 40 << 40.0 << 1 << 23 << 55 << 1 << "Dodano 1 napój: 40 ml 40 % dzień 1 godzina 23:55"
+        << 40 << 40.0 << 1 << 23 << 55 << 1 << "Dodano napój nr 1: 40 ml 40 % dzień 1 godzina 23:55"
         << "2 0:06" << 1435.0f << 0 << 45 << 45.0f;
     QTest::newRow("napoj bez alkoholu")
-        << 330 << 0.0 << 3 << 7 << 0 << 20 << "Dodano 1 napój: 330 ml 0 % dzień 3 godzina 7:0"
+        << 330 << 0.0 << 3 << 7 << 0 << 20 << "Dodano napój nr 1: 330 ml 0 % dzień 3 godzina 7:00"
         << "3 7:20" << 3300.0f << 3 << 0 << 180.0f;
 }
 
@@ -192,11 +193,11 @@ void TestListaNapojow::kolejne_napoje_przesuwaja_start()
     const QTextDocument *d = dziennik()->document();
     QCOMPARE(d->blockCount(), 3);
     QCOMPARE(tekst_akapitu(d->findBlockByNumber(0)),
-             QStringLiteral("Dodano 1 napój: 500 ml 5.6 % dzień 1 godzina 0:0"));
+             QStringLiteral("Dodano napój nr 1: 500 ml 5.6 % dzień 1 godzina 0:00"));
     QCOMPARE(tekst_akapitu(d->findBlockByNumber(1)),
-             QStringLiteral("Dodano 2 napój: 500 ml 5.6 % dzień 1 godzina 0:45"));
+             QStringLiteral("Dodano napój nr 2: 500 ml 5.6 % dzień 1 godzina 0:45"));
     QCOMPARE(tekst_akapitu(d->findBlockByNumber(2)),
-             QStringLiteral("Dodano 3 napój: 500 ml 5.6 % dzień 1 godzina 1:30"));
+             QStringLiteral("Dodano napój nr 3: 500 ml 5.6 % dzień 1 godzina 1:30"));
     QCOMPARE(pola_startu(), QStringLiteral("1 2:15"));
     QCOMPARE(formularz->wieczor().liczba_napojow(), 3);
     QCOMPARE(formularz->wieczor().napoje()[2].poczatek, 90.0f);
@@ -327,7 +328,7 @@ void TestListaNapojow::limit_napojow()
     const QTextDocument *d = dziennik()->document();
     QCOMPARE(d->blockCount(), 99);
     QCOMPARE(tekst_akapitu(d->lastBlock()),
-             QStringLiteral("Dodano 99 napój: 500 ml 5.6 % dzień 5 godzina 1:30"));
+             QStringLiteral("Dodano napój nr 99: 500 ml 5.6 % dzień 5 godzina 1:30"));
     QCOMPARE(pola_startu(), QStringLiteral("5 2:15"));
     QCOMPARE(formularz->wieczor().poczatek(), 1440.0f);
     QCOMPARE(formularz->wieczor().koniec(), 5940.0f);

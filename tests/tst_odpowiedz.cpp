@@ -25,6 +25,8 @@ private slots:
     void suma_porcji();
     void zdanie_data();
     void zdanie();
+    void przeszkoda_wypitych_data();
+    void przeszkoda_wypitych();
 };
 
 void TestOdpowiedz::liczba_ogolna_data()
@@ -78,9 +80,9 @@ void TestOdpowiedz::tekst_ulamka_data()
     QTest::addColumn<int>("cwiartki");
     QTest::addColumn<QString>("tekst");
     QTest::newRow("brak") << 0 << "";
-    QTest::newRow("cwierc") << 1 << " 1/4";
-    QTest::newRow("pol") << 2 << " 1/2";
-    QTest::newRow("trzy czwarte") << 3 << " 3/4";
+    QTest::newRow("cwierc") << 1 << "1/4";
+    QTest::newRow("pol") << 2 << "1/2";
+    QTest::newRow("trzy czwarte") << 3 << "3/4";
     QTest::newRow("poza zakresem") << 4 << "";
 }
 
@@ -96,14 +98,14 @@ void TestOdpowiedz::tekst_liczby_porcji_data()
     QTest::addColumn<int>("cale");
     QTest::addColumn<int>("cwiartki");
     QTest::addColumn<QString>("tekst");
-    QTest::newRow("tylko cwierc") << 0 << 1 << " 1/4";
-    QTest::newRow("tylko pol") << 0 << 2 << " 1/2";
-    QTest::newRow("tylko trzy czwarte") << 0 << 3 << " 3/4";
+    QTest::newRow("tylko cwierc") << 0 << 1 << "1/4";
+    QTest::newRow("tylko pol") << 0 << 2 << "1/2";
+    QTest::newRow("tylko trzy czwarte") << 0 << 3 << "3/4";
     QTest::newRow("jedna cala") << 1 << 0 << "1";
     QTest::newRow("trzy cale") << 3 << 0 << "3";
-    QTest::newRow("dwie i cwierc") << 2 << 1 << "2 i  1/4";
-    QTest::newRow("jedna i trzy czwarte") << 1 << 3 << "1 i  3/4";
-    QTest::newRow("dwanascie i pol") << 12 << 2 << "12 i  1/2";
+    QTest::newRow("dwie i cwierc") << 2 << 1 << "2 i 1/4";
+    QTest::newRow("jedna i trzy czwarte") << 1 << 3 << "1 i 3/4";
+    QTest::newRow("dwanascie i pol") << 12 << 2 << "12 i 1/2";
     QTest::newRow("limit") << 99 << 0 << "99";
     QTest::newRow("nic") << 0 << 0 << "";
 }
@@ -136,10 +138,10 @@ void TestOdpowiedz::porcje_z_liczba_data()
     QTest::newRow("112") << 112 << 0 << "112 porcji";
     QTest::newRow("122") << 122 << 0 << "122 porcje";
     // A fraction keeps the genitive, whatever stands before it.
-    QTest::newRow("2 i 1/4") << 2 << 1 << "2 i  1/4 porcji";
-    QTest::newRow("1 i 1/2") << 1 << 2 << "1 i  1/2 porcji";
-    QTest::newRow("22 i 3/4") << 22 << 3 << "22 i  3/4 porcji";
-    QTest::newRow("3/4") << 0 << 3 << " 3/4 porcji";
+    QTest::newRow("2 i 1/4") << 2 << 1 << "2 i 1/4 porcji";
+    QTest::newRow("1 i 1/2") << 1 << 2 << "1 i 1/2 porcji";
+    QTest::newRow("22 i 3/4") << 22 << 3 << "22 i 3/4 porcji";
+    QTest::newRow("3/4") << 0 << 3 << "3/4 porcji";
 }
 
 void TestOdpowiedz::porcje_z_liczba()
@@ -213,23 +215,24 @@ void TestOdpowiedz::zdanie_data()
 
     QTest::newRow("wlasna wartosc, dwie i cwierc")
         << 2 << 1 << 330 << 5.6 << 0 << "Własna wartość" << false << 0.0
-        << "Możesz wypić 2 i  1/4 porcji 330ml, czyli w sumie 742.5 ml o zawartości alkoholu 5.6 %." << false
-        << 0;
+        << "Możesz wypić 2 i 1/4 porcji po 330 ml, czyli w sumie 742.5 ml o zawartości alkoholu 5.6 %."
+        << false << 0;
     QTest::newRow("wlasna wartosc, trzy cale")
         << 3 << 0 << 330 << 5.6 << 0 << "Własna wartość" << false << 0.0
-        << "Możesz wypić 3 porcje 330ml, czyli w sumie 990 ml o zawartości alkoholu 5.6 %." << false << 0;
+        << "Możesz wypić 3 porcje po 330 ml, czyli w sumie 990 ml o zawartości alkoholu 5.6 %." << false << 0;
     QTest::newRow("wlasna wartosc, same trzy czwarte")
         << 0 << 3 << 700 << 40.0 << 0 << "Własna wartość" << false << 0.0
-        << "Możesz wypić  3/4 porcji 700ml, czyli w sumie 525 ml o zawartości alkoholu 40 %." << false << 0;
-    QTest::newRow("pakiet")
-        << 2 << 1 << 330 << 5.6 << 1 << "Małe piwo 0,33 l" << false << 0.0
-        << "Możesz wypić 2 i  1/4 porcji \"Małe piwo 0,33 l\" o zawartości alkoholu 5.6 %." << false << 0;
+        << "Możesz wypić 3/4 porcji po 700 ml, czyli w sumie 525 ml o zawartości alkoholu 40 %." << false
+        << 0;
+    QTest::newRow("pakiet") << 2 << 1 << 330 << 5.6 << 1 << "Małe piwo 0,33 l" << false << 0.0
+                            << "Możesz wypić 2 i 1/4 porcji \"Małe piwo 0,33 l\" o zawartości alkoholu 5.6 %."
+                            << false << 0;
     QTest::newRow("pakiet z cudzyslowem w nazwie")
         << 1 << 0 << 100 << 40.0 << 10 << "\"Setka wódki\" 100 ml" << false << 0.0
         << "Możesz wypić 1 porcję \"\"Setka wódki\" 100 ml\" o zawartości alkoholu 40 %." << false << 0;
     QTest::newRow("bez alkoholu")
         << 4 << 0 << 500 << 0.0 << 0 << "Własna wartość" << false << 0.0
-        << "Możesz wypić 4 porcje 500ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %." << false << 0;
+        << "Możesz wypić 4 porcje po 500 ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %." << false << 0;
     QTest::newRow("nic sie nie zmiesci")
         << 0 << 0 << 330 << 5.6 << 0 << "Własna wartość" << false << 0.0
         << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu." << false << 0;
@@ -238,7 +241,7 @@ void TestOdpowiedz::zdanie_data()
         << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu." << false << 0;
     QTest::newRow("limit napojow")
         << 99 << 0 << 25 << 0.0 << 0 << "Własna wartość" << true << 0.0
-        << "Możesz wypić 99 porcji 25ml, czyli w sumie 2475 ml o zawartości alkoholu 0 %."
+        << "Możesz wypić 99 porcji po 25 ml, czyli w sumie 2475 ml o zawartości alkoholu 0 %."
            " Wynik ograniczony jest limitem 99 napojów."
         << false << 0;
     QTest::newRow("limit napojow, pakiet")
@@ -254,20 +257,21 @@ void TestOdpowiedz::zdanie_data()
         << false << 0;
     QTest::newRow("zagrozenie zycia, wlasna wartosc")
         << 1 << 2 << 330 << 12.0 << 0 << "Własna wartość" << false << 3.5
-        << "Możesz wypić 1 i  1/2 porcji 330ml, czyli w sumie 495 ml o zawartości alkoholu 12 %. <font "
+        << "Możesz wypić 1 i 1/2 porcji po 330 ml, czyli w sumie 495 ml o zawartości alkoholu 12 %. <font "
            "color=red><b>Wypicie większej ilości podniosłoby stężenie alkoholu we krwi do poziomu "
            "zagrażającego życiu: 3.5 ‰.</b></font>"
         << false << 0;
+    // The time would allow a quarter: only the level is named.
     QTest::newRow("zagrozenie zycia od pierwszej cwierci")
         << 0 << 0 << 700 << 40.0 << 13 << "\"Krowa\" wódki 700 ml" << false << 4.0
-        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu. <font color=red><b>Już "
+        << "Nie możesz już nic wypić. <font color=red><b>Już "
            "ćwierć porcji podniosłaby stężenie alkoholu we krwi do poziomu zagrażającego życiu: 4 "
            "‰.</b></font>"
         << false << 0;
     // Drinks of the list counted before the portions, in one sentence before.
     QTest::newRow("uwzgledniony napoj")
         << 1 << 0 << 330 << 5.6 << 0 << "Własna wartość" << false << 0.0
-        << "Uwzględniono 1 napój z listy. Możesz wypić 1 porcję 330ml, czyli w sumie 330 ml o zawartości "
+        << "Uwzględniono 1 napój z listy. Możesz wypić 1 porcję po 330 ml, czyli w sumie 330 ml o zawartości "
            "alkoholu 5.6 %."
         << false << 1;
     QTest::newRow("uwzglednione 4 napoje, nic")
@@ -277,7 +281,8 @@ void TestOdpowiedz::zdanie_data()
         << false << 4;
     QTest::newRow("uwzglednione 22 napoje, limit")
         << 77 << 0 << 25 << 0.0 << 0 << "Własna wartość" << true << 0.0
-        << "Uwzględniono 22 napoje z listy. Możesz wypić 77 porcji 25ml, czyli w sumie 1925 ml o zawartości "
+        << "Uwzględniono 22 napoje z listy. Możesz wypić 77 porcji po 25 ml, czyli w sumie 1925 ml o "
+           "zawartości "
            "alkoholu 0 %. Wynik ograniczony jest limitem 99 napojów."
         << false << 22;
     // Both the time and the level stop the next quarter.
@@ -321,6 +326,58 @@ void TestOdpowiedz::zdanie()
     o.smiertelne = zagrozenie;
     o.po_czasie = po_czasie;
     o.uwzglednione = uwzglednione;
+    QCOMPARE(zdanie_odpowiedzi(o), zdanie);
+}
+
+void TestOdpowiedz::przeszkoda_wypitych_data()
+{
+    QTest::addColumn<bool>("zagrazaja");
+    QTest::addColumn<bool>("po_czasie");
+    QTest::addColumn<QString>("zdanie");
+
+    QTest::newRow("zagrażają życiu")
+        << true << false
+        << "Uwzględniono 3 napoje z listy. Nie możesz już nic wypić. <font color=red><b>Już same napoje z "
+           "listy "
+           "podnoszą stężenie alkoholu we krwi do poziomu zagrażającego życiu: 4 ‰.</b></font>";
+    QTest::newRow("zagrażają i za późno")
+        << true << true
+        << "Uwzględniono 3 napoje z listy. Nie możesz już nic wypić. <font color=red><b>Już same napoje z "
+           "listy "
+           "podnoszą stężenie alkoholu we krwi do poziomu zagrażającego życiu: 4 ‰.</b></font> Po nich nie "
+           "wytrzeźwiejesz też do podanego czasu.";
+    QTest::newRow("za późno")
+        << false << true
+        << "Uwzględniono 3 napoje z listy. Nie możesz już nic wypić: już po samych napojach "
+           "z listy nie wytrzeźwiejesz do podanego czasu.";
+    // The drinks alone would pass: the quarter is named, as before.
+    QTest::newRow("same się mieszczą")
+        << false << false
+        << "Uwzględniono 3 napoje z listy. Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego "
+           "czasu. "
+           "<font color=red><b>Już ćwierć porcji nie pozwoliłaby wytrzeźwieć do podanego czasu i podniosłaby "
+           "stężenie alkoholu we krwi do poziomu zagrażającego życiu: 4 ‰.</b></font>";
+}
+
+// Nothing fits after drinks that alone stand in the way: they are named,
+// not the quarter portion that was tried on top of them.
+void TestOdpowiedz::przeszkoda_wypitych()
+{
+    QFETCH(bool, zagrazaja);
+    QFETCH(bool, po_czasie);
+    QFETCH(QString, zdanie);
+
+    Odpowiedz o;
+    o.objetosc = 500;
+    o.zawartosc = 5.6;
+    o.nazwa_pakietu = QStringLiteral("Własna wartość");
+    o.uwzglednione = 3;
+    o.smiertelne = 4;
+    // The quarter tried on top failed both ways.
+    o.zagrozenie_zycia = true;
+    o.po_czasie = true;
+    o.wypite_zagrazaja = zagrazaja;
+    o.wypite_po_czasie = po_czasie;
     QCOMPARE(zdanie_odpowiedzi(o), zdanie);
 }
 

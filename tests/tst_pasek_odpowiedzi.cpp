@@ -71,6 +71,8 @@ private slots:
     void initTestCase();
     void pasek_data();
     void pasek();
+    void czyj_limit_na_pasku_data();
+    void czyj_limit_na_pasku();
     void zgodny_z_podsumowaniem();
     void na_zegarze_wieczoru();
     void stezenie_data();
@@ -263,6 +265,58 @@ void TestPasekOdpowiedzi::legenda()
     if (limit > 0)
         QCOMPARE(kolor_slowa(QStringLiteral("pomarańczowy")), kolor_tabeli(float(limit) / 2));
     QVERIFY(html.contains(QLatin1String("<b>pogrubiony</b>")));
+}
+
+// A country's limit is named after the first line, for every way it can
+// end; the limit typed by hand is not.
+void TestPasekOdpowiedzi::czyj_limit_na_pasku_data()
+{
+    QTest::addColumn<Krzywa>("k");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<QString>("czyj");
+    QTest::addColumn<QString>("dopisek");   // after the line the strip has without the name
+    QTest::addColumn<QString>("pierwsza");  // or the whole line, where no alcohol is permitted
+
+    QTest::newRow("od") << wieczor() << 0.5 << "Niemcy"
+                        << " · limit 0.5 ‰ (Niemcy)"
+                        << "";
+    QTest::newRow("nigdy do limitu") << wieczor() << 2.0 << "Wielka Brytania (Anglia, Walia, Irlandia Płn.)"
+                                     << " · limit 2.0 ‰ (Wielka Brytania (Anglia, Walia, Irlandia Płn.))"
+                                     << "";
+    QTest::newRow("przerwane") << stala(1, 30, true) << 0.2 << "Polska"
+                               << " · limit 0.2 ‰ (Polska)"
+                               << "";
+    QTest::newRow("własna wartość: bez nazwy") << wieczor() << 0.5 << ""
+                                               << ""
+                                               << "";
+    QTest::newRow("limit 0, po wytrzeźwieniu")
+        << wieczor() << 0.0 << "Niemcy, młody lub początkujący kierowca"
+        << ""
+        << "Prowadzić możesz dopiero po wytrzeźwieniu · limit 0.0 ‰ (Niemcy, młody lub początkujący "
+           "kierowca)";
+    QTest::newRow("limit 0, bez alkoholu")
+        << stala(0, 3, false) << 0.0 << "Czechy"
+        << ""
+        << "Prowadzić możesz przez cały czas (tylko na trzeźwo) · limit 0.0 ‰ (Czechy)";
+}
+
+void TestPasekOdpowiedzi::czyj_limit_na_pasku()
+{
+    QFETCH(Krzywa, k);
+    QFETCH(double, limit);
+    QFETCH(QString, czyj);
+    QFETCH(QString, dopisek);
+    QFETCH(QString, pierwsza);
+
+    FaktyPrzebiegu f = fakty_przebiegu(k, limit, 4);
+    const PasekOdpowiedzi bez_nazwy = pasek_odpowiedzi(f, false);
+    f.czyj_limit = czyj;
+    const PasekOdpowiedzi pasek = pasek_odpowiedzi(f, false);
+    if (pierwsza.isEmpty())
+        QCOMPARE(pasek.pierwsza, bez_nazwy.pierwsza + dopisek);
+    else
+        QCOMPARE(pasek.pierwsza, pierwsza);
+    QCOMPARE(pasek.druga, bez_nazwy.druga);
 }
 
 QTEST_APPLESS_MAIN(TestPasekOdpowiedzi)

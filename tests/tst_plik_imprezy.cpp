@@ -25,6 +25,8 @@ private slots:
     void czytelny_i_z_wersja();
     void odrzucony_data();
     void odrzucony();
+    void powod_napoju_data();
+    void powod_napoju();
     void wpisy_limitu_tylko_przy_pelnej_liscie();
     void powod_odmowy_data();
     void powod_odmowy();
@@ -101,16 +103,25 @@ void TestPlikImprezy::zapis_i_odczyt_data()
     QTest::newRow("z obliczenia") << z_obliczenia;
     std::vector<ZapisNapoju> pelna;
     for (int k = 0; k < maks_napojow; ++k)
-        pelna.push_back({50 + k, 0.1f * float(k), float(15 * k), float(k % 7), 1 + k});
+        pelna.push_back({50 + k, 0.1f * float(k), float(15 * k), float(30 + k % 7), 1 + k});
     QTest::newRow("pełna lista z odmowami") << impreza(pelna, ostatnia_minuta_pol, 3);
     QTest::newRow("ułamki i skrajne wartości") << impreza(
-        {{0, 99.9f, 0.5f, 0, 0}, {najwieksza_ilosc, 100, float(ostatnia_minuta_pol), 5999, 2000}}, 7);
+        {{1, 99.9f, 0.5f, 30, 1}, {najwieksza_ilosc, 100, float(ostatnia_minuta_pol), 5999, 2000}}, 7);
     QTest::newRow("okno") << impreza(trzy_napoje(), 1160, 0, QRect(-30, 40, 754, 690));
     ZapisImprezy z_planem = impreza(trzy_napoje(), 1160);
     z_planem.porcje_planu = 2;
     QTest::newRow("dwie porcje planu") << z_planem;
     z_planem.porcje_planu = 3;
     QTest::newRow("cała lista planem") << z_planem;
+    ZapisImprezy z_celem = impreza(trzy_napoje(), 1160);
+    z_celem.wytrzezwienie_pol = 1440 + 8 * 60;
+    QTest::newRow("czas wytrzeźwienia") << z_celem;
+    z_celem.wytrzezwienie_pol = ostatnia_minuta_pol;
+    QTest::newRow("czas wytrzeźwienia w ostatniej minucie") << z_celem;
+    ZapisImprezy z_presetami = impreza(trzy_napoje(), 1160);
+    z_presetami.presety = {9, 0, 3};
+    z_presetami.strony = {2, 1, 1};
+    QTest::newRow("presety i strony") << z_presetami;
 }
 
 // Every beginning of a file the writer makes, cut anywhere before its end,
@@ -165,6 +176,9 @@ void TestPlikImprezy::zapis_i_odczyt()
     QCOMPARE(odczyt->wpisy_limitu, zapis.wpisy_limitu);
     QCOMPARE(odczyt->porcje_planu, zapis.porcje_planu);
     QCOMPARE(odczyt->okno, zapis.okno);
+    QCOMPARE(odczyt->wytrzezwienie_pol, zapis.wytrzezwienie_pol);
+    QCOMPARE(odczyt->presety, zapis.presety);
+    QCOMPARE(odczyt->strony, zapis.strony);
 }
 
 // A JSON object a person can read: the program, the kind of file, the
@@ -221,6 +235,16 @@ void TestPlikImprezy::odrzucony_data()
     QTest::newRow("okno tekstem") << z_polem(QStringLiteral("okno"), QStringLiteral("754x690"));
     QTest::newRow("okno bez szerokości") << z_polem(
         QStringLiteral("okno"), QJsonObject{{"x", 0}, {"y", 0}, {"szerokosc", 0}, {"wysokosc", 690}});
+    QTest::newRow("czas wytrzeźwienia ujemny") << z_polem(QStringLiteral("wytrzezwienie_pol"), -1);
+    QTest::newRow("czas wytrzeźwienia po dniu 99")
+        << z_polem(QStringLiteral("wytrzezwienie_pol"), ostatnia_minuta_pol + 1);
+    QTest::newRow("czas wytrzeźwienia tekstem")
+        << z_polem(QStringLiteral("wytrzezwienie_pol"), QStringLiteral("8:00"));
+    QTest::newRow("presety nie tablicą") << z_polem(QStringLiteral("presety"), 9);
+    QTest::newRow("preset ujemny") << z_polem(QStringLiteral("presety"), QJsonArray{9, -1, 0});
+    QTest::newRow("preset ułamkiem") << z_polem(QStringLiteral("presety"), QJsonArray{1.5});
+    QTest::newRow("strona tekstem") << z_polem(QStringLiteral("strony"), QJsonArray{QStringLiteral("1")});
+    QTest::newRow("strona daleko") << z_polem(QStringLiteral("strony"), QJsonArray{maks_pozycja_imprezy + 1});
     QTest::newRow("okno daleko") << z_polem(
         QStringLiteral("okno"), QJsonObject{{"x", 1e12}, {"y", 0}, {"szerokosc", 754}, {"wysokosc", 690}});
 
@@ -230,6 +254,8 @@ void TestPlikImprezy::odrzucony_data()
         QJsonValue wartosc;
     } zle[] = {
         {"ilosc", -1},
+        {"ilosc", 0},
+        {"ilosc", -0.0},
         {"ilosc", najwieksza_ilosc + 1},
         {"ilosc", 2.5},
         {"ilosc", QStringLiteral("50")},
@@ -240,8 +266,11 @@ void TestPlikImprezy::odrzucony_data()
         {"poczatek", -1},
         {"poczatek", 1e30},
         {"czas_wchlaniania", najdluzsze_wchlanianie + 1},
+        {"czas_wchlaniania", 0},
+        {"czas_wchlaniania", 29.5},
         {"czas_wchlaniania", QJsonValue::Undefined},
         {"dl_picia", najdluzsze_picie + 1},
+        {"dl_picia", 0},
         {"dl_picia", true},
     };
     for (const auto &z : zle) {
@@ -256,7 +285,50 @@ void TestPlikImprezy::odrzucony_data()
 void TestPlikImprezy::odrzucony()
 {
     QFETCH(QByteArray, plik);
-    QVERIFY(!parsuj_impreze(plik));
+    QString powod;
+    QVERIFY(!parsuj_impreze(plik, &powod));
+    QVERIFY(!powod.isEmpty());
+}
+
+void TestPlikImprezy::powod_napoju_data()
+{
+    QTest::addColumn<QString>("klucz");
+    QTest::addColumn<double>("wartosc");
+    QTest::addColumn<QString>("powod");
+
+    QTest::newRow("wchłanianie 0")
+        << "czas_wchlaniania" << 0.0
+        << "nieprawidłowy napój nr 2: Czas wchłaniania 0 min poza zakresem od 30 do 5999 min";
+    QTest::newRow("wchłanianie 29")
+        << "czas_wchlaniania" << 29.0
+        << "nieprawidłowy napój nr 2: Czas wchłaniania 29 min poza zakresem od 30 do 5999 min";
+    QTest::newRow("wchłanianie 30") << "czas_wchlaniania" << 30.0 << QString();
+    QTest::newRow("najdłuższe wchłanianie")
+        << "czas_wchlaniania" << double(najdluzsze_wchlanianie) << QString();
+    QTest::newRow("ilość 0") << "ilosc" << 0.0
+                             << "nieprawidłowy napój nr 2: Ilość napoju 0 ml poza zakresem od 1 do 10000 ml";
+    QTest::newRow("ilość -0") << "ilosc" << -0.0
+                              << "nieprawidłowy napój nr 2: Ilość napoju 0 ml poza zakresem od 1 do 10000 ml";
+    QTest::newRow("ilość 1") << "ilosc" << 1.0 << QString();
+    QTest::newRow("picie 0") << "dl_picia" << 0.0
+                             << "nieprawidłowy napój nr 2: Czas picia 0 min poza zakresem od 1 do 2000 min";
+    QTest::newRow("picie ułamkiem") << "dl_picia" << 1.5 << "nieprawidłowy napój nr 2: ułamek w „dl_picia”";
+}
+
+// The reader takes a drink exactly when the form could have made it, and
+// says which value of which drink it could not.
+void TestPlikImprezy::powod_napoju()
+{
+    QFETCH(QString, klucz);
+    QFETCH(double, wartosc);
+    QFETCH(QString, powod);
+
+    QString dlaczego;
+    const std::optional<ZapisImprezy> i = parsuj_impreze(z_napojem(klucz, wartosc), &dlaczego);
+    QCOMPARE(dlaczego, powod);
+    QCOMPARE(bool(i), powod.isEmpty());
+    if (i)
+        QVERIFY(napoj_w_zakresach(i->lista.napoje.at(1)));
 }
 
 // Refused drinks are logged only while the list is full, so a file with
@@ -299,7 +371,9 @@ void TestPlikImprezy::powod_odmowy_data()
     QTest::newRow("klucz w tekście") << z_kluczem("\"uwagi\": \"\\\"napoje\\\": [], {\"") << QString();
     QTest::newRow("nowsza wersja") << z_polem(QStringLiteral("wersja"), wersja_pliku_imprezy + 1)
                                    << "nieznana wersja pliku";
-    QTest::newRow("zły napój") << z_napojem(QStringLiteral("ilosc"), -1) << "nieprawidłowy napój nr 2";
+    QTest::newRow("zły napój")
+        << z_napojem(QStringLiteral("ilosc"), -1)
+        << "nieprawidłowy napój nr 2: Ilość napoju -1 ml poza zakresem od 1 do 10000 ml";
     QTest::newRow("pola startu") << z_polem(QStringLiteral("poczatek_pol"), QStringLiteral("5"))
                                  << "nieprawidłowa wartość „poczatek_pol”";
     QTest::newRow("nie JSON") << QByteArray("{\"napoje\": [") << "to nie jest poprawny plik JSON";

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "model/plik_ustawien.h"
+#include "model/presety.h"
 #include "pliki_ustawien_testowe.h"
 
 Q_DECLARE_METATYPE(Ustawienia)
@@ -125,6 +126,12 @@ private slots:
     void zla_wartosc();
     void budowa_pliku_data();
     void budowa_pliku();
+    void wybor_kierowcy_w_pliku_data();
+    void wybor_kierowcy_w_pliku();
+    void kazdy_wybor_dla_starszych_wersji();
+    void stare_numery_krajow_data();
+    void stare_numery_krajow();
+    void przerwany_zapis_wyboru();
 };
 
 void TestPlikUstawien::formatowanie_data()
@@ -315,6 +322,13 @@ void TestPlikUstawien::zapis_i_odczyt_data()
     kraj_wlasny.poczatek_picia = 1200.5f;
     kraj_wlasny.dop_stez = 0.8;
     QTest::newRow("własny limit, start o 20:00:30") << kraj_wlasny;
+    Ustawienia wlasny_zawodowy = kraj_wlasny;
+    wlasny_zawodowy.kierowca = Kierowca::zawodowy;
+    QTest::newRow("własny limit, wybrany kierowca zawodowy") << wlasny_zawodowy;
+    Ustawienia szkocja;
+    szkocja.kraj = 34;
+    szkocja.kierowca = Kierowca::poczatkujacy;
+    QTest::newRow("Szkocja, początkujący") << szkocja;
 }
 
 void TestPlikUstawien::zapis_i_odczyt()
@@ -346,6 +360,7 @@ void TestPlikUstawien::zapis_i_odczyt()
     QCOMPARE(u.dop_stez.has_value(), ustawienia.kraj == 0);
     if (u.dop_stez)
         QCOMPARE(float(*u.dop_stez), float(ustawienia.dop_stez));
+    QCOMPARE(u.kierowca, ustawienia.kierowca);
 }
 
 void TestPlikUstawien::grupy_wersji_data()
@@ -381,7 +396,8 @@ void TestPlikUstawien::zla_wartosc_data()
     const auto jest = [](double v) { return std::optional<double>(v); };
     const QByteArray zera29(29, '0');
 
-    QTest::newRow("kraj 38, ostatni") << 6 << QByteArray("kraj = 38") << jest(38);
+    // Numbers of the older list: its last one is Włochy, now further down.
+    QTest::newRow("kraj 38, ostatni") << 6 << QByteArray("kraj = 38") << jest(40);
     QTest::newRow("kraj 39") << 6 << QByteArray("kraj = 39") << brak;
     QTest::newRow("kraj -1") << 6 << QByteArray("kraj = -1") << brak;
     QTest::newRow("kraj 1e30") << 6 << QByteArray("kraj = 1e30") << brak;
@@ -519,6 +535,227 @@ void TestPlikUstawien::budowa_pliku()
     const OdczytaneUstawienia wzor = parsuj_ustawienia(plik_inny);
     for (int numer : linie)
         QCOMPARE(pole(u, numer), pole(wzor, numer));
+}
+
+namespace {
+
+// What a version before the driver choice took from line 6: its country
+// numbers with their limits then, and line 18 for the own value.
+constexpr float limity_w_starszej_wersji[liczba_numerow_w_pliku] = {
+    0.0f, 0.0f, 0.5f, 0.5f, 0.5f, 0.0f, 0.3f, 0.5f, 0.0f, 0.0f, 0.5f, 0.0f, 0.5f,
+    0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.2f, 0.2f, 0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
+    0.2f, 0.2f, 0.5f, 0.0f, 0.0f, 0.0f, 0.5f, 0.5f, 0.2f, 0.5f, 0.0f, 0.0f, 0.5f,
+};
+
+struct WidokStarszejWersji
+{
+    int numer = -1;
+    float limit = -1;
+};
+
+WidokStarszejWersji jak_starsza_wersja(const QByteArray &plik)
+{
+    const QList<QByteArray> linie = plik.split('\n');
+    WidokStarszejWersji w;
+    w.numer = linie.value(5).mid(int(qstrlen("kraj = "))).toInt();
+    if (w.numer == 0)
+        w.limit = linie.value(17).mid(int(qstrlen("dop_stez = "))).toFloat();
+    else if (w.numer > 0 && w.numer < liczba_numerow_w_pliku)
+        w.limit = limity_w_starszej_wersji[w.numer];
+    return w;
+}
+
+int pozycja_kraju(const char *nazwa)
+{
+    for (int i = 0; i < liczba_krajow; ++i)
+        if (limity_krajow[i].nazwa == QString::fromUtf8(nazwa))
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+// The lines a choice adds after the usual 17: none where older versions
+// bring it back as it is, the limit shown and the exact choice elsewhere,
+// and the own value where an older version would take a looser limit.
+void TestPlikUstawien::wybor_kierowcy_w_pliku_data()
+{
+    QTest::addColumn<QByteArray>("kraj");
+    QTest::addColumn<int>("kierowca");
+    QTest::addColumn<QByteArray>("linia_kraju");
+    QTest::addColumn<QByteArray>("dalej");
+
+    QTest::newRow("Polska: jak dotąd")
+        << QByteArray("Polska") << 0 << QByteArray("kraj = 27") << QByteArray();
+    QTest::newRow("Czechy: numer starej listy")
+        << QByteArray("Czechy") << 0 << QByteArray("kraj = 9") << QByteArray();
+    QTest::newRow("Serbia: dawna Jugosławia")
+        << QByteArray("Serbia") << 0 << QByteArray("kraj = 19") << QByteArray();
+    QTest::newRow("Anglia: dawna Wielka Brytania")
+        << QByteArray("Wielka Brytania (Anglia, Walia, Irlandia Płn.)") << 0 << QByteArray("kraj = 37")
+        << QByteArray();
+    QTest::newRow("Szkocja: Wielka Brytania i dokładny wybór")
+        << QByteArray("Szkocja") << 0 << QByteArray("kraj = 37")
+        << QByteArray("dop_stez = 0.500000\nkraj_limitu = 34\nkierowca = 0\n");
+    QTest::newRow("Czarnogóra: Jugosławia i dokładny wybór")
+        << QByteArray("Czarnogóra") << 0 << QByteArray("kraj = 19")
+        << QByteArray("dop_stez = 0.300000\nkraj_limitu = 9\nkierowca = 0\n");
+    QTest::newRow("Niemcy, początkujący: starsza wersja dałaby 0.5")
+        << QByteArray("Niemcy") << 1 << QByteArray("kraj = 0")
+        << QByteArray("dop_stez = 0.000000\nkraj_limitu = 25\nkierowca = 1\n");
+    QTest::newRow("Austria, zawodowy: 0.1 jako własna wartość")
+        << QByteArray("Austria") << 2 << QByteArray("kraj = 0")
+        << QByteArray("dop_stez = 0.100000\nkraj_limitu = 3\nkierowca = 2\n");
+    QTest::newRow("Litwa, zawodowy: starsza wersja dała 0.0")
+        << QByteArray("Litwa") << 2 << QByteArray("kraj = 20")
+        << QByteArray("dop_stez = 0.000000\nkraj_limitu = 20\nkierowca = 2\n");
+    QTest::newRow("Macedonia Północna: 0.1 surowsze niż dawne 0.5")
+        << QByteArray("Macedonia Północna") << 0 << QByteArray("kraj = 0")
+        << QByteArray("dop_stez = 0.100000\nkraj_limitu = 23\nkierowca = 0\n");
+}
+
+void TestPlikUstawien::wybor_kierowcy_w_pliku()
+{
+    QFETCH(QByteArray, kraj);
+    QFETCH(int, kierowca);
+    QFETCH(QByteArray, linia_kraju);
+    QFETCH(QByteArray, dalej);
+
+    Ustawienia u;
+    u.kraj = pozycja_kraju(kraj.constData());
+    QVERIFY(u.kraj > 0);
+    u.kierowca = Kierowca(kierowca);
+    const QByteArray plik = formatuj_ustawienia(u);
+    QCOMPARE(plik, z_linia(plik_domyslny, 6, linia_kraju) + dalej);
+
+    const OdczytaneUstawienia odczytane = parsuj_ustawienia(plik);
+    QCOMPARE(odczytane.kraj, std::optional<int>(u.kraj));
+    QCOMPARE(odczytane.kierowca, u.kierowca);
+    QVERIFY(!odczytane.dop_stez);
+}
+
+// Every country with every driver comes back as chosen, and a version that
+// reads only the older lines opens a limit never looser than the one chosen.
+void TestPlikUstawien::kazdy_wybor_dla_starszych_wersji()
+{
+    for (int kraj = 1; kraj < liczba_krajow; ++kraj) {
+        for (int k = 0; k < liczba_rodzajow_kierowcy; ++k) {
+            Ustawienia u;
+            u.kraj = kraj;
+            u.kierowca = Kierowca(k);
+            const QByteArray plik = formatuj_ustawienia(u);
+            const QString opis =
+                QStringLiteral("%1, %2").arg(limity_krajow[kraj].nazwa, nazwa_kierowcy(u.kierowca));
+
+            const OdczytaneUstawienia odczytane = parsuj_ustawienia(plik);
+            QVERIFY2(odczytane.kraj == kraj && odczytane.kierowca == u.kierowca, qPrintable(opis));
+
+            const float wybrany = limit_kierowcy(limity_krajow[kraj], u.kierowca);
+            const WidokStarszejWersji starsza = jak_starsza_wersja(plik);
+            QVERIFY2(starsza.limit >= 0 && starsza.limit <= wybrany,
+                     qPrintable(opis + QStringLiteral(": %1 instead of %2").arg(starsza.limit).arg(wybrany)));
+            // The first 17 lines are those older versions know, key by key.
+            const QList<QByteArray> linie = plik.split('\n');
+            const QList<QByteArray> wzor = plik_domyslny.split('\n');
+            for (int i = 0; i < 17; ++i)
+                QVERIFY2(linie[i].left(linie[i].indexOf('=')) == wzor[i].left(wzor[i].indexOf('=')),
+                         qPrintable(opis));
+        }
+    }
+}
+
+// A file of an older version names its country by the older list: each
+// number opens that country, or the larger part of one since split, with
+// the standard driver.
+void TestPlikUstawien::stare_numery_krajow_data()
+{
+    QTest::addColumn<int>("numer");
+    QTest::addColumn<QString>("nazwa");
+    const char *nazwy[liczba_numerow_w_pliku] = {"Własna wartość",
+                                                 "Albania",
+                                                 "Andora",
+                                                 "Austria",
+                                                 "Belgia",
+                                                 "Białoruś",
+                                                 "Bośnia i Hercegowina",
+                                                 "Bułgaria",
+                                                 "Chorwacja",
+                                                 "Czechy",
+                                                 "Dania",
+                                                 "Estonia",
+                                                 "Finlandia",
+                                                 "Francja",
+                                                 "Grecja",
+                                                 "Hiszpania",
+                                                 "Holandia",
+                                                 "Irlandia",
+                                                 "Islandia",
+                                                 "Serbia",
+                                                 "Litwa",
+                                                 "Luksemburg",
+                                                 "Łotwa",
+                                                 "Macedonia Północna",
+                                                 "Malta",
+                                                 "Niemcy",
+                                                 "Norwegia",
+                                                 "Polska",
+                                                 "Portugalia",
+                                                 "Rosja",
+                                                 "Rumunia",
+                                                 "Słowacja",
+                                                 "Słowenia",
+                                                 "Szwajcaria",
+                                                 "Szwecja",
+                                                 "Turcja",
+                                                 "Węgry",
+                                                 "Wielka Brytania (Anglia, Walia, Irlandia Płn.)",
+                                                 "Włochy"};
+    for (int i = 0; i < liczba_numerow_w_pliku; ++i)
+        QTest::addRow("%d", i) << i << QString::fromUtf8(nazwy[i]);
+}
+
+void TestPlikUstawien::stare_numery_krajow()
+{
+    QFETCH(int, numer);
+    QFETCH(QString, nazwa);
+    for (const QByteArray &wersja : {QByteArray("0.8.0"), QByteArray("0.6.1")}) {
+        const OdczytaneUstawienia u = parsuj_ustawienia(
+            z_wersja(z_linia(plik_domyslny, 6, "kraj = " + QByteArray::number(numer)), wersja));
+        QVERIFY(u.kraj);
+        QCOMPARE(limity_krajow[*u.kraj].nazwa.toString(), nazwa);
+        QCOMPARE(u.kierowca, Kierowca::zwykly);
+        // And the table numbers it the same way for the writer.
+        QCOMPARE(limity_krajow[*u.kraj].numer_w_pliku, numer);
+    }
+}
+
+// A save cut short among the added lines is recognised as such; the whole
+// file, and a file that ends where the older ones end, are not.
+void TestPlikUstawien::przerwany_zapis_wyboru()
+{
+    // Where the older lines end a whole file of their own (17 lines of a
+    // country, 18 of the own value) the cut cannot be told from it, and the
+    // file is kept.
+    for (const char *kraj : {"Szkocja", "Niemcy"}) {
+        Ustawienia u;
+        u.kraj = pozycja_kraju(kraj);
+        u.kierowca = Kierowca::poczatkujacy;
+        const QByteArray caly = formatuj_ustawienia(u);
+        QCOMPARE(caly.count('\n'), 20);
+        QVERIFY(!niedokonczone_ustawienia(caly));
+        const bool wlasna = caly.contains("\nkraj = 0\n");
+        QCOMPARE(wlasna, QByteArray(kraj) == "Niemcy");
+        const qsizetype po_17 = caly.indexOf("dop_stez");
+        const qsizetype po_18 = caly.indexOf("kraj_limitu");
+        QVERIFY(po_17 > 0 && po_18 > po_17);
+        QCOMPARE(niedokonczone_ustawienia(caly.left(po_17)), wlasna);
+        QCOMPARE(niedokonczone_ustawienia(caly.left(po_18)), !wlasna);
+        for (qsizetype n = po_17 + 1; n < caly.size(); ++n) {
+            if (n != po_18)
+                QVERIFY2(niedokonczone_ustawienia(caly.left(n)), caly.left(n).mid(po_17).constData());
+        }
+    }
+    QVERIFY(!niedokonczone_ustawienia(plik_domyslny));
 }
 
 QTEST_APPLESS_MAIN(TestPlikUstawien)

@@ -19,6 +19,10 @@ const char *const ILOSC = "comboBox_ilosc";
 const char *const NAPOJ = "comboBox_zawartosc";
 const char *const KRAJ = "comboBox_kraj";
 const char *const ZOLADEK = "comboBox_czas_wchlaniania";
+const char *const KIEROWCA = "comboBox_kierowca";
+const QString POCZATKUJACY = QStringLiteral("Młody lub początkujący kierowca");
+const QString ZAWODOWY = QStringLiteral("Kierowca zawodowy");
+const QString ZWYKLY = QStringLiteral("Kierowca");
 
 // One thing done to the form: an item chosen, a text typed by the user, a
 // value written by the program (as other slots do), or an index that only an
@@ -85,6 +89,14 @@ QList<Stan> napoj(int objetosc, int czas_picia, const QString &zawartosc, const 
 QList<Stan> kraj(const QString &pozycja, const QString &limit, int wlaczony)
 {
     return {stan(KRAJ, pozycja), stan("doubleSpinBox_dop_stez", limit, wlaczony)};
+}
+
+// The country, the driver and the limit, with whether the driver box and the
+// field take a choice.
+QList<Stan> kraj_kierowcy(const QString &pozycja, const QString &kierowca, int kierowca_wlaczony,
+                          const QString &limit, int pole_wlaczone)
+{
+    return kraj(pozycja, limit, pole_wlaczone) << stan(KIEROWCA, kierowca, kierowca_wlaczony);
 }
 
 QList<Stan> zoladek(const QString &pozycja, int godziny, int minuty, int wlaczone)
@@ -176,6 +188,11 @@ private slots:
     void poprawka_zawartosci();
     void polaczenia_po_wyborze_data();
     void polaczenia_po_wyborze();
+    void podpowiedzi_kierowcow_data();
+    void podpowiedzi_kierowcow();
+    void stary_plik_ustawien_data();
+    void stary_plik_ustawien();
+    void zapisany_wybor_kierowcy();
 
 private:
     KatalogTestowy katalog;
@@ -303,6 +320,39 @@ void TestPresety::wybory_data()
         << QList<Krok>{wybor(KRAJ, WLASNA), wpisanie("doubleSpinBox_dop_stez", "0.7")} << indeks(KRAJ, -1)
         << kraj("", "0.7", TAK);
 
+    // The driver box beside the country: the country's limit for that
+    // driver, kept across countries, idle under the own value.
+    QTest::newRow("Niemcy, novice: 0.0")
+        << QList<Krok>{wybor(KRAJ, "Niemcy")} << wybor(KIEROWCA, POCZATKUJACY)
+        << kraj_kierowcy("Niemcy", POCZATKUJACY, TAK, "0", NIE);
+    QTest::newRow("novice, then Austria: 0.1")
+        << QList<Krok>{wybor(KIEROWCA, POCZATKUJACY)} << wybor(KRAJ, "Austria")
+        << kraj_kierowcy("Austria", POCZATKUJACY, TAK, "0.1", NIE);
+    QTest::newRow("Włochy novice, then the standard driver: 0.5")
+        << QList<Krok>{wybor(KRAJ, "Włochy"), wybor(KIEROWCA, POCZATKUJACY)} << wybor(KIEROWCA, ZWYKLY)
+        << kraj_kierowcy("Włochy", ZWYKLY, TAK, "0.5", NIE);
+    QTest::newRow("Belgia, professional: 0.2")
+        << QList<Krok>{wybor(KRAJ, "Belgia")} << wybor(KIEROWCA, ZAWODOWY)
+        << kraj_kierowcy("Belgia", ZAWODOWY, TAK, "0.2", NIE);
+    QTest::newRow("Dania, professional without a rule: 0.5")
+        << QList<Krok>{wybor(KIEROWCA, ZAWODOWY)} << wybor(KRAJ, "Dania")
+        << kraj_kierowcy("Dania", ZAWODOWY, TAK, "0.5", NIE);
+    QTest::newRow("Szkocja, novice: 0.5")
+        << QList<Krok>{wybor(KIEROWCA, POCZATKUJACY)} << wybor(KRAJ, "Szkocja")
+        << kraj_kierowcy("Szkocja", POCZATKUJACY, TAK, "0.5", NIE);
+    QTest::newRow("own value: driver box idle, its choice kept")
+        << QList<Krok>{wybor(KIEROWCA, ZAWODOWY)} << wybor(KRAJ, WLASNA)
+        << kraj_kierowcy(WLASNA, ZAWODOWY, NIE, "0", TAK);
+    QTest::newRow("limit typed under Niemcy novice: own value, driver box idle")
+        << QList<Krok>{wybor(KRAJ, "Niemcy"), wybor(KIEROWCA, POCZATKUJACY)}
+        << zapis("doubleSpinBox_dop_stez", 0.3) << kraj_kierowcy(WLASNA, POCZATKUJACY, NIE, "0.3", TAK);
+    QTest::newRow("own value, then Francja: the kept novice gives 0.2")
+        << QList<Krok>{wybor(KIEROWCA, POCZATKUJACY), wybor(KRAJ, WLASNA)} << wybor(KRAJ, "Francja")
+        << kraj_kierowcy("Francja", POCZATKUJACY, TAK, "0.2", NIE);
+    QTest::newRow("driver changed under the own value keeps the typed limit")
+        << QList<Krok>{wybor(KRAJ, WLASNA), wpisanie("doubleSpinBox_dop_stez", "0.7")} << indeks(KIEROWCA, 2)
+        << kraj_kierowcy(WLASNA, ZAWODOWY, NIE, "0.7", TAK);
+
     // States of the stomach.
     QTest::newRow("Na pusty żołądek: 0 h 45 min disabled")
         << QList<Krok>{wybor(ZOLADEK, "Najedzony")} << wybor(ZOLADEK, "Na pusty żołądek")
@@ -425,32 +475,58 @@ void TestPresety::pozycje_list_data()
         QTest::addRow("package %s", qPrintable(pozycja)) << ILOSC << pozycja << "spinBox_ilosc" << wartosc;
 
     const QList<std::pair<QString, double>> trunki = {
-        {"Carlsberg", 5.0},        {"Dębowe mocne", 7.0},  {"Harnaś", 6.0},
-        {"Heineken", 5.0},         {"Karmi", 0.5},         {"Lech", 5.2},
-        {"Okocim palone", 5.5},    {"Pilsner", 4.4},       {"Redds", 4.5},
-        {"Specjal czerowny", 6.7}, {"Spcjal czarny", 6.0}, {"Tatra jasne pełne", 6.0},
-        {"Tatra mocne", 7.0},      {"Tyskie", 5.6},        {"Warka", 5.7},
-        {"Warka strong", 7.0},     {"Zlaty Hrad", 6.6},    {"Żubr", 6.0},
-        {"Żywiec", 5.6},           {"Żywiec porter", 9.5}, {"Przeciętne wino", 12.0},
+        {"Carlsberg", 5.0},        {"Dębowe mocne", 7.0},   {"Harnaś", 6.0},
+        {"Heineken", 5.0},         {"Karmi", 0.5},          {"Lech", 5.2},
+        {"Okocim palone", 5.5},    {"Pilsner", 4.4},        {"Redds", 4.5},
+        {"Specjal czerwony", 6.7}, {"Specjal czarny", 6.0}, {"Tatra jasne pełne", 6.0},
+        {"Tatra mocne", 7.0},      {"Tyskie", 5.6},         {"Warka", 5.7},
+        {"Warka strong", 7.0},     {"Zlaty Hrad", 6.6},     {"Żubr", 6.0},
+        {"Żywiec", 5.6},           {"Żywiec porter", 9.5},  {"Przeciętne wino", 12.0},
         {"Przeciętna wódka", 40.0}};
     for (const auto &[pozycja, wartosc] : trunki)
         QTest::addRow("beverage %s", qPrintable(pozycja))
             << NAPOJ << pozycja << "doubleSpinBox_zawartosc" << wartosc;
 
-    const QList<std::pair<QString, double>> kraje = {
-        {"Albania", 0.0},         {"Andora", 0.5},    {"Austria", 0.5},
-        {"Belgia", 0.5},          {"Białoruś", 0.0},  {"Bośnia i Hercegowina", 0.3},
-        {"Bułgaria", 0.5},        {"Chorwacja", 0.0}, {"Czechy", 0.0},
-        {"Dania", 0.5},           {"Estonia", 0.0},   {"Finlandia", 0.5},
-        {"Francja", 0.5},         {"Grecja", 0.5},    {"Hiszpania", 0.5},
-        {"Holandia", 0.5},        {"Irlandia", 0.5},  {"Islandia", 0.2},
-        {"Jugosławia", 0.2},      {"Litwa", 0.0},     {"Luksemburg", 0.5},
-        {"Łotwa", 0.5},           {"Macedonia", 0.5}, {"Malta", 0.5},
-        {"Niemcy", 0.5},          {"Norweria", 0.2},  {"Polska", 0.2},
-        {"Portugalia", 0.5},      {"Rosja", 0.0},     {"Rumunia", 0.0},
-        {"Słowacja", 0.0},        {"Słowenia", 0.5},  {"Szwajcaria", 0.5},
-        {"Szwecja", 0.2},         {"Turcja", 0.5},    {"Węgry", 0.0},
-        {"Wielka Brytania", 0.0}, {"Włochy", 0.5}};
+    const QList<std::pair<QString, double>> kraje = {{"Albania", 0.0},
+                                                     {"Andora", 0.5},
+                                                     {"Austria", 0.5},
+                                                     {"Belgia", 0.5},
+                                                     {"Białoruś", 0.3},
+                                                     {"Bośnia i Hercegowina", 0.3},
+                                                     {"Bułgaria", 0.5},
+                                                     {"Chorwacja", 0.5},
+                                                     {"Czarnogóra", 0.3},
+                                                     {"Czechy", 0.0},
+                                                     {"Dania", 0.5},
+                                                     {"Estonia", 0.2},
+                                                     {"Finlandia", 0.5},
+                                                     {"Francja", 0.5},
+                                                     {"Grecja", 0.5},
+                                                     {"Hiszpania", 0.5},
+                                                     {"Holandia", 0.5},
+                                                     {"Irlandia", 0.5},
+                                                     {"Islandia", 0.2},
+                                                     {"Litwa", 0.4},
+                                                     {"Luksemburg", 0.5},
+                                                     {"Łotwa", 0.5},
+                                                     {"Macedonia Północna", 0.1},
+                                                     {"Malta", 0.5},
+                                                     {"Niemcy", 0.5},
+                                                     {"Norwegia", 0.2},
+                                                     {"Polska", 0.2},
+                                                     {"Portugalia", 0.5},
+                                                     {"Rosja", 0.3},
+                                                     {"Rumunia", 0.0},
+                                                     {"Serbia", 0.2},
+                                                     {"Słowacja", 0.0},
+                                                     {"Słowenia", 0.5},
+                                                     {"Szkocja", 0.5},
+                                                     {"Szwajcaria", 0.5},
+                                                     {"Szwecja", 0.2},
+                                                     {"Turcja", 0.5},
+                                                     {"Węgry", 0.0},
+                                                     {"Wielka Brytania (Anglia, Walia, Irlandia Płn.)", 0.8},
+                                                     {"Włochy", 0.5}};
     for (const auto &[pozycja, wartosc] : kraje)
         QTest::addRow("country %s", qPrintable(pozycja))
             << KRAJ << pozycja << "doubleSpinBox_dop_stez" << wartosc;
@@ -577,6 +653,178 @@ void TestPresety::poprawka_zawartosci()
         QCOMPARE(poprawka->zawartosc, nowa);
         QCOMPARE(poprawka->pozycja_napoju, pozycja);
     }
+}
+
+// Each driver item says who counts as such in the country chosen, and the
+// box's own tooltip stays what the form gives it.
+void TestPresety::podpowiedzi_kierowcow_data()
+{
+    QTest::addColumn<QString>("kraj");
+    QTest::addColumn<int>("kierowca");
+    QTest::addColumn<QStringList>("zawiera");
+    QTest::addColumn<QString>("nie_zawiera");
+
+    QTest::newRow("Niemcy, novice") << "Niemcy" << 1 << QStringList{"0.0 ‰", "okres próbny", "poniżej 21 lat"}
+                                    << "0.3 ‰";
+    QTest::newRow("Niemcy, standard: 0.3 with signs")
+        << "Niemcy" << 0 << QStringList{"0.5 ‰", "0.3 ‰", "objawami upośledzenia"} << "niepewna";
+    QTest::newRow("Niemcy, professional")
+        << "Niemcy" << 2 << QStringList{"0.0 ‰", "taksówki", "ciężarówek mają 0.5 ‰"} << "Uwaga";
+    QTest::newRow("Włochy, novice") << "Włochy" << 1
+                                    << QStringList{"prawo jazdy B krócej niż 3 lata", "poniżej 21 lat"}
+                                    << "Uwaga";
+    QTest::newRow("Słowenia, standard")
+        << "Słowenia" << 0 << QStringList{"0.5 ‰", "objawy upośledzenia"} << "niepewna";
+    QTest::newRow("Czarnogóra, novice: uncertain")
+        << "Czarnogóra" << 1 << QStringList{"0.0 ‰", "Wartość niepewna"} << "Uwaga";
+    QTest::newRow("Polska, professional: no rule of its own")
+        << "Polska" << 2 << QStringList{"brak osobnego limitu", "0.2 ‰"} << "niepewna";
+}
+
+void TestPresety::podpowiedzi_kierowcow()
+{
+    QFETCH(QString, kraj);
+    QFETCH(int, kierowca);
+    QFETCH(QStringList, zawiera);
+    QFETCH(QString, nie_zawiera);
+
+    auto *kierowcy = widzet<QComboBox>(*formularz, KIEROWCA);
+    const QString wlasny =
+        QStringLiteral("Czyj limit: każdego kierowcy, młodego lub początkującego, czy zawodowego. "
+                       "Podpowiedź każdej pozycji mówi, kto się do niej zalicza w wybranym kraju.");
+    // From another country, so the tooltips are those of the one chosen.
+    wybierz(widzet<QComboBox>(*formularz, KRAJ), kraj == "Polska" ? "Niemcy" : "Polska");
+    wybierz(widzet<QComboBox>(*formularz, KRAJ), kraj);
+    const QString tekst = kierowcy->itemData(kierowca, Qt::ToolTipRole).toString();
+    for (const QString &fragment : zawiera)
+        QVERIFY2(tekst.contains(fragment), qPrintable(tekst));
+    QVERIFY2(!tekst.contains(nie_zawiera), qPrintable(tekst));
+    QVERIFY(
+        tekst.contains(limity_krajow[widzet<QComboBox>(*formularz, KRAJ)->currentIndex()].nazwa.toString()));
+    // The closed box adds the rule of the driver it shows to its own words.
+    kierowcy->setCurrentIndex(kierowca);
+    QCOMPARE(kierowcy->toolTip(), QStringLiteral("<p>%1</p>").arg(wlasny) + tekst);
+
+    // The own value has no driver to describe.
+    wybierz(widzet<QComboBox>(*formularz, KRAJ), WLASNA);
+    QVERIFY(kierowcy->itemData(kierowca, Qt::ToolTipRole).toString().isEmpty());
+    QCOMPARE(kierowcy->toolTip(), wlasny);
+}
+
+// A settings file of an older version numbers its country by the older list
+// of 39 and has no driver: each number opens the same country (or the part
+// of one since split that the number meant) with its limit today, and the
+// standard driver.
+void TestPresety::stary_plik_ustawien_data()
+{
+    QTest::addColumn<int>("numer");
+    QTest::addColumn<QString>("kraj");
+    QTest::addColumn<double>("limit");
+    const QList<std::pair<const char *, double>> kraje = {
+        {"Własna wartość", 0.7},
+        {"Albania", 0.0},
+        {"Andora", 0.5},
+        {"Austria", 0.5},
+        {"Belgia", 0.5},
+        {"Białoruś", 0.3},
+        {"Bośnia i Hercegowina", 0.3},
+        {"Bułgaria", 0.5},
+        {"Chorwacja", 0.5},
+        {"Czechy", 0.0},
+        {"Dania", 0.5},
+        {"Estonia", 0.2},
+        {"Finlandia", 0.5},
+        {"Francja", 0.5},
+        {"Grecja", 0.5},
+        {"Hiszpania", 0.5},
+        {"Holandia", 0.5},
+        {"Irlandia", 0.5},
+        {"Islandia", 0.2},
+        {"Serbia", 0.2},  // "Jugosławia"
+        {"Litwa", 0.4},
+        {"Luksemburg", 0.5},
+        {"Łotwa", 0.5},
+        {"Macedonia Północna", 0.1},
+        {"Malta", 0.5},
+        {"Niemcy", 0.5},
+        {"Norwegia", 0.2},
+        {"Polska", 0.2},
+        {"Portugalia", 0.5},
+        {"Rosja", 0.3},
+        {"Rumunia", 0.0},
+        {"Słowacja", 0.0},
+        {"Słowenia", 0.5},
+        {"Szwajcaria", 0.5},
+        {"Szwecja", 0.2},
+        {"Turcja", 0.5},
+        {"Węgry", 0.0},
+        {"Wielka Brytania (Anglia, Walia, Irlandia Płn.)", 0.8},  // "Wielka Brytania"
+        {"Włochy", 0.5}};
+    QCOMPARE(kraje.size(), qsizetype(liczba_numerow_w_pliku));
+    for (int i = 0; i < kraje.size(); ++i)
+        QTest::addRow("%d %s", i, kraje[i].first)
+            << i << QString::fromUtf8(kraje[i].first) << kraje[i].second;
+}
+
+void TestPresety::stary_plik_ustawien()
+{
+    QFETCH(int, numer);
+    QFETCH(QString, kraj);
+    QFETCH(double, limit);
+
+    // As an older version wrote it: the country's number, and the limit
+    // only for the own value.
+    Ustawienia ustawienia;
+    ustawienia.kraj = numer == 0 ? kraj_wlasna_wartosc : kraj_polska;
+    ustawienia.dop_stez = 0.7;
+    QList<QByteArray> linie = formatuj_ustawienia(ustawienia).split('\n');
+    linie[5] = "kraj = " + QByteArray::number(numer);
+    const QByteArray tresc = linie.join('\n');
+    QCOMPARE(tresc.count('\n'), numer == 0 ? 18 : 17);
+    {
+        QFile plik(QStringLiteral("wyliczak.rc"));
+        QVERIFY(plik.open(QIODevice::WriteOnly));
+        QCOMPARE(plik.write(tresc), tresc.size());
+    }
+    const auto usun = qScopeGuard([] { QFile::remove(QStringLiteral("wyliczak.rc")); });
+    Form1 z_pliku;
+    QCOMPARE(widzet<QComboBox>(z_pliku, KRAJ)->currentText(), kraj);
+    QCOMPARE(widzet<QComboBox>(z_pliku, KIEROWCA)->currentText(), ZWYKLY);
+    QCOMPARE(widzet<QComboBox>(z_pliku, KIEROWCA)->isEnabled(), numer != 0);
+    QCOMPARE(widzet<QDoubleSpinBox>(z_pliku, "doubleSpinBox_dop_stez")->value(), limit);
+    QCOMPARE(widzet<QDoubleSpinBox>(z_pliku, "doubleSpinBox_dop_stez")->isEnabled(), numer == 0);
+
+    // Saved again unchanged, the file is what it was; but where the older
+    // version took a looser limit for the number than the one today, it
+    // gets the own value with that limit, and the country after it.
+    z_pliku.zapisz_konfiguracje();
+    QFile zapisany(QStringLiteral("wyliczak.rc"));
+    QVERIFY(zapisany.open(QIODevice::ReadOnly));
+    const int pozycja = widzet<QComboBox>(z_pliku, KRAJ)->currentIndex();
+    if (kraj == QStringLiteral("Macedonia Północna")) {
+        QList<QByteArray> przepisane = linie;
+        przepisane[5] = "kraj = 0";
+        QCOMPARE(zapisany.readAll(), przepisane.join('\n') + "dop_stez = 0.100000\nkraj_limitu = " +
+                                         QByteArray::number(pozycja) + "\nkierowca = 0\n");
+    } else {
+        QCOMPARE(zapisany.readAll(), tresc);
+    }
+}
+
+// The driver chosen is saved, and the next start opens on it with its limit
+// and its tooltips.
+void TestPresety::zapisany_wybor_kierowcy()
+{
+    wybierz(widzet<QComboBox>(*formularz, KRAJ), QStringLiteral("Niemcy"));
+    wybierz(widzet<QComboBox>(*formularz, KIEROWCA), POCZATKUJACY);
+    formularz->zapisz_konfiguracje();
+    const auto usun = qScopeGuard([] { QFile::remove(QStringLiteral("wyliczak.rc")); });
+    Form1 z_pliku;
+    QCOMPARE(widzet<QComboBox>(z_pliku, KRAJ)->currentText(), QStringLiteral("Niemcy"));
+    QCOMPARE(widzet<QComboBox>(z_pliku, KIEROWCA)->currentText(), POCZATKUJACY);
+    QCOMPARE(widzet<QDoubleSpinBox>(z_pliku, "doubleSpinBox_dop_stez")->value(), 0.0);
+    QVERIFY(!widzet<QDoubleSpinBox>(z_pliku, "doubleSpinBox_dop_stez")->isEnabled());
+    QVERIFY(widzet<QComboBox>(z_pliku, KIEROWCA)->itemData(1, Qt::ToolTipRole).toString().contains("21 lat"));
 }
 
 QTEST_MAIN(TestPresety)

@@ -18,18 +18,18 @@
 namespace {
 
 const QString tekst_bez_bmi = QStringLiteral(
-    "Uwaga - program nie uwzględnił współczynnika BMI (Jeśli możliwe jest, że masz nadwagę albo niedowagę - "
+    "Uwaga – program nie uwzględnił współczynnika BMI (jeśli możliwe jest, że masz nadwagę albo niedowagę, "
     "odznacz opcję \"Nie uwzględniaj współczynnika BMI\")");
 
 const QString tekst_nadwagi =
     QStringLiteral("Twój indeks masy ciała wynosi 32.6531 i może wskazywać na nadwagę. "
                    "Dlatego program skorygował zawartość płynów ustrojowych. "
-                   "Jeśli nie masz nadwagi - zaznacz opcję \"nie uwzględniaj współczynnika BMI\"");
+                   "Jeśli nie masz nadwagi, zaznacz opcję \"nie uwzględniaj współczynnika BMI\"");
 
 const QString tekst_niedowagi =
     QStringLiteral("Twój indeks masy ciała wynosi 15.4321 i może wskazywać na niedowagę. "
-                   "Dlatego program skorygował zawartość płynow ustrojowych. "
-                   "Jeśli nie masz niedowagi - zaznacz opcję \"nie uwzględniaj współczynnika BMI\"");
+                   "Dlatego program skorygował zawartość płynów ustrojowych. "
+                   "Jeśli nie masz niedowagi, zaznacz opcję \"nie uwzględniaj współczynnika BMI\"");
 
 // The results view taken apart: the day headings and rows ("HH:MM value") in
 // their order, and the text before the first and after the last of them.
@@ -135,7 +135,7 @@ QString TestPrzebieg::pola_startu() const
 void TestPrzebieg::kolejne_obliczenia_licza_napoj_z_formularza()
 {
     oblicz();
-    QCOMPARE(dziennik(), QStringList{"Dodano 1 napój: 500 ml 5.6 % dzień 1 godzina 0:0"});
+    QCOMPARE(dziennik(), QStringList{"Dodano napój nr 1: 500 ml 5.6 % dzień 1 godzina 0:00"});
     QCOMPARE(formularz->wieczor().liczba_napojow(), 1);
     QCOMPARE(formularz->wieczor().napoje_dodane, 'n');
     QCOMPARE(pola_startu(), QStringLiteral("1 0:00"));
@@ -148,7 +148,7 @@ void TestPrzebieg::kolejne_obliczenia_licza_napoj_z_formularza()
     pole("spinBox_czas_godz")->setValue(1);
     pole("spinBox_czas_min")->setValue(30);
     oblicz();
-    QCOMPARE(dziennik(), QStringList{"Dodano 1 napój: 330 ml 5.6 % dzień 2 godzina 1:30"});
+    QCOMPARE(dziennik(), QStringList{"Dodano napój nr 1: 330 ml 5.6 % dzień 2 godzina 1:30"});
     QCOMPARE(formularz->wieczor().liczba_napojow(), 1);
     QCOMPARE(formularz->wieczor().napoje()[0].ilosc, 330);
     QCOMPARE(formularz->wieczor().napoje()[0].dl_picia, 20);
@@ -170,20 +170,20 @@ void TestPrzebieg::lista_z_przycisku_bez_zmian_data()
     QTest::addColumn<QList<int>>("ilosci");
     QTest::addColumn<QString>("start");
 
-    const QString pierwszy = QStringLiteral("Dodano 1 napój: 500 ml 5.6 % dzień 1 godzina 0:0");
+    const QString pierwszy = QStringLiteral("Dodano napój nr 1: 500 ml 5.6 % dzień 1 godzina 0:00");
     QTest::newRow("pusta lista: napoj z formularza")
-        << "" << QStringList{"Dodano 1 napój: 100 ml 5.6 % dzień 1 godzina 0:0"} << QList<int>{100}
+        << "" << QStringList{"Dodano napój nr 1: 100 ml 5.6 % dzień 1 godzina 0:00"} << QList<int>{100}
         << "1 0:00";
     QTest::newRow("po obliczeniu: napoj z formularza")
-        << "o" << QStringList{"Dodano 1 napój: 100 ml 5.6 % dzień 1 godzina 0:0"} << QList<int>{100}
+        << "o" << QStringList{"Dodano napój nr 1: 100 ml 5.6 % dzień 1 godzina 0:00"} << QList<int>{100}
         << "1 0:00";
     QTest::newRow("jeden napoj z przycisku") << "d" << QStringList{pierwszy} << QList<int>{500} << "1 0:45";
     QTest::newRow("dwa napoje z przycisku")
-        << "dd" << QStringList{pierwszy, "Dodano 2 napój: 500 ml 5.6 % dzień 1 godzina 0:45"}
+        << "dd" << QStringList{pierwszy, "Dodano napój nr 2: 500 ml 5.6 % dzień 1 godzina 0:45"}
         << QList<int>{500, 500} << "1 1:30";
     // The add after a calculation keeps the start fields, and both drinks count.
     QTest::newRow("obliczenie, potem przycisk")
-        << "od" << QStringList{pierwszy, "Dodano 2 napój: 500 ml 5.6 % dzień 1 godzina 0:0"}
+        << "od" << QStringList{pierwszy, "Dodano napój nr 2: 500 ml 5.6 % dzień 1 godzina 0:00"}
         << QList<int>{500, 500} << "1 0:00";
 }
 

@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include "formularz_testowy.h"
+#include "model/presety.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ private slots:
     void strony_o_tej_wersji_data();
     void strony_o_tej_wersji();
     void strona_wypelniona_raz();
+    void limity_z_tabeli_krajow();
 
 private:
     QTextBrowser *przegladarka(const QString &nazwa) const;
@@ -226,6 +228,10 @@ void TestStrony::strona_na_swoim_miejscu_data()
                               << "Teoria"
                               << "Wpływ na kierowcę"
                               << "Objawy u człowieka po spożycu alkoholu";
+    QTest::newRow("limity") << "textBrowser_limity"
+                            << "Teoria"
+                            << "Limity w krajach"
+                            << "Młody lub początkujący kierowca";
 }
 
 // The tab and the tool-box page that hold the browser, and a text only its own
@@ -302,6 +308,7 @@ void TestStrony::odnosniki_stron_data()
     QTest::newRow("podziękowania") << "textBrowser_6" << 0 << false << false;
     QTest::newRow("licencja") << "textBrowser" << 0 << false << false;
     QTest::newRow("kierowca") << "textBrowser_8" << 0 << false << false;
+    QTest::newRow("limity") << "textBrowser_limity" << 0 << false << false;
 }
 
 void TestStrony::odnosniki_stron()
@@ -680,6 +687,71 @@ void TestStrony::strona_wypelniona_raz()
     QCOMPARE(przegladarka(QStringLiteral("textBrowser")), licencja);
     QCOMPARE(pion->value(), miejsce);
     QCOMPARE(licencja->toHtml(), html);
+}
+
+// The page of the countries' limits is made from the table the country box
+// uses: a row for every country with its three limits, who counts as novice
+// and professional, and the sources; and a few rows as the law has them.
+void TestStrony::limity_z_tabeli_krajow()
+{
+    QTextBrowser *strona = przegladarka("textBrowser_limity");
+    QVERIFY(strona);
+    QTextTable *tabela = pierwszaTabela(strona->document());
+    QVERIFY(tabela);
+    QCOMPARE(tabela->columns(), 4);
+    QCOMPARE(tabela->rows(), liczba_krajow);
+    QCOMPARE(tekstKomorki(tabela->cellAt(0, 2)), QStringLiteral("Młody lub początkujący"));
+    // The text after the table, one block a line, for the countries' notes.
+    const QStringList linie = bloki(strona->document());
+
+    const auto limit = [](float wartosc) {
+        return QString::number(double(wartosc), 'f', 1) + QStringLiteral(" ‰");
+    };
+    QMap<QString, QStringList> wiersze;
+    for (int i = 1; i < liczba_krajow; ++i) {
+        const Kraj &kraj = limity_krajow[i];
+        const QString nazwa = kraj.nazwa.toString();
+        QStringList komorki;
+        // The numbers are kept on one line with no-break spaces.
+        for (int k = 0; k < 4; ++k)
+            komorki << tekstKomorki(tabela->cellAt(i, k)).replace(QChar::Nbsp, QLatin1Char(' '));
+        QCOMPARE(komorki[0], nazwa);
+        for (int k = 0; k < liczba_rodzajow_kierowcy; ++k) {
+            const Kierowca kierowca = Kierowca(k);
+            QCOMPARE(komorki[k + 1], limit(limit_kierowcy(kraj, kierowca)) +
+                                         (limit_niepewny(kraj, kierowca) ? QStringLiteral(" *") : QString()));
+        }
+        wiersze.insert(nazwa, komorki);
+
+        // Its notes: the country's name alone on a line, then whom each rule
+        // is for, what is punished below the limit, and the sources.
+        const qsizetype od = linie.lastIndexOf(nazwa);
+        QVERIFY2(od > 0, qPrintable(nazwa));
+        const auto kto = [](QStringView opis) {
+            return opis.isEmpty() ? QStringLiteral("bez osobnej zasady") : opis.toString();
+        };
+        QCOMPARE(linie.value(od + 1),
+                 QStringLiteral("Młody lub początkujący kierowca: ") + kto(kraj.kto_poczatkujacy));
+        QCOMPARE(linie.value(od + 2), QStringLiteral("Kierowca zawodowy: ") + kto(kraj.kto_zawodowy));
+        const qsizetype zrodla = kraj.przy_objawach.isEmpty() ? od + 3 : od + 4;
+        if (!kraj.przy_objawach.isEmpty())
+            QCOMPARE(linie.value(od + 3),
+                     QStringLiteral("Przy objawach upośledzenia: %1.").arg(kraj.przy_objawach));
+        QVERIFY2(linie.value(zrodla).startsWith(QStringLiteral("Źródła: ") + kraj.zrodla.toString() +
+                                                QStringLiteral("; pewność: ")),
+                 qPrintable(linie.value(zrodla)));
+    }
+    // A few rows as the law has them.
+    QCOMPARE(wiersze.value("Niemcy"), (QStringList{"Niemcy", "0.5 ‰", "0.0 ‰", "0.0 ‰"}));
+    QCOMPARE(wiersze.value("Szkocja"), (QStringList{"Szkocja", "0.5 ‰", "0.5 ‰", "0.5 ‰"}));
+    QCOMPARE(wiersze.value("Litwa"), (QStringList{"Litwa", "0.4 ‰", "0.0 ‰", "0.0 ‰"}));
+    QCOMPARE(wiersze.value("Czarnogóra"), (QStringList{"Czarnogóra", "0.3 ‰", "0.0 ‰ *", "0.0 ‰ *"}));
+    QCOMPARE(wiersze.value("Wielka Brytania (Anglia, Walia, Irlandia Płn.)").value(1),
+             QStringLiteral("0.8 ‰"));
+    QVERIFY(linie.contains(
+        QStringLiteral("Młody lub początkujący kierowca: okres próbny (2 lata, może trwać do 4) "
+                       "lub wiek poniżej 21 lat")));
+    QVERIFY(!wiersze.contains(QStringLiteral("Własna wartość")));
 }
 
 QTEST_MAIN(TestStrony)

@@ -80,6 +80,7 @@ std::vector<int> porcje(const PytanieOIlosc &p, int cale, int cwiartki)
 
 Q_DECLARE_METATYPE(PytanieOIlosc)
 Q_DECLARE_METATYPE(Przeszkoda)
+Q_DECLARE_METATYPE(std::vector<ZapisNapoju>)
 
 class TestSzukanieIlosci : public QObject
 {
@@ -93,6 +94,10 @@ private slots:
     void odpowiedz_data();
     void odpowiedz();
     void wypite_zmniejszaja_odpowiedz();
+    void same_wypite_data();
+    void same_wypite();
+    void proponowany_cel_data();
+    void proponowany_cel();
 };
 
 void TestSzukanieIlosci::ocena_data()
@@ -264,6 +269,78 @@ void TestSzukanieIlosci::wypite_zmniejszaja_odpowiedz()
         poprzednio = teraz;
     }
     QVERIFY2(poprzednio < bez_win, qPrintable(QStringLiteral("%1 < %2").arg(poprzednio).arg(bez_win)));
+}
+
+void TestSzukanieIlosci::same_wypite_data()
+{
+    QTest::addColumn<std::vector<ZapisNapoju>>("wypite");
+    QTest::addColumn<int>("cel");
+    QTest::addColumn<bool>("ocenione");  // nothing fits, and drinks were there to judge
+    QTest::addColumn<bool>("w_czasie");
+    QTest::addColumn<bool>("bezpieczna");
+
+    // A litre of vodka in an hour: far above 4 per mille on its own, gone
+    // after some 54 hours.
+    const std::vector<ZapisNapoju> litr{{1000, 40, float(18 * godz), 45, 60}};
+    QTest::newRow("własne zagrażają życiu") << litr << 3 * dzien + 12 * godz << true << true << false;
+    QTest::newRow("własne zagrażają i za późno") << litr << 22 * godz << true << false << false;
+    // Four glasses of wine, not gone by midnight, well below the level.
+    QTest::newRow("własne za późno") << wina(4, 18 * godz) << 24 * godz - 1 << true << false << true;
+    // The evening alone is gone in time: only the portion does not fit.
+    QTest::newRow("własne mieszczą się") << wina(1, 18 * godz) << 21 * godz + 30 << true << true << true;
+    QTest::newRow("bez własnych") << std::vector<ZapisNapoju>{} << 19 * godz << false << false << false;
+}
+
+// When nothing fits, the drinks so far are judged alone, so the answer can
+// name them as the obstacle; a single portion of 500 ml of vodka never fits.
+void TestSzukanieIlosci::same_wypite()
+{
+    QFETCH(std::vector<ZapisNapoju>, wypite);
+    QFETCH(int, cel);
+    QFETCH(bool, ocenione);
+    QFETCH(bool, w_czasie);
+    QFETCH(bool, bezpieczna);
+
+    PytanieOIlosc p = pytanie(500, 40, 20, 21 * godz, cel);
+    p.wypite = wypite;
+    const OdpowiedzOIlosc o = ile_mozna_wypic(p);
+    QCOMPARE(o.cale, 0);
+    QCOMPARE(o.cwiartki, 0);
+    QCOMPARE(o.same_wypite.has_value(), ocenione);
+    if (ocenione) {
+        // The same judgement as a run of those drinks alone.
+        PytanieOIlosc same = p;
+        const OcenaProby wlasna = proba(same, {});
+        QCOMPARE(o.same_wypite->w_czasie, w_czasie);
+        QCOMPARE(o.same_wypite->bezpieczna, bezpieczna);
+        QCOMPARE(wlasna.w_czasie, w_czasie);
+        QCOMPARE(wlasna.bezpieczna, bezpieczna);
+    }
+}
+
+void TestSzukanieIlosci::proponowany_cel_data()
+{
+    QTest::addColumn<int>("ostatni");
+    QTest::addColumn<int>("cel");
+    QTest::addColumn<int>("proponowany");
+
+    QTest::newRow("cel jeszcze przed nami") << 22 * godz << 23 * godz << 23 * godz;
+    QTest::newRow("cel minutę po napoju") << 22 * godz << 22 * godz + 1 << 22 * godz + 1;
+    QTest::newRow("cel równy napojowi") << 22 * godz << 22 * godz << dzien + 8 * godz;
+    QTest::newRow("cel za nami, wieczór") << 23 * godz + 30 << 23 * godz << dzien + 8 * godz;
+    QTest::newRow("cel za nami, po północy") << dzien + 2 * godz << 23 * godz << dzien + 8 * godz;
+    QTest::newRow("napój o 8:00") << dzien + 8 * godz << 0 << 2 * dzien + 8 * godz;
+    QTest::newRow("ostatni dzień pól") << 98 * dzien + 10 * godz << 0 << ostatnia_minuta_pol;
+}
+
+// A new evening's sober-by time: the one it has while still ahead of the
+// last drink, else the first 8:00 after it.
+void TestSzukanieIlosci::proponowany_cel()
+{
+    QFETCH(int, ostatni);
+    QFETCH(int, cel);
+    QFETCH(int, proponowany);
+    QCOMPARE(::proponowany_cel(ostatni, cel), proponowany);
 }
 
 QTEST_APPLESS_MAIN(TestSzukanieIlosci)

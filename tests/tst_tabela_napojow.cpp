@@ -17,11 +17,13 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "form/form1.h"
+#include "form/zakresy_form1.h"
 #include "impreza_testowa.h"
 #include "menu_testowe.h"
 #include "model/tabela_napojow.h"
@@ -42,6 +44,8 @@ private slots:
     void wiersze_jak_lista();
     void kolumny_czytelne();
     void zakresy_jak_pola_formularza();
+    void zakresy_edytorow_data();
+    void zakresy_edytorow();
     void zmiana_jak_dodanie_od_nowa_data();
     void zmiana_jak_dodanie_od_nowa();
     void zmiana_z_klawiatury_data();
@@ -186,6 +190,79 @@ void TestTabelaNapojow::zakresy_jak_pola_formularza()
     QCOMPARE(najkrotsze_picie, widzet<QSpinBox>(f, "spinBox_dl_pic")->minimum());
     QCOMPARE(najdluzsze_picie, widzet<QSpinBox>(f, "spinBox_dl_pic")->maximum());
     QCOMPARE(najdluzsze_wchlanianie, widzet<QSpinBox>(f, "spinBox_cz_wchl_godz")->maximum() * 60 + 59);
+
+    // Every number field of the form has the table's range and decimals.
+    int pola = 0;
+    for (QAbstractSpinBox *pole : f.findChildren<QAbstractSpinBox *>()) {
+        const QString nazwa = pole->objectName();
+        if (!nazwa.startsWith(QStringLiteral("spinBox_")) &&
+            !nazwa.startsWith(QStringLiteral("doubleSpinBox_")))
+            continue;
+        ++pola;
+        const auto p =
+            std::find_if(pola_zakresow.begin(), pola_zakresow.end(),
+                         [&nazwa](const PoleZakresu &x) { return nazwa == QLatin1String(x.nazwa); });
+        QVERIFY2(p != pola_zakresow.end(), qPrintable(nazwa));
+        const Zakres &zakres_pola = zakres(p->wielkosc);
+        if (auto *calkowite = qobject_cast<QSpinBox *>(pole)) {
+            QCOMPARE(double(calkowite->minimum()), zakres_pola.najmniej);
+            QCOMPARE(double(calkowite->maximum()), zakres_pola.najwiecej);
+            QCOMPARE(zakres_pola.miejsca, 0);
+        } else {
+            auto *dziesietne = qobject_cast<QDoubleSpinBox *>(pole);
+            QVERIFY2(dziesietne, qPrintable(nazwa));
+            QCOMPARE(dziesietne->minimum(), zakres_pola.najmniej);
+            QCOMPARE(dziesietne->maximum(), zakres_pola.najwiecej);
+            QCOMPARE(dziesietne->decimals(), zakres_pola.miejsca);
+        }
+    }
+    QCOMPARE(pola, int(pola_zakresow.size()));
+
+    // The two absorption fields together reach from half an hour to the
+    // table's longest absorption.
+    const Zakres &wchlanianie = zakres(Wielkosc::wchlanianie);
+    QCOMPARE(double(widzet<QSpinBox>(f, "spinBox_cz_wchl_godz")->maximum() * 60 + 59), wchlanianie.najwiecej);
+    QCOMPARE(wchlanianie.najmniej, 30.0);
+}
+
+void TestTabelaNapojow::zakresy_edytorow_data()
+{
+    QTest::addColumn<int>("kolumna");
+    QTest::addColumn<int>("wielkosc");
+
+    using T = TabelaNapojow;
+    QTest::newRow("ilość") << int(T::kolumna_ilosc) << int(Wielkosc::ilosc);
+    QTest::newRow("zawartość") << int(T::kolumna_zawartosc) << int(Wielkosc::zawartosc);
+    QTest::newRow("dzień") << int(T::kolumna_dzien) << int(Wielkosc::dzien);
+    QTest::newRow("picie") << int(T::kolumna_picie) << int(Wielkosc::dl_picia);
+    QTest::newRow("wchłanianie") << int(T::kolumna_wchlanianie) << int(Wielkosc::wchlanianie);
+}
+
+// The cell's editor is given the table's range, as the form's field is.
+void TestTabelaNapojow::zakresy_edytorow()
+{
+    QFETCH(int, kolumna);
+    QFETCH(int, wielkosc);
+
+    dodaj(*formularz, wieczor);
+    QTableView *tabela = widok();
+    tabela->setFocus();
+    tabela->setCurrentIndex(tabela->model()->index(1, kolumna));
+    QTest::keyClick(tabela, Qt::Key_F2);
+    auto *edytor = qobject_cast<QAbstractSpinBox *>(QApplication::focusWidget());
+    QVERIFY(edytor && tabela->isAncestorOf(edytor));
+    const Zakres &z = zakres(Wielkosc(wielkosc));
+    if (auto *calkowite = qobject_cast<QSpinBox *>(edytor)) {
+        QCOMPARE(double(calkowite->minimum()), z.najmniej);
+        QCOMPARE(double(calkowite->maximum()), z.najwiecej);
+    } else {
+        auto *dziesietne = qobject_cast<QDoubleSpinBox *>(edytor);
+        QVERIFY(dziesietne);
+        QCOMPARE(dziesietne->minimum(), z.najmniej);
+        QCOMPARE(dziesietne->maximum(), z.najwiecej);
+        QCOMPARE(dziesietne->decimals(), z.miejsca);
+    }
+    QTest::keyClick(edytor, Qt::Key_Escape);
 }
 
 void TestTabelaNapojow::zmiana_jak_dodanie_od_nowa_data()
@@ -268,6 +345,15 @@ void TestTabelaNapojow::zmiana_z_klawiatury_data()
                              << wieczor_z(2, z(male_piwo, [](ZapisNapoju &n) { n.poczatek = 21 * 60 + 30; }));
     QTest::newRow("picie") << 2 << int(T::kolumna_picie) << "15"
                            << wieczor_z(2, z(male_piwo, [](ZapisNapoju &n) { n.dl_picia = 15; }));
+    // Less than half an hour the form's absorption fields never show: the
+    // editor keeps the old value.
+    QTest::newRow("wchłanianie 0") << 0 << int(T::kolumna_wchlanianie) << "0" << wieczor;
+    QTest::newRow("wchłanianie 29") << 0 << int(T::kolumna_wchlanianie) << "29" << wieczor;
+    QTest::newRow("wchłanianie 30") << 0 << int(T::kolumna_wchlanianie) << "30"
+                                    << wieczor_z(0, z(piwo, [](ZapisNapoju &n) { n.czas_wchlaniania = 30; }));
+    QTest::newRow("wchłanianie najdłuższe")
+        << 0 << int(T::kolumna_wchlanianie) << "5999"
+        << wieczor_z(0, z(piwo, [](ZapisNapoju &n) { n.czas_wchlaniania = 5999; }));
 }
 
 // F2 on a cell, a value typed over the old one, Enter.
@@ -318,6 +404,8 @@ void TestTabelaNapojow::zla_wartosc_odrzucona_data()
     QTest::newRow("picie zero") << int(T::kolumna_picie) << QVariant(0);
     QTest::newRow("picie ponad pole") << int(T::kolumna_picie) << QVariant(2001);
     QTest::newRow("wchłanianie ujemne") << int(T::kolumna_wchlanianie) << QVariant(-1);
+    QTest::newRow("wchłanianie 0") << int(T::kolumna_wchlanianie) << QVariant(0);
+    QTest::newRow("wchłanianie 29") << int(T::kolumna_wchlanianie) << QVariant(29);
     QTest::newRow("wchłanianie ponad pola") << int(T::kolumna_wchlanianie) << QVariant(99 * 60 + 60);
     QTest::newRow("numer") << int(T::kolumna_numer) << QVariant(2);
 }
@@ -445,7 +533,7 @@ void TestTabelaNapojow::cofanie_i_ponowienie()
     else if (zmiana == "picie")
         QVERIFY(model->setData(model->index(1, T::kolumna_picie), 10));
     else if (zmiana == "wchlanianie")
-        QVERIFY(model->setData(model->index(1, T::kolumna_wchlanianie), 5));
+        QVERIFY(model->setData(model->index(1, T::kolumna_wchlanianie), 35));
     else {
         zaznacz(zmiana == "usun 1" ? QList<int>{1} : QList<int>{1, 2});
         widok()->setFocus();

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
@@ -21,9 +23,11 @@
 #include <unistd.h>
 
 #include "form/form1.h"
+#include "form/pola_czasu_form1.h"
 #include "impreza_testowa.h"
 #include "model/bezpieczny_plik.h"
 #include "model/plik_imprezy.h"
+#include "model/pola_czasu.h"
 #include "model/tabela_napojow.h"
 #include "rodzaj_pliku.h"
 #include "wieczor_testowy.h"
@@ -50,8 +54,15 @@ private slots:
     void zly_plik();
     void resztki_zapisu_data();
     void resztki_zapisu();
+    void okno_na_swoim_miejscu_data();
     void okno_na_swoim_miejscu();
     void okno_poza_ekranem_pominiete();
+    void cel_po_restarcie();
+    void cel_ze_starszego_pliku_data();
+    void cel_ze_starszego_pliku();
+    void presety_i_strony_po_restarcie();
+    void presety_ze_starszego_pliku_data();
+    void presety_ze_starszego_pliku();
 
 private:
     void restart();
@@ -215,6 +226,11 @@ void TestWieczor::restart_przywraca()
     QCOMPARE(stan_imprezy(*formularz), stan);
     QCOMPARE(widzet<QTableView>(*formularz, "tableView_napoje")->model()->rowCount(),
              formularz->wieczor().liczba_napojow());
+    // The table is there again without a press, and the list unchanged.
+    auto *wyniki = widzet<QTextBrowser>(*formularz, "textBrowser_wynik");
+    QTRY_COMPARE(wyniki->toPlainText(), tabela);
+    QCOMPARE(stan_imprezy(*formularz), stan);
+    QTRY_VERIFY(widzet<QAction>(*formularz, "akcja_zapisz_pdf")->isEnabled());
     tabela_po_obliczeniu(*formularz);
     QCOMPARE(widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->toPlainText(), tabela);
 }
@@ -424,12 +440,26 @@ void TestWieczor::zly_plik()
 }
 
 // Closed with Escape, the window opens again at the same place and size.
+void TestWieczor::okno_na_swoim_miejscu_data()
+{
+    QTest::addColumn<QRect>("wzgledem_ekranu");  // the place, from the screen's top left corner
+
+    QTest::newRow("800 x 700") << QRect(60, 50, 800, 700);
+    // The place and size a user gave on a small laptop's screen, in pixels
+    // of a scale of 1.25.
+    QTest::newRow("przesunięte i zmniejszone") << QRect(96, 48, 920, 528);
+}
+
 void TestWieczor::okno_na_swoim_miejscu()
 {
+    QFETCH(QRect, wzgledem_ekranu);
     formularz->show();
     QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
     const QRect ekran = formularz->screen()->availableGeometry();
-    const QRect miejsce(ekran.left() + 60, ekran.top() + 50, 800, 700);
+    const QRect miejsce = wzgledem_ekranu.translated(ekran.topLeft());
+    if (!ekran.contains(miejsce) || miejsce.width() < formularz->minimumWidth() ||
+        miejsce.height() < formularz->minimumHeight())
+        QSKIP("this screen does not hold the window there");
     formularz->setGeometry(miejsce);
     QTRY_COMPARE(formularz->geometry(), miejsce);
     QTest::keyClick(formularz.get(), Qt::Key_Escape);
@@ -463,6 +493,154 @@ void TestWieczor::okno_poza_ekranem_pominiete()
         QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
         QCOMPARE(formularz->geometry(), wlasne);
     }
+}
+
+namespace {
+
+int cel_pol(Form1 &f)
+{
+    return czas_w_minutach(widzet<QSpinBox>(f, "spinBox_czas_dzien_2")->value(),
+                           widzet<QSpinBox>(f, "spinBox_czas_godz_2")->value(),
+                           widzet<QSpinBox>(f, "spinBox_czas_min_2")->value());
+}
+
+}  // namespace
+
+// The allowance's sober-by time comes back with the evening, and so does
+// its answer, not a request for four hours.
+void TestWieczor::cel_po_restarcie()
+{
+    dodaj(*formularz, {piwo, wodka});
+    ustaw_czas(widzet<QSpinBox>(*formularz, "spinBox_czas_dzien_2"),
+               widzet<QSpinBox>(*formularz, "spinBox_czas_godz_2"),
+               widzet<QSpinBox>(*formularz, "spinBox_czas_min_2"), 2 * 1440 + 7 * 60 + 15);
+    widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(1);
+    kliknij(*formularz, "pushButton_oblicz");
+    const QString odpowiedz =
+        widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->toPlainText().section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(odpowiedz.startsWith(QStringLiteral("Uwzględniono 2 napoje z listy.")), qPrintable(odpowiedz));
+    cofnij(*formularz);
+
+    restart();
+    QCOMPARE(cel_pol(*formularz), 2 * 1440 + 7 * 60 + 15);
+    widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(1);
+    kliknij(*formularz, "pushButton_oblicz");
+    QCOMPARE(
+        widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->toPlainText().section(QLatin1Char('\n'), 0, 0),
+        odpowiedz);
+}
+
+void TestWieczor::cel_ze_starszego_pliku_data()
+{
+    QTest::addColumn<float>("ostatni");  // start of the last drink
+    QTest::addColumn<int>("cel");
+
+    QTest::newRow("wieczorem") << float(23 * 60 + 30) << 1440 + 8 * 60;
+    QTest::newRow("po północy") << float(1440 + 2 * 60) << 1440 + 8 * 60;
+    QTest::newRow("o ósmej") << float(8 * 60) << 1440 + 8 * 60;
+}
+
+// A file of an earlier version has no sober-by time: the evening proposes
+// 8:00 of the morning after its last drink, the plan's portions apart.
+void TestWieczor::cel_ze_starszego_pliku()
+{
+    QFETCH(float, ostatni);
+    QFETCH(int, cel);
+
+    ZapisImprezy i;
+    i.lista = lista_w_kolejnosci({{500, 5.6f, ostatni - 60, 45, 45},
+                                  {500, 5.6f, ostatni, 45, 45},
+                                  {330, 5.6f, ostatni + 3 * 1440, 45, 45}});
+    i.porcje_planu = 1;
+    i.poczatek_pol = int(ostatni) + 45;
+    const QByteArray bajty = formatuj_impreze(i);
+    QVERIFY(!bajty.contains("wytrzezwienie_pol"));
+    formularz.reset();
+    QVERIFY(zapisz(nazwa_pliku_imprezy, bajty));
+    restart();
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 3);
+    QCOMPARE(cel_pol(*formularz), cel);
+}
+
+namespace {
+
+void wybierz(Form1 &f, const char *lista, const QString &tekst)
+{
+    auto *pole = widzet<QComboBox>(f, lista);
+    const int k = pole->findText(tekst);
+    QVERIFY2(k > 0, qPrintable(tekst));
+    pole->setCurrentIndex(k);
+}
+
+QStringList presety_i_strony(Form1 &f)
+{
+    QStringList stan;
+    for (const char *lista : {"comboBox_ilosc", "comboBox_zawartosc", "comboBox_czas_wchlaniania"})
+        stan << widzet<QComboBox>(f, lista)->currentText();
+    for (const char *pole : {"spinBox_ilosc", "doubleSpinBox_zawartosc", "spinBox_cz_wchl_godz"})
+        stan << (widzet<QWidget>(f, pole)->isEnabled() ? QStringLiteral("do wpisania")
+                                                       : QStringLiteral("z listy"));
+    for (const char *zakladki : {"tabWidget", "tabWidget_2", "tabWidget_3"})
+        stan << QString::number(widzet<QTabWidget>(f, zakladki)->currentIndex());
+    return stan;
+}
+
+}  // namespace
+
+// The presets chosen and the pages open come back; an own value stays one
+// although a preset gives the same.
+void TestWieczor::presety_i_strony_po_restarcie()
+{
+    dodaj(*formularz, piwo);
+    wybierz(*formularz, "comboBox_ilosc", QStringLiteral("Kieliszek wódki 50 ml"));
+    wybierz(*formularz, "comboBox_czas_wchlaniania", QStringLiteral("Najedzony"));
+    widzet<QComboBox>(*formularz, "comboBox_zawartosc")->setCurrentIndex(0);
+    widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_zawartosc")->setValue(5.6);
+    widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(1);
+    widzet<QTabWidget>(*formularz, "tabWidget_2")->setCurrentIndex(1);
+    kliknij(*formularz, "pushButton_zapisz");
+    const QStringList przed = presety_i_strony(*formularz);
+    QCOMPARE(przed.at(0), QStringLiteral("Kieliszek wódki 50 ml"));
+    QCOMPARE(przed.at(1), QStringLiteral("Własna wartość"));
+    QCOMPARE(przed.at(2), QStringLiteral("Najedzony"));
+    widzet<QTabWidget>(*formularz, "tabWidget")->setCurrentIndex(2);
+    const QStringList zamkniety = presety_i_strony(*formularz);
+    formularz->close();
+
+    restart();
+    QCOMPARE(presety_i_strony(*formularz), zamkniety);
+}
+
+void TestWieczor::presety_ze_starszego_pliku_data()
+{
+    QTest::addColumn<int>("ilosc");
+    QTest::addColumn<QString>("opakowanie");
+
+    QTest::newRow("wartość presetu") << 50 << "Kieliszek wódki 50 ml";
+    QTest::newRow("własna wartość") << 60 << "Własna wartość";
+}
+
+// A file of an earlier version keeps no presets: the one giving the value
+// the form shows is chosen, or the own value where none does.
+void TestWieczor::presety_ze_starszego_pliku()
+{
+    QFETCH(int, ilosc);
+    QFETCH(QString, opakowanie);
+
+    widzet<QComboBox>(*formularz, "comboBox_ilosc")->setCurrentIndex(0);
+    widzet<QSpinBox>(*formularz, "spinBox_ilosc")->setValue(ilosc);
+    kliknij(*formularz, "pushButton_zapisz");
+    ZapisImprezy i;
+    i.lista = lista_w_kolejnosci({piwo});
+    i.poczatek_pol = 1125;
+    const QByteArray bajty = formatuj_impreze(i);
+    QVERIFY(!bajty.contains("presety"));
+    formularz.reset();
+    QVERIFY(zapisz(nazwa_pliku_imprezy, bajty));
+    restart();
+    QCOMPARE(widzet<QSpinBox>(*formularz, "spinBox_ilosc")->value(), ilosc);
+    QCOMPARE(widzet<QComboBox>(*formularz, "comboBox_ilosc")->currentText(), opakowanie);
+    QCOMPARE(widzet<QSpinBox>(*formularz, "spinBox_ilosc")->isEnabled(), ilosc == 60);
 }
 
 QTEST_MAIN(TestWieczor)

@@ -15,15 +15,15 @@ QString uwaga_nadwagi(const QString &bmi)
     return QStringLiteral("\nTwój indeks masy ciała wynosi ") + bmi +
            QStringLiteral(" i może wskazywać na nadwagę.\n"
                           "Dlatego program skorygował zawartość płynów ustrojowych.\n"
-                          "Jeśli nie masz nadwagi - zaznacz opcję \"nie uwzględniaj współczynnika BMI\"");
+                          "Jeśli nie masz nadwagi, zaznacz opcję \"nie uwzględniaj współczynnika BMI\"");
 }
 
 QString uwaga_niedowagi(const QString &bmi)
 {
     return QStringLiteral("\nTwój indeks masy ciała wynosi ") + bmi +
-           QStringLiteral(" i może wskazywać na niedowagę. \n"
-                          "Dlatego program skorygował zawartość płynow ustrojowych.\n"
-                          "Jeśli nie masz niedowagi - zaznacz opcję \"nie uwzględniaj współczynnika BMI\"");
+           QStringLiteral(" i może wskazywać na niedowagę.\n"
+                          "Dlatego program skorygował zawartość płynów ustrojowych.\n"
+                          "Jeśli nie masz niedowagi, zaznacz opcję \"nie uwzględniaj współczynnika BMI\"");
 }
 
 }  // namespace

@@ -3,11 +3,16 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -29,6 +34,7 @@
 #include <QTextLayout>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -247,6 +253,8 @@ private slots:
     void nazwy_dostepne();
     void ikony_zakladek_data();
     void ikony_zakladek();
+    void strona_wykresu_data();
+    void strona_wykresu();
 
 private:
     std::unique_ptr<Form1> otworz(int czcionka, bool z_pliku);
@@ -1018,6 +1026,211 @@ void TestWyglad::ikony_zakladek()
                                                           .arg(zakladki->tabText(i))
                                                           .arg(widoczne)
                                                           .arg(malowane)));
+    }
+}
+
+namespace {
+
+// A rectangle of the chart's scene as the page shows it.
+QRectF na_stronie(const QChartView *widok, const QWidget *strona, const QRectF &w_scenie)
+{
+    const QRect w_widoku = widok->mapFromScene(w_scenie).boundingRect();
+    return QRectF(widok->viewport()->mapTo(strona, w_widoku.topLeft()), w_widoku.size());
+}
+
+QString opis_prostokata(const QRectF &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+}  // namespace
+
+void TestWyglad::strona_wykresu_data()
+{
+    QTest::addColumn<int>("czcionka");
+    QTest::addColumn<QString>("przebieg");
+    QTest::addColumn<bool>("najmniejsze");
+    for (int pt : {6, 10, 20, 40}) {
+        for (const char *przebieg : {"wykres", "odmowa", "odmowa po wykresie", "wykres po odmowie"}) {
+            QTest::addRow("%d pt, %s, okno jak otwarte", pt, przebieg) << pt << przebieg << false;
+            QTest::addRow("%d pt, %s, najmniejsze okno", pt, przebieg) << pt << przebieg << true;
+        }
+    }
+}
+
+// The "Wykres" page, with a chart, after a refused press alone or one that
+// followed a chart, at program fonts from 6 to 40 pt (the results' font
+// from its least, 8 pt), in the window as it opens and shrunk as far as it
+// goes: the summary, the chart, the check box and the note lie one below
+// the other inside the page, which can be scrolled whole into sight; the
+// chart's plot area and its axes' labels lie inside the chart's view, and
+// neither the check box, the note, the summary nor the chart's legend
+// lies over them.
+void TestWyglad::strona_wykresu()
+{
+    QFETCH(int, czcionka);
+    QFETCH(QString, przebieg);
+    QFETCH(bool, najmniejsze);
+    form = otworz(czcionka, false);
+    QVERIFY(form);
+    // The results' font, which the chart's page takes, from its least size.
+    auto *wyniki = widzet<QSpinBox>(*form, "spinBox_cz_wy_wi");
+    wyniki->setValue(czcionka);
+    QCOMPARE(wyniki->value(), qMax(czcionka, wyniki->minimum()));
+    QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_ok_wy"), Qt::LeftButton);
+    QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_kasuj"), Qt::LeftButton);
+    auto *strony = widzet<QTabWidget>(*form, "tabWidget_2");
+    auto *strona = widzet<QWidget>(*form, "tab_wykres");
+    auto *obliczenia = widzet<QTabWidget>(*form, "tabWidget_3");
+    auto *oblicz = widzet<QPushButton>(*form, "pushButton_oblicz");
+    // The page open, and the window at its size, before the presses, which
+    // change the page's texts in a window that keeps its size; a refusal
+    // alone comes before the page was ever shown.
+    const bool strona_przed = przebieg != QLatin1String("odmowa");
+    auto pokaz_strone = [&] {
+        strony->setCurrentWidget(strona);
+        if (najmniejsze)
+            form->resize(form->minimumSize());
+    };
+    if (strona_przed)
+        pokaz_strone();
+    auto wykres = [&] {
+        // An evening into the night.
+        obliczenia->setCurrentIndex(0);
+        widzet<QSpinBox>(*form, "spinBox_czas_godz")->setValue(21);
+        QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_dodaj"), Qt::LeftButton);
+        widzet<QSpinBox>(*form, "spinBox_czas_godz")->setValue(23);
+        QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_dodaj"), Qt::LeftButton);
+        QTest::mouseClick(oblicz, Qt::LeftButton);
+    };
+    auto odmowa = [&] {
+        // The allowance asked for less than the least drinking time: no
+        // answer and no chart.
+        obliczenia->setCurrentIndex(1);
+        widzet<QSpinBox>(*form, "spinBox_czas_dzien_2")->setValue(1);
+        widzet<QSpinBox>(*form, "spinBox_czas_godz_2")
+            ->setValue(widzet<QSpinBox>(*form, "spinBox_czas_godz")->value());
+        QTest::mouseClick(oblicz, Qt::LeftButton);
+    };
+    if (przebieg == QLatin1String("wykres po odmowie")) {
+        odmowa();
+        wykres();
+    } else {
+        if (przebieg != QLatin1String("odmowa"))
+            wykres();
+        if (przebieg != QLatin1String("wykres"))
+            odmowa();
+    }
+    if (!strona_przed)
+        pokaz_strone();
+    if (najmniejsze)
+        QTRY_COMPARE(form->size(), form->minimumSize());
+    QTest::qWait(50);
+    const bool bez_wykresu = przebieg.startsWith(QLatin1String("odmowa"));
+
+    auto *podsumowanie = widzet<QLabel>(*form, "label_podsumowanie");
+    auto *widok = widzet<QChartView>(*form, "chartView_wykres");
+    auto *rozrzut = widzet<QCheckBox>(*form, "checkBox_rozrzut");
+    auto *opis = widzet<QLabel>(*form, "label_rozrzut");
+    QCOMPARE(podsumowanie->text().startsWith(QStringLiteral("Brak wykresu")), bez_wykresu);
+
+    // The page's parts one below the other, inside the page, each at least
+    // at the height its layout asks for (once the posted layout requests
+    // are through, which on a loaded machine may take a while).
+    QList<QWidget *> czesci{podsumowanie, widok, rozrzut};
+    if (opis->isVisible())
+        czesci << opis;
+    const auto wysokie = [&] {
+        return std::all_of(czesci.cbegin(), czesci.cend(), [](const QWidget *w) {
+            return !w->sizePolicy().hasHeightForWidth() || w->height() >= w->heightForWidth(w->width());
+        });
+    };
+    QTRY_VERIFY(wysokie());
+    for (qsizetype i = 0; i < czesci.size(); ++i) {
+        QWidget *w = czesci[i];
+        QVERIFY2(strona->rect().contains(w->geometry()),
+                 qPrintable(QStringLiteral("%1 at %2 on a page of %3x%4")
+                                .arg(w->objectName(), opis_prostokata(w->geometry()))
+                                .arg(strona->width())
+                                .arg(strona->height())));
+        if (i > 0)
+            QVERIFY2(
+                czesci[i - 1]->geometry().bottom() < w->geometry().top(),
+                qPrintable(QStringLiteral("%1 at %2 over %3 at %4")
+                               .arg(czesci[i - 1]->objectName(), opis_prostokata(czesci[i - 1]->geometry()),
+                                    w->objectName(), opis_prostokata(w->geometry()))));
+        if (w->sizePolicy().hasHeightForWidth())
+            QVERIFY2(w->height() >= w->heightForWidth(w->width()),
+                     qPrintable(QStringLiteral("%1: %2 px high, needs %3")
+                                    .arg(w->objectName())
+                                    .arg(w->height())
+                                    .arg(w->heightForWidth(w->width()))));
+    }
+    // The page can be scrolled into sight to its last line: it lies inside
+    // the scrolled contents of its tab.
+    auto *przewijanie = widzet<QWidget>(*form, "tab")->findChild<QScrollArea *>();
+    QVERIFY(przewijanie);
+    const QRect w_tresci(strona->mapTo(przewijanie->widget(), QPoint(0, 0)), strona->size());
+    QVERIFY2(przewijanie->widget()->rect().contains(w_tresci),
+             qPrintable(QStringLiteral("the page at %1 in contents of %2x%3")
+                            .arg(opis_prostokata(w_tresci))
+                            .arg(przewijanie->widget()->width())
+                            .arg(przewijanie->widget()->height())));
+
+    // In the window as it opens on a screen that holds it, at the default
+    // fonts, the whole page is in sight without scrolling.
+    if (!najmniejsze && czcionka == 10 && form->size() == QSize(754, 690))
+        QVERIFY2(!przewijanie->verticalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("contents %1 px high in a view of %2")
+                                .arg(przewijanie->widget()->height())
+                                .arg(przewijanie->viewport()->height())));
+
+    // What the chart draws: its plot area, and its axes' labels as the
+    // scene holds them (the legend's own texts aside).
+    QChart *chart = widok->chart();
+    QList<QPair<QString, QRectF>> rysunek;
+    if (!bez_wykresu) {
+        rysunek.append({QStringLiteral("plot area"),
+                        na_stronie(widok, strona, chart->mapToScene(chart->plotArea()).boundingRect())});
+        for (QGraphicsItem *element : widok->scene()->items()) {
+            auto *tekst = dynamic_cast<QGraphicsTextItem *>(element);
+            if (!tekst || !tekst->isVisible() || tekst->toPlainText().isEmpty() ||
+                chart->legend()->isAncestorOf(tekst))
+                continue;
+            // The text's lines, without the margin of the item's document.
+            QRectF linie;
+            for (QTextBlock blok = tekst->document()->begin(); blok.isValid(); blok = blok.next()) {
+                const QTextLayout *uklad = blok.layout();
+                for (int i = 0; i < uklad->lineCount(); ++i)
+                    linie |= uklad->lineAt(i).naturalTextRect().translated(uklad->position());
+            }
+            // The time labels end in zero-width spaces that keep them apart;
+            // what is drawn of them is the text before those.
+            QString napis = tekst->toPlainText();
+            napis.remove(QChar(0x200B));
+            linie.setWidth(qMin(linie.width(), QFontMetricsF(tekst->font()).horizontalAdvance(napis)));
+            rysunek.append({napis, na_stronie(widok, strona, tekst->mapToScene(linie).boundingRect())});
+        }
+        QVERIFY2(rysunek.size() > 3, qPrintable(QString::number(rysunek.size())));
+    }
+    QList<QPair<QString, QRectF>> obok{{rozrzut->objectName(), QRectF(rozrzut->geometry())},
+                                       {podsumowanie->objectName(), QRectF(podsumowanie->geometry())}};
+    if (opis->isVisible())
+        obok.append({opis->objectName(), QRectF(opis->geometry())});
+    if (chart->legend()->isVisible())
+        obok.append(
+            {QStringLiteral("legend"), na_stronie(widok, strona, chart->legend()->sceneBoundingRect())});
+    // Nothing of it is cut off at the view's top or bottom edge, where the
+    // summary and the check box lie.
+    const QRectF w_widoku(widok->viewport()->mapTo(strona, QPoint(0, 0)), widok->viewport()->size());
+    for (const auto &[nazwa, prostokat] : rysunek) {
+        QVERIFY2(prostokat.top() >= w_widoku.top() && prostokat.bottom() <= w_widoku.bottom(),
+                 qPrintable(QStringLiteral("\"%1\" at %2 cut by the view at %3")
+                                .arg(nazwa, opis_prostokata(prostokat), opis_prostokata(w_widoku))));
+        for (const auto &[inny, miejsce] : obok)
+            QVERIFY2(!prostokat.intersects(miejsce),
+                     qPrintable(QStringLiteral("%1 at %2 over \"%3\" at %4")
+                                    .arg(inny, opis_prostokata(miejsce), nazwa, opis_prostokata(prostokat))));
     }
 }
 

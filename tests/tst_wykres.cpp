@@ -198,9 +198,8 @@ void TestWykres::linie_podsumowania()
     QCOMPARE(linie.value(3),
              QStringLiteral("Trzeźwy od: <b>dzień 1, 23:55</b> (zwykle między dzień 1, 23:54 a "
                             "dzień 2, 00:02)"));
-    QCOMPARE(linie.value(4),
-             QStringLiteral("Czysty alkohol: 22.1 g (ok. 2 porcji standardowych (po 10 g)); w "
-                            "wydychanym powietrzu najwyżej 0.300 mg/dm³"));
+    QCOMPARE(linie.value(4), QStringLiteral("Czysty alkohol: 22.1 g (ok. 2 porcji standardowych po 10 g); w "
+                                            "wydychanym powietrzu najwyżej 0.300 mg/dm³"));
     QCOMPARE(linie.size(), 6);
 
     // Without the range, and for another country, fewer words.
@@ -417,12 +416,12 @@ void TestWykres::gramy_i_porcje_data()
     QTest::addColumn<double>("gramy");
     QTest::addColumn<QString>("tekst");
     QTest::newRow("dziewięć porcji") << 90.85
-                                     << "Czysty alkohol: 90.8 g (ok. 9 porcji standardowych (po 10 g))";
-    QTest::newRow("półtorej") << 15.0 << "Czysty alkohol: 15.0 g (ok. 2 porcji standardowych (po 10 g))";
-    QTest::newRow("prawie jedna") << 9.6 << "Czysty alkohol: 9.6 g (ok. 1 porcji standardowych (po 10 g))";
-    QTest::newRow("pół") << 4.7 << "Czysty alkohol: 4.7 g (ok. 0.5 porcji standardowych (po 10 g))";
-    QTest::newRow("odrobina") << 0.3 << "Czysty alkohol: 0.3 g (ok. 0.1 porcji standardowych (po 10 g))";
-    QTest::newRow("dużo") << 1234.56 << "Czysty alkohol: 1234.6 g (ok. 123 porcji standardowych (po 10 g))";
+                                     << "Czysty alkohol: 90.8 g (ok. 9 porcji standardowych po 10 g)";
+    QTest::newRow("półtorej") << 15.0 << "Czysty alkohol: 15.0 g (ok. 2 porcji standardowych po 10 g)";
+    QTest::newRow("prawie jedna") << 9.6 << "Czysty alkohol: 9.6 g (ok. 1 porcji standardowych po 10 g)";
+    QTest::newRow("pół") << 4.7 << "Czysty alkohol: 4.7 g (ok. 0.5 porcji standardowych po 10 g)";
+    QTest::newRow("odrobina") << 0.3 << "Czysty alkohol: 0.3 g (ok. 0.1 porcji standardowych po 10 g)";
+    QTest::newRow("dużo") << 1234.56 << "Czysty alkohol: 1234.6 g (ok. 123 porcji standardowych po 10 g)";
 }
 
 void TestWykres::gramy_i_porcje()
@@ -732,8 +731,8 @@ void TestWykres::opis_imprezy()
                           "Kobieta, waga 158 kg, wzrost 186 cm, współczynnik BMI nieuwzględniony",
                           "Usuwanie alkoholu: stała szybkość, 0.08 ‰ na godzinę",
                           "Kraj: Niemcy, dopuszczalne stężenie 0.5 ‰",
-                          "Napoje (2):", "1. 200 ml, 40 %, od dzień 1, 20:00, pity 25 min",
-                          "2. 500 ml, 5.6 %, od dzień 2, 00:20, pity 40 min"}));
+                          "Napoje (2):", "1. 200 ml, 40 %, od dnia 1, 20:00, pity 25 min",
+                          "2. 500 ml, 5.6 %, od dnia 2, 00:20, pity 40 min"}));
     o.kobieta = false;
     o.bmi = true;
     o.stala_szybkosc = false;

@@ -144,6 +144,8 @@ private slots:
     void osie_data();
     void osie();
     void granica_limitu_jak_w_tabeli();
+    void czyj_limit_data();
+    void czyj_limit();
 
 private:
     QSpinBox *spin(const char *nazwa) const { return widzet<QSpinBox>(*formularz, nazwa); }
@@ -351,8 +353,9 @@ void TestWykresFormularz::podsumowanie_z_tabeli_minutowej()
                                .arg(wiersze[najwyzszy].wartosc, czas(wiersze[najwyzszy].minuta));
     QVERIFY2(tekst.contains(szczyt), qPrintable(tekst));
     QCOMPARE(limit, 0.2);
-    QVERIFY2(zawiera(tekst, QStringLiteral("Poniżej limitu 0.2 ‰ od: "), od_kiedy(wiersze, std::nullopt)),
-             qPrintable(tekst));
+    QVERIFY2(
+        zawiera(tekst, QStringLiteral("Poniżej limitu 0.2 ‰ (Polska) od: "), od_kiedy(wiersze, std::nullopt)),
+        qPrintable(tekst));
     if (wiersze[najwyzszy].wartosc.toDouble() > 0.5)
         QVERIFY2(
             zawiera(tekst, QStringLiteral("Poniżej 0.5 ‰ (stan nietrzeźwości) od: "), od_kiedy(wiersze, 0.5)),
@@ -1012,9 +1015,57 @@ void TestWykresFormularz::granica_limitu_jak_w_tabeli()
     QVERIFY(granica->czerwony);
     QCOMPARE(od_kiedy(wiersze, std::nullopt).at(0), 22 * 60 + 8);
     const QString tekst = podsumowanie();
-    QVERIFY2(tekst.contains(QStringLiteral("Poniżej limitu 0.5 ‰ od: dzień 1, 22:08")), qPrintable(tekst));
+    QVERIFY2(tekst.contains(QStringLiteral("Poniżej limitu 0.5 ‰ (Niemcy) od: dzień 1, 22:08")),
+             qPrintable(tekst));
     QVERIFY2(tekst.contains(QStringLiteral("Trzeźwa od: ")), qPrintable(tekst));
     QVERIFY(!tekst.contains(QStringLiteral("Trzeźwy")));
+}
+
+// The chart's limit line and the summary name whose limit it is, and what the
+// country punishes below it.
+void TestWykresFormularz::czyj_limit_data()
+{
+    QTest::addColumn<QString>("kraj");
+    QTest::addColumn<int>("kierowca");
+    QTest::addColumn<QString>("podpis");
+    QTest::addColumn<QString>("linia");
+    QTest::addColumn<bool>("uwaga");
+    QTest::addColumn<QString>("kraj_wydruku");  // the printout's "Kraj:"
+
+    QTest::newRow("Niemcy, początkujący")
+        << "Niemcy" << 1 << "limit 0.0 ‰ (Niemcy, młody lub początkujący kierowca)"
+        << "Limit 0.0 ‰ (Niemcy, młody lub początkujący kierowca): prowadzić można dopiero po wytrzeźwieniu"
+        << false << "Niemcy (młody lub początkujący kierowca)";
+    QTest::newRow("Niemcy") << "Niemcy" << 0 << "limit 0.5 ‰ (Niemcy)"
+                            << "limitu 0.5 ‰ (Niemcy)" << true << "Niemcy";
+    QTest::newRow("Belgia, zawodowy")
+        << "Belgia" << 2 << "limit 0.2 ‰ (Belgia, kierowca zawodowy)"
+        << "limitu 0.2 ‰ (Belgia, kierowca zawodowy)" << false << "Belgia (kierowca zawodowy)";
+    QTest::newRow("własna wartość") << "Własna wartość" << 1 << "limit 0.3 ‰"
+                                    << "limitu 0.3 ‰ od" << false << "Własna wartość";
+}
+
+void TestWykresFormularz::czyj_limit()
+{
+    QFETCH(QString, kraj);
+    QFETCH(int, kierowca);
+    QFETCH(QString, podpis);
+    QFETCH(QString, linia);
+    QFETCH(bool, uwaga);
+    QFETCH(QString, kraj_wydruku);
+
+    widzet<QComboBox>(*formularz, "comboBox_kraj")->setCurrentText(kraj);
+    widzet<QComboBox>(*formularz, "comboBox_kierowca")->setCurrentIndex(kierowca);
+    if (kraj == QStringLiteral("Własna wartość"))
+        widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_dop_stez")->setValue(0.3);
+    dodaj({{1, 20, 0, 500, 5.6, 30}});
+    klik("pushButton_oblicz");
+
+    QCOMPARE(seria("limit")->name(), podpis);
+    const QString tekst = podsumowanie();
+    QVERIFY2(tekst.contains(linia), qPrintable(tekst));
+    QCOMPARE(tekst.contains(QStringLiteral("Uwaga: już od 0.3 ‰")), uwaga);
+    QCOMPARE(formularz->findChild<WykresWynikow *>()->dane()->opis.kraj, kraj_wydruku);
 }
 
 QTEST_MAIN(TestWykresFormularz)

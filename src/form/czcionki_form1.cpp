@@ -12,15 +12,21 @@
 #include <QToolBox>
 
 #include "form/form1.h"
+#include "form/straznik_pol.h"
+#include "form/wyglad_form1.h"
 
 void Form1::wybierz_czcionke_wynikow()
 {
+    if (straznik_pol->zatrzymuje())
+        return;
     czcionka_w_wynikach.setPointSize(ui.spinBox_cz_wy_wi->value());
     ustaw_czcionke_wynikow(czcionka_w_wynikach);
 }
 
 void Form1::wybierz_czcionke_programu()
 {
+    if (straznik_pol->zatrzymuje())
+        return;
     czcionka_w_programie.setPointSize(ui.spinBox_cz_pr_wi->value());
     ustaw_czcionke_programu(czcionka_w_programie);
 }
@@ -89,7 +95,8 @@ void Form1::ustaw_czcionke_programu(const QFont &font)
     };
     for (QWidget *widzet : widzety)
         widzet->setFont(font);
-    dopasuj_do_czcionki();
+    if (wyglad)
+        wyglad->dopasuj_do_czcionki();
 }
 
 void Form1::ustaw_czcionke_wynikow(const QFont &font)

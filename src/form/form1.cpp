@@ -1,5 +1,6 @@
 #include "form/form1.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -8,17 +9,21 @@
 
 #include "form/pole_dziesietne.h"
 #include "form/presety_form1.h"
+#include "form/straznik_pol.h"
 #include "form/strony_informacyjne.h"
+#include "form/wyglad_form1.h"
+#include "form/zakresy_form1.h"
 
 Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
     ui.setupUi(this);
-    wypelnij_kraje(ui.comboBox_kraj);
+    ustaw_zakresy(this);
+    wypelnij_kraje(ui.comboBox_kraj, ui.comboBox_kierowca);
     przygotuj_strony_informacyjne(ui);
     for (QDoubleSpinBox *pole : findChildren<QDoubleSpinBox *>())
         przyjmuj_oba_separatory(pole);
     przygotuj_wykres();
-    przygotuj_wyglad();
+    wyglad = new WygladOkna(*this, ui, geometria_okna);
     // The settings are read before the wiring, so none of the values they put
     // into the controls runs a slot.
     czytaj_konfiguracje();
@@ -34,12 +39,10 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
     connect(ui.pushButton_kasuj, &QPushButton::clicked, this, &Form1::kliknieto_kasuj);
     connect(ui.comboBox_kraj, &QComboBox::currentIndexChanged, this, &Form1::zmiana_kraju);
     connect(ui.doubleSpinBox_dop_stez, &QDoubleSpinBox::valueChanged, this, &Form1::zmiana_dop_stez);
+    connect(ui.comboBox_kierowca, &QComboBox::currentIndexChanged, this, &Form1::zmiana_kierowcy);
     connect(ui.spinBox_cz_wchl_godz, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
     connect(ui.spinBox_cz_wchl_min, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
-    connect(ui.pushButton_ok_pr
-
-            ,
-            &QPushButton::clicked, this, &Form1::wybierz_czcionke_programu);
+    connect(ui.pushButton_ok_pr, &QPushButton::clicked, this, &Form1::wybierz_czcionke_programu);
     connect(ui.pushButton_ok_wy, &QPushButton::clicked, this, &Form1::wybierz_czcionke_wynikow);
     connect(ui.pushButton_zapisz, &QPushButton::clicked, this, &Form1::zapisz_konfiguracje);
     connect(ui.comboBox_ilosc, &QComboBox::currentIndexChanged, this, &Form1::zmiana_napoju_ilosci);
@@ -54,6 +57,7 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
     connect(ui.spinBox_czas_dzien_2, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_zakonczenia);
     connect(ui.comboBox_czas_wchlaniania, &QComboBox::currentIndexChanged, this,
             &Form1::zmiana_napelnienia_zoladka);
+    straznik_pol = new StraznikPol(this, qobject_cast<QBoxLayout *>(ui.groupBox_5->layout()));
     przygotuj_cofanie();
     przygotuj_wypisywanie();
     przygotuj_eksport();

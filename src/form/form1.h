@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "form/cofanie_form1.h"
+#include "model/presety.h"
 #include "model/symulacja.h"
 #include "model/wieczor.h"
 #include "ui_form.h"
@@ -15,13 +16,15 @@
 class EksportWynikow;
 class QAction;
 class QLabel;
-class QScrollArea;
+class StraznikPol;
 class TabelaNapojow;
 class WykresWynikow;
+class WygladOkna;
 class WypisywanieTabeli;
 struct OdczytaneUstawienia;
 struct OdpowiedzOIlosc;
 struct PytanieOIlosc;
+struct ZapisImprezy;
 struct ZapisNapoju;
 
 // How the dialog is put together. `ui` holds the form's widgets; the members
@@ -30,8 +33,9 @@ struct ZapisNapoju;
 // the wiring between them. The evening (`wieczor_formularza`, an
 // ObserwowanyWieczor of model/wieczor.h) owns the drink list, the party's
 // start and end and the drinker as the last press read them; the drink
-// table follows it. Four objects that own their state are made once, each
-// connecting its own signals in its own file, all but the chart by the
+// table and the evening file follow it. Five objects that own their state
+// are made once, each connecting its own signals in its own file, all but
+// the chart by the
 // constructor:
 //  - `wykres`, WykresWynikow (wykres_form1.h): the "Wykres" page, made when
 //    the page is first shown or a press has a curve for it;
@@ -40,22 +44,22 @@ struct ZapisNapoju;
 //  - `wypisywanie`, WypisywanieTabeli (raport_form1.h): a table written into
 //    the results view, a long one while the window stays in use, "Przerwij";
 //  - `eksport_wynikow`, EksportWynikow (eksport_form1.h): the clipboard, CSV,
-//    PDF, the printer and the chart's picture, with the last table's rows.
+//    PDF, the printer and the chart's picture, with the last table's rows;
+//  - `wyglad`, WygladOkna (wyglad_form1.h): the window's look, its widths at
+//    the program font and its place inside the screen.
 // A press of "Oblicz" is oblicz() (przebieg_form1.cpp) from start to end. On
-// the first page it reads the drinker into the evening (ustaw_model_ciala(),
-// woda_ciala_form1.cpp), naglowek_wynikow() starts the table and symuluj()
-// (symulacja_form1.cpp) runs the evening once (przebieg() of
-// model/wieczor.h) for the table's rows,
-
-// which the export keeps too, and for the chart's curve; the rows go to
-// wypisywanie->wypisz(), and pokaz_wykres() (wykres_form1.cpp) gives the
-// chart that curve with the band's two edges run beside it. On the allowance
-// page oblicz() runs oblicz_ile_mozna_wypic() (ile_mozna_wypic_form1.cpp) as
-// one step of `cofanie`; its answer's table and chart go the same way. Last,
-// with the view's document back, oblicz() saves the settings
-// (zapisz_konfiguracje(), plik_ustawien_form1.cpp) and has the export look
-// whether there is a table to offer.
-
+// the first page it calls oblicz_przebieg(), which reads the drinker into the
+// evening (ustaw_model_ciala(), woda_ciala_form1.cpp); naglowek_wynikow()
+// starts the table and symuluj() (symulacja_form1.cpp) runs the evening once
+// (przebieg() of model/wieczor.h) for the table's rows, which the export
+// keeps too, and for the chart's curve; the rows go to wypisywanie->wypisz(),
+// and pokaz_wykres() (wykres_form1.cpp) gives the chart that curve with the
+// band's two edges run beside it. On the allowance page oblicz() runs
+// oblicz_ile_mozna_wypic() (ile_mozna_wypic_form1.cpp) as one step of
+// `cofanie`; its answer's table and chart go the same way. Last, with the
+// view's document back, oblicz() saves the settings (zapisz_konfiguracje(),
+// plik_ustawien_form1.cpp) and has the export look whether there is a table
+// to offer.
 //
 // The program's only window. The slots are declared in the order of their
 // meta-object indices (0 to 16). The other members are the operations of the
@@ -80,6 +84,7 @@ public slots:
     void zmiana_ilosci();
     void zmiana_napoju_ilosci();
     void zmiana_dop_stez();
+    void zmiana_kierowcy();
     void zmiana_zawartosci();
     void zmiana_napoju_zawartosci();
     void kliknieto_dodaj();
@@ -104,6 +109,10 @@ public:
     float oblicz_mase_wody(float waga, float wspolczynnik);
     void uwaga_bmi(float waga);
     void ustaw_model_ciala(char plec, float waga, float tempo_usuwania);
+
+    // The first page's calculation: the drinker read into the evening, the
+    // table, the BMI note and the chart of one run.
+    void oblicz_przebieg(char plec, float waga, float tempo_usuwania);
 
     // Simulation. A table's run ends at the list's end of absorption, or at
     // `koniec` when that is later.
@@ -166,6 +175,7 @@ private:
     // Settings file: one block of dependent values each.
     void wczytaj_osobe(const OdczytaneUstawienia &u);
     void wczytaj_kraj(const OdczytaneUstawienia &u);
+    Kierowca wybrany_kierowca() const;
     void wczytaj_napoj(const OdczytaneUstawienia &u);
     void wczytaj_czcionki(const OdczytaneUstawienia &u);
     void wczytaj_poczatek(const OdczytaneUstawienia &u);
@@ -202,6 +212,9 @@ private:
     // A failed save has its line under the panel until one succeeds, and
     // closing the window then asks first.
     void wczytaj_impreze();
+    void przywroc_presety_i_strony(const ZapisImprezy &impreza);
+    void przelicz_po_starcie();
+    bool wyniki_po_starcie = false;  // until the first press, the restored list's table is due
     void nie_odczytano_imprezy(const QString &powod, bool nieczytelny, bool przeczytany);
     void pokaz_koniec_dziennika();
     void zapisz_impreze();
@@ -224,16 +237,10 @@ private:
     bool wykres_wlaczony = true;
     QFont czcionka_wykresu;
 
-    // Look: scroll areas where the screen runs out of room, widths that grow
-    // with the program font, the window kept inside the screen, and text
-    // views that stay readable in any colour theme.
-    void przygotuj_wyglad();
-    void dopasuj_do_czcionki();
-    void dopasuj_szerokosc_panelu();
-    void dopasuj_panel();
-    void dopasuj_okno();
-    void uloz_panel(bool zwarty);
+    // Look (wyglad_form1.h): fitted to the screen whenever the window is
+    // shown.
     void showEvent(QShowEvent *zdarzenie) override;
+    WygladOkna *wyglad = nullptr;
 
     // Keyboard and screen readers: Enter and a shortcut for "Oblicz", the
     // Tab order, the first focus, and a name for every field and view.
@@ -253,9 +260,6 @@ private:
 
     int porcje_planu = 0;
     CofanieListy *cofanie = nullptr;
-    QScrollArea *przewijanie_panelu = nullptr;
-    int miejsce_panelu = QWIDGETSIZE_MAX;  // the most the screen leaves it
-    bool panel_zwarty = false;             // in its arrangement for short screens
 
     // Results report: the table's writing and the writes of a press after it.
     WypisywanieTabeli *wypisywanie = nullptr;
@@ -266,6 +270,9 @@ private:
     QString ustawienia_nieodczytane;
     bool ustawienia_do_odlozenia = false;
     QLabel *label_blad_zapisu = nullptr;
+
+    // Typed values refused or changed, said in the panel (straznik_pol.h).
+    StraznikPol *straznik_pol = nullptr;
 };
 
 #endif

@@ -5,6 +5,8 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 
+#include <algorithm>
+
 #include "form/form1.h"
 #include "form/przebieg_form1.h"
 #include "model/ile_mozna_wypic.h"
@@ -56,6 +58,10 @@ void pisz_odpowiedz(const Ui_Form &ui, const OdpowiedzOIlosc &wynik, int wypite)
     odpowiedz.po_czasie = wynik.przeszkoda == Przeszkoda::czas_i_zagrozenie;
     odpowiedz.smiertelne = ui.doubleSpinBox_dawka_smiertelna->value();
     odpowiedz.uwzglednione = wypite;
+    if (wynik.same_wypite && wypite > 0) {
+        odpowiedz.wypite_zagrazaja = !wynik.same_wypite->bezpieczna;
+        odpowiedz.wypite_po_czasie = !wynik.same_wypite->w_czasie;
+    }
     ui.textBrowser_wynik->insertHtml(zdanie_odpowiedzi(odpowiedz));
     ui.textBrowser_wynik->insertHtml(
         QStringLiteral("<br>Rozkład alkoholu w czasie wygląda następująco:</br>"));
@@ -121,13 +127,16 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char kod_plci)
                                         "rozpoczęcie picia."));
         return;
     }
-    if (cel - start < najkrotsze_picie) {
+    // The drinking began with the evening's first drink, when there are
+    // drinks already, not at the next portion.
+    const int wypite = napoje_wieczoru();
+    const int poczatek_picia = wypite > 0 ? std::min(start, minuta_pol(wieczor().poczatek())) : start;
+    if (cel - poczatek_picia < najkrotszy_czas_do_celu) {
         odmow_odpowiedzi(QStringLiteral("Podaj czas picia co najmniej 4 godziny"),
                          QStringLiteral("Brak wykresu: podaj czas picia co najmniej 4 godziny."));
         return;
     }
 
-    const int wypite = napoje_wieczoru();
     if (wypite > 0) {
         // The evening so far stays; a former answer's portions go, and the
         // new ones start where the user's next drink would.

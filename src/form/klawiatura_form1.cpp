@@ -93,6 +93,7 @@ void nazwij_pola(const QWidget &okno, Ui_Form &ui)
         {ui.comboBox_ilosc, "Ilość napoju"},
         {ui.comboBox_zawartosc, "Zawartość alkoholu"},
         {ui.comboBox_kraj, "Dopuszczalna zawartość we krwi – kraj"},
+        {ui.comboBox_kierowca, "Dopuszczalna zawartość we krwi – kierowca"},
         {ui.spinBox_ilosc, "Ilość napoju w mililitrach"},
         {ui.doubleSpinBox_zawartosc, "Zawartość alkoholu w procentach"},
         {ui.spinBox_czas_dzien, "Dzień rozpoczęcia picia"},

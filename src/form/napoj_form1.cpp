@@ -10,6 +10,7 @@
 
 #include "form/pola_czasu_form1.h"
 #include "form/przebieg_form1.h"
+#include "form/straznik_pol.h"
 #include "model/napoj.h"
 #include "model/pola_czasu.h"
 #include "model/tabela_napojow.h"
@@ -99,6 +100,8 @@ void Form1::usun_plan()
 
 void Form1::kliknieto_dodaj()
 {
+    if (straznik_pol->zatrzymuje())
+        return;
     cofanie->zmien(CofanieListy::Rodzaj::dodanie, [this] {
         usun_plan();
         dodaj_z_formularza(nie);

@@ -20,7 +20,8 @@ QString tekst_formatu(const QProgressBar *pasek, QString format)
 void wybierz_format(QProgressBar *pasek)
 {
     const QStringList formaty = teksty_paska(pasek);
-    if (formaty.isEmpty())
+    // A hidden bar has no width of its own yet; it chooses when shown.
+    if (formaty.isEmpty() || !pasek->isVisible())
         return;
     QStyleOptionProgressBar opcja;
     opcja.initFrom(pasek);
@@ -48,7 +49,7 @@ protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
     {
         if (zdarzenie->type() == QEvent::Resize || zdarzenie->type() == QEvent::FontChange ||
-            zdarzenie->type() == QEvent::StyleChange)
+            zdarzenie->type() == QEvent::StyleChange || zdarzenie->type() == QEvent::Show)
             wybierz_format(static_cast<QProgressBar *>(obiekt));
         return false;
     }

@@ -7,13 +7,20 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStringEncoder>
 #include <QTextBrowser>
 
 #include <cstdio>
 
+#ifdef Q_OS_UNIX
+#include <langinfo.h>
+#endif
+
 #include "form/form1.h"
 #include "form/pola_czasu_form1.h"
+#include "form/presety_form1.h"
 #include "form/przebieg_form1.h"
+#include "form/wyglad_form1.h"
 #include "model/bezpieczny_plik.h"
 #include "model/czcionki.h"
 #include "model/napoj.h"
@@ -25,12 +32,22 @@ namespace {
 // Opened by its bare name: the settings live in the working directory.
 const QString nazwa_pliku = QStringLiteral("wyliczak.rc");
 
+// The text in the encoding of the user's locale, as a terminal shows it.
+QByteArray w_kodowaniu_lokalnym(const QString &tekst)
+{
+#ifdef Q_OS_UNIX
+    // The application has set the locale from the environment by now.
+    QStringEncoder koder(nl_langinfo(CODESET));
+    if (koder.isValid())
+        return koder.encode(tekst);
+#endif
+    return tekst.toLocal8Bit();
+}
+
 void komunikat_bledu()
 {
-    // "Błąd odczytu pliku" in ISO 8859-2, without a line end.
-    static const char komunikat[] = "B\xB3\xB1"
-                                    "d odczytu pliku";
-    std::fwrite(komunikat, 1, sizeof komunikat - 1, stdout);
+    const QByteArray komunikat = w_kodowaniu_lokalnym(QStringLiteral("Błąd odczytu pliku\n"));
+    std::fwrite(komunikat.constData(), 1, std::size_t(komunikat.size()), stdout);
     std::fflush(stdout);
 }
 
@@ -47,6 +64,9 @@ void Form1::czytaj_konfiguracje()
     const OdczytPliku odczyt = czytaj_plik(nazwa_pliku, maks_rozmiar_pliku_ustawien + 1);
     if (!odczyt.tresc) {
         komunikat_bledu();
+        // The results view gets its size as a file with the default gives
+        // it, so the first start looks as every later one.
+        ustaw_czcionke_wynikow(QFont(czcionka_w_wynikach));
         // A file that is there but could not be read keeps the user's
         // settings: the form's defaults never go over it.
         // A name the writer refuses anyway (a folder, a link it does not
@@ -97,8 +117,10 @@ void Form1::wczytaj_kraj(const OdczytaneUstawienia &u)
     if (!u.kraj)
         return;
     ui.comboBox_kraj->setCurrentIndex(*u.kraj);
+    ui.comboBox_kierowca->setCurrentIndex(int(u.kierowca));
     const int kraj = ui.comboBox_kraj->currentIndex();
-    if (const auto limit = limit_kraju(kraj)) {
+    opisz_kierowcow(ui.comboBox_kierowca, kraj);
+    if (const auto limit = limit_kraju(kraj, wybrany_kierowca())) {
         ui.doubleSpinBox_dop_stez->setValue(double(*limit));
         if (kraj != kraj_wlasna_wartosc)
             ui.doubleSpinBox_dop_stez->setEnabled(false);
@@ -131,8 +153,8 @@ void Form1::wczytaj_czcionki(const OdczytaneUstawienia &u)
     if (u.czcionka_wynikow) {
         ui.spinBox_cz_wy_wi->setValue(*u.czcionka_wynikow);
         czcionka_w_wynikach.setPointSize(ui.spinBox_cz_wy_wi->value());
-        ustaw_czcionke_wynikow(QFont(czcionka_w_wynikach));
     }
+    ustaw_czcionke_wynikow(QFont(czcionka_w_wynikach));
 }
 
 void Form1::wczytaj_poczatek(const OdczytaneUstawienia &u)
@@ -171,6 +193,7 @@ QByteArray Form1::tresc_ustawien() const
     u.bez_bmi = ui.checkBox_bmi->isChecked();
     u.czas_miedzy_kieliszkami = ui.spinBox_czas_kieliszki->value();
     u.dop_stez = ui.doubleSpinBox_dop_stez->value();
+    u.kierowca = wybrany_kierowca();
     return formatuj_ustawienia(u);
 }
 
@@ -246,7 +269,7 @@ void Form1::pokaz_linie_bledu(QLabel *&linia, const QString &nazwa_obiektu, cons
     linia->show();
     // The window grows by the line rather than squeeze the fields above.
     if (nowa && isVisible())
-        dopasuj_okno();
+        wyglad->dopasuj_okno();
 }
 
 void Form1::ustaw_zakonczenie(int minuty)

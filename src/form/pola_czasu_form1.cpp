@@ -5,6 +5,7 @@
 
 #include "form/form1.h"
 #include "form/przerwane_polaczenie.h"
+#include "form/straznik_pol.h"
 #include "model/pola_czasu.h"
 #include "model/presety.h"
 
@@ -54,14 +55,26 @@ void ustaw_czas(QSpinBox *dzien, QSpinBox *godzina, QSpinBox *minuta, int minuty
 
 void Form1::zmiana_czasu_picia()
 {
+    const int d0 = ui.spinBox_czas_dzien->value();
+    const int h0 = ui.spinBox_czas_godz->value();
+    const int m0 = ui.spinBox_czas_min->value();
     popraw_czas(this, &Form1::zmiana_czasu_picia, ui.spinBox_czas_dzien, ui.spinBox_czas_godz,
                 ui.spinBox_czas_min);
+    if (straznik_pol)
+        straznik_pol->czas_poprawiony(QStringLiteral("Początek picia"), ui.spinBox_czas_dzien,
+                                      ui.spinBox_czas_godz, ui.spinBox_czas_min, d0, h0, m0);
 }
 
 void Form1::zmiana_czasu_zakonczenia()
 {
+    const int d0 = ui.spinBox_czas_dzien_2->value();
+    const int h0 = ui.spinBox_czas_godz_2->value();
+    const int m0 = ui.spinBox_czas_min_2->value();
     popraw_czas(this, &Form1::zmiana_czasu_zakonczenia, ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2,
                 ui.spinBox_czas_min_2);
+    if (straznik_pol)
+        straznik_pol->czas_poprawiony(QStringLiteral("Czas wytrzeźwienia"), ui.spinBox_czas_dzien_2,
+                                      ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2, d0, h0, m0);
 }
 
 void Form1::zmiana_czasu_wchlaniania()

@@ -9,11 +9,74 @@
 #include "model/napoj.h"
 #include "model/presety.h"
 
-void wypelnij_kraje(QComboBox *kraje)
+void wybierz_preset(QComboBox *lista, int zapisana, const std::function<bool(int)> &pasuje,
+                    std::initializer_list<QWidget *> pola)
+{
+    int wybrana = pozycja_wlasna;
+    if (zapisana >= 0) {
+        if (zapisana < lista->count() && pasuje(zapisana))
+            wybrana = zapisana;
+    } else {
+        for (int k = pozycja_wlasna + 1; k < lista->count(); ++k) {
+            if (pasuje(k)) {
+                wybrana = k;
+                break;
+            }
+        }
+    }
+    lista->setCurrentIndex(wybrana);
+    for (QWidget *pole : pola)
+        pole->setEnabled(wybrana == pozycja_wlasna);
+}
+
+void wypelnij_kraje(QComboBox *kraje, QComboBox *kierowcy)
 {
     for (const Kraj &kraj : limity_krajow)
         kraje->addItem(kraj.nazwa.toString());
     kraje->setCurrentIndex(kraj_polska);
+    for (int i = 0; i < liczba_rodzajow_kierowcy; ++i)
+        kierowcy->addItem(nazwa_kierowcy(Kierowca(i)));
+    kierowcy->setCurrentIndex(int(Kierowca::zwykly));
+    opisz_kierowcow(kierowcy, kraj_polska);
+}
+
+void opisz_kierowcow(QComboBox *kierowcy, int kraj)
+{
+    // The box's own words from the form, kept before the first choice adds
+    // the rule of the driver shown.
+    const char *wlasna = "wyliczak_podpowiedz_formularza";
+    if (!kierowcy->property(wlasna).isValid())
+        kierowcy->setProperty(wlasna, kierowcy->toolTip());
+    const QString ogolna = kierowcy->property(wlasna).toString();
+
+    const bool panstwo = kraj > kraj_wlasna_wartosc && kraj < liczba_krajow;
+    // The typed limit belongs to no driver; the box keeps its choice for
+    // the next country.
+    kierowcy->setEnabled(panstwo);
+    if (!panstwo) {
+        for (int i = 0; i < kierowcy->count(); ++i)
+            kierowcy->setItemData(i, QVariant(), Qt::ToolTipRole);
+        kierowcy->setToolTip(ogolna);
+        return;
+    }
+    for (int i = 0; i < kierowcy->count() && i < liczba_rodzajow_kierowcy; ++i) {
+        // Rich text, so the tooltip wraps.
+        const QString tekst = podpowiedz_kierowcy(limity_krajow[kraj], Kierowca(i));
+        kierowcy->setItemData(i, QStringLiteral("<p>%1</p>").arg(tekst.toHtmlEscaped()), Qt::ToolTipRole);
+    }
+    // The closed box tells the rule of the driver it shows.
+    const int wybrany = kierowcy->currentIndex();
+    kierowcy->setToolTip(
+        QStringLiteral("<p>%1</p>").arg(ogolna.toHtmlEscaped()) +
+        (wybrany >= 0 ? kierowcy->itemData(wybrany, Qt::ToolTipRole).toString() : QString()));
+}
+
+Kierowca Form1::wybrany_kierowca() const
+{
+    const int indeks = ui.comboBox_kierowca->currentIndex();
+    if (indeks < 0 || indeks >= liczba_rodzajow_kierowcy)
+        return Kierowca::zwykly;
+    return Kierowca(indeks);
 }
 
 void Form1::zmiana_napoju_ilosci()
@@ -61,7 +124,8 @@ void Form1::zmiana_zawartosci()
 void Form1::zmiana_kraju()
 {
     const int indeks = ui.comboBox_kraj->currentIndex();
-    const auto limit = limit_kraju(indeks);
+    opisz_kierowcow(ui.comboBox_kierowca, indeks);
+    const auto limit = limit_kraju(indeks, wybrany_kierowca());
     // Only an emptied box has no country; then the field keeps what it shows.
     if (!limit)
         return;
@@ -72,6 +136,13 @@ void Form1::zmiana_kraju()
     ui.doubleSpinBox_dop_stez->setEnabled(indeks == kraj_wlasna_wartosc);
 }
 
+void Form1::zmiana_kierowcy()
+{
+    // The own value's limit is the user's, whoever drives.
+    if (ui.comboBox_kraj->currentIndex() != kraj_wlasna_wartosc)
+        zmiana_kraju();
+}
+
 void Form1::zmiana_dop_stez()
 {
     // The country's slot would write the own value's 0.0 over the limit just
@@ -80,6 +151,7 @@ void Form1::zmiana_dop_stez()
                                    &Form1::zmiana_kraju);
     ui.comboBox_kraj->setCurrentIndex(kraj_wlasna_wartosc);
     ui.doubleSpinBox_dop_stez->setEnabled(true);
+    opisz_kierowcow(ui.comboBox_kierowca, kraj_wlasna_wartosc);
 }
 
 void Form1::zmiana_napelnienia_zoladka()

@@ -12,6 +12,7 @@
 #include "form/eksport_form1.h"
 #include "form/form1.h"
 #include "form/raport_form1.h"
+#include "form/straznik_pol.h"
 #include "model/napoj.h"
 
 #include "model/symulacja.h"
@@ -34,6 +35,11 @@ void Form1::oblicz()
     // disabled then, and a call made meanwhile does nothing.
     if (wypisywanie->trwa())
         return;
+    // A field holding no value, or just put back, keeps the results and the
+    // plan as they are.
+    if (straznik_pol->zatrzymuje())
+        return;
+    wyniki_po_starcie = false;
     // The results are where the press shows them, whichever side tab was open.
     ui.tabWidget->setCurrentWidget(ui.tab);
     {
@@ -58,22 +64,8 @@ void Form1::oblicz()
                 cofanie->zapomnij();
                 wieczor_formularza.powiadom();
             }
-            // The form into the evening once: the drinker and the model.
-            const float waga = static_cast<float>(ui.spinBox_waga->value());
-            ustaw_model_ciala(wieczor().plec, waga,
-                              static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
-            // The note is made before the table, from the same fields as the
-            // body water: they may be changed while a long table is written.
-            const QString uwaga = ui.checkBox_bmi->isChecked()
-                                      ? uwaga_bez_bmi_html()
-                                      : tekst_uwagi_bmi(indeks_masy_ciala(waga, ui.spinBox_wzrost->value()));
-            // One run for the table and the chart's curve: the table is
-            // written, then the note after it, then the chart of that run.
-            naglowek_wynikow();
-            symuluj(tryb_tabeli);
-            if (!uwaga.isEmpty())
-                wypisywanie->wstaw(uwaga);
-            pokaz_wykres();
+            oblicz_przebieg(wieczor().plec, static_cast<float>(ui.spinBox_waga->value()),
+                            static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
         }
     }
     // Once the view has its document back: the form's values are saved, and
@@ -85,4 +77,22 @@ void Form1::oblicz()
 char kod_plci(const Ui_Form &ui)
 {
     return ui.radioButton_m->isChecked() ? 'm' : 'k';
+}
+
+void Form1::oblicz_przebieg(char kod, float waga, float tempo_usuwania)
+{
+    // The form into the evening once: the drinker and the model.
+    ustaw_model_ciala(kod, waga, tempo_usuwania);
+    // The note is made before the table, from the same fields as the body
+    // water: they may be changed while a long table is written.
+    const QString uwaga = ui.checkBox_bmi->isChecked()
+                              ? uwaga_bez_bmi_html()
+                              : tekst_uwagi_bmi(indeks_masy_ciala(waga, ui.spinBox_wzrost->value()));
+    // One run for the table and the chart's curve: the table is written,
+    // then the note after it, then the chart of that run.
+    naglowek_wynikow();
+    symuluj(tryb_tabeli);
+    if (!uwaga.isEmpty())
+        wypisywanie->wstaw(uwaga);
+    pokaz_wykres();
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTextBrowser>
 
+#include "model/presety.h"
 #include "ui_form.h"
 
 namespace {
@@ -17,6 +18,12 @@ public:
     {
         przegladarka->installEventFilter(this);
     }
+    // A page made by the program rather than read from a resource.
+    StronaPrzyPokazaniu(QTextBrowser *przegladarka, QString (*tworz_)())
+        : QObject(przegladarka), tworz(tworz_)
+    {
+        przegladarka->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
@@ -25,7 +32,9 @@ protected:
             auto *przegladarka = static_cast<QTextBrowser *>(obiekt);
             przegladarka->removeEventFilter(this);
             QFile plik(zasob);
-            if (plik.open(QIODevice::ReadOnly)) {
+            if (tworz) {
+                przegladarka->setHtml(tworz());
+            } else if (plik.open(QIODevice::ReadOnly)) {
                 // As the form sets its texts.
                 const QByteArray tresc = plik.readAll();
                 przegladarka->setHtml(QCoreApplication::translate("Form", tresc.constData()));
@@ -37,6 +46,7 @@ protected:
 
 private:
     QString zasob;
+    QString (*tworz)() = nullptr;
 };
 
 }  // namespace
@@ -57,4 +67,6 @@ void przygotuj_strony_informacyjne(Ui_Form &ui)
     for (const auto &s : strony)
         new StronaPrzyPokazaniu(s.przegladarka,
                                 QStringLiteral(":/strony/%1.html").arg(QLatin1String(s.strona)));
+    // The limits' page comes from the table the country box is filled from.
+    new StronaPrzyPokazaniu(ui.textBrowser_limity, &strona_limitow_html);
 }

@@ -41,6 +41,8 @@ float Form1::symuluj(char tryb, float koniec_tabeli)
             wypisywanie->wstaw(uwaga_o_granicy_html(wynik.parametry.granica));
         else if (wynik.symulacja.koniec == KoniecSymulacji::przerwana)
             wypisywanie->wstaw(uwaga_o_wierszach_html());
+        else if (wynik.symulacja.koniec == KoniecSymulacji::odrzucona)
+            wypisywanie->wstaw(uwaga_o_odrzuconym_napoju_html());
         if (!wypisywanie->w_nacisnieciu())
             wypisywanie->oddaj_widok();
     }

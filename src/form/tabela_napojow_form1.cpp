@@ -60,7 +60,7 @@ public:
         case TabelaNapojow::kolumna_picie:
             return pole(rodzic, najkrotsze_picie, najdluzsze_picie);
         case TabelaNapojow::kolumna_wchlanianie:
-            return pole(rodzic, 0, najdluzsze_wchlanianie);
+            return pole(rodzic, najkrotsze_wchlanianie, najdluzsze_wchlanianie);
         }
         return QStyledItemDelegate::createEditor(rodzic, opcje, indeks);
     }

@@ -1,3 +1,5 @@
+#include "form/wyglad_form1.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -39,134 +41,21 @@ constexpr QSize domyslny_rozmiar_okna(754, 690);
 constexpr int zapas_ramki_x = 10;
 constexpr int zapas_ramki_y = 40;
 
-// A scroll area that lays its contents out as the window's layout did
-// before it: at the size of the view, but never below their minimum size,
-// which is where it starts to scroll. (Resizing them to the view the usual
-// way would keep word-wrapped labels at their preferred height, and so
-// scroll where the window's layout squeezed nothing.)
-class Przewijanie : public QScrollArea
+// The least size of a scroll area's contents at (about) this width, below
+// which it scrolls them: a minimum set on them overrides the one their
+// layout asks for, as it does in a layout, and word-wrapped labels count
+// with the height they take at that width.
+QSize najmniejsza(const QScrollArea *obszar, int szerokosc)
 {
-public:
-    using QScrollArea::QScrollArea;
-
-    QSize sizeHint() const override
-    {
-        const int f = 2 * frameWidth();
-        return widget() ? widget()->sizeHint() + QSize(f, f) : QScrollArea::sizeHint();
-    }
-
-    void rozloz()
-    {
-        QWidget *tresc = widget();
-        if (!tresc)
-            return;
-        QSize widok = maximumViewportSize();
-        QSize najmniej = najmniejsza(widok.width());
-        const int pionowy = verticalScrollBar()->sizeHint().width();
-        const int poziomy = horizontalScrollBar()->sizeHint().height();
-        bool pion = najmniej.height() > widok.height();
-        bool poziom = horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
-                      najmniej.width() > widok.width() - (pion ? pionowy : 0);
-        if (poziom && !pion)
-            pion = najmniej.height() > widok.height() - poziomy;
-        widok -= QSize(pion ? pionowy : 0, poziom ? poziomy : 0);
-        najmniej = najmniejsza(qMax(widok.width(), najmniej.width()));
-        tresc->resize(widok.expandedTo(najmniej));
-    }
-
-    // The least size of the contents at (about) this width. A minimum set on
-    // them overrides the one their layout asks for, as it does in a layout.
-    // A part with word-wrapped labels gets the height it wants at that
-    // width: below it, the toolkit squeezes the rows beside those labels.
-    QSize najmniejsza(int szerokosc) const
-    {
-        const QWidget *tresc = widget();
-        QSize najmniej = tresc->minimumSizeHint();
-        if (tresc->minimumWidth() > 0)
-            najmniej.setWidth(tresc->minimumWidth());
-        if (tresc->minimumHeight() > 0)
-            najmniej.setHeight(tresc->minimumHeight());
-        const auto *uklad = qobject_cast<const QBoxLayout *>(tresc->layout());
-        if (uklad && uklad->hasHeightForWidth() && uklad->direction() == QBoxLayout::TopToBottom) {
-            const int w = qMax(szerokosc, najmniej.width());
-            int wysokosc = 0;
-            int czesci = 0;
-            for (int i = 0; i < uklad->count(); ++i) {
-                const QLayoutItem *element = uklad->itemAt(i);
-                if (element->isEmpty())
-                    continue;
-                int h = element->minimumSize().height();
-                if (element->hasHeightForWidth())
-                    h = qMax(h, element->heightForWidth(w));
-                wysokosc += h;
-                ++czesci;
-            }
-            const QMargins m = uklad->contentsMargins();
-            wysokosc += m.top() + m.bottom() + qMax(0, czesci - 1) * qMax(0, uklad->spacing());
-            najmniej.setHeight(qMax(najmniej.height(), wysokosc));
-        }
-        return najmniej;
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *zdarzenie) override
-    {
-        rozloz();
-        QScrollArea::resizeEvent(zdarzenie);
-    }
-
-    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
-    {
-        if (obiekt == widget() && zdarzenie->type() == QEvent::LayoutRequest)
-            rozloz();
-        return QScrollArea::eventFilter(obiekt, zdarzenie);
-    }
-};
-
-// Moves the first `ile` items of `uklad` into a frameless scroll area that
-// takes their place. Inside it they keep their order, stretch, alignment and
-// spacing; the margins stay outside, so while everything fits, the items lie
-// exactly where they lay before.
-// With `powiadamiane`, the items' new places in the layout hear of their
-// size changes, as a wrapped label growing a line when a box beside it grows.
-QScrollArea *przewijaj(QBoxLayout *uklad, int ile, bool powiadamiane)
-{
-    auto *obszar = new Przewijanie(uklad->parentWidget());
-    obszar->setFrameShape(QFrame::NoFrame);
-    // Only the fields take the focus, as before; moving it with Tab still
-    // scrolls the field into sight.
-    obszar->setFocusPolicy(Qt::NoFocus);
-    auto *tresc = new QWidget;
-    auto *nowy = new QBoxLayout(uklad->direction(), tresc);
-    nowy->setContentsMargins(0, 0, 0, 0);
-    nowy->setSpacing(uklad->spacing());
-    for (int i = 0; i < ile; ++i) {
-        const int rozciagniecie = uklad->stretch(0);
-        QLayoutItem *element = uklad->takeAt(0);
-        if (QWidget *widzet = element->widget()) {
-            // A widget tells only the item that was its first of its size
-            // changes; an item never told keeps the heights it once worked
-            // out. Where the old item goes first, the new one is told.
-            const Qt::Alignment wyrownanie = element->alignment();
-            if (powiadamiane)
-                delete element;
-            nowy->addWidget(widzet, rozciagniecie, wyrownanie);
-            if (!powiadamiane)
-                delete element;
-        } else if (QLayout *podrzedny = element->layout()) {
-            nowy->addLayout(podrzedny, rozciagniecie);
-            nowy->setAlignment(podrzedny, element->alignment());
-        } else {
-            nowy->addItem(element);
-            nowy->setStretch(nowy->count() - 1, rozciagniecie);
-        }
-    }
-    obszar->setWidget(tresc);
-    // The contents take the colour of the page around them, as before.
-    obszar->viewport()->setAutoFillBackground(false);
-    tresc->setAutoFillBackground(false);
-    uklad->insertWidget(0, obszar);
-    return obszar;
+    const QWidget *tresc = obszar->widget();
+    QSize najmniej = tresc->minimumSizeHint();
+    if (tresc->minimumWidth() > 0)
+        najmniej.setWidth(tresc->minimumWidth());
+    if (tresc->minimumHeight() > 0)
+        najmniej.setHeight(tresc->minimumHeight());
+    if (tresc->layout() && tresc->layout()->hasHeightForWidth())
+        najmniej.setHeight(qMax(najmniej.height(), tresc->heightForWidth(qMax(szerokosc, najmniej.width()))));
+    return najmniej;
 }
 
 // The text views show pages and tables in colours of their own (black text,
@@ -286,36 +175,23 @@ constexpr double udzial_wynikow = 0.6;
 
 }  // namespace
 
-void Form1::przygotuj_wyglad()
+WygladOkna::WygladOkna(QDialog &okno_, Ui_Form &ui_, const std::optional<QRect> &geometria_okna_)
+    : QObject(&okno_), okno(&okno_), ui(ui_), geometria_okna(geometria_okna_)
 {
-    // Moving the widgets into scroll areas reorders the focus chain; it is
-    // put back as the form made it, for Tab and for the dialog's choice of
-    // its default button.
-    QList<QWidget *> kolejnosc;
-    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
-        kolejnosc.append(w);
-
     const QPalette kartka = paleta_kartki(Qt::white, Qt::white);
-    for (QTextBrowser *widok : findChildren<QTextBrowser *>())
+    for (QTextBrowser *widok : okno->findChildren<QTextBrowser *>())
         widok->setPalette(kartka);
     // The results view keeps its own tint.
     ui.textBrowser_wynik->setPalette(paleta_kartki(QColor(232, 235, 246), QColor(244, 244, 244)));
 
-    // Every tab scrolls where the window is too small for it; the results
-    // view and the pages scroll their texts themselves as before.
-    for (int i = 0; i < ui.tabWidget->count(); ++i) {
-        if (auto *uklad = qobject_cast<QBoxLayout *>(ui.tabWidget->widget(i)->layout()))
-            przewijaj(uklad, uklad->count(), false);
+    // The tabs and the input panel scroll where the window is too small for
+    // them; their contents take the colour of the page around them.
+    for (QScrollArea *obszar : okno->findChildren<QScrollArea *>()) {
+        obszar->viewport()->setAutoFillBackground(false);
+        obszar->widget()->setAutoFillBackground(false);
     }
-
-    // The input panel scrolls its fields up and down; its button row stays
-    // below them, always in sight.
-    auto *panel = qobject_cast<QBoxLayout *>(ui.groupBox_5->layout());
-    // Its groups grow when a longer choice wraps a label beside a box.
-    przewijanie_panelu = przewijaj(panel, panel->count() - 1, true);
-    connect(przewijanie_panelu->verticalScrollBar(), &QScrollBar::rangeChanged, this, &Form1::dopasuj_panel);
-    for (int i = 1; i < kolejnosc.size(); ++i)
-        setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
+    connect(ui.przewijanie_panelu->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &WygladOkna::dopasuj_panel);
 
     // The progress text shortens where the bar is too narrow for it.
     ustaw_teksty_paska(ui.progressBar, {ui.progressBar->format(), QStringLiteral("%p%")});
@@ -323,13 +199,13 @@ void Form1::przygotuj_wyglad()
     // fields it fills (whose texts change their widths too).
     for (QComboBox *lista :
          {ui.comboBox_ilosc, ui.comboBox_zawartosc, ui.comboBox_kraj, ui.comboBox_czas_wchlaniania})
-        connect(lista, &QComboBox::currentIndexChanged, this, &Form1::dopasuj_do_czcionki,
+        connect(lista, &QComboBox::currentIndexChanged, this, &WygladOkna::dopasuj_do_czcionki,
                 Qt::QueuedConnection);
 
     dopasuj_do_czcionki();
 }
 
-void Form1::dopasuj_do_czcionki()
+void WygladOkna::dopasuj_do_czcionki()
 {
     const QFont czcionka = ui.groupBox_5->font();
     QFont domyslna = czcionka;
@@ -341,7 +217,7 @@ void Form1::dopasuj_do_czcionki()
 
     // A spin box keeps the width the form gave it, and with a larger font
     // gets what its longest number needs with its unit.
-    for (QAbstractSpinBox *pole : findChildren<QAbstractSpinBox *>()) {
+    for (QAbstractSpinBox *pole : okno->findChildren<QAbstractSpinBox *>()) {
         QVariant wlasna = pole->property("wyliczak_szerokosc_formularza");
         if (!wlasna.isValid()) {
             wlasna = pole->minimumWidth();
@@ -365,17 +241,19 @@ void Form1::dopasuj_do_czcionki()
     dopasuj_szerokosc_panelu();
     // A hidden window's layouts are not worked out yet; it is fitted when
     // it is shown.
-    if (isVisible()) {
+    if (okno->isVisible()) {
         dopasuj_okno();
         // And the scroll areas' contents at once too, with what every field
         // asks for now: their layouts would otherwise come round to it
         // only with the event loop, from sizes remembered before.
-        uniewaznij_uklad(this);
-        layout()->activate();
+        uniewaznij_uklad(okno);
+        okno->layout()->activate();
         // Parents before their children, as findChildren() lists them.
-        for (QWidget *widzet : findChildren<QWidget *>()) {
-            if (auto *przewijanie = dynamic_cast<Przewijanie *>(widzet))
-                przewijanie->rozloz();
+        for (QWidget *widzet : okno->findChildren<QWidget *>()) {
+            if (auto *przewijanie = qobject_cast<QScrollArea *>(widzet)) {
+                QEvent prosba(QEvent::LayoutRequest);
+                QCoreApplication::sendEvent(przewijanie, &prosba);
+            }
             if (widzet->layout())
                 widzet->layout()->activate();
         }
@@ -384,7 +262,7 @@ void Form1::dopasuj_do_czcionki()
 
 // The panel's width grows in proportion to the font, and at least as far
 // as its fields need with a larger font or in the short arrangement.
-void Form1::dopasuj_szerokosc_panelu()
+void WygladOkna::dopasuj_szerokosc_panelu()
 {
     QFont domyslna = ui.groupBox_5->font();
     domyslna.setPointSize(domyslna_czcionka_programu);
@@ -395,7 +273,7 @@ void Form1::dopasuj_szerokosc_panelu()
     for (const QComboBox *lista : {ui.comboBox_ilosc, ui.comboBox_zawartosc, ui.comboBox_czas_wchlaniania})
         szersze_listy = szersze_listy || lista->minimumWidth() > lista->minimumSizeHint().width();
     if (znak > znak_domyslny || panel_zwarty || szersze_listy) {
-        QWidget *pola = przewijanie_panelu->widget();
+        QWidget *pola = ui.przewijanie_panelu->widget();
         pola->setMinimumWidth(0);
         ui.groupBox->setMaximumWidth(QWIDGETSIZE_MAX);
         ui.groupBox_2->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -412,51 +290,41 @@ void Form1::dopasuj_szerokosc_panelu()
 // always did), with its scroll bar's width on top while that is shown.
 // Where the screen leaves it less, its fields scroll sideways rather than
 // shrink.
-void Form1::dopasuj_panel()
+void WygladOkna::dopasuj_panel()
 {
-    QWidget *pola = przewijanie_panelu->widget();
+    QWidget *pola = ui.przewijanie_panelu->widget();
     const int granica = ui.groupBox->maximumWidth();
     pola->setMinimumWidth(granica - obrzeze(ui.groupBox_5));
     // A hidden window has not laid out its scroll areas yet; what their bars
     // show then means nothing, and the first showing reports it anew.
-    const int pasek = isVisible() && przewijanie_panelu->verticalScrollBar()->maximum() > 0
-                          ? szerokosc_paska(przewijanie_panelu)
+    const int pasek = okno->isVisible() && ui.przewijanie_panelu->verticalScrollBar()->maximum() > 0
+                          ? szerokosc_paska(ui.przewijanie_panelu)
                           : 0;
     ui.groupBox_5->setMaximumWidth(granica + pasek);
-    przewijanie_panelu->setMinimumWidth(qMin(pola->minimumWidth() + pasek, miejsce_panelu));
+    ui.przewijanie_panelu->setMinimumWidth(qMin(pola->minimumWidth() + pasek, miejsce_panelu));
 }
 
 // On a short screen "Kasuj wszystkie napoje" stands beside "Dodaj ten
 // napój" and the height beside the weight, so the drinks list keeps its
 // lines in sight; elsewhere each has its row as the form made it.
-void Form1::uloz_panel(bool zwarty)
+void WygladOkna::uloz_panel(bool zwarty)
 {
     if (zwarty == panel_zwarty)
         return;
     panel_zwarty = zwarty;
-    const auto przenies = [](QBoxLayout *skad, QLayout *co, QBoxLayout *dokad, int gdzie) {
-        skad->removeItem(co);
-        co->setParent(nullptr);
-        dokad->insertLayout(gdzie, co);
-    };
-    if (zwarty) {
-        przenies(ui.vboxLayout22, ui.hboxLayout20, ui.hboxLayout19,
-                 ui.hboxLayout19->indexOf(ui.pushButton_dodaj) + 1);
-        przenies(ui.vboxLayout20, ui.hboxLayout13, ui.hboxLayout12, ui.hboxLayout12->count());
-    } else {
-        przenies(ui.hboxLayout19, ui.hboxLayout20, ui.vboxLayout22,
-                 ui.vboxLayout22->indexOf(ui.hboxLayout19) + 1);
-        przenies(ui.hboxLayout12, ui.hboxLayout13, ui.vboxLayout20,
-                 ui.vboxLayout20->indexOf(ui.hboxLayout12) + 1);
-    }
+    const QBoxLayout::Direction kierunek = zwarty ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    ui.uklad_przyciskow_listy->setDirection(kierunek);
+    ui.uklad_wagi_wzrostu->setDirection(kierunek);
+    // The layouts around them still hold the sizes of the other arrangement.
+    uniewaznij_uklad(okno);
     dopasuj_szerokosc_panelu();
 }
 
-void Form1::dopasuj_okno()
+void WygladOkna::dopasuj_okno()
 {
-    const QScreen *ekran = screen();
+    const QScreen *ekran = okno->screen();
     const QRect obszar_ekranu = ekran ? ekran->availableGeometry() : QRect();
-    QSize ramka = frameGeometry().size() - size();
+    QSize ramka = okno->frameGeometry().size() - okno->size();
     // Before the window manager has framed the window, the allowance the
     // toolkit's own placement of dialogs makes.
     if (ramka.isEmpty())
@@ -491,28 +359,30 @@ void Form1::dopasuj_okno()
                              miejsce.width() >= domyslny_rozmiar_okna.width();
     for (const bool zwarty : {false, true}) {
         uloz_panel(zwarty);
+        // With every size hint asked anew: a page not shown yet keeps those
+        // of before its font.
+        uniewaznij_uklad(okno);
         for (QScrollArea *obszar : obszary)
-            obszar->setMinimumSize(static_cast<Przewijanie *>(obszar)->najmniejsza(obszar->width()));
+            obszar->setMinimumSize(najmniejsza(obszar, obszar->width()));
         miejsce_panelu = QWIDGETSIZE_MAX;
         dopasuj_panel();
-        przewijanie_panelu->setMinimumHeight(static_cast<Przewijanie *>(przewijanie_panelu)
-                                                 ->najmniejsza(przewijanie_panelu->widget()->minimumWidth())
-                                                 .height());
+        ui.przewijanie_panelu->setMinimumHeight(
+            najmniejsza(ui.przewijanie_panelu, ui.przewijanie_panelu->widget()->minimumWidth()).height());
         ui.tabWidget->setMinimumWidth(0);
-        przelicz_uklad(this);
+        przelicz_uklad(okno);
         zakladki = ui.tabWidget->minimumSizeHint().width();
-        const int wysokosc = minimumSize().height();
+        const int wysokosc = okno->minimumSize().height();
         // Asked of the layouts without letting the window grow to it.
         ui.textBrowser_wynik->setMinimumWidth(szerokosc_naglowka(ui.textBrowser_wynik));
-        uniewaznij_uklad(this);
+        uniewaznij_uklad(okno);
         for (QScrollArea *obszar : obszary)
-            obszar->setMinimumSize(static_cast<Przewijanie *>(obszar)->najmniejsza(obszar->width()));
-        uniewaznij_uklad(this);
+            obszar->setMinimumSize(najmniejsza(obszar, obszar->width()));
+        uniewaznij_uklad(okno);
         zakladki_z_naglowkiem = ui.tabWidget->minimumSizeHint().width();
         ui.textBrowser_wynik->setMinimumWidth(0);
         for (QScrollArea *obszar : obszary)
             obszar->setMinimumSize(0, 0);
-        przewijanie_panelu->setMinimumHeight(0);
+        ui.przewijanie_panelu->setMinimumHeight(0);
         if (!ekran || !moze_zwarty || wysokosc <= miejsce.height())
             break;
     }
@@ -528,55 +398,69 @@ void Form1::dopasuj_okno()
     if (maly_ekran) {
         // Never so much that the panel's buttons, one below the other, lose
         // their width.
-        const QMargins m = layout()->contentsMargins();
+        const QMargins m = okno->layout()->contentsMargins();
         const int przyciski = qMax(ui.pushButton_oblicz->minimumSizeHint().width(),
                                    ui.pushButton_koniec->minimumSizeHint().width()) +
-                              obrzeze(ui.groupBox_5) + m.left() + m.right() + layout()->spacing();
+                              obrzeze(ui.groupBox_5) + m.left() + m.right() + okno->layout()->spacing();
         zakladki_najmniej =
             qMax(zakladki_najmniej,
                  std::min({zakladki_z_naglowkiem, static_cast<int>(miejsce.width() * udzial_wynikow),
                            miejsce.width() - przyciski}));
     }
     ui.tabWidget->setMinimumWidth(zakladki_najmniej);
-    przewijanie_panelu->setMinimumWidth(0);
+    ui.przewijanie_panelu->setMinimumWidth(0);
     ui.groupBox_5->setMinimumWidth(0);
     ui.hboxLayout22->setDirection(QBoxLayout::LeftToRight);
-    przelicz_uklad(this);
-    const int bez_panelu = minimumSize().width() - ui.groupBox_5->minimumSizeHint().width();
+    przelicz_uklad(okno);
+    const int bez_panelu = okno->minimumSize().width() - ui.groupBox_5->minimumSizeHint().width();
     miejsce_panelu = qMax(0, miejsce.width() - bez_panelu - obrzeze(ui.groupBox_5));
     dopasuj_panel();
-    przelicz_uklad(this);
+    przelicz_uklad(okno);
     // At the largest fonts the panel's title and its button row are wider
     // than the screen: "Koniec" goes below "Oblicz", and the title is cut
     // at the panel's edge.
-    if (minimumSize().width() > miejsce.width()) {
+    if (okno->minimumSize().width() > miejsce.width()) {
         ui.hboxLayout22->setDirection(QBoxLayout::TopToBottom);
         const int przyciski = ui.hboxLayout22->minimumSize().width() + obrzeze(ui.groupBox_5);
         ui.groupBox_5->setMinimumWidth(qMax(przyciski, miejsce.width() - bez_panelu));
-        przelicz_uklad(this);
+        przelicz_uklad(okno);
     }
 
-    const QSize rozmiar = (caly_ekran ? miejsce : size().boundedTo(miejsce)).expandedTo(minimumSize());
-    QPoint polozenie = frameGeometry().topLeft();
+    const QSize rozmiar =
+        (caly_ekran ? miejsce : okno->size().boundedTo(miejsce)).expandedTo(okno->minimumSize());
+    QPoint polozenie = okno->frameGeometry().topLeft();
     if (caly_ekran && rozmiar == miejsce) {
-        resize(rozmiar);
+        okno->resize(rozmiar);
         polozenie = obszar_ekranu.topLeft();
-    } else if (rozmiar != size()) {
+    } else if (rozmiar != okno->size()) {
         // Taken back from a size the screen could not hold: in its middle.
-        resize(rozmiar);
+        okno->resize(rozmiar);
         polozenie =
             obszar_ekranu.center() - QPoint((rozmiar + ramka).width() / 2, (rozmiar + ramka).height() / 2);
     }
-    const QRect okno(polozenie, rozmiar + ramka);
-    const int x = qMax(obszar_ekranu.left(), qMin(okno.left(), obszar_ekranu.right() + 1 - okno.width()));
-    const int y = qMax(obszar_ekranu.top(), qMin(okno.top(), obszar_ekranu.bottom() + 1 - okno.height()));
-    if (QPoint(x, y) != frameGeometry().topLeft())
-        move(x, y);
+    const QRect ramka_okna(polozenie, rozmiar + ramka);
+    const int x =
+        qMax(obszar_ekranu.left(), qMin(ramka_okna.left(), obszar_ekranu.right() + 1 - ramka_okna.width()));
+    const int y =
+        qMax(obszar_ekranu.top(), qMin(ramka_okna.top(), obszar_ekranu.bottom() + 1 - ramka_okna.height()));
+    if (QPoint(x, y) != okno->frameGeometry().topLeft())
+        okno->move(x, y);
+
+    // The place kept from the last run comes back as the user left it, once
+    // the fields have had their fit: the window grows to them on the way,
+    // which a kept size the screen holds and the layout allows undoes.
+    if (geometria_okna && !miejsce_przywrocone && okno->isVisible()) {
+        miejsce_przywrocone = true;
+        const QRect &zachowane = *geometria_okna;
+        if (obszar_ekranu.contains(zachowane) && zachowane.width() >= okno->minimumWidth() &&
+            zachowane.height() >= okno->minimumHeight() && zachowane != okno->geometry())
+            okno->setGeometry(zachowane);
+    }
 }
 
 void Form1::showEvent(QShowEvent *zdarzenie)
 {
     QDialog::showEvent(zdarzenie);
     if (!zdarzenie->spontaneous())
-        dopasuj_okno();
+        wyglad->dopasuj_okno();
 }

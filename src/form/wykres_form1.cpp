@@ -264,7 +264,7 @@ void WykresWynikow::pokaz(DaneWykresu dane)
         s->setName(nazwa);
         podpisy[std::size_t(i)]->setText(nazwa);
     };
-    nazwij(0, limit, QStringLiteral("limit %1 ‰").arg(d.limit, 0, 'g', 6));
+    nazwij(0, limit, podpis_limitu(d.limit, d.czyj_limit));
     nazwij(1, prog_05, QStringLiteral("nietrzeźwość %1 ‰").arg(prog_nietrzezwosci, 0, 'g', 6));
     nazwij(2, smiertelne, QStringLiteral("zagrożenie życia %1 ‰").arg(d.smiertelne, 0, 'g', 6));
     if (d.cel)
@@ -281,6 +281,8 @@ void WykresWynikow::ustaw_podsumowanie()
     DanePodsumowania p;
     p.przebiegi = &pokazane->przebiegi;
     p.limit = pokazane->limit;
+    p.czyj_limit = pokazane->czyj_limit;
+    p.przy_objawach = pokazane->przy_objawach;
     p.prog_nietrzezwosci = pokazane->prog_nietrzezwosci;
     p.smiertelne = pokazane->smiertelne;
     p.gramy = pokazane->gramy;
@@ -716,7 +718,12 @@ void Form1::pokaz_wykres()
     for (const ZapisNapoju &n : w.napoje())
         dane.poczatki_napojow.push_back(n.poczatek);
     dane.limit = ui.doubleSpinBox_dop_stez->value();
-    dane.prog_nietrzezwosci = ui.comboBox_kraj->currentIndex() == kraj_polska;
+    const int kraj = ui.comboBox_kraj->currentIndex();
+    if (kraj > kraj_wlasna_wartosc && kraj < liczba_krajow) {
+        dane.czyj_limit = czyj_limit(limity_krajow[kraj], wybrany_kierowca());
+        dane.przy_objawach = uwaga_przy_objawach(limity_krajow[kraj], wybrany_kierowca());
+    }
+    dane.prog_nietrzezwosci = kraj == kraj_polska;
     dane.smiertelne = ui.doubleSpinBox_dawka_smiertelna->value();
     dane.gramy = gramy_w_napojach(w.napoje().data(), w.liczba_napojow());
     dane.kobieta = w.plec == 'k';
@@ -729,6 +736,8 @@ void Form1::pokaz_wykres()
     opis.promile_na_godzine = ui.doubleSpinBox_prom_na_godz->value();
     opis.gramy_na_godzine = ui.doubleSpinBox_maxg_na_godz->value();
     opis.kraj = ui.comboBox_kraj->currentText();
+    if (!dane.czyj_limit.isEmpty() && wybrany_kierowca() != Kierowca::zwykly)
+        opis.kraj += QStringLiteral(" (%1)").arg(kierowca_w_zdaniu(wybrany_kierowca()));
     opis.limit = dane.limit;
     for (const ZapisNapoju &n : w.napoje())
         opis.napoje.push_back({n.ilosc, double(n.zawartosc), n.poczatek, n.dl_picia});

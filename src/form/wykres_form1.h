@@ -30,6 +30,8 @@ struct DaneWykresu
     PrzebiegiWykresu przebiegi;
     std::vector<float> poczatki_napojow;  // minutes at which the drinks start
     double limit = 0.2;                   // permitted for drivers, ‰
+    QString czyj_limit;                   // whose limit, empty for one typed by hand
+    QString przy_objawach;                // punished below the limit with signs of impairment
     bool prog_nietrzezwosci = false;      // the country is Poland: also the 0.5 ‰ line
     double smiertelne = 4;                // life-threatening level, ‰
     double gramy = 0;                     // pure alcohol drunk

@@ -140,7 +140,8 @@ QString zdanie_odpowiedzi_do_jazdy(const Odpowiedz &o, double limit)
         if (o.indeks_pakietu != 0) {
             zdanie += QLatin1Char('"') + o.nazwa_pakietu + QLatin1Char('"');
         } else {
-            zdanie += QString::number(o.objetosc) + QStringLiteral("ml, czyli w sumie ") +
+            zdanie += QStringLiteral("po ") + QString::number(o.objetosc) +
+                      QStringLiteral(" ml, czyli w sumie ") +
                       liczba_ogolna(suma_porcji(o.cale, o.cwiartki, o.objetosc)) + QStringLiteral(" ml");
         }
         zdanie +=

@@ -1,5 +1,6 @@
 #include "model/ile_mozna_wypic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/napoj.h"
@@ -85,6 +86,9 @@ public:
         parametry.koniec = koniec_imprezy(napoje.data(), n);
         parametry.granica = granica_symulacji(parametry.koniec);
         const WynikSymulacji wynik = symuluj_napoje(napoje.data(), n, parametry);
+        // A trial that was not run fits nothing.
+        if (wynik.koniec == KoniecSymulacji::odrzucona)
+            return OcenaProby{};
         return ocen_probe(wynik.czas, p.cel, wynik.szczyt, p.smiertelne);
     }
 
@@ -138,5 +142,21 @@ OdpowiedzOIlosc ile_mozna_wypic(const PytanieOIlosc &pytanie)
         }
     }
     odpowiedz.porcje = proby.porcje_w_uzyciu();
+    if (odpowiedz.porcje.empty() && !pytanie.wypite.empty()) {
+        proby.wroc_do(0);
+        odpowiedz.same_wypite = proby.ocen();
+    }
     return odpowiedz;
+}
+
+int proponowany_cel(int ostatni_napoj, int cel)
+{
+    if (cel > ostatni_napoj)
+        return cel;
+    constexpr int rano = 8 * 60;
+    const int doba = ostatni_napoj < 0 ? 0 : ostatni_napoj / minut_w_dobie;
+    int proponowany = doba * minut_w_dobie + rano;
+    if (proponowany <= ostatni_napoj)
+        proponowany += minut_w_dobie;
+    return std::min(proponowany, ostatnia_minuta_pol);
 }

@@ -1,6 +1,7 @@
 #ifndef WYLICZAK_ILE_MOZNA_WYPIC_H
 #define WYLICZAK_ILE_MOZNA_WYPIC_H
 
+#include <optional>
 #include <vector>
 
 #include "model/cofanie.h"
@@ -10,7 +11,7 @@
 // then the largest quarter on top, while each trial still fits.
 
 // The shortest span from the start to the sober-by time that is answered.
-constexpr int najkrotsze_picie = 240;
+constexpr int najkrotszy_czas_do_celu = 240;
 
 // A trial fits when the drinker is sober by the target minute. The end minute
 // is truncated and compared as a double, so a run that gave up at its horizon
@@ -77,6 +78,9 @@ struct OdpowiedzOIlosc
     // The portions of the answer, to go onto the list after the drinks so
     // far: the whole ones, then the quarter when there is one.
     std::vector<ZapisNapoju> porcje;
+    // When nothing fits at all after drinks so far: what those drinks alone
+    // come to, so the answer can name them rather than a quarter portion.
+    std::optional<OcenaProby> same_wypite;
 };
 
 // Minute at which the portion after one started at `poczatek` starts: one
@@ -89,5 +93,11 @@ int start_nastepnej_porcji(int poczatek, int dl_picia, int objetosc, int przerwa
 // nor lower the peak, so the first whole portion that fails ends the whole
 // search, and the quarters are tried from three down to one on top.
 OdpowiedzOIlosc ile_mozna_wypic(const PytanieOIlosc &pytanie);
+
+// The sober-by minute a new evening proposes: the one it has while that
+// still lies after the last drink's start, otherwise 8:00 of the morning
+// after it (the first 8:00 later than that start), at most the last minute
+// the fields can show.
+int proponowany_cel(int ostatni_napoj, int cel);
 
 #endif

@@ -17,11 +17,11 @@ QString tekst_ulamka(int cwiartki)
 {
     switch (cwiartki) {
     case 3:
-        return QStringLiteral(" 3/4");
+        return QStringLiteral("3/4");
     case 2:
-        return QStringLiteral(" 1/2");
+        return QStringLiteral("1/2");
     case 1:
-        return QStringLiteral(" 1/4");
+        return QStringLiteral("1/4");
     default:
         return QString();
     }
@@ -34,7 +34,6 @@ QString tekst_liczby_porcji(int cale, int cwiartki)
         return ulamek;
     if (ulamek.isEmpty())
         return QString::number(cale);
-    // " i " and the blank that opens the fraction give two blanks before it.
     return QString::number(cale) + QLatin1String(" i ") + ulamek;
 }
 
@@ -86,14 +85,31 @@ QString zdanie_odpowiedzi(const Odpowiedz &o)
         zdanie = QStringLiteral("Uwzględniono %1 %2 z listy. ")
                      .arg(o.uwzglednione)
                      .arg(slowo_napoje(o.uwzglednione));
-    if (o.cale <= 0 && o.cwiartki <= 0) {
+    const bool nic = o.cale <= 0 && o.cwiartki <= 0;
+    const QString poziom = liczba_ogolna(o.smiertelne) + QStringLiteral(" ‰");
+    if (nic && o.wypite_zagrazaja) {
+        zdanie += QStringLiteral("Nie możesz już nic wypić. <font color=red><b>Już same napoje z listy "
+                                 "podnoszą stężenie alkoholu we krwi do poziomu zagrażającego życiu: ") +
+                  poziom + QStringLiteral(".</b></font>");
+        if (o.wypite_po_czasie)
+            zdanie += QStringLiteral(" Po nich nie wytrzeźwiejesz też do podanego czasu.");
+        return zdanie;
+    }
+    if (nic && o.wypite_po_czasie)
+        return zdanie + QStringLiteral("Nie możesz już nic wypić: już po samych napojach z listy nie "
+                                       "wytrzeźwiejesz do podanego czasu.");
+    if (nic && o.zagrozenie_zycia && !o.po_czasie) {
+        // The time would allow a quarter; only the level stands in the way.
+        zdanie += QStringLiteral("Nie możesz już nic wypić.");
+    } else if (nic) {
         zdanie += QStringLiteral("Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu.");
     } else {
         zdanie += QStringLiteral("Możesz wypić ") + porcje_z_liczba(o.cale, o.cwiartki) + QLatin1Char(' ');
         if (o.indeks_pakietu != 0) {
             zdanie += QLatin1Char('"') + o.nazwa_pakietu + QLatin1Char('"');
         } else {
-            zdanie += QString::number(o.objetosc) + QStringLiteral("ml, czyli w sumie ") +
+            zdanie += QStringLiteral("po ") + QString::number(o.objetosc) +
+                      QStringLiteral(" ml, czyli w sumie ") +
                       liczba_ogolna(suma_porcji(o.cale, o.cwiartki, o.objetosc)) + QStringLiteral(" ml");
         }
         zdanie +=
@@ -102,7 +118,7 @@ QString zdanie_odpowiedzi(const Odpowiedz &o)
     if (o.limit_napojow)
         zdanie += QStringLiteral(" Wynik ograniczony jest limitem %1 napojów.").arg(maks_napojow);
     if (o.zagrozenie_zycia) {
-        const bool cwierc = o.cale <= 0 && o.cwiartki <= 0;
+        const bool cwierc = nic;
         QString kto =
             cwierc ? QStringLiteral("Już ćwierć porcji") : QStringLiteral("Wypicie większej ilości");
         if (o.po_czasie)
@@ -110,8 +126,8 @@ QString zdanie_odpowiedzi(const Odpowiedz &o)
                           : QStringLiteral(" nie pozwoliłoby wytrzeźwieć do podanego czasu i");
         kto += cwierc ? QStringLiteral(" podniosłaby") : QStringLiteral(" podniosłoby");
         zdanie += QStringLiteral(" <font color=red><b>") + kto +
-                  QStringLiteral(" stężenie alkoholu we krwi do poziomu zagrażającego życiu: ") +
-                  liczba_ogolna(o.smiertelne) + QStringLiteral(" ‰.</b></font>");
+                  QStringLiteral(" stężenie alkoholu we krwi do poziomu zagrażającego życiu: ") + poziom +
+                  QStringLiteral(".</b></font>");
     }
     return zdanie;
 }

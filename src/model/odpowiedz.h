@@ -46,6 +46,11 @@ struct Odpowiedz
     bool po_czasie = false;
     // Drinks of the list that the answer counts as drunk before the portions.
     int uwzglednione = 0;
+    // With nothing to drink: those drinks alone reach the life-threatening
+    // level, or are not gone by the sober-by time. Either is named as what
+    // stands in the way, not the quarter portion.
+    bool wypite_zagrazaja = false;
+    bool wypite_po_czasie = false;
 };
 
 // The one-sentence answer, as rich text for the results view.

@@ -27,17 +27,25 @@ QString linia_jazdy(const FaktyPrzebiegu &f, const KalendarzWieczoru &k)
             .arg(liczba_ogolna(f.smiertelne));
     }
     const QString prowadzic = QStringLiteral("Prowadzić możesz ");
+    // Whose limit it is, where a country's rule gives it.
+    const QString czyj =
+        f.czyj_limit.isEmpty() ? QString() : QStringLiteral(" · ") + podpis_limitu(f.limit, f.czyj_limit);
     if (!(f.limit > 0)) {
         // A row with any alcohol is red: only the sober minutes are legal.
+        if (!czyj.isEmpty())
+            return prowadzic +
+                   (f.trzezwosc.powyzej ? QStringLiteral("dopiero po wytrzeźwieniu")
+                                        : QStringLiteral("przez cały czas (tylko na trzeźwo)")) +
+                   czyj;
         if (!f.trzezwosc.powyzej)
             return prowadzic + QStringLiteral("przez cały czas (limit 0 ‰: tylko na trzeźwo)");
         return prowadzic + QStringLiteral("dopiero po wytrzeźwieniu (limit 0 ‰)");
     }
     if (!f.jazda.powyzej)
-        return prowadzic + QStringLiteral("przez cały czas");
+        return prowadzic + QStringLiteral("przez cały czas") + czyj;
     if (!f.jazda.od)
-        return prowadzic + przerwano(f.koniec, k);
-    return prowadzic + QStringLiteral("od: ") + dzien_i_godzina(*f.jazda.od, k);
+        return prowadzic + przerwano(f.koniec, k) + czyj;
+    return prowadzic + QStringLiteral("od: ") + dzien_i_godzina(*f.jazda.od, k) + czyj;
 }
 
 QString linia_trzezwosci(const FaktyPrzebiegu &f, bool kobieta, const KalendarzWieczoru &k)

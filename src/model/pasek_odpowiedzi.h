@@ -27,6 +27,9 @@ struct FaktyPrzebiegu
     Szczyt szczyt;
     float koniec = 0;  // first minute past the run, where a cut-off run stopped
     double limit = 0.2;
+    // Whose limit it is ("Niemcy, młody lub początkujący kierowca"); empty
+    // for a limit typed by hand, which the strip does not name.
+    QString czyj_limit;
     double smiertelne = 4;
     // The peak reaches the life-threatening level, the level of bold rows.
     bool zagrozenie = false;
@@ -38,7 +41,8 @@ FaktyPrzebiegu fakty_przebiegu(const Krzywa &krzywa, double limit, double smiert
 //   "Trzeźwy od: dzień 2, 10:32 · najwyżej 1.35 ‰ (dzień 1, 23:20)"
 // With no alcohol permitted the first line says that only a sober drinker
 // may drive; when the peak reaches the life-threatening level, the warning
-// of the summary stands there instead.
+// of the summary stands there instead. A country's limit is named after the
+// first line: "... · limit 0.0 ‰ (Niemcy, młody lub początkujący kierowca)".
 struct PasekOdpowiedzi
 {
     QString pierwsza;

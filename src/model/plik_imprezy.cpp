@@ -6,7 +6,9 @@
 #include <QJsonParseError>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "model/tabela_napojow.h"
@@ -48,20 +50,46 @@ std::optional<int> calkowita(const QJsonObject &obiekt, const QString &klucz, in
     return static_cast<int>(*d);
 }
 
-std::optional<ZapisNapoju> napoj(const QJsonValue &wartosc)
+// The drink's values as the form makes them: numbers within the form's
+// ranges, whole where its fields are; otherwise nothing, and why.
+std::optional<ZapisNapoju> napoj(const QJsonValue &wartosc, QString &powod)
 {
-    if (!wartosc.isObject())
+    if (!wartosc.isObject()) {
+        powod = QStringLiteral("nie jest obiektem");
         return std::nullopt;
+    }
     const QJsonObject o = wartosc.toObject();
-    const auto ilosc = calkowita(o, QStringLiteral("ilosc"), 0, najwieksza_ilosc);
-    const auto zawartosc = liczba(o, QStringLiteral("zawartosc"), 0, najwieksza_zawartosc);
-    const auto poczatek = liczba(o, QStringLiteral("poczatek"), 0, ostatnia_minuta_pol);
-    const auto wchlanianie = liczba(o, QStringLiteral("czas_wchlaniania"), 0, najdluzsze_wchlanianie);
-    const auto picie = calkowita(o, QStringLiteral("dl_picia"), 0, najdluzsze_picie);
-    if (!ilosc || !zawartosc || !poczatek || !wchlanianie || !picie)
-        return std::nullopt;
-    return ZapisNapoju{*ilosc, static_cast<float>(*zawartosc), static_cast<float>(*poczatek),
-                       static_cast<float>(*wchlanianie), *picie};
+    const struct
+    {
+        const char *klucz;
+        Wielkosc wielkosc;
+        bool calkowita;
+    } pola[] = {
+        {"ilosc", Wielkosc::ilosc, true},        {"zawartosc", Wielkosc::zawartosc, false},
+        {"poczatek", Wielkosc::poczatek, false}, {"czas_wchlaniania", Wielkosc::wchlanianie, false},
+        {"dl_picia", Wielkosc::dl_picia, true},
+    };
+    double v[std::size(pola)];
+    for (std::size_t k = 0; k < std::size(pola); ++k) {
+        const QString klucz = QString::fromLatin1(pola[k].klucz);
+        const QJsonValue pole = o.value(klucz);
+        if (!pole.isDouble()) {
+            powod =
+                (pole.isUndefined() ? QStringLiteral("brak wartości „") : QStringLiteral("nie liczba w „")) +
+                klucz + QStringLiteral("”");
+            return std::nullopt;
+        }
+        v[k] = pole.toDouble();
+        if (pola[k].calkowita && std::isfinite(v[k]) && v[k] != std::floor(v[k])) {
+            powod = QStringLiteral("ułamek w „") + klucz + QStringLiteral("”");
+            return std::nullopt;
+        }
+        if (!w_zakresie(pola[k].wielkosc, v[k])) {
+            powod = poza_zakresem(pola[k].wielkosc, v[k]);
+            return std::nullopt;
+        }
+    }
+    return ZapisNapoju{int(v[0]), float(v[1]), float(v[2]), float(v[3]), int(v[4])};
 }
 
 // Far beyond any screen, yet far from the ends of an int.
@@ -79,6 +107,28 @@ std::optional<QRect> okno(const QJsonValue &wartosc)
     if (!x || !y || !szerokosc || !wysokosc)
         return std::nullopt;
     return QRect(*x, *y, *szerokosc, *wysokosc);
+}
+
+QJsonArray pozycje(const std::vector<int> &lista)
+{
+    QJsonArray tablica;
+    for (int p : lista)
+        tablica.append(p);
+    return tablica;
+}
+
+std::optional<std::vector<int>> pozycje(const QJsonValue &wartosc)
+{
+    if (!wartosc.isArray() || wartosc.toArray().size() > maks_pozycji_imprezy)
+        return std::nullopt;
+    std::vector<int> lista;
+    for (const QJsonValue &v : wartosc.toArray()) {
+        const double d = v.toDouble(-1);
+        if (!v.isDouble() || d < 0 || d > maks_pozycja_imprezy || d != std::floor(d))
+            return std::nullopt;
+        lista.push_back(int(d));
+    }
+    return lista;
 }
 
 // A key that some object of the document has twice, of which the JSON
@@ -150,6 +200,14 @@ QByteArray formatuj_impreze(const ZapisImprezy &impreza)
         {QStringLiteral("wpisy_limitu"), impreza.wpisy_limitu},
         {QStringLiteral("porcje_planu"), impreza.porcje_planu},
     };
+    // A key after the drinks' list in the file's order, so every evening
+    // still begins as an empty one does.
+    if (impreza.wytrzezwienie_pol)
+        plik.insert(QStringLiteral("wytrzezwienie_pol"), *impreza.wytrzezwienie_pol);
+    if (!impreza.presety.empty())
+        plik.insert(QStringLiteral("presety"), pozycje(impreza.presety));
+    if (!impreza.strony.empty())
+        plik.insert(QStringLiteral("strony"), pozycje(impreza.strony));
     if (impreza.okno) {
         plik.insert(QStringLiteral("okno"), QJsonObject{
                                                 {QStringLiteral("x"), impreza.okno->x()},
@@ -192,9 +250,11 @@ std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty, QString *pow
         return odmowa(QStringLiteral("więcej niż %1 napojów").arg(maks_napojow));
     std::vector<ZapisNapoju> zapisy;
     for (const QJsonValue &wartosc : lista.toArray()) {
-        const std::optional<ZapisNapoju> n = napoj(wartosc);
+        QString dlaczego_napoj;
+        const std::optional<ZapisNapoju> n = napoj(wartosc, dlaczego_napoj);
         if (!n)
-            return odmowa(QStringLiteral("nieprawidłowy napój nr %1").arg(zapisy.size() + 1));
+            return odmowa(
+                QStringLiteral("nieprawidłowy napój nr %1: %2").arg(zapisy.size() + 1).arg(dlaczego_napoj));
         zapisy.push_back(*n);
     }
     const QJsonValue dodane = plik.value(QStringLiteral("napoje_dodane"));
@@ -223,6 +283,20 @@ std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty, QString *pow
         impreza.okno = okno(plik.value(QStringLiteral("okno")));
         if (!impreza.okno)
             return zla_wartosc("okno");
+    }
+    if (plik.contains(QStringLiteral("wytrzezwienie_pol"))) {
+        impreza.wytrzezwienie_pol =
+            calkowita(plik, QStringLiteral("wytrzezwienie_pol"), 0, ostatnia_minuta_pol);
+        if (!impreza.wytrzezwienie_pol)
+            return zla_wartosc("wytrzezwienie_pol");
+    }
+    for (auto [klucz, cel] : {std::pair{"presety", &impreza.presety}, std::pair{"strony", &impreza.strony}}) {
+        if (!plik.contains(QLatin1String(klucz)))
+            continue;
+        const std::optional<std::vector<int>> p = pozycje(plik.value(QLatin1String(klucz)));
+        if (!p)
+            return zla_wartosc(klucz);
+        *cel = *p;
     }
     return impreza;
 }

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include "model/cofanie.h"
 
@@ -31,13 +32,26 @@ struct ZapisImprezy
     int wpisy_limitu = 0;       // lines of refused drinks after the drinks' lines
     int porcje_planu = 0;       // the last drinks are the allowance's plan, not drunk
     std::optional<QRect> okno;  // the window's geometry, when it was shown
+    // The allowance's sober-by fields, a minute of the party; files of
+    // earlier versions of the program have none.
+    std::optional<int> wytrzezwienie_pol;
+    // The positions chosen in the drink's preset boxes (volume, content,
+    // stomach) and the open pages of the window's tab widgets, in the
+    // order the form lists them; empty in files of earlier versions.
+    std::vector<int> presety;
+    std::vector<int> strony;
 };
+
+// Larger than the items of any of the form's boxes and pages.
+inline constexpr int maks_pozycja_imprezy = 1000;
+inline constexpr int maks_pozycji_imprezy = 8;
 
 QByteArray formatuj_impreze(const ZapisImprezy &impreza);
 
 // Nothing when the bytes are not an evening of this program's format (not
 // JSON, another program's, a later version, a key given twice, a value out
-// of its range); `powod` then tells which, in a few Polish words.
+// of its range, a drink the form cannot make); `powod` then tells which, in
+// a few Polish words.
 std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty, QString *powod = nullptr);
 
 // The first bytes of an evening this program began to write and never

@@ -49,10 +49,16 @@ bool odstep(char znak)
     return znak == ' ' || znak == '\t' || znak == '\v' || znak == '\f' || znak == '\r';
 }
 
+struct Linia
+{
+    std::string klucz;
+    std::optional<std::string> wartosc;
+};
+
 // The value of one non-blank line as a C string (cut at a NUL byte, as the
 // old fixed buffers did), or nothing when the line has fewer than three
-// tokens or one of them is too long.
-std::optional<std::string> wartosc_linii(const char *poczatek, const char *koniec)
+// tokens or one of them is too long; with its key.
+Linia wartosc_linii(const char *poczatek, const char *koniec)
 {
     const char *tokeny[3][2];
     int liczba = 0;
@@ -70,17 +76,17 @@ std::optional<std::string> wartosc_linii(const char *poczatek, const char *konie
         ++liczba;
     }
     if (liczba < 3)
-        return std::nullopt;
+        return {};
     for (const auto &token : tokeny) {
         if (token[1] - token[0] > maks_dlugosc_tokenu)
-            return std::nullopt;
+            return {};
     }
     const char *start = tokeny[2][0];
     const char *stop = tokeny[2][1];
     const void *zero = std::memchr(start, '\0', size_t(stop - start));
     if (zero)
         stop = static_cast<const char *>(zero);
-    return std::string(start, stop);
+    return {std::string(tokeny[0][0], tokeny[0][1]), std::string(start, stop)};
 }
 
 bool pusta(const char *poczatek, const char *koniec)
@@ -184,7 +190,17 @@ constexpr const char *klucze[] = {"wersja",
                                   "poczatek_picia",
                                   "uwzgledniac_bmi",
                                   "czas_miedzy_kieliszkami",
-                                  "dop_stez"};
+                                  "dop_stez",
+                                  "kraj_limitu",
+                                  "kierowca"};
+
+// The limits older versions take for each number of line 6. A country whose
+// limit there is looser than the one chosen is written as the own value.
+constexpr float limity_starszych_wersji[liczba_numerow_w_pliku] = {
+    0.0f, 0.0f, 0.5f, 0.5f, 0.5f, 0.0f, 0.3f, 0.5f, 0.0f, 0.0f, 0.5f, 0.0f, 0.5f,
+    0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.2f, 0.2f, 0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
+    0.2f, 0.2f, 0.5f, 0.0f, 0.0f, 0.0f, 0.5f, 0.5f, 0.2f, 0.5f, 0.0f, 0.0f, 0.5f,
+};
 
 }  // namespace
 
@@ -196,7 +212,17 @@ QByteArray formatuj_ustawienia(const Ustawienia &u)
     linia(plik, "masa", QByteArray::number(u.masa));
     linia(plik, "wzrost", QByteArray::number(u.wzrost));
     linia(plik, "usuwanie_stale", rzeczywista(u.usuwanie_stale));
-    linia(plik, "kraj", QByteArray::number(u.kraj));
+    const bool kraj_znany = u.kraj >= 0 && u.kraj < liczba_krajow;
+    int numer = kraj_znany ? limity_krajow[u.kraj].numer_w_pliku : u.kraj;
+    const bool kraj_starszych_wersji = !kraj_znany || kraj_z_numeru_w_pliku(numer) == u.kraj;
+    // A country's limit is the table's; only the own value's is typed.
+    const bool kraj_z_tabeli = kraj_znany && u.kraj != kraj_wlasna_wartosc;
+    const double limit =
+        kraj_z_tabeli ? double(limit_kierowcy(limity_krajow[u.kraj], u.kierowca)) : u.dop_stez;
+    const bool jako_wlasna = kraj_z_tabeli && limity_starszych_wersji[numer] > float(limit);
+    if (jako_wlasna)
+        numer = kraj_wlasna_wartosc;
+    linia(plik, "kraj", QByteArray::number(numer));
     linia(plik, "smierc", rzeczywista(u.smierc));
     linia(plik, "objetosc", QByteArray::number(u.objetosc));
     linia(plik, "zawartosc", rzeczywista(u.zawartosc));
@@ -208,8 +234,13 @@ QByteArray formatuj_ustawienia(const Ustawienia &u)
     linia(plik, "poczatek_picia", rzeczywista(double(u.poczatek_picia)));
     linia(plik, "uwzgledniac_bmi", u.bez_bmi ? "t" : "n");
     linia(plik, "czas_miedzy_kieliszkami", QByteArray::number(u.czas_miedzy_kieliszkami));
-    if (u.kraj == kraj_wlasna_wartosc)
-        linia(plik, "dop_stez", rzeczywista(u.dop_stez));
+    const bool dalsze_linie = !kraj_starszych_wersji || u.kierowca != Kierowca::zwykly || jako_wlasna;
+    if (numer == kraj_wlasna_wartosc || dalsze_linie)
+        linia(plik, "dop_stez", rzeczywista(limit));
+    if (dalsze_linie) {
+        linia(plik, "kraj_limitu", QByteArray::number(u.kraj));
+        linia(plik, "kierowca", QByteArray::number(int(u.kierowca)));
+    }
     return plik;
 }
 
@@ -242,24 +273,28 @@ bool wersja_nowsza_niz(const std::string &wersja, const char *prog)
 
 OdczytaneUstawienia parsuj_ustawienia(const QByteArray &bajty)
 {
-    constexpr int liczba_linii = 18;
-    std::vector<std::optional<std::string>> wartosci;
-    wartosci.reserve(liczba_linii);
+    constexpr int liczba_linii = 20;
+    std::vector<Linia> linie;
+    linie.reserve(liczba_linii);
 
     const QByteArray tekst = jako_utf8(bajty.left(maks_rozmiar_pliku_ustawien));
     const char *p = tekst.constData();
     const char *const koniec = p + tekst.size();
-    while (p < koniec && int(wartosci.size()) < liczba_linii) {
+    while (p < koniec && int(linie.size()) < liczba_linii) {
         const void *nowa_linia = std::memchr(p, '\n', size_t(koniec - p));
         const char *koniec_linii = nowa_linia ? static_cast<const char *>(nowa_linia) : koniec;
         if (!pusta(p, koniec_linii))
-            wartosci.push_back(wartosc_linii(p, koniec_linii));
+            linie.push_back(wartosc_linii(p, koniec_linii));
         p = koniec_linii < koniec ? koniec_linii + 1 : koniec;
     }
     // A file that ends early leaves the missing lines without a value.
-    wartosci.resize(liczba_linii);
-    const auto linia_nr = [&wartosci](int numer) -> const std::optional<std::string> & {
-        return wartosci[size_t(numer - 1)];
+    linie.resize(liczba_linii);
+    const auto linia_nr = [&linie](int numer) -> const std::optional<std::string> & {
+        return linie[size_t(numer - 1)].wartosc;
+    };
+    const auto linia_klucza = [&linie](int numer, const char *klucz) -> std::optional<std::string> {
+        const Linia &l = linie[size_t(numer - 1)];
+        return l.klucz == klucz ? l.wartosc : std::nullopt;
     };
 
     OdczytaneUstawienia u;
@@ -269,7 +304,8 @@ OdczytaneUstawienia parsuj_ustawienia(const QByteArray &bajty)
     u.masa = calkowita(linia_nr(3));
     u.wzrost = calkowita(linia_nr(4));
     u.usuwanie_stale = rzeczywista_z(linia_nr(5));
-    u.kraj = calkowita_w(linia_nr(6), 0, liczba_krajow - 1);
+    if (const auto numer = calkowita_w(linia_nr(6), 0, liczba_numerow_w_pliku - 1))
+        u.kraj = kraj_z_numeru_w_pliku(*numer);
     u.smierc = rzeczywista_z(linia_nr(7));
     u.objetosc = calkowita(linia_nr(8));
     u.zawartosc = rzeczywista_z(linia_nr(9));
@@ -293,6 +329,17 @@ OdczytaneUstawienia parsuj_ustawienia(const QByteArray &bajty)
     // of the file's.
     if (u.kraj == kraj_wlasna_wartosc)
         u.dop_stez = rzeczywista_z(linia_nr(18));
+    // The exact choice, where the older lines could not hold it.
+    const auto kraj = calkowita_w(linia_klucza(19, "kraj_limitu"), 0, liczba_krajow - 1);
+    const auto kierowca = calkowita_w(linia_klucza(20, "kierowca"), 0, liczba_rodzajow_kierowcy - 1);
+    if (kraj && kierowca) {
+        u.kraj = kraj;
+        u.kierowca = Kierowca(*kierowca);
+        if (*kraj != kraj_wlasna_wartosc)
+            u.dop_stez.reset();
+        else if (!u.dop_stez)
+            u.dop_stez = rzeczywista_z(linia_nr(18));
+    }
     return u;
 }
 
@@ -324,9 +371,11 @@ bool niedokonczone_ustawienia(const QByteArray &bajty)
         if (k == 5)
             kraj = wartosc;
     }
-    // 17 whole lines end a file, or 18 for the country's own value.
-    const qsizetype konczace = kraj == QByteArray::number(pozycja_wlasna) ? wszystkie : wszystkie - 1;
-    return pelne < konczace || !linie.last().isEmpty();
+    // 17 whole lines end a file, or 18 for the country's own value, or 20
+    // with the exact choice; 18 lines of a country are 20 cut short.
+    const bool wlasna = kraj == QByteArray::number(pozycja_wlasna);
+    const bool cale = (pelne == wszystkie - 3 && !wlasna) || (pelne == wszystkie - 2 && wlasna);
+    return !cale || !linie.last().isEmpty();
 }
 
 bool ustawienia_w_calosci(const QByteArray &bajty, const OdczytaneUstawienia &odczytane)

@@ -10,7 +10,8 @@
 #include "model/presety.h"
 #include "wersja.h"
 
-// The settings file "wyliczak.rc": 17 lines of "key = value" in a fixed order.
+// The settings file "wyliczak.rc": 17 lines of "key = value" in a fixed order,
+// which every version reads, and a few more that only later versions know.
 // Formatting and parsing are kept apart from the dialog, which only moves the
 // values between its controls and these records.
 
@@ -37,7 +38,7 @@ struct Ustawienia
     int masa = 70;                     // kg
     int wzrost = 175;                  // cm
     double usuwanie_stale = 0.12;      // per mille per hour
-    int kraj = kraj_polska;            // index of the country list
+    int kraj = kraj_polska;            // position in limity_krajow
     double smierc = 4.0;               // per mille
     int objetosc = 500;                // ml
     double zawartosc = 5.6;            // % by volume
@@ -50,12 +51,19 @@ struct Ustawienia
     bool bez_bmi = false;              // BMI correction switched off
     int czas_miedzy_kieliszkami = 10;  // minutes
     double dop_stez = 0.0;             // per mille, the limit typed for the own value
+    Kierowca kierowca = Kierowca::zwykly;
 };
 
 // The 17 lines, each ending with "\n"; numbers use a full stop whatever the
-// locale, reals with six decimals. With the country's own value (index 0) an
+// locale, reals with six decimals. Line 6 numbers the country as older
+// versions do (numer_w_pliku). With the country's own value (index 0) an
 // 18th line keeps the limit the user typed, which readers of the 17 lines
-// never look at.
+// never look at. Where those lines alone would not bring back the choice (a
+// country older versions do not know, or a driver other than the standard
+// one) the 18th line holds the limit shown, and a 19th and 20th the position
+// in limity_krajow and the driver. Where an older version would take a looser
+// limit for the country than the one shown, line 6 holds the own value, so it
+// opens with the limit of line 18.
 QByteArray formatuj_ustawienia(const Ustawienia &ustawienia);
 
 // What a file's bytes say. A value that is missing, unreadable or does not
@@ -68,7 +76,7 @@ struct OdczytaneUstawienia
     std::optional<int> masa;
     std::optional<int> wzrost;
     std::optional<double> usuwanie_stale;
-    std::optional<int> kraj;  // always an index of limity_krajow
+    std::optional<int> kraj;  // always a position in limity_krajow
     std::optional<double> smierc;
     std::optional<int> objetosc;
     std::optional<double> zawartosc;
@@ -81,12 +89,14 @@ struct OdczytaneUstawienia
     bool bez_bmi = false;
     std::optional<int> czas_miedzy_kieliszkami;
     std::optional<double> dop_stez;  // only for the country's own value
+    Kierowca kierowca = Kierowca::zwykly;
 };
 
 // Parses at most the first maks_rozmiar_pliku_ustawien bytes, as UTF-16 when
 // they begin with its byte-order mark. Lines count by position among the
-// non-blank lines; keys are not examined. The later lines are taken only from
-// files of a version that knows them. A comma in a number is its decimal
+// non-blank lines; keys are not examined but for the 19th and 20th, which are
+// taken only under their own keys. The later of the 17 lines are taken only
+// from files of a version that knows them. A comma in a number is its decimal
 // point.
 OdczytaneUstawienia parsuj_ustawienia(const QByteArray &bajty);
 

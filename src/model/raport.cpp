@@ -152,3 +152,9 @@ QString uwaga_o_przerwaniu_html()
     return QStringLiteral("<p><font color=red><b>Tabelę przerwano przyciskiem „Przerwij” – pokazane są "
                           "tylko wiersze zapisane do tej chwili.</b></font></p>");
 }
+
+QString uwaga_o_odrzuconym_napoju_html()
+{
+    return QStringLiteral("<p><font color=red><b>Nie obliczono: jeden z napojów ma wartość spoza zakresu pól "
+                          "formularza. Popraw go w tabeli „Napoje”.</b></font></p>");
+}

@@ -103,4 +103,8 @@ QString uwaga_o_wierszach_html();
 // Note after a table whose writing the user stopped.
 QString uwaga_o_przerwaniu_html();
 
+// Note in place of a table not run, as a drink of the list has a value the
+// form's fields cannot take.
+QString uwaga_o_odrzuconym_napoju_html();
+
 #endif

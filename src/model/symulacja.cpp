@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/napoj.h"
+#include "model/zakresy.h"
 
 float granica_symulacji(float koniec)
 {
@@ -92,6 +93,10 @@ WynikSymulacji symuluj_napoje(const ZapisNapoju *lista, int liczba, const Parame
 {
     const int n = std::max(liczba, 0);
     std::vector<Wchlanianie> stan(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        if (!napoj_do_przebiegu(lista[k]))
+            return {p.poczatek, 0, KoniecSymulacji::odrzucona, 0};
+    }
 
     // Drinks by start, so each pass looks only at the drinks being absorbed:
     // those not started yet wait in `kolejka`, finished ones leave `aktywne`.

@@ -71,6 +71,7 @@ enum class KoniecSymulacji
     trzezwosc,  // the body was clear at an output minute after the end of absorption
     granica,    // the time bound was reached first
     przerwana,  // the row callback asked to stop
+    odrzucona,  // a drink of the list is not one the form can make: nothing was run
 };
 
 struct WynikSymulacji
@@ -88,7 +89,9 @@ using WierszSymulacji = std::function<bool(float czas, float gramy, float stezen
 // Runs the party minute by minute over `liczba` drinks in list order. Without a
 // row callback the run is silent and every minute is an output minute;
 // otherwise rows come every `co_ile_minut` minutes. The run keeps the drinks'
-// absorption to itself: it reads nothing but its arguments.
+// absorption to itself: it reads nothing but its arguments. A list holding a
+// drink the form cannot make (see napoj_do_przebiegu) is not run at all, so
+// no value of it can turn the concentrations into NaN.
 WynikSymulacji symuluj_napoje(const ZapisNapoju *lista, int liczba, const ParametrySymulacji &parametry,
                               const WierszSymulacji &wiersz = {});
 

@@ -10,10 +10,11 @@
 
 QString wpis_dodania(int numer, int ilosc, double zawartosc, int dzien, int godzina, int minuta)
 {
-    return QStringLiteral("<b>Dodano ") + QString::number(numer) + QStringLiteral(" napój: </b>") +
+    return QStringLiteral("<b>Dodano napój nr ") + QString::number(numer) + QStringLiteral(": </b>") +
            QString::number(ilosc) + QStringLiteral(" ml ") + QString::number(zawartosc, 'g', 6) +
            QStringLiteral(" % dzień ") + QString::number(dzien) + QStringLiteral(" godzina ") +
-           QString::number(godzina) + QLatin1Char(':') + QString::number(minuta);
+           QString::number(godzina) + QLatin1Char(':') +
+           QStringLiteral("%1").arg(minuta, 2, 10, QLatin1Char('0'));
 }
 
 QString wpis_dodania(int numer, const ZapisNapoju &napoj)
@@ -260,7 +261,7 @@ std::optional<ZapisNapoju> TabelaNapojow::ze_zmiana(const ZapisNapoju &napoj, in
         return n;
     }
     case kolumna_wchlanianie: {
-        const auto v = calkowita(wartosc, 0, najdluzsze_wchlanianie);
+        const auto v = calkowita(wartosc, najkrotsze_wchlanianie, najdluzsze_wchlanianie);
         if (!v)
             return std::nullopt;
         n.czas_wchlaniania = float(*v);

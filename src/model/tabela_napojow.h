@@ -14,20 +14,22 @@
 #include "model/cofanie.h"
 #include "model/pola_czasu.h"
 #include "model/wieczor.h"
+#include "model/zakresy.h"
 
-// The ranges of a drink's values, those of the form's fields that describe
-// the drink to add.
-inline constexpr int najmniejsza_ilosc = 1;
-inline constexpr int najwieksza_ilosc = 10000;
-inline constexpr double najwieksza_zawartosc = 100.0;
-inline constexpr int miejsca_zawartosci = 1;  // decimals of the content
-inline constexpr int najkrotsze_picie = 1;
-inline constexpr int najdluzsze_picie = 2000;
-inline constexpr int najdluzsze_wchlanianie = 99 * 60 + 59;
-inline constexpr int ostatni_dzien_imprezy = 99;
+// The ranges of a drink's values by name, those of the form's fields that
+// describe the drink to add.
+inline constexpr int najmniejsza_ilosc = int(zakres(Wielkosc::ilosc).najmniej);
+inline constexpr int najwieksza_ilosc = int(zakres(Wielkosc::ilosc).najwiecej);
+inline constexpr double najwieksza_zawartosc = zakres(Wielkosc::zawartosc).najwiecej;
+inline constexpr int miejsca_zawartosci = zakres(Wielkosc::zawartosc).miejsca;
+inline constexpr int najkrotsze_picie = int(zakres(Wielkosc::dl_picia).najmniej);
+inline constexpr int najdluzsze_picie = int(zakres(Wielkosc::dl_picia).najwiecej);
+inline constexpr int najkrotsze_wchlanianie = int(zakres(Wielkosc::wchlanianie).najmniej);
+inline constexpr int najdluzsze_wchlanianie = int(zakres(Wielkosc::wchlanianie).najwiecej);
+inline constexpr int ostatni_dzien_imprezy = int(zakres(Wielkosc::dzien).najwiecej);
 
 // The log's line of drink `numer` added with these values, as the form shows
-// them: the content with 6 significant digits, the time unpadded.
+// them: the content with 6 significant digits, the minute in two digits.
 QString wpis_dodania(int numer, int ilosc, double zawartosc, int dzien, int godzina, int minuta);
 // The same for a drink of the list, its start as the start fields show it.
 QString wpis_dodania(int numer, const ZapisNapoju &napoj);

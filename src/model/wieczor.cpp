@@ -167,7 +167,11 @@ WynikPrzebiegu przebieg(const Wieczor &wieczor, int co_ile, float koniec, int ma
         });
     // Both readers end by the later time bound, where the run stops; a
     // run that stopped sooner ends them where it did.
-    const WynikSymulacji przerwany{calosc.czas, calosc.gramy, KoniecSymulacji::granica, calosc.szczyt};
+    // A list the run refuses gives neither a table nor a curve.
+    const WynikSymulacji przerwany =
+        calosc.koniec == KoniecSymulacji::odrzucona
+            ? calosc
+            : WynikSymulacji{calosc.czas, calosc.gramy, KoniecSymulacji::granica, calosc.szczyt};
     wynik.symulacja = tabela.skonczony() ? tabela.wynik() : przerwany;
     wynik.krzywa.przerwana =
         (wykres.skonczony() ? wykres.wynik() : przerwany).koniec != KoniecSymulacji::trzezwosc;

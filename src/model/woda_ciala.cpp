@@ -52,14 +52,14 @@ QString tekst_uwagi_bmi(float bmi)
         return QStringLiteral("\nTwój indeks masy ciała wynosi ") + liczba +
                QStringLiteral(" i może wskazywać na nadwagę.\n"
                               "Dlatego program skorygował zawartość płynów ustrojowych.\n"
-                              "Jeśli nie masz nadwagi - zaznacz opcję ") +
+                              "Jeśli nie masz nadwagi, zaznacz opcję ") +
                opcja;
     }
     if (bmi < dolna_granica_bmi) {
         return QStringLiteral("\nTwój indeks masy ciała wynosi ") + liczba +
-               QStringLiteral(" i może wskazywać na niedowagę. \n"
-                              "Dlatego program skorygował zawartość płynow ustrojowych.\n"
-                              "Jeśli nie masz niedowagi - zaznacz opcję ") +
+               QStringLiteral(" i może wskazywać na niedowagę.\n"
+                              "Dlatego program skorygował zawartość płynów ustrojowych.\n"
+                              "Jeśli nie masz niedowagi, zaznacz opcję ") +
                opcja;
     }
     return QString();

@@ -41,8 +41,9 @@ QString nawias_rozrzutu(const Zejscie &a, const Zejscie &b, float wzgledem)
     if (a.powyzej != b.powyzej) {
         // One of them never gets above the threshold at all.
         const Zejscie &powyzej = a.powyzej ? a : b;
+        const float od = *powyzej.od;
         return QStringLiteral(" (u części osób przez cały czas, u innych dopiero od %1)")
-            .arg(czas_w_nawiasie(*powyzej.od, *powyzej.od, wzgledem));
+            .arg(dzien(od) == dzien(wzgledem) ? godzina_tabeli(od) : dnia_i_godziny(od));
     }
     const float od = std::min(*a.od, *b.od);
     const float do_ = std::max(*a.od, *b.od);
@@ -219,6 +220,11 @@ QString dzien_i_godzina(float minuta)
     return QStringLiteral("dzień %1, ").arg(czas_wiersza(minuta).dzien) + godzina_tabeli(minuta);
 }
 
+QString dnia_i_godziny(float minuta)
+{
+    return QStringLiteral("dnia %1, ").arg(czas_wiersza(minuta).dzien) + godzina_tabeli(minuta);
+}
+
 QString podsumowanie_html(const DanePodsumowania &d)
 {
     const PrzebiegiWykresu &p = *d.przebiegi;
@@ -234,8 +240,15 @@ QString podsumowanie_html(const DanePodsumowania &d)
     linie << QStringLiteral("Najwyższe stężenie: <b>%1 ‰</b> (%2)")
                  .arg(trzy_miejsca(s.stezenie), dzien_i_godzina(s.minuta));
     // With no alcohol allowed at all, the sober line says when it is gone.
+    const QString czyj =
+        d.czyj_limit.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(d.czyj_limit.toHtmlEscaped());
     if (d.limit > 0)
-        linie << linia_progu(QStringLiteral("limitu %1 ‰"), d.limit, zejscie_ponizej_limitu, d);
+        linie << linia_progu(QStringLiteral("limitu %1 ‰") + czyj, d.limit, zejscie_ponizej_limitu, d);
+    else if (!czyj.isEmpty())
+        linie << QStringLiteral("Limit %1 ‰%2: prowadzić można dopiero po wytrzeźwieniu")
+                     .arg(QString::number(d.limit, 'f', 1), czyj);
+    if (!d.przy_objawach.isEmpty())
+        linie << d.przy_objawach.toHtmlEscaped();
     // Polish law: "stan nietrzeźwości" is above 0.5 ‰, so 0.5 itself is below.
     if (d.prog_nietrzezwosci)
         linie << linia_progu(QStringLiteral("%1 ‰ (stan nietrzeźwości)"), prog_nietrzezwosci, zejscie_do, d);
@@ -259,13 +272,20 @@ QString podsumowanie_html(const DanePodsumowania &d)
     return linie.join(QStringLiteral("<br>"));
 }
 
+QString podpis_limitu(double limit, const QString &czyj)
+{
+    if (czyj.isEmpty())
+        return QStringLiteral("limit %1 ‰").arg(limit, 0, 'g', 6);
+    return QStringLiteral("limit %1 ‰ (%2)").arg(QString::number(limit, 'f', 1), czyj);
+}
+
 QString gramy_i_porcje(double gramy)
 {
     // Whole portions; under one, a tenth, and never "0".
     const double porcje = gramy / gramy_porcji_standardowej;
     const QString ile = porcje >= 0.95 ? QString::number(std::lround(porcje))
                                        : QString::number(std::max(porcje, 0.1), 'f', 1);
-    return QStringLiteral("Czysty alkohol: %1 g (ok. %2 porcji standardowych (po 10 g))")
+    return QStringLiteral("Czysty alkohol: %1 g (ok. %2 porcji standardowych po 10 g)")
         .arg(QString::number(gramy, 'f', 1), ile);
 }
 
@@ -499,7 +519,7 @@ QString opis_imprezy_html(const OpisImprezy &o)
         linie << QStringLiteral("%1. %2 ml, %3 %, od %4, pity %5 min")
                      .arg(k + 1)
                      .arg(n.ilosc)
-                     .arg(liczba_ustawienia(n.zawartosc), dzien_i_godzina(n.poczatek))
+                     .arg(liczba_ustawienia(n.zawartosc), dnia_i_godziny(n.poczatek))
                      .arg(n.dl_picia);
     }
     return linie.join(QStringLiteral("<br>"));

@@ -89,7 +89,15 @@ struct DanePodsumowania
     bool rozrzut = true;              // with the range between people in brackets
     bool kobieta = false;             // the words agree with the drinker's sex
     QString kolor_ostrzezenia = QStringLiteral("red");
+    // Whose limit it is ("Niemcy, młody lub początkujący kierowca"), empty
+    // for a limit typed by hand; and what the country punishes below it.
+    QString czyj_limit;
+    QString przy_objawach;
 };
+
+// "limit 0.0 ‰ (Niemcy, młody lub początkujący kierowca)", or for a limit
+// typed by hand "limit 0.7 ‰".
+QString podpis_limitu(double limit, const QString &czyj);
 
 // Threshold of "stan nietrzeźwości" in Polish law, ‰.
 constexpr double prog_nietrzezwosci = 0.5;
@@ -100,12 +108,14 @@ constexpr double gramy_porcji_standardowej = 10;
 
 QString podsumowanie_html(const DanePodsumowania &dane);
 
-// "Czysty alkohol: 90.9 g (ok. 9 porcji standardowych (po 10 g))" without
+// "Czysty alkohol: 90.9 g (ok. 9 porcji standardowych po 10 g)" without
 // the breath: the grams with one decimal and the portions rounded.
 QString gramy_i_porcje(double gramy);
 
 // "dzień 2, 04:10".
 QString dzien_i_godzina(float minuta);
+// The same after "od": "dnia 2, 04:10".
+QString dnia_i_godziny(float minuta);
 
 // At most two points per pixel column over [od, do_): the lowest and the
 // highest value of each column in the order of their minutes, so no peak or

@@ -48,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t rozm
         sprawdz(w_zakresie(n.zawartosc, 0, float(najwieksza_zawartosc)));
         sprawdz(w_zakresie(n.poczatek, 0, float(ostatnia_minuta_pol)));
         sprawdz(w_zakresie(n.czas_wchlaniania, 0, float(najdluzsze_wchlanianie)));
+        // Only what the form can make.
+        sprawdz(napoj_w_zakresach(n));
     }
     sprawdz(std::isfinite(lista.najwczesniejszy_poczatek) && std::isfinite(lista.najpozniejszy_koniec));
     // An empty list is never being built drink by drink.

@@ -36,6 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t rozm
 
     sprawdz(u.wersja.size() <= size_t(maks_dlugosc_tokenu));
     sprawdz(!u.kraj || (*u.kraj >= 0 && *u.kraj < liczba_krajow));
+    sprawdz(int(u.kierowca) >= 0 && int(u.kierowca) < liczba_rodzajow_kierowcy);
+    // A limit of the file only where the own value is chosen.
+    sprawdz(!u.dop_stez || u.kraj == kraj_wlasna_wartosc);
     sprawdz(!u.czcionka_programu ||
             (*u.czcionka_programu >= 1 && *u.czcionka_programu <= maks_wielkosc_czcionki));
     sprawdz(!u.czcionka_wynikow ||
@@ -63,6 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t rozm
     zapis.zawartosc = u.zawartosc.value_or(zapis.zawartosc);
     zapis.usuwanie_zmienne = u.usuwanie_zmienne.value_or(zapis.usuwanie_zmienne);
     zapis.poczatek_picia = u.poczatek_picia.value_or(zapis.poczatek_picia);
+    zapis.dop_stez = u.dop_stez.value_or(zapis.dop_stez);
+    zapis.kierowca = u.kierowca;
     const QByteArray plik = formatuj_ustawienia(zapis);
     // Numbers with a full stop only, and zero without a sign.
     sprawdz(!plik.contains(',') && !plik.contains("= -0.000000"));
@@ -82,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t rozm
                 znowu.czcionka_wynikow == zapis.czcionka_wynikow);
         sprawdz(znowu.model_zmienny == u.model_zmienny && znowu.bez_bmi == u.bez_bmi);
         sprawdz(znowu.czas_miedzy_kieliszkami == zapis.czas_miedzy_kieliszkami);
+        sprawdz(znowu.kierowca == zapis.kierowca);
     }
     return 0;
 }

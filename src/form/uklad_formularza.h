@@ -1,0 +1,40 @@
+#ifndef WYLICZAK_UKLAD_FORMULARZA_H
+#define WYLICZAK_UKLAD_FORMULARZA_H
+
+// Two widgets of the form whose sizes the window's layouts need told
+// otherwise than their classes tell them.
+
+#include <QChartView>
+#include <QLayout>
+#include <QWidget>
+
+// The contents of a resizable scroll area, which the area lays out at the
+// size of its view but never below the least height its layout takes at
+// that width: there it starts to scroll. (Asked for the height it would
+// like, a layout with word-wrapped labels would scroll where the window's
+// own layout squeezes nothing.)
+class TrescPrzewijana : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+    int heightForWidth(int szerokosc) const override
+    {
+        return layout() ? layout()->totalMinimumHeightForWidth(szerokosc)
+                        : QWidget::heightForWidth(szerokosc);
+    }
+};
+
+// The chart's view asks for its least size and takes what its page leaves.
+// (A graphics view asks for the size of its scene, which is the chart's
+// size as last laid out: the page would keep any height it once had, and
+// a shorter summary would leave it taller than its tab.)
+class WidokWykresu : public QChartView
+{
+public:
+    using QChartView::QChartView;
+
+    QSize sizeHint() const override { return minimumSize().expandedTo(minimumSizeHint()); }
+};
+
+#endif
