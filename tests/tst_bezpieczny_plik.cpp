@@ -36,12 +36,10 @@
 
 #include <csignal>
 
-#include "form/czcionki_form1.h"
 #include "form/form1.h"
 #include "formularz_testowy.h"
 #include "model/bezpieczny_plik.h"
 #include "model/napoj.h"
-#include "model/stan_modelu.h"
 #include "pliki_ustawien_testowe.h"
 #include "przechwyt_wyjscia.h"
 #include "rodzaj_pliku.h"
@@ -82,24 +80,17 @@ QStringList stan_formularza(Form1 &form)
             stan << przycisk->objectName() + '=' + (przycisk->isChecked() ? "tak" : "nie");
     }
     stan << QStringLiteral("czcionki=%1,%2")
-                .arg(czcionka_programu.pointSize())
-                .arg(czcionka_wynikow.pointSize());
-    stan << QStringLiteral("poczatek=%1").arg(double(najwczesniejszy_poczatek));
+                .arg(form.czcionka_programu().pointSize())
+                .arg(form.czcionka_wynikow().pointSize());
+    stan << QStringLiteral("poczatek=%1").arg(double(form.wieczor().poczatek()));
     stan.sort();
     return stan;
-}
-
-void nowy_program()
-{
-    // Module state outlives a dialog; each start is a fresh program.
-    plec = 0;
-    najwczesniejszy_poczatek = 0.0f;
 }
 
 // Starts the dialog as the program does; returns what it printed.
 QByteArray uruchom(std::unique_ptr<Form1> &form)
 {
-    nowy_program();
+
     PrzechwytWyjscia wyjscie;
     form = std::make_unique<Form1>();
     return wyjscie.zakoncz();

@@ -2,6 +2,8 @@
 // pages and wiring, and the ways of closing it.
 
 #include <QAbstractButton>
+#include <QAction>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -82,6 +84,7 @@ private slots:
     void wyniki_bez_przewijania();
     void polaczenia_okna_data();
     void polaczenia_okna();
+    void nacisniecie_bez_innych_odbiorcow();
     void polaczenia_modelu_usuwania_data();
     void polaczenia_modelu_usuwania();
     void wybor_modelu_usuwania();
@@ -929,7 +932,7 @@ const QList<Polaczenie> &polaczenia_okna_tabela()
                              &Form1::zmiana_czasu_wchlaniania),
         polaczenie<QSpinBox>("spinBox_cz_wchl_min", &QSpinBox::valueChanged,
                              &Form1::zmiana_czasu_wchlaniania),
-        polaczenie<QPushButton>("pushButton_oblicz", &QPushButton::clicked, &Form1::zapisz_konfiguracje),
+
         polaczenie<QPushButton>("pushButton_ok_pr", &QPushButton::clicked, &Form1::wybierz_czcionke_programu),
         polaczenie<QPushButton>("pushButton_ok_wy", &QPushButton::clicked, &Form1::wybierz_czcionke_wynikow),
         polaczenie<QPushButton>("pushButton_zapisz", &QPushButton::clicked, &Form1::zapisz_konfiguracje),
@@ -975,8 +978,34 @@ void TestFormularz::polaczenia_okna()
     QVERIFY(!p.rozlacz(nadawca, form.get()));
 }
 
+// A press of "Oblicz" and of "Kasuj" is one path from its slot: called with
+// no other receiver of the buttons and without the event loop, the press
+// saves the settings and the export's actions follow the results view.
+void TestFormularz::nacisniecie_bez_innych_odbiorcow()
+{
+    QVERIFY(!QFile::exists(QStringLiteral("wyliczak.rc")));
+    for (const char *przycisk : {"pushButton_oblicz", "pushButton_kasuj"})
+        QObject::disconnect(widzet<QPushButton>(*form, przycisk), &QPushButton::clicked, nullptr, nullptr);
+    auto *csv = widzet<QAction>(*form, "akcja_zapisz_csv");
+    QVERIFY(!csv->isEnabled());
+
+    form->oblicz();
+    QVERIFY(
+        widzet<QTextBrowser>(*form, "textBrowser_wynik")->toPlainText().contains(QStringLiteral("Godzina")));
+    QVERIFY(QFile::exists(QStringLiteral("wyliczak.rc")));
+    QVERIFY(csv->isEnabled());
+
+    QFile::remove(QStringLiteral("wyliczak.rc"));
+    form->kliknieto_kasuj();
+    QVERIFY(widzet<QTextBrowser>(*form, "textBrowser_wynik")->toPlainText().isEmpty());
+    QVERIFY(!csv->isEnabled());
+    // Clearing the list is not a calculation: the settings stay unsaved.
+    QVERIFY(!QFile::exists(QStringLiteral("wyliczak.rc")));
+}
+
 void TestFormularz::polaczenia_modelu_usuwania_data()
 {
+
     QTest::addColumn<QString>("nadawca");
     QTest::addColumn<QString>("odbiorca");
     QTest::addColumn<bool>("wlacza");  // setEnabled, otherwise setDisabled

@@ -23,6 +23,7 @@
 #include "form/dokument_wynikow.h"
 #include "form/form1.h"
 #include "form/presety_form1.h"
+#include "form/przebieg_form1.h"
 #include "form/raport_form1.h"
 #include "model/bezpieczny_plik.h"
 #include "model/ile_mozna_wypic.h"
@@ -30,7 +31,6 @@
 #include "model/plik_imprezy.h"
 #include "model/pola_czasu.h"
 #include "model/presety.h"
-#include "model/stan_modelu.h"
 #include "model/tabela_napojow.h"
 
 namespace {
@@ -114,7 +114,7 @@ void Form1::wczytaj_impreze()
     // a first run does.
     if (impreza->lista.napoje.empty())
         return;
-    przywroc_liste(impreza->lista);
+    wieczor_formularza.edytuj().przywroc(impreza->lista);
     porcje_planu = impreza->porcje_planu;
     pisz_dziennik(impreza->wpisy_limitu);
     pokaz_koniec_dziennika();
@@ -123,7 +123,7 @@ void Form1::wczytaj_impreze()
     // own: the one the settings gave is kept while it lies ahead.
     const int cel = minuta(ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2);
     ustaw_zakonczenie(impreza->wytrzezwienie_pol.value_or(proponowany_cel(ostatni_wypity(*impreza), cel)));
-    tabela_napojow->odswiez();
+    wieczor_formularza.powiadom();
     // The results of the evening are there again once the window runs.
     wyniki_po_starcie = true;
     QTimer::singleShot(0, this, &Form1::przelicz_po_starcie);
@@ -134,14 +134,13 @@ void Form1::wczytaj_impreze()
 // they are. Left out when the user pressed "Oblicz" first.
 void Form1::przelicz_po_starcie()
 {
-    if (!wyniki_po_starcie || liczba_napojow == 0 || wypisywanie->trwa())
+    if (!wyniki_po_starcie || wieczor().liczba_napojow() == 0 || wypisywanie->trwa())
         return;
     wyniki_po_starcie = false;
     wypisywanie->zacznij_nacisniecie();
     const auto oddaj_dokument = qScopeGuard([this] { wypisywanie->zakoncz_nacisniecie(); });
-    ostatni_dzien = 0;
     wyczysc_widok(ui.textBrowser_wynik);
-    oblicz_przebieg(kod_plci(), static_cast<float>(ui.spinBox_waga->value()),
+    oblicz_przebieg(kod_plci(ui), static_cast<float>(ui.spinBox_waga->value()),
                     static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
 }
 
@@ -227,7 +226,7 @@ void Form1::przywroc_presety_i_strony(const ZapisImprezy &impreza)
 void Form1::zapisz_impreze()
 {
     ZapisImprezy impreza;
-    impreza.lista = zapisz_liste();
+    impreza.lista = wieczor().zapis();
     impreza.poczatek_pol = czas_w_minutach(ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
                                            ui.spinBox_czas_min->value());
     impreza.wpisy_limitu = wpisy_limitu(ui.textBrowser_napoje->document());
@@ -325,10 +324,4 @@ void Form1::reject()
         uwaga.exec();
     }
     QDialog::reject();
-}
-
-void Form1::lista_zmieniona()
-{
-    tabela_napojow->odswiez();
-    zapisz_impreze();
 }

@@ -17,10 +17,10 @@
 #include <langinfo.h>
 #endif
 
-#include "form/czcionki_form1.h"
 #include "form/form1.h"
 #include "form/pola_czasu_form1.h"
 #include "form/presety_form1.h"
+#include "form/przebieg_form1.h"
 #include "form/wyglad_form1.h"
 #include "model/bezpieczny_plik.h"
 #include "model/czcionki.h"
@@ -28,7 +28,6 @@
 #include "model/napoj.h"
 #include "model/plik_ustawien.h"
 #include "model/presety.h"
-#include "model/stan_modelu.h"
 
 namespace {
 
@@ -55,8 +54,8 @@ void komunikat_bledu()
 
 void Form1::czytaj_konfiguracje()
 {
-    czcionka_programu.setPointSize(domyslna_czcionka_programu);
-    czcionka_wynikow.setPointSize(domyslna_czcionka_wynikow);
+    czcionka_w_programie.setPointSize(domyslna_czcionka_programu);
+    czcionka_w_wynikach.setPointSize(domyslna_czcionka_wynikow);
 
     // Read here, so that a dialog made by a test or a script honours the
     // folder named in the environment as the program does.
@@ -69,7 +68,7 @@ void Form1::czytaj_konfiguracje()
         komunikat_bledu();
         // The results view gets its size as a file with the default gives
         // it, so the first start looks as every later one.
-        ustaw_czcionke_wynikow(QFont(czcionka_wynikow));
+        ustaw_czcionke_wynikow(QFont(czcionka_w_wynikach));
         // A file that is there but could not be read keeps the user's
         // settings: the form's defaults never go over it.
         // A name the writer refuses anyway (a folder, a link it does not
@@ -150,14 +149,14 @@ void Form1::wczytaj_czcionki(const OdczytaneUstawienia &u)
     // so stored that way too.
     if (u.czcionka_programu) {
         ui.spinBox_cz_pr_wi->setValue(*u.czcionka_programu);
-        czcionka_programu.setPointSize(ui.spinBox_cz_pr_wi->value());
-        ustaw_czcionke_programu(QFont(czcionka_programu));
+        czcionka_w_programie.setPointSize(ui.spinBox_cz_pr_wi->value());
+        ustaw_czcionke_programu(QFont(czcionka_w_programie));
     }
     if (u.czcionka_wynikow) {
         ui.spinBox_cz_wy_wi->setValue(*u.czcionka_wynikow);
-        czcionka_wynikow.setPointSize(ui.spinBox_cz_wy_wi->value());
+        czcionka_w_wynikach.setPointSize(ui.spinBox_cz_wy_wi->value());
     }
-    ustaw_czcionke_wynikow(QFont(czcionka_wynikow));
+    ustaw_czcionke_wynikow(QFont(czcionka_w_wynikach));
 }
 
 void Form1::wczytaj_poczatek(const OdczytaneUstawienia &u)
@@ -165,7 +164,7 @@ void Form1::wczytaj_poczatek(const OdczytaneUstawienia &u)
     if (!u.poczatek_picia)
         return;
     const float poczatek = *u.poczatek_picia;
-    najwczesniejszy_poczatek = poczatek;
+    wieczor_formularza.edytuj().ustaw_poczatek_bez_napojow(poczatek);
     ustaw_poczatek(static_cast<int>(poczatek));
     // Sober by four hours after the start, to begin with.
     ustaw_zakonczenie(static_cast<int>(poczatek + 240.0f));
@@ -174,11 +173,11 @@ void Form1::wczytaj_poczatek(const OdczytaneUstawienia &u)
 QByteArray Form1::tresc_ustawien() const
 {
     Ustawienia u;
-    if (plec == 'm' || plec == 'k')
-        u.plec = plec;
+    if (wieczor().plec == 'm' || wieczor().plec == 'k')
+        u.plec = wieczor().plec;
     else
         // No calculation has run yet: store the sex the form shows.
-        u.plec = kod_plci();
+        u.plec = kod_plci(ui);
     u.masa = ui.spinBox_waga->value();
     u.wzrost = ui.spinBox_wzrost->value();
     u.usuwanie_stale = ui.doubleSpinBox_prom_na_godz->value();
@@ -187,12 +186,12 @@ QByteArray Form1::tresc_ustawien() const
     u.objetosc = ui.spinBox_ilosc->value();
     u.zawartosc = ui.doubleSpinBox_zawartosc->value();
     // The sizes in force, not what the size fields show before "OK".
-    u.czcionka_programu = czcionka_programu.pointSize();
-    u.czcionka_wynikow = czcionka_wynikow.pointSize();
+    u.czcionka_programu = czcionka_w_programie.pointSize();
+    u.czcionka_wynikow = czcionka_w_wynikach.pointSize();
     u.co_ile_minut = ui.spinBox_co_ile->value();
     u.usuwanie_zmienne = ui.doubleSpinBox_maxg_na_godz->value();
     u.model_zmienny = !ui.radioButton_stala_szybkosc->isChecked();
-    u.poczatek_picia = najwczesniejszy_poczatek;
+    u.poczatek_picia = wieczor().poczatek();
     u.bez_bmi = ui.checkBox_bmi->isChecked();
     u.czas_miedzy_kieliszkami = ui.spinBox_czas_kieliszki->value();
     u.dop_stez = ui.doubleSpinBox_dop_stez->value();
