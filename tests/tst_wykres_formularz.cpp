@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -49,6 +50,7 @@ struct Wiersz
     int minuta;
     QString wartosc;
     bool czerwony;
+    QColor kolor;
 };
 
 std::vector<Wiersz> wiersze_tabeli(const QTextBrowser *widok)
@@ -68,7 +70,7 @@ std::vector<Wiersz> wiersze_tabeli(const QTextBrowser *widok)
             minuta = (dzien - 1) * 1440 + g.captured(1).toInt() * 60 + g.captured(2).toInt();
         } else if (minuta >= 0 && wartosc_wzor.match(t).hasMatch()) {
             const QColor kolor = b.begin().fragment().charFormat().foreground().color();
-            wiersze.push_back({minuta, t, kolor == QColor(Qt::red)});
+            wiersze.push_back({minuta, t, kolor == QColor(Qt::red), kolor});
             minuta = -1;
         }
     }
@@ -146,6 +148,8 @@ private slots:
     void granica_limitu_jak_w_tabeli();
     void czyj_limit_data();
     void czyj_limit();
+    void pasek_nad_kazda_strona_data();
+    void pasek_nad_kazda_strona();
 
 private:
     QSpinBox *spin(const char *nazwa) const { return widzet<QSpinBox>(*formularz, nazwa); }
@@ -1066,6 +1070,70 @@ void TestWykresFormularz::czyj_limit()
     QVERIFY2(tekst.contains(linia), qPrintable(tekst));
     QCOMPARE(tekst.contains(QStringLiteral("Uwaga: już od 0.3 ‰")), uwaga);
     QCOMPARE(formularz->findChild<WykresWynikow *>()->dane()->opis.kraj, kraj_wydruku);
+}
+
+void TestWykresFormularz::pasek_nad_kazda_strona_data()
+{
+    QTest::addColumn<QString>("impreza");
+    QTest::addColumn<QString>("strona");  // of tabWidget_2, open at the press
+    for (const char *impreza : {"przyklad", "polnoc"})
+        for (const char *strona : {"tab_7", "tab_wykres", "tab_napoje"})
+            QTest::addRow("%s %s", impreza, strona) << QString(impreza) << QString(strona);
+}
+
+// The strip above the results pages answers after a press on any of them,
+// as the one-minute table does, in the colour of the table's row of the
+// peak, and the press leaves the user on the page they were on.
+void TestWykresFormularz::pasek_nad_kazda_strona()
+{
+    QFETCH(QString, impreza);
+    QFETCH(QString, strona);
+    przygotuj(impreza);
+    spin("spinBox_co_ile")->setValue(1);
+    auto *strony = widzet<QTabWidget>(*formularz, "tabWidget_2");
+    strony->setCurrentWidget(widzet<QWidget>(*formularz, strona));
+    auto *pasek = widzet<QLabel>(*formularz, "label_odpowiedz");
+    QVERIFY(!pasek->text().contains(QStringLiteral("od:")));
+    klik("pushButton_oblicz");
+    QCOMPARE(strony->currentWidget()->objectName(), strona);
+
+    const std::vector<Wiersz> wiersze = wiersze_tabeli(widzet<QTextBrowser>(*formularz, "textBrowser_wynik"));
+    QVERIFY(!wiersze.empty());
+    std::size_t najwyzszy = 0;
+    for (std::size_t i = 0; i < wiersze.size(); ++i)
+        if (wiersze[i].wartosc.toDouble() > wiersze[najwyzszy].wartosc.toDouble())
+            najwyzszy = i;
+
+    QString tekst = QTextDocumentFragment::fromHtml(pasek->text()).toPlainText();
+    tekst.remove(QChar(0x2060));
+    tekst.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    const QStringList linie = tekst.split(QLatin1Char('\n'));
+    QCOMPARE(linie.size(), 2);
+    auto zaczyna = [](const QString &linia, const QString &poczatek, const QList<int> &minuty) {
+        for (int m : minuty)
+            if (linia.startsWith(poczatek + czas(m)))
+                return true;
+        return false;
+    };
+    QVERIFY2(zaczyna(linie[0], QStringLiteral("Prowadzić możesz od: "), od_kiedy(wiersze, std::nullopt)),
+             qPrintable(linie[0]));
+    QVERIFY2(zaczyna(linie[1], QStringLiteral("Trzeźwy od: "), od_kiedy(wiersze, 0.0)), qPrintable(linie[1]));
+    // The peak as the table prints it, less its last digit.
+    const QString szczyt = wiersze[najwyzszy].wartosc;
+    QVERIFY2(linie[1].endsWith(QStringLiteral(" · najwyżej %1 ‰ (%2)")
+                                   .arg(szczyt.left(szczyt.size() - 1), czas(wiersze[najwyzszy].minuta))),
+             qPrintable(linie[1]));
+
+    static const QRegularExpression kolor_wzor(QStringLiteral("color=\"?([#a-zA-Z0-9]+)\"?"));
+    const auto kolor = kolor_wzor.match(pasek->text());
+    QVERIFY2(kolor.hasMatch(), qPrintable(pasek->text()));
+    QCOMPARE(QColor(kolor.captured(1)), wiersze[najwyzszy].kolor);
+    QVERIFY(!pasek->text().contains(QStringLiteral("<b>")));
+
+    // Larger than the table, in the results font's family.
+    const QFont tabela = widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->font();
+    QCOMPARE(pasek->font().family(), tabela.family());
+    QVERIFY(QFontInfo(pasek->font()).pixelSize() > QFontInfo(tabela).pixelSize());
 }
 
 QTEST_MAIN(TestWykresFormularz)

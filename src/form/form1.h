@@ -17,6 +17,7 @@
 class EksportWynikow;
 class QAction;
 class QLabel;
+class PasekOdpowiedziWynikow;
 class StraznikPol;
 class TabelaNapojow;
 class WykresWynikow;
@@ -235,6 +236,8 @@ private:
     void przygotuj_wykres();
     WykresWynikow *utworz_wykres();
     WykresWynikow *wykres = nullptr;
+    // The answer strip above the results pages, made with the chart page.
+    PasekOdpowiedziWynikow *pasek_odpowiedzi = nullptr;
     bool wykres_wlaczony = true;
     QFont czcionka_wykresu;
 

@@ -34,6 +34,7 @@
 
 #include "form/eksport_form1.h"
 #include "form/form1.h"
+#include "form/pasek_odpowiedzi_form1.h"
 #include "form/przebieg_form1.h"
 #include "model/napoj.h"
 #include "model/presety.h"
@@ -684,6 +685,7 @@ void Form1::przygotuj_wykres()
     QChartView *widok = ui.chartView_wykres;
     widok->setMinimumSize(widok->chart()->minimumSize().toSize().expandedTo(widok->minimumSize()));
     new PrzyPierwszymPokazaniu(ui.chartView_wykres, [this] { utworz_wykres(); });
+    pasek_odpowiedzi = new PasekOdpowiedziWynikow(ui.label_odpowiedz, this);
 }
 
 WykresWynikow *Form1::utworz_wykres()
@@ -705,6 +707,13 @@ void Form1::wlacz_wykres(bool wlaczony)
 
 void Form1::pokaz_wykres()
 {
+    // The strip answers above every results page, with or without the chart.
+    const int kraj_paska = ui.comboBox_kraj->currentIndex();
+    pasek_odpowiedzi->pokaz(ostatni_przebieg.krzywa, ui.doubleSpinBox_dop_stez->value(),
+                            kraj_paska > kraj_wlasna_wartosc && kraj_paska < liczba_krajow
+                                ? czyj_limit(limity_krajow[kraj_paska], wybrany_kierowca())
+                                : QString(),
+                            ui.doubleSpinBox_dawka_smiertelna->value(), wieczor().plec == 'k');
     if (!wykres_wlaczony)
         return;
 
@@ -749,6 +758,7 @@ void Form1::pokaz_wykres()
 
 void Form1::wyczysc_wykres(const QString &powod)
 {
+    pasek_odpowiedzi->wyczysc();
     if (!wykres_wlaczony)
         return;
     // A chart not made yet has nothing to clear; its summary says why.
@@ -763,6 +773,7 @@ void Form1::ustaw_czcionke_wykresu(const QFont &font)
     // The family and the rest as the results view has them: a font that
     // names only its size would otherwise get whatever the system matches.
     czcionka_wykresu = font.resolve(ui.textBrowser_wynik->font());
+    pasek_odpowiedzi->ustaw_czcionke(czcionka_wykresu);
     if (wykres)
         wykres->ustaw_czcionke(czcionka_wykresu);
     else
