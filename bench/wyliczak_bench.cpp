@@ -59,7 +59,6 @@
 #include "form/form1.h"
 #include "model/napoj.h"
 #include "model/raport.h"
-#include "model/stan_modelu.h"
 #include "model/symulacja.h"
 
 namespace {
@@ -141,8 +140,8 @@ void impreza_99_napojow(Form1 &f)
         }
         kliknij(f, "pushButton_dodaj");
     }
-    if (liczba_napojow != 99)
-        qFatal("the party holds %d drinks", liczba_napojow);
+    if (f.wieczor().liczba_napojow() != 99)
+        qFatal("the party holds %d drinks", f.wieczor().liczba_napojow());
 }
 
 // The table of the current list as the press writes it: the header, then
@@ -157,32 +156,33 @@ struct HtmlTabeli
 HtmlTabeli html_tabeli(Form1 &f)
 {
     ParametrySymulacji p;
-    p.masa_wody = masa_wody;
-    p.szybkosc_usuwania = szybkosc_usuwania;
+    p.masa_wody = f.wieczor().masa_wody;
+    p.szybkosc_usuwania = f.wieczor().szybkosc_usuwania;
     p.stala_szybkosc = pole<QRadioButton>(f, "radioButton_stala_szybkosc")->isChecked();
     p.maks_g_na_godz = pole<QDoubleSpinBox>(f, "doubleSpinBox_maxg_na_godz")->value();
     p.co_ile_minut = pole<QSpinBox>(f, "spinBox_co_ile")->value();
-    p.poczatek = najwczesniejszy_poczatek;
-    p.koniec = najpozniejszy_koniec;
-    p.granica = granica_symulacji(najpozniejszy_koniec);
+    p.poczatek = f.wieczor().poczatek();
+    p.koniec = f.wieczor().koniec();
+    p.granica = granica_symulacji(f.wieczor().koniec());
     const double dop = pole<QDoubleSpinBox>(f, "doubleSpinBox_dop_stez")->value();
     const double smiertelne = pole<QDoubleSpinBox>(f, "doubleSpinBox_dawka_smiertelna")->value();
 
     HtmlTabeli html;
     html.naglowek = naglowek_tabeli_html();
     int dzien = 0;
-    symuluj_napoje(napoje + 1, liczba_napojow, p, [&](float t, float, float s) {
-        if (html.wiersze == maks_wierszy_tabeli)
-            return false;
-        const CzasWiersza c = czas_wiersza(t);
-        if (c.dzien != dzien) {
-            html.dni.append({naglowek_dnia_html(c.dzien), QString()});
-            dzien = c.dzien;
-        }
-        html.dni.back().second += wiersz_html(c.godzina, c.minuta, s, dop, smiertelne);
-        ++html.wiersze;
-        return true;
-    });
+    symuluj_napoje(f.wieczor().napoje().data(), f.wieczor().liczba_napojow(), p,
+                   [&](float t, float, float s) {
+                       if (html.wiersze == maks_wierszy_tabeli)
+                           return false;
+                       const CzasWiersza c = czas_wiersza(t);
+                       if (c.dzien != dzien) {
+                           html.dni.append({naglowek_dnia_html(c.dzien), QString()});
+                           dzien = c.dzien;
+                       }
+                       html.dni.back().second += wiersz_html(c.godzina, c.minuta, s, dop, smiertelne);
+                       ++html.wiersze;
+                       return true;
+                   });
     return html;
 }
 
@@ -422,7 +422,7 @@ void BM_ile_mozna_wypic(benchmark::State &stan)
     pole<QTabWidget>(*f, "tabWidget_3")->setCurrentIndex(1);
     for (auto _ : stan)
         kliknij(*f, "pushButton_oblicz");
-    stan.counters["porcje_w_liscie"] = liczba_napojow;
+    stan.counters["porcje_w_liscie"] = f->wieczor().liczba_napojow();
 }
 
 // The slowest corner of the form: 1 kg without the BMI correction, 0.05
@@ -503,7 +503,7 @@ void BM_wykres_skrajny(benchmark::State &stan)
         f->pokaz_wykres();
         widok->viewport()->repaint();
     }
-    stan.counters["minuty"] = granica_symulacji(najpozniejszy_koniec) - najwczesniejszy_poczatek;
+    stan.counters["minuty"] = granica_symulacji(f->wieczor().koniec()) - f->wieczor().poczatek();
 }
 
 // The silent run alone, over the 99-drink party.
@@ -515,7 +515,7 @@ void BM_symulacja_cicha(benchmark::State &stan)
     double napojominuty = 0;
     for (auto _ : stan) {
         const float koniec = f->symuluj('c');
-        napojominuty += double(liczba_napojow) * (double(koniec) - najwczesniejszy_poczatek);
+        napojominuty += double(f->wieczor().liczba_napojow()) * (double(koniec) - f->wieczor().poczatek());
     }
     stan.counters["napojominuty_na_s"] = benchmark::Counter(napojominuty, benchmark::Counter::kIsRate);
 }
@@ -608,10 +608,12 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
     QLocale::setDefault(QLocale::c());
-    // The dialog reads and writes its settings file in the working directory.
+    // The dialog reads and writes its settings file in the working directory,
+    // and so do the programs started from here, never in the user's folders.
     QTemporaryDir katalog;
     if (!katalog.isValid() || !QDir::setCurrent(katalog.path()))
         qFatal("no temporary directory");
+    qputenv("WYLICZAK_KATALOG", QFile::encodeName(katalog.path()));
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

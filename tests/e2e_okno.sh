@@ -74,8 +74,12 @@ sprzatnij() {
 }
 trap sprzatnij EXIT
 cd "$katalog" || exit 1
-mkdir -m 700 runtime
+mkdir -m 700 runtime dom
 export XDG_RUNTIME_DIR=$katalog/runtime
+# The files are kept in this working folder, and nothing reaches the home
+# folder of whoever runs the test.
+export WYLICZAK_KATALOG=$katalog HOME=$katalog/dom
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_QPA_PLATFORMTHEME
 # With a Polish locale installed, run under it: numbers in the settings file

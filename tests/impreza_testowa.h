@@ -1,9 +1,9 @@
 #ifndef WYLICZAK_IMPREZA_TESTOWA_H
 #define WYLICZAK_IMPREZA_TESTOWA_H
 
-// A fresh party for tests of the alcohol model that drive a real Form1. The
-// drink list and the model's state are module-level and outlive a form, so
-// each test resets them as well as making a new form.
+// A fresh party for tests of the alcohol model that drive a real Form1: a new
+// form, with its own empty evening, and no settings or evening file it would
+// read.
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +17,6 @@
 #include "formularz_testowy.h"
 #include "model/napoj.h"
 #include "model/plik_imprezy.h"
-#include "model/stan_modelu.h"
 
 // QCOMPARE compares floats fuzzily; these values must match to the last bit.
 #define ROWNE_DOKLADNIE(wynik, oczekiwany)                                                                   \
@@ -35,21 +34,6 @@ inline void sprawdz_katalog(const KatalogTestowy &katalog)
              qPrintable(QDir::currentPath()));
 }
 
-// Empties the program's drink list without a form: its drinks are destroyed
-// and the party has no start or end.
-inline void oproznij_liste()
-{
-    // Each destroyed drink lowers liczba_napojow, so the count is taken once.
-    const int n = liczba_napojow;
-    for (int k = 1; k <= n; ++k) {
-        delete napoje[k];
-        napoje[k] = nullptr;
-    }
-    liczba_napojow = 0;
-    najwczesniejszy_poczatek = 0;
-    najpozniejszy_koniec = 0;
-}
-
 // A new form at its defaults over an empty party: no drinks, no start or end
 // of the party, not building the list, no sex code yet.
 inline void nowa_impreza(std::unique_ptr<Form1> &formularz)
@@ -61,12 +45,10 @@ inline void nowa_impreza(std::unique_ptr<Form1> &formularz)
     formularz.reset();
     formularz = std::make_unique<Form1>();
     formularz->usun_napoje();
-    QCOMPARE(liczba_napojow, 0);
-    // Emptying an empty list leaves these as they were.
-    najwczesniejszy_poczatek = 0;
-    najpozniejszy_koniec = 0;
-    napoje_dodane = 'n';
-    plec = 0;
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 0);
+    QCOMPARE(formularz->wieczor().poczatek(), 0.0f);
+    QCOMPARE(formularz->wieczor().napoje_dodane, nie);
+    QCOMPARE(formularz->wieczor().plec, '\0');
 }
 
 // Empties the party's list and closes its form.
@@ -77,36 +59,28 @@ inline void koniec_imprezy(std::unique_ptr<Form1> &formularz)
     formularz.reset();
 }
 
-// One portion for a drink list built by hand, in the order of the arguments
-// of Napoj's constructor.
-struct Porcja
-{
-    int ilosc;
-    float zawartosc;
-    float poczatek;
-    float czas_wchlaniania;
-    int dl_picia;
-};
+// One portion for a drink list built by hand, in the order of the fields
+// of ZapisNapoju.
+using Porcja = ZapisNapoju;
 
-// Fills the program's drink list with the given portions, setting the start
-// and the end of the party the way adding drinks does; empties it again when
-// it goes.
+// Fills the form's drink list with the given portions, the party's start and
+// end following from them as after adding drinks; empties it again when it
+// goes.
 class ListaProgramu
 {
 public:
-    explicit ListaProgramu(const std::vector<Porcja> &porcje)
+    ListaProgramu(Form1 &formularz, const std::vector<Porcja> &porcje) : f(formularz)
     {
-        oproznij_liste();
-        for (const Porcja &p : porcje) {
-            napoje[++liczba_napojow] =
-                new Napoj(p.ilosc, p.zawartosc, p.poczatek, p.czas_wchlaniania, p.dl_picia);
-            najwczesniejszy_poczatek =
-                liczba_napojow == 1 ? p.poczatek : std::min(najwczesniejszy_poczatek, p.poczatek);
-            najpozniejszy_koniec =
-                std::max(najpozniejszy_koniec, p.poczatek + p.dl_picia + p.czas_wchlaniania);
-        }
+        f.zmien_wieczor().wyczysc();
+        for (const Porcja &p : porcje)
+            f.zmien_wieczor().dodaj(p);
     }
-    ~ListaProgramu() { oproznij_liste(); }
+    ~ListaProgramu() { f.zmien_wieczor().wyczysc(); }
+    ListaProgramu(const ListaProgramu &) = delete;
+    ListaProgramu &operator=(const ListaProgramu &) = delete;
+
+private:
+    Form1 &f;
 };
 
 #endif

@@ -223,9 +223,6 @@ void TestBezUtraty::cleanup()
 void TestBezUtraty::restart()
 {
     formularz.reset();
-    oproznij_liste();
-    napoje_dodane = nie;
-    plec = 0;
     formularz = std::make_unique<Form1>();
 }
 
@@ -275,7 +272,7 @@ void TestBezUtraty::nieprzeczytany_odlozony()
 
     QVERIFY(zapisz(nazwa_pliku_imprezy, tresc));
     restart();
-    QCOMPARE(liczba_napojow, 0);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 0);
     const QStringList kopie = obok(QStringLiteral("uszkodzony"));
     QCOMPARE(kopie.size(), 1);
     QCOMPARE(bez_daty(kopie[0]), nazwa_pliku_imprezy + QStringLiteral(".uszkodzony-DATA"));
@@ -358,7 +355,7 @@ void TestBezUtraty::nieprzeczytany_zostaje()
     const QByteArray przed = odczytaj(zostawiony);
     QVERIFY(chmod(QFile::encodeName(zostawiony).constData(), st_przed.st_mode & 07777) == 0);
     restart();
-    QCOMPARE(liczba_napojow, 0);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 0);
     QCOMPARE(linie_dziennika(*formularz),
              QStringList{QStringLiteral("Nie udało się odczytać zapisanej imprezy z pliku %1 (%2) – lista "
                                         "napojów jest pusta. Plik zostaje bez zmian, a impreza nie będzie w "
@@ -367,7 +364,7 @@ void TestBezUtraty::nieprzeczytany_zostaje()
                                   odczyt == powod ? QString() : QStringLiteral(" (%1)").arg(powod))});
 
     dodaj(*formularz, {piwo, wodka});
-    QCOMPARE(liczba_napojow, 2);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 2);
     QVERIFY(linia_widoczna(*formularz));
     const QString przyczyna =
         powod == odczyt ? QStringLiteral("nie dał się odczytać przy starcie, więc zostaje bez zmian")
@@ -414,7 +411,7 @@ void TestBezUtraty::cudzy_plik_zostaje_cudzy()
     QVERIFY(chown(nazwa.constData(), inny, inny) == 0);
     QVERIFY(chmod(nazwa.constData(), 0640) == 0);
     restart();
-    QCOMPARE(liczba_napojow, 1);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 1);
     dodaj(*formularz, wodka);
     QVERIFY(!linia_widoczna(*formularz));
     struct stat st;
@@ -455,7 +452,7 @@ void TestBezUtraty::inna_kopia()
     if (plik_na_starcie)
         QVERIFY(zapisz(nazwa_pliku_imprezy, wieczor({piwo})));
     restart();
-    QCOMPARE(liczba_napojow, plik_na_starcie ? 1 : 0);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), plik_na_starcie ? 1 : 0);
     formularz->show();
     QVERIFY(QTest::qWaitForWindowExposed(formularz.get()));
 
@@ -597,7 +594,7 @@ void TestBezUtraty::kopie_zapisow()
         wstecz_w_czasie(nazwy[k], wiek[k]);
     }
     restart();
-    QCOMPARE(liczba_napojow, 1);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 1);
     QStringList sa = QDir().entryList({nazwa_pliku_imprezy + QStringLiteral(".*")}, QDir::Files);
     sa.sort();
     QStringList oczekiwane = zostaja;
@@ -670,8 +667,9 @@ void TestBezUtraty::pytanie_o_ustawienia()
     {
         Odpowiedz wroc(QStringLiteral("wroc_do_programu"));
         QTest::keyClick(formularz.get(), Qt::Key_Escape);
-        QCOMPARE(wroc.tekst, QStringLiteral("Nie zapisano wyliczak.rc: to nie jest zwykły plik. Ustawienia z "
-                                            "tego okna nie zostaną zachowane."));
+        QCOMPARE(wroc.tekst, QStringLiteral("Nie zapisano %1: to nie jest zwykły plik. Ustawienia z "
+                                            "tego okna nie zostaną zachowane.")
+                                 .arg(QDir::current().absoluteFilePath(QStringLiteral("wyliczak.rc"))));
     }
     QVERIFY(formularz->isVisible());
 
@@ -723,9 +721,9 @@ void TestBezUtraty::ustawienia_czesciowe()
         QVERIFY(kopie.isEmpty());
         QCOMPARE(odczytaj(plik), tresc);
         QVERIFY(linia && linia->isVisibleTo(formularz.get()));
-        QCOMPARE(linia->text(),
-                 QStringLiteral("Nie zapisano wyliczak.rc: nie został odczytany w całości, a to "
-                                "dowiązanie."));
+        QCOMPARE(linia->text(), QStringLiteral("Nie zapisano %1: nie został odczytany w całości, a to "
+                                               "dowiązanie.")
+                                    .arg(QDir::current().absoluteFilePath(QStringLiteral("wyliczak.rc"))));
         return;
     }
     QVERIFY(!linia || !linia->isVisibleTo(formularz.get()));

@@ -36,12 +36,10 @@
 
 #include <csignal>
 
-#include "form/czcionki_form1.h"
 #include "form/form1.h"
 #include "formularz_testowy.h"
 #include "model/bezpieczny_plik.h"
 #include "model/napoj.h"
-#include "model/stan_modelu.h"
 #include "pliki_ustawien_testowe.h"
 #include "przechwyt_wyjscia.h"
 #include "rodzaj_pliku.h"
@@ -82,24 +80,17 @@ QStringList stan_formularza(Form1 &form)
             stan << przycisk->objectName() + '=' + (przycisk->isChecked() ? "tak" : "nie");
     }
     stan << QStringLiteral("czcionki=%1,%2")
-                .arg(czcionka_programu.pointSize())
-                .arg(czcionka_wynikow.pointSize());
-    stan << QStringLiteral("poczatek=%1").arg(double(najwczesniejszy_poczatek));
+                .arg(form.czcionka_programu().pointSize())
+                .arg(form.czcionka_wynikow().pointSize());
+    stan << QStringLiteral("poczatek=%1").arg(double(form.wieczor().poczatek()));
     stan.sort();
     return stan;
-}
-
-void nowy_program()
-{
-    // Module state outlives a dialog; each start is a fresh program.
-    plec = 0;
-    najwczesniejszy_poczatek = 0.0f;
 }
 
 // Starts the dialog as the program does; returns what it printed.
 QByteArray uruchom(std::unique_ptr<Form1> &form)
 {
-    nowy_program();
+
     PrzechwytWyjscia wyjscie;
     form = std::make_unique<Form1>();
     return wyjscie.zakoncz();
@@ -393,6 +384,13 @@ private:
     bool zmieniony = false;
 };
 
+// The settings file of the working folder, as the line of a failed save
+// names it.
+QString sciezka_ustawien()
+{
+    return QDir::current().absoluteFilePath(QStringLiteral("wyliczak.rc"));
+}
+
 QLabel *linia_bledu(Form1 &form)
 {
     return form.findChild<QLabel *>(QStringLiteral("label_blad_zapisu"));
@@ -431,6 +429,8 @@ private slots:
     void nieodczytany_plik_zostaje();
     void blad_zapisu_w_oknie_data();
     void blad_zapisu_w_oknie();
+    void katalog_plikow_data();
+    void katalog_plikow();
 
 private:
     std::unique_ptr<KatalogTestowy> katalog;
@@ -915,7 +915,7 @@ void TestBezpiecznyPlik::nieodczytany_plik_zostaje()
         linia = linia_bledu(*form) && linia_bledu(*form)->isVisibleTo(form.get());
         if (linia)
             QVERIFY2(linia_bledu(*form)->text().startsWith(
-                         QStringLiteral("Nie zapisano wyliczak.rc: nie dał się odczytać")),
+                         QStringLiteral("Nie zapisano %1: nie dał się odczytać").arg(sciezka_ustawien())),
                      qPrintable(linia_bledu(*form)->text()));
     }
     QVERIFY(QDir::setCurrent(QStringLiteral("..")));
@@ -967,7 +967,8 @@ void TestBezpiecznyPlik::blad_zapisu_w_oknie()
         QVERIFY(linia);
         QVERIFY(linia->isVisibleTo(form.get()));
         const QString tekst = linia->text();
-        QVERIFY2(tekst.startsWith(QStringLiteral("Nie zapisano wyliczak.rc: ")), qPrintable(tekst));
+        QVERIFY2(tekst.startsWith(QStringLiteral("Nie zapisano %1: ").arg(sciezka_ustawien())),
+                 qPrintable(tekst));
         QVERIFY2(tekst.contains(przyczyna), qPrintable(tekst));
         QVERIFY2(!tekst.contains('\n'), qPrintable(tekst));
     }
@@ -981,6 +982,72 @@ void TestBezpiecznyPlik::blad_zapisu_w_oknie()
     QCOMPARE(kliknij_zapisz(*form), QByteArray());
     QVERIFY(!linia_bledu(*form)->isVisibleTo(form.get()));
     QCOMPARE(odczytaj(nazwa).left(100), z_linia(plik_domyslny, 3, "masa = 99").left(100));
+}
+
+void TestBezpiecznyPlik::katalog_plikow_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("nowe");   // the folders the save has to make
+    QTest::addColumn<QString>("przyczyna");  // why it fails, empty when it works
+
+    QTest::newRow("istniejący") << "jest" << QStringList() << "";
+    QTest::newRow("brakujący") << "nowy" << QStringList{"nowy"} << "";
+    QTest::newRow("brakujące dwa poziomy") << "jest/a/b" << QStringList{"jest/a", "jest/a/b"} << "";
+    QTest::newRow("przez link do katalogu") << "link/c" << QStringList{"jest/c"} << "";
+    QTest::newRow("ścieżka bezwzględna") << "@/d/e" << QStringList{"d", "d/e"} << "";
+    QTest::newRow("plik w ścieżce") << "plik/f" << QStringList() << "nie ma takiego katalogu";
+}
+
+// The settings and the evening go into the folder that WYLICZAK_KATALOG
+// names, read where the dialog reads its settings; the folders missing on
+// the way are made with the user's rights only, and what is there already
+// keeps its own. A path that cannot be a folder fails the save, which the
+// line names with the whole path.
+void TestBezpiecznyPlik::katalog_plikow()
+{
+    QFETCH(QString, folder);
+    QFETCH(QStringList, nowe);
+    QFETCH(QString, przyczyna);
+    folder.replace(QLatin1Char('@'), QDir::currentPath());
+    QVERIFY(QDir().mkdir(QStringLiteral("jest")));
+    QVERIFY(chmod("jest", 0755) == 0);
+    dowiaz(QStringLiteral("jest"), QStringLiteral("link"));
+    QVERIFY(zapisz(QStringLiteral("plik"), "x"));
+    const mode_t maska = umask(022);
+    const QByteArray poprzedni = qgetenv("WYLICZAK_KATALOG");
+    qputenv("WYLICZAK_KATALOG", QFile::encodeName(folder));
+
+    std::unique_ptr<Form1> form;
+    QCOMPARE(uruchom(form), komunikat);
+    widzet<QSpinBox>(*form, "spinBox_waga")->setValue(99);
+    const QByteArray wyjscie = kliknij_zapisz(*form);
+    // Closing the window keeps the evening.
+    form->done(QDialog::Rejected);
+    qputenv("WYLICZAK_KATALOG", poprzedni);
+    umask(maska);
+
+    const QString plik = QDir(folder).filePath(QStringLiteral("wyliczak.rc"));
+    if (!przyczyna.isEmpty()) {
+        QCOMPARE(wyjscie, komunikat);
+        QVERIFY(linia_bledu(*form));
+        QCOMPARE(
+            linia_bledu(*form)->text(),
+            QStringLiteral("Nie zapisano %1: %2.").arg(QDir::current().absoluteFilePath(plik), przyczyna));
+        QCOMPARE(odczytaj(QStringLiteral("plik")), QByteArray("x"));
+        return;
+    }
+    QCOMPARE(wyjscie, QByteArray());
+    QCOMPARE(odczytaj(plik), z_linia(plik_domyslny, 3, "masa = 99"));
+    QVERIFY(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("wyliczak_impreza.json"))));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("wyliczak.rc")));
+    for (const QString &nowy : nowe) {
+        struct stat st;
+        QVERIFY2(stat(QFile::encodeName(nowy).constData(), &st) == 0, qPrintable(nowy));
+        QCOMPARE(st.st_mode & 07777, mode_t(0700));
+    }
+    struct stat jest;
+    QVERIFY(stat("jest", &jest) == 0);
+    QCOMPARE(jest.st_mode & 07777, mode_t(0755));
 }
 
 namespace {

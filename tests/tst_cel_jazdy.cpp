@@ -94,33 +94,17 @@ PytanieOIlosc pytanie(int objetosc, float zawartosc, int dl_picia, int start, in
     return p;
 }
 
-// The real evening: records of the drinks so far and the portions, run
-// minute by minute as the chart runs them. The records count themselves off
-// the program's list when they go, which is put back as it was.
+// The real evening: the drinks so far and the portions, run minute by minute
+// as the chart runs them.
 struct PrawdziwyWieczor
 {
     const PytanieOIlosc *p = nullptr;
 
     Krzywa operator()(const std::vector<ZapisNapoju> &porcje) const
     {
-        const int liczba = liczba_napojow;
-        const float poczatek = najwczesniejszy_poczatek;
-        const float koniec = najpozniejszy_koniec;
         std::vector<ZapisNapoju> wszystkie = p->wypite;
         wszystkie.insert(wszystkie.end(), porcje.begin(), porcje.end());
-        std::vector<std::unique_ptr<Napoj>> rekordy;
-        std::vector<Napoj *> lista;
-        for (const ZapisNapoju &n : wszystkie) {
-            rekordy.push_back(
-                std::make_unique<Napoj>(n.ilosc, n.zawartosc, n.poczatek, n.czas_wchlaniania, n.dl_picia));
-            lista.push_back(rekordy.back().get());
-        }
-        Krzywa k = krzywa_stezenia(lista.data(), int(lista.size()), parametry_proby(p->cialo, wszystkie));
-        rekordy.clear();
-        liczba_napojow = liczba;
-        najwczesniejszy_poczatek = poczatek;
-        najpozniejszy_koniec = koniec;
-        return k;
+        return krzywa_stezenia(wszystkie.data(), int(wszystkie.size()), parametry_proby(p->cialo, wszystkie));
     }
 };
 
@@ -295,7 +279,6 @@ void TestCelJazdy::prawdziwe_wieczory_data()
 void TestCelJazdy::prawdziwe_wieczory()
 {
     QFETCH(PytanieOIlosc, p);
-    const int liczba = liczba_napojow;
     PrawdziwyWieczor wieczor;
     wieczor.p = &p;
 
@@ -318,7 +301,8 @@ void TestCelJazdy::prawdziwe_wieczory()
         if (!jazda.limit)
             QVERIFY(!pasuje_do_jazdy(wieczor(porcje_proby(p, n + 1)), p.cel, limit, p.smiertelne));
     }
-    QCOMPARE(liczba_napojow, liczba);
+    // The search keeps nothing from one question to the next.
+    QVERIFY(takie_same(ile_mozna_wypic(p), dotad));
 }
 
 void TestCelJazdy::zdania_data()

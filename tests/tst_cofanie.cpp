@@ -132,9 +132,9 @@ QStringList TestCofanie::stan_listy() const
 {
     const auto liczba = [](float x) { return QString::number(static_cast<double>(x), 'g', 9); };
     QStringList stan;
-    stan << QStringLiteral("liczba_napojow %1").arg(liczba_napojow);
-    for (int k = 1; k <= liczba_napojow; ++k) {
-        const Napoj *n = napoje[k];
+    stan << QStringLiteral("liczba_napojow %1").arg(formularz->wieczor().liczba_napojow());
+    for (int k = 1; k <= formularz->wieczor().liczba_napojow(); ++k) {
+        const ZapisNapoju *n = &formularz->wieczor().napoje()[std::size_t(k - 1)];
         stan << QStringLiteral("napój %1: %2 ml %3 % od %4, %5 min picia, %6 min wchłaniania")
                     .arg(k)
                     .arg(n->ilosc)
@@ -143,7 +143,8 @@ QStringList TestCofanie::stan_listy() const
                     .arg(liczba(n->czas_wchlaniania));
     }
     stan << QStringLiteral("początek %1, koniec %2, dodawanie %3")
-                .arg(liczba(najwczesniejszy_poczatek), liczba(najpozniejszy_koniec), QChar(napoje_dodane));
+                .arg(liczba(formularz->wieczor().poczatek()), liczba(formularz->wieczor().koniec()),
+                     QChar(formularz->wieczor().napoje_dodane));
     stan << QStringLiteral("pola startu %1 %2:%3")
                 .arg(widzet<QSpinBox>(*formularz, "spinBox_czas_dzien")->value())
                 .arg(widzet<QSpinBox>(*formularz, "spinBox_czas_godz")->value())
@@ -297,7 +298,7 @@ void TestCofanie::skroty_w_polach()
     }
     wykonaj(klawisze);
 
-    QCOMPARE(liczba_napojow, napoje_potem);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), napoje_potem);
     QCOMPARE(waga->value(), waga_potem);
 }
 
@@ -368,12 +369,12 @@ void TestCofanie::cofniecie_z_menu()
         QAction *cofnij = menu->actions().value(0);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(cofnij).center());
     });
-    QCOMPARE(liczba_napojow, 2);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 2);
     w_menu_dziennika([](QMenu *menu) {
         QAction *ponow = menu->actions().value(1);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(ponow).center());
     });
-    QCOMPARE(liczba_napojow, 3);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 3);
 }
 
 QTEST_MAIN(TestCofanie)

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "form/czcionki_form1.h"
 #include "form/form1.h"
 #include "formularz_testowy.h"
 
@@ -152,8 +151,8 @@ void TestCzcionki::program()
     QVERIFY2(bez_czcionki.isEmpty(), qPrintable(bez_czcionki.join(", ")));
 
     // Only the size is the user's; the rest stays the default font.
-    QCOMPARE(czcionka_programu.pointSize(), rozmiar);
-    QCOMPARE(czcionka_programu.resolveMask(), uint(QFont::SizeResolved));
+    QCOMPARE(formularz->czcionka_programu().pointSize(), rozmiar);
+    QCOMPARE(formularz->czcionka_programu().resolveMask(), uint(QFont::SizeResolved));
     // The results view has the size of its own field from the start, as
     // on a start with a settings file, whatever the program font.
     QCOMPARE(wyniki->font().pointSize(), widzet<QSpinBox>(*formularz, "spinBox_cz_wy_wi")->value());
@@ -165,8 +164,8 @@ void TestCzcionki::wyniki_same()
     nacisnij("pushButton_ok_wy", "spinBox_cz_wy_wi", 20);
 
     QCOMPARE(wyniki->font().pointSize(), 20);
-    QCOMPARE(czcionka_wynikow.pointSize(), 20);
-    QCOMPARE(czcionka_wynikow.resolveMask(), uint(QFont::SizeResolved));
+    QCOMPARE(formularz->czcionka_wynikow().pointSize(), 20);
+    QCOMPARE(formularz->czcionka_wynikow().resolveMask(), uint(QFont::SizeResolved));
     QCOMPARE(rozmiary_programu(), przed);
 }
 
@@ -196,8 +195,8 @@ void TestCzcionki::rozmiar_bez_ok()
 
     QCOMPARE(rozmiary_programu(), przed);
     QCOMPARE(wyniki->font().pointSize(), 20);
-    QCOMPARE(czcionka_programu.pointSize(), 14);
-    QCOMPARE(czcionka_wynikow.pointSize(), 20);
+    QCOMPARE(formularz->czcionka_programu().pointSize(), 14);
+    QCOMPARE(formularz->czcionka_wynikow().pointSize(), 20);
 }
 
 void TestCzcionki::wyniki_po_starcie_data()

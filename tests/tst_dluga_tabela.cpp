@@ -229,7 +229,7 @@ void TestDlugaTabela::cofanie_w_trakcie_pisania()
     kliknij(*formularz, "pushButton_dodaj");
     if (po_cofnieciu)
         cofnij->trigger();
-    const int napojow = liczba_napojow;
+    const int napojow = formularz->wieczor().liczba_napojow();
     QCOMPARE(napojow, po_cofnieciu ? 1 : 2);
     const QString do_cofniecia = cofnij->text();
     const QString do_ponowienia = ponow->text();
@@ -250,7 +250,7 @@ void TestDlugaTabela::cofanie_w_trakcie_pisania()
     QVERIFY2(w_trakcie.razy >= 5, "the table was written without handling events");
 
     // The list and its history as before the press, both actions back.
-    QCOMPARE(liczba_napojow, napojow);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), napojow);
     QCOMPARE(cofnij->text(), do_cofniecia);
     QCOMPARE(ponow->text(), do_ponowienia);
     QVERIFY(cofnij->isEnabled());
@@ -304,7 +304,7 @@ void TestDlugaTabela::cofanie_w_trakcie_odpowiedzi()
 
     QCOMPARE(cofnij->text(), QStringLiteral("&Cofnij: obliczenie, ile mogę wypić"));
     cofnij->trigger();
-    QCOMPARE(liczba_napojow, 3);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 3);
     QCOMPARE(cofnij->text(), QStringLiteral("&Cofnij: dodanie napoju nr 3"));
 }
 

@@ -420,14 +420,14 @@ void TestEksportFormularz::pdf_wynikow()
     QVERIFY(tekst.contains(QStringLiteral("Kraj: %1, dopuszczalne stężenie %2 ‰")
                                .arg(widzet<QComboBox>(*formularz, "comboBox_kraj")->currentText())
                                .arg(widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_dop_stez")->value())));
-    QVERIFY(liczba_napojow >= 1);
-    QVERIFY(tekst.contains(QStringLiteral("Napoje (%1):").arg(liczba_napojow)));
-    for (int k = 1; k <= liczba_napojow; ++k) {
-        const int m = int(napoje[k]->poczatek);
+    QVERIFY(formularz->wieczor().liczba_napojow() >= 1);
+    QVERIFY(tekst.contains(QStringLiteral("Napoje (%1):").arg(formularz->wieczor().liczba_napojow())));
+    for (int k = 1; k <= formularz->wieczor().liczba_napojow(); ++k) {
+        const int m = int(formularz->wieczor().napoje()[k - 1].poczatek);
         const QString napoj = QStringLiteral("%1. %2 ml, %3 %, od dnia %4, %5:%6")
                                   .arg(k)
-                                  .arg(napoje[k]->ilosc)
-                                  .arg(double(napoje[k]->zawartosc))
+                                  .arg(formularz->wieczor().napoje()[k - 1].ilosc)
+                                  .arg(double(formularz->wieczor().napoje()[k - 1].zawartosc))
                                   .arg(m / 1440 + 1)
                                   .arg(m % 1440 / 60, 2, 10, QLatin1Char('0'))
                                   .arg(m % 60, 2, 10, QLatin1Char('0'));

@@ -2,6 +2,8 @@
 // pages and wiring, and the ways of closing it.
 
 #include <QAbstractButton>
+#include <QAction>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -82,6 +84,7 @@ private slots:
     void wyniki_bez_przewijania();
     void polaczenia_okna_data();
     void polaczenia_okna();
+    void nacisniecie_bez_innych_odbiorcow();
     void polaczenia_modelu_usuwania_data();
     void polaczenia_modelu_usuwania();
     void wybor_modelu_usuwania();
@@ -588,7 +591,7 @@ void TestFormularz::strony_narzedzi_data()
     wiersz("toolBox_2", 0, "strona_4", "Instrukcja użytkowania", "textBrowser_3", false);
     wiersz("toolBox_2", 1, "page_3", "Funkcjonalność", "textBrowser_5", false);
     wiersz("toolBox", 0, "strona_2", "O programie", "textBrowser_2", true);
-    wiersz("toolBox", 1, "strona_3", "Lista zmian (changelog)", "textBrowser_4", false);
+    wiersz("toolBox", 1, "strona_3", "Historia zmian", "textBrowser_4", false);
     wiersz("toolBox", 2, "strona_5", "Do zrobenia (TODO)", "textBrowser_10", false);
     wiersz("toolBox", 3, "page", "Autorzy", "textBrowser_9", false);
     wiersz("toolBox", 4, "strona", "Podziękowania", "textBrowser_6", false);
@@ -838,8 +841,9 @@ void TestFormularz::strona_startowa()
     QVERIFY(tekst.contains(
         QStringLiteral("Autorzy programu nie odpowiadają za skutki wynikłe z jego użytkowania.")));
     QVERIFY(tekst.contains(
-        QStringLiteral("Kliknij tutaj, aby sprawdzić, czy posiadasz najnowszą wersję programu.")));
-    QVERIFY(tekst.contains(QStringLiteral("Jeśli znajdziesz błąd w programie, zgłoś go na forum.")));
+        QStringLiteral("Kliknij tutaj, aby zobaczyć historię zmian programu – masz wersję 0.8.0.")));
+    QVERIFY(tekst.contains(QStringLiteral("Jeśli znajdziesz błąd w programie, zgłoś go tak, jak opisuje plik "
+                                          "README programu w części „Zgłaszanie błędów”.")));
     QVERIFY(tekst.contains(QStringLiteral(
         "W celu uzyskania jak najdokładniejszych wyników przeczytaj instrukcję w zakładce \"pomoc\".")));
 
@@ -861,10 +865,8 @@ void TestFormularz::strona_startowa()
         }
     }
     QVERIFY(uwaga_na_czerwono);
-    QCOMPARE(odnosniki, QStringList({"tutaj", "forum."}));
+    QCOMPARE(odnosniki, QStringList({"tutaj"}));
     QVERIFY(!adresy[0].isEmpty());
-    QVERIFY(!adresy[1].isEmpty());
-    QVERIFY(adresy[0] != adresy[1]);
 }
 
 void TestFormularz::wyniki_bez_przewijania_data()
@@ -930,7 +932,7 @@ const QList<Polaczenie> &polaczenia_okna_tabela()
                              &Form1::zmiana_czasu_wchlaniania),
         polaczenie<QSpinBox>("spinBox_cz_wchl_min", &QSpinBox::valueChanged,
                              &Form1::zmiana_czasu_wchlaniania),
-        polaczenie<QPushButton>("pushButton_oblicz", &QPushButton::clicked, &Form1::zapisz_konfiguracje),
+
         polaczenie<QPushButton>("pushButton_ok_pr", &QPushButton::clicked, &Form1::wybierz_czcionke_programu),
         polaczenie<QPushButton>("pushButton_ok_wy", &QPushButton::clicked, &Form1::wybierz_czcionke_wynikow),
         polaczenie<QPushButton>("pushButton_zapisz", &QPushButton::clicked, &Form1::zapisz_konfiguracje),
@@ -976,8 +978,34 @@ void TestFormularz::polaczenia_okna()
     QVERIFY(!p.rozlacz(nadawca, form.get()));
 }
 
+// A press of "Oblicz" and of "Kasuj" is one path from its slot: called with
+// no other receiver of the buttons and without the event loop, the press
+// saves the settings and the export's actions follow the results view.
+void TestFormularz::nacisniecie_bez_innych_odbiorcow()
+{
+    QVERIFY(!QFile::exists(QStringLiteral("wyliczak.rc")));
+    for (const char *przycisk : {"pushButton_oblicz", "pushButton_kasuj"})
+        QObject::disconnect(widzet<QPushButton>(*form, przycisk), &QPushButton::clicked, nullptr, nullptr);
+    auto *csv = widzet<QAction>(*form, "akcja_zapisz_csv");
+    QVERIFY(!csv->isEnabled());
+
+    form->oblicz();
+    QVERIFY(
+        widzet<QTextBrowser>(*form, "textBrowser_wynik")->toPlainText().contains(QStringLiteral("Godzina")));
+    QVERIFY(QFile::exists(QStringLiteral("wyliczak.rc")));
+    QVERIFY(csv->isEnabled());
+
+    QFile::remove(QStringLiteral("wyliczak.rc"));
+    form->kliknieto_kasuj();
+    QVERIFY(widzet<QTextBrowser>(*form, "textBrowser_wynik")->toPlainText().isEmpty());
+    QVERIFY(!csv->isEnabled());
+    // Clearing the list is not a calculation: the settings stay unsaved.
+    QVERIFY(!QFile::exists(QStringLiteral("wyliczak.rc")));
+}
+
 void TestFormularz::polaczenia_modelu_usuwania_data()
 {
+
     QTest::addColumn<QString>("nadawca");
     QTest::addColumn<QString>("odbiorca");
     QTest::addColumn<bool>("wlacza");  // setEnabled, otherwise setDisabled

@@ -20,7 +20,6 @@
 #include "model/ile_mozna_wypic.h"
 #include "model/napoj.h"
 #include "model/odpowiedz.h"
-#include "model/stan_modelu.h"
 #include "model/symulacja.h"
 
 namespace {
@@ -220,8 +219,8 @@ QStringList TestIleMoznaWypic::linie_wyniku()
 QList<int> TestIleMoznaWypic::objetosci()
 {
     QList<int> wynik;
-    for (int k = 1; k <= liczba_napojow; ++k)
-        wynik << napoje[k]->ilosc;
+    for (int k = 1; k <= okno->wieczor().liczba_napojow(); ++k)
+        wynik << okno->wieczor().napoje()[k - 1].ilosc;
     return wynik;
 }
 
@@ -251,14 +250,15 @@ OcenaProby TestIleMoznaWypic::proba_listy(const Wejscie &w, int cale, int ostatn
     koniec_listy(w, cale, ostatnia);
     // The same silent run, for its peak as well as its end.
     ParametrySymulacji parametry;
-    parametry.masa_wody = masa_wody;
-    parametry.szybkosc_usuwania = szybkosc_usuwania;
+    parametry.masa_wody = okno->wieczor().masa_wody;
+    parametry.szybkosc_usuwania = okno->wieczor().szybkosc_usuwania;
     parametry.stala_szybkosc = !w.zmienna_szybkosc;
     parametry.maks_g_na_godz = widzet<QDoubleSpinBox>(*okno, "doubleSpinBox_maxg_na_godz")->value();
-    parametry.poczatek = najwczesniejszy_poczatek;
-    parametry.koniec = najpozniejszy_koniec;
-    parametry.granica = granica_symulacji(najpozniejszy_koniec);
-    const WynikSymulacji wynik = symuluj_napoje(napoje + 1, liczba_napojow, parametry);
+    parametry.poczatek = okno->wieczor().poczatek();
+    parametry.koniec = okno->wieczor().koniec();
+    parametry.granica = granica_symulacji(okno->wieczor().koniec());
+    const WynikSymulacji wynik =
+        symuluj_napoje(okno->wieczor().napoje().data(), okno->wieczor().liczba_napojow(), parametry);
     return ocen_probe(wynik.czas, w.cel, wynik.szczyt, w.smiertelne);
 }
 
@@ -287,8 +287,9 @@ void TestIleMoznaWypic::odpowiedz_z_listy(const Wejscie &w, int &cale, int &cwia
 void TestIleMoznaWypic::sprawdz_odpowiedz(const Wejscie &w, int cale, int cwiartki)
 {
     const float wsp = w.kobieta ? 0.6f : 0.7f;
-    masa_wody = w.bez_bmi ? wsp * float(w.waga) : okno->oblicz_mase_wody(float(w.waga), wsp);
-    szybkosc_usuwania = float(w.promile_na_godz) * masa_wody;
+    okno->zmien_wieczor().masa_wody =
+        w.bez_bmi ? wsp * float(w.waga) : okno->oblicz_mase_wody(float(w.waga), wsp);
+    okno->zmien_wieczor().szybkosc_usuwania = float(w.promile_na_godz) * okno->wieczor().masa_wody;
     auto cwierc = [&w](int q) { return int(w.ilosc * q * 0.25); };
 
     if (cale >= 1)
@@ -327,7 +328,7 @@ void TestIleMoznaWypic::cztery_godziny()
     // A drink already on the list must survive a refusal untouched.
     widzet<QTabWidget>(*okno, "tabWidget_3")->setCurrentIndex(0);
     widzet<QPushButton>(*okno, "pushButton_dodaj")->click();
-    QCOMPARE(liczba_napojow, 1);
+    QCOMPARE(okno->wieczor().liczba_napojow(), 1);
     ustaw_czas("spinBox_czas_dzien", "spinBox_czas_godz", "spinBox_czas_min", start);
     const QString dziennik = widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toHtml();
     widzet<QTextBrowser>(*okno, "textBrowser_wynik")->setPlainText(QStringLiteral("poprzedni wynik"));
@@ -341,17 +342,17 @@ void TestIleMoznaWypic::cztery_godziny()
                      .toPlainText(),
                  QStringLiteral("Brak wykresu: ") + odmowa.left(1).toLower() + odmowa.mid(1) +
                      QLatin1Char('.'));
-        QCOMPARE(liczba_napojow, 1);
-        QCOMPARE(napoje[1]->ilosc, 500);
-        QCOMPARE(napoje[1]->poczatek, float(start));
+        QCOMPARE(okno->wieczor().liczba_napojow(), 1);
+        QCOMPARE(okno->wieczor().napoje()[0].ilosc, 500);
+        QCOMPARE(okno->wieczor().napoje()[0].poczatek, float(start));
         QCOMPARE(widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toHtml(), dziennik);
         QCOMPARE(czas_pol_startu(), start);
     } else {
         QVERIFY(!wynik.contains(QStringLiteral("Podaj czas")));
         QVERIFY(!wynik.contains(QStringLiteral("poprzedni wynik")));
         QVERIFY(wynik.contains(QStringLiteral("Rozkład alkoholu w czasie wygląda następująco:")));
-        QVERIFY(liczba_napojow >= 1);
-        QCOMPARE(napoje[1]->poczatek, float(start));
+        QVERIFY(okno->wieczor().liczba_napojow() >= 1);
+        QCOMPARE(okno->wieczor().napoje()[0].poczatek, float(start));
     }
 }
 
@@ -420,8 +421,8 @@ void TestIleMoznaWypic::zdanie_i_lista()
     QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), lista.size());
     if (lista.isEmpty())
         return;
-    QCOMPARE(napoje[1]->poczatek, float(w.start));
-    QCOMPARE(napoje_dodane, 't');
+    QCOMPARE(okno->wieczor().napoje()[0].poczatek, float(w.start));
+    QCOMPARE(okno->wieczor().napoje_dodane, 't');
     QVERIFY(
         dziennik.contains(QStringLiteral("Dodano napój nr %1: %2 ml").arg(lista.size()).arg(lista.last())));
 }
@@ -451,9 +452,9 @@ void TestIleMoznaWypic::odstep_porcji()
     wypelnij(w);
     policz_na_stronie(1);
 
-    QVERIFY2(liczba_napojow >= 3, "need at least two whole portions to see the spacing");
-    for (int k = 1; k <= liczba_napojow; ++k)
-        QCOMPARE(napoje[k]->poczatek, float(w.start + (k - 1) * krok));
+    QVERIFY2(okno->wieczor().liczba_napojow() >= 3, "need at least two whole portions to see the spacing");
+    for (int k = 1; k <= okno->wieczor().liczba_napojow(); ++k)
+        QCOMPARE(okno->wieczor().napoje()[k - 1].poczatek, float(w.start + (k - 1) * krok));
 }
 
 void TestIleMoznaWypic::lista_zaczeta_wczesniej_data()
@@ -473,7 +474,7 @@ void TestIleMoznaWypic::lista_zaczeta_wczesniej()
     widzet<QTabWidget>(*okno, "tabWidget_3")->setCurrentIndex(0);
     for (int i = 0; i < dodane; ++i)
         widzet<QPushButton>(*okno, "pushButton_dodaj")->click();
-    QCOMPARE(liczba_napojow, dodane);
+    QCOMPARE(okno->wieczor().liczba_napojow(), dodane);
     const QString dziennik_przed = widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toPlainText();
     ustaw_czas("spinBox_czas_dzien", "spinBox_czas_godz", "spinBox_czas_min", 20 * godz);
 
@@ -481,21 +482,22 @@ void TestIleMoznaWypic::lista_zaczeta_wczesniej()
 
     // The drinks added stay where they were; the portions follow them from
     // the start fields, which show that start again afterwards.
-    QVERIFY(liczba_napojow >= dodane + 2);
+    QVERIFY(okno->wieczor().liczba_napojow() >= dodane + 2);
     for (int k = 1; k <= dodane; ++k)
-        QCOMPARE(napoje[k]->poczatek, float(wczesniej + (k - 1) * 20));
-    for (int k = dodane + 1; k <= liczba_napojow; ++k)
-        QCOMPARE(napoje[k]->poczatek, float(20 * godz + (k - dodane - 1) * 20));
-    for (int k = dodane + 1; k < liczba_napojow; ++k)
-        QCOMPARE(napoje[k]->ilosc, 330);
+        QCOMPARE(okno->wieczor().napoje()[k - 1].poczatek, float(wczesniej + (k - 1) * 20));
+    for (int k = dodane + 1; k <= okno->wieczor().liczba_napojow(); ++k)
+        QCOMPARE(okno->wieczor().napoje()[k - 1].poczatek, float(20 * godz + (k - dodane - 1) * 20));
+    for (int k = dodane + 1; k < okno->wieczor().liczba_napojow(); ++k)
+        QCOMPARE(okno->wieczor().napoje()[k - 1].ilosc, 330);
     // The last one whole or a quarter, two or three of 330 ml.
-    QVERIFY((QList<int>{330, 82, 165, 247}).contains(napoje[liczba_napojow]->ilosc));
+    QVERIFY((QList<int>{330, 82, 165, 247})
+                .contains(okno->wieczor().napoje()[okno->wieczor().liczba_napojow() - 1].ilosc));
     QCOMPARE(czas_pol_startu(), 20 * godz);
-    ROWNE_DOKLADNIE(najwczesniejszy_poczatek, wczesniej);
+    ROWNE_DOKLADNIE(okno->wieczor().poczatek(), wczesniej);
     // The log keeps the drinks' lines and numbers the portions after them.
     const QString dziennik = widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toPlainText();
     QVERIFY(dziennik.startsWith(dziennik_przed));
-    QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), liczba_napojow);
+    QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), okno->wieczor().liczba_napojow());
     QVERIFY(dziennik.contains(
         QStringLiteral("Dodano napój nr %1: 330 ml 5.6 % dzień 1 godzina 20:00").arg(dodane + 1)));
 }
@@ -580,7 +582,7 @@ void TestIleMoznaWypic::limit_napojow()
     const QStringList linie = linie_wyniku();
     QVERIFY(linie.size() > 3);
     QCOMPARE(linie.at(0), zdanie);
-    QCOMPARE(liczba_napojow, maks_napojow);
+    QCOMPARE(okno->wieczor().liczba_napojow(), maks_napojow);
     QCOMPARE(objetosci(), QList<int>(maks_napojow, ilosc));
     QCOMPARE(czas_pol_startu(), w.start);
     const QString dziennik = widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toPlainText();
@@ -751,7 +753,7 @@ void TestIleMoznaWypic::bez_cwiartki()
     // the list the answer used to leave behind.
     widzet<QTabWidget>(*okno, "tabWidget_3")->setCurrentIndex(0);
     koniec_listy(w, cale, 0);
-    QCOMPARE(napoje_dodane, 't');
+    QCOMPARE(okno->wieczor().napoje_dodane, 't');
     policz_na_stronie(0);
     QCOMPARE(linie_wyniku(), tabela);
 }
@@ -802,7 +804,7 @@ void TestIleMoznaWypic::dodaj_wina()
         dodaj_przyciskiem(100, 12, 20, pierwsze_wino + i * 30);
         wieczor.push_back({100, 12.0f, float(pierwsze_wino + i * 30), 45.0f, 20});
     }
-    QCOMPARE(liczba_napojow, 4);
+    QCOMPARE(okno->wieczor().liczba_napojow(), 4);
     QCOMPARE(czas_pol_startu(), po_winie);
 }
 
@@ -810,17 +812,17 @@ void TestIleMoznaWypic::dodaj_wina()
 QStringList TestIleMoznaWypic::stan_listy()
 {
     QStringList stan;
-    for (int k = 1; k <= liczba_napojow; ++k)
+    for (int k = 1; k <= okno->wieczor().liczba_napojow(); ++k)
         stan << QStringLiteral("%1 ml %2 % od %3, %4 + %5 min")
-                    .arg(napoje[k]->ilosc)
-                    .arg(double(napoje[k]->zawartosc))
-                    .arg(double(napoje[k]->poczatek))
-                    .arg(napoje[k]->dl_picia)
-                    .arg(double(napoje[k]->czas_wchlaniania));
+                    .arg(okno->wieczor().napoje()[k - 1].ilosc)
+                    .arg(double(okno->wieczor().napoje()[k - 1].zawartosc))
+                    .arg(double(okno->wieczor().napoje()[k - 1].poczatek))
+                    .arg(okno->wieczor().napoje()[k - 1].dl_picia)
+                    .arg(double(okno->wieczor().napoje()[k - 1].czas_wchlaniania));
     stan << QStringLiteral("od %1 do %2, %3")
-                .arg(double(najwczesniejszy_poczatek))
-                .arg(double(najpozniejszy_koniec))
-                .arg(QChar(napoje_dodane));
+                .arg(double(okno->wieczor().poczatek()))
+                .arg(double(okno->wieczor().koniec()))
+                .arg(QChar(okno->wieczor().napoje_dodane));
     stan << QString::number(czas_pol_startu());
     stan << widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toHtml();
     return stan;
@@ -853,19 +855,20 @@ void TestIleMoznaWypic::wieczor_z_winem()
     policz_na_stronie(1);
 
     // The wines stay first, as they were added.
-    QVERIFY(liczba_napojow > 4);
+    QVERIFY(okno->wieczor().liczba_napojow() > 4);
     for (int k = 1; k <= 4; ++k) {
-        QCOMPARE(napoje[k]->ilosc, 100);
-        QCOMPARE(napoje[k]->zawartosc, 12.0f);
-        QCOMPARE(napoje[k]->poczatek, float(pierwsze_wino + (k - 1) * 30));
+        QCOMPARE(okno->wieczor().napoje()[k - 1].ilosc, 100);
+        QCOMPARE(okno->wieczor().napoje()[k - 1].zawartosc, 12.0f);
+        QCOMPARE(okno->wieczor().napoje()[k - 1].poczatek, float(pierwsze_wino + (k - 1) * 30));
     }
     // The portions start where the next drink would have.
-    QCOMPARE(napoje[5]->poczatek, float(po_winie));
+    QCOMPARE(okno->wieczor().napoje()[4].poczatek, float(po_winie));
     QCOMPARE(czas_pol_startu(), po_winie);
     const QString dziennik = widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toPlainText();
     QVERIFY(dziennik.startsWith(dziennik_win));
-    QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), liczba_napojow);
-    QVERIFY(dziennik.contains(QStringLiteral("Dodano napój nr 5: %1 ml").arg(napoje[5]->ilosc)));
+    QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), okno->wieczor().liczba_napojow());
+    QVERIFY(
+        dziennik.contains(QStringLiteral("Dodano napój nr 5: %1 ml").arg(okno->wieczor().napoje()[4].ilosc)));
 
     int cale = 0;
     int cwiartki = 0;
@@ -905,7 +908,7 @@ void TestIleMoznaWypic::dwa_nacisniecia()
     policz_na_stronie(1);
     const QStringList stan = stan_listy();
     const QString wynik = widzet<QTextBrowser>(*okno, "textBrowser_wynik")->toHtml();
-    QVERIFY(liczba_napojow > 5);
+    QVERIFY(okno->wieczor().liczba_napojow() > 5);
 
     // The portions of the first answer are replaced, not counted.
     policz_na_stronie(1);
@@ -942,14 +945,14 @@ void TestIleMoznaWypic::dodaj_po_odpowiedzi()
 
     przygotuj();
     policz_na_stronie(1);
-    QVERIFY(liczba_napojow > (z_winami ? 4 : 0));
+    QVERIFY(okno->wieczor().liczba_napojow() > (z_winami ? 4 : 0));
     widzet<QTabWidget>(*okno, "tabWidget_3")->setCurrentIndex(strona);
     widzet<QPushButton>(*okno, "pushButton_dodaj")->click();
     const QStringList po_odpowiedzi = stan_listy();
     const int napojow = z_winami ? 5 : 1;
-    QCOMPARE(liczba_napojow, napojow);
-    QCOMPARE(napoje[napojow]->poczatek, float(po_winie));
-    QCOMPARE(napoje[napojow]->ilosc, 500);
+    QCOMPARE(okno->wieczor().liczba_napojow(), napojow);
+    QCOMPARE(okno->wieczor().napoje()[napojow - 1].poczatek, float(po_winie));
+    QCOMPARE(okno->wieczor().napoje()[napojow - 1].ilosc, 500);
 
     nowa_impreza(okno);
     wieczor.clear();
@@ -962,8 +965,8 @@ void TestIleMoznaWypic::dodaj_po_odpowiedzi()
     policz_na_stronie(1);
     QVERIFY(linie_wyniku().at(0).startsWith(
         QStringLiteral("Uwzględniono %1 %2 z listy. ").arg(napojow).arg(z_winami ? "napojów" : "napój")));
-    QVERIFY2(liczba_napojow > napojow, qPrintable(linie_wyniku().at(0)));
-    QCOMPARE(napoje[napojow + 1]->poczatek, float(po_winie + 30));
+    QVERIFY2(okno->wieczor().liczba_napojow() > napojow, qPrintable(linie_wyniku().at(0)));
+    QCOMPARE(okno->wieczor().napoje()[std::size_t(napojow)].poczatek, float(po_winie + 30));
 }
 
 void TestIleMoznaWypic::cofniecie_po_odpowiedzi()
@@ -1063,7 +1066,7 @@ void TestIleMoznaWypic::napoje_w_zdaniu()
     dodaj_przyciskiem(50, 0, 5, 18 * godz);
     for (int i = 1; i < dodane; ++i)
         widzet<QPushButton>(*okno, "pushButton_dodaj")->click();
-    QCOMPARE(liczba_napojow, dodane);
+    QCOMPARE(okno->wieczor().liczba_napojow(), dodane);
     Wejscie w = piwo(500, 5.6, 45, czas_pol_startu(), 2 * dzien);
     wypelnij(w);
     policz_na_stronie(1);
@@ -1168,14 +1171,14 @@ void TestIleMoznaWypic::przeszkoda_wlasnych()
     wypelnij(w);
     widzet<QTabWidget>(*okno, "tabWidget_3")->setCurrentIndex(0);
     widzet<QPushButton>(*okno, "pushButton_dodaj")->click();
-    QCOMPARE(liczba_napojow, 1);
+    QCOMPARE(okno->wieczor().liczba_napojow(), 1);
     if (start_porcji >= 0)
         ustaw_czas("spinBox_czas_dzien", "spinBox_czas_godz", "spinBox_czas_min", start_porcji);
     policz_na_stronie(1);
     QCOMPARE(linie_wyniku().at(0), zdanie);
     // The drink drunk stays whatever the answer.
-    QCOMPARE(napoje[1]->ilosc, w.ilosc);
-    QCOMPARE(napoje[1]->poczatek, float(w.start));
+    QCOMPARE(okno->wieczor().napoje()[0].ilosc, w.ilosc);
+    QCOMPARE(okno->wieczor().napoje()[0].poczatek, float(w.start));
 }
 
 QTEST_MAIN(TestIleMoznaWypic)

@@ -19,13 +19,11 @@
 #include <unistd.h>
 #endif
 
-#include "form/czcionki_form1.h"
 #include "form/form1.h"
 #include "formularz_testowy.h"
 #include "impreza_testowa.h"
 #include "model/napoj.h"
 #include "model/presety.h"
-#include "model/stan_modelu.h"
 #include "pliki_ustawien_testowe.h"
 #include "przechwyt_wyjscia.h"
 
@@ -139,16 +137,10 @@ void TestKonfiguracja::init()
     QVERIFY(katalog->gotowy());
     // The program writes its line in the encoding of this locale.
     QVERIFY(std::setlocale(LC_CTYPE, "C.UTF-8"));
-    // Module state outlives a dialog; each test starts as a fresh program.
-    plec = 0;
-    najwczesniejszy_poczatek = 0.0f;
-    najpozniejszy_koniec = 0.0f;
-    napoje_dodane = 'n';
 }
 
 void TestKonfiguracja::cleanup()
 {
-    oproznij_liste();
     katalog.reset();
 }
 
@@ -164,14 +156,12 @@ void TestKonfiguracja::bez_pliku()
     QFETCH(bool, katalog_o_tej_nazwie);
     if (katalog_o_tej_nazwie)
         QVERIFY(QDir().mkdir(QStringLiteral("wyliczak.rc")));
-    czcionka_programu.setPointSize(30);
-    czcionka_wynikow.setPointSize(31);
 
     std::unique_ptr<Form1> form;
     QCOMPARE(uruchom(form), komunikat);
 
-    QCOMPARE(czcionka_programu.pointSize(), 10);
-    QCOMPARE(czcionka_wynikow.pointSize(), 12);
+    QCOMPARE(form->czcionka_programu().pointSize(), 10);
+    QCOMPARE(form->czcionka_wynikow().pointSize(), 12);
     QVERIFY(widzet<QRadioButton>(*form, "radioButton_m")->isChecked());
     QCOMPARE(widzet<QSpinBox>(*form, "spinBox_waga")->value(), 70);
     QCOMPARE(widzet<QComboBox>(*form, "comboBox_kraj")->currentIndex(), 27);
@@ -271,7 +261,7 @@ void TestKonfiguracja::zapis_i_odczyt()
         std::unique_ptr<Form1> form;
         uruchom(form);
         widzet<QRadioButton>(*form, w.plec == 'k' ? "radioButton_k" : "radioButton_m")->setChecked(true);
-        plec = w.plec;
+        form->zmien_wieczor().plec = w.plec;
         widzet<QSpinBox>(*form, "spinBox_waga")->setValue(w.waga);
         widzet<QSpinBox>(*form, "spinBox_wzrost")->setValue(w.wzrost);
         widzet<QDoubleSpinBox>(*form, "doubleSpinBox_prom_na_godz")->setValue(w.prom_na_godz);
@@ -289,14 +279,12 @@ void TestKonfiguracja::zapis_i_odczyt()
         widzet<QDoubleSpinBox>(*form, "doubleSpinBox_maxg_na_godz")->setValue(w.maxg);
         widzet<QRadioButton>(*form, w.zmienny ? "radioButton_zmienna_szybkosc" : "radioButton_stala_szybkosc")
             ->setChecked(true);
-        najwczesniejszy_poczatek = w.poczatek;
+        form->zmien_wieczor().ustaw_poczatek_bez_napojow(w.poczatek);
         widzet<QCheckBox>(*form, "checkBox_bmi")->setChecked(w.bez_bmi);
         widzet<QSpinBox>(*form, "spinBox_czas_kieliszki")->setValue(w.kieliszki);
         widzet<QPushButton>(*form, "pushButton_zapisz")->click();
     }
 
-    plec = 0;
-    najwczesniejszy_poczatek = 0.0f;
     std::unique_ptr<Form1> form;
     QCOMPARE(uruchom(form), QByteArray());
 
@@ -317,8 +305,8 @@ void TestKonfiguracja::zapis_i_odczyt()
     QCOMPARE(widzet<QSpinBox>(*form, "spinBox_dl_pic")->value(), dl_pic);
     QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_zawartosc")->value(), w.zawartosc);
 
-    QCOMPARE(czcionka_programu.pointSize(), w.czcionka_programu);
-    QCOMPARE(czcionka_wynikow.pointSize(), w.czcionka_wynikow);
+    QCOMPARE(form->czcionka_programu().pointSize(), w.czcionka_programu);
+    QCOMPARE(form->czcionka_wynikow().pointSize(), w.czcionka_wynikow);
     QCOMPARE(widzet<QSpinBox>(*form, "spinBox_cz_pr_wi")->value(), w.czcionka_programu);
     QCOMPARE(widzet<QSpinBox>(*form, "spinBox_cz_wy_wi")->value(), w.czcionka_wynikow);
     // The fonts are applied, not only remembered.
@@ -330,7 +318,7 @@ void TestKonfiguracja::zapis_i_odczyt()
     QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_maxg_na_godz")->value(), w.maxg);
     QCOMPARE(widzet<QRadioButton>(*form, "radioButton_zmienna_szybkosc")->isChecked(), w.zmienny);
     QCOMPARE(widzet<QRadioButton>(*form, "radioButton_stala_szybkosc")->isChecked(), !w.zmienny);
-    QCOMPARE(najwczesniejszy_poczatek, w.poczatek);
+    QCOMPARE(form->wieczor().poczatek(), w.poczatek);
     QCOMPARE(poczatek_na_formularzu(*form), poczatek);
     QCOMPARE(zakonczenie_na_formularzu(*form), zakonczenie);
     QCOMPARE(widzet<QCheckBox>(*form, "checkBox_bmi")->isChecked(), w.bez_bmi);
@@ -344,8 +332,8 @@ void TestKonfiguracja::poczatek_picia_data()
     QTest::addColumn<Czas>("poczatek");
     QTest::addColumn<Czas>("zakonczenie");
 
-    // What a test leaves in the start of the party when the file says nothing.
-    const float przedtem = 7.0f;
+    // A new dialog's start of the party when the file says nothing.
+    const float przedtem = 0.0f;
     QTest::newRow("pół minuty po 20:00")
         << QByteArray("1200.500000") << 1200.5f << Czas{1, 20, 0} << Czas{2, 0, 0};
     QTest::newRow("dzień 2, 1:30") << QByteArray("1530.000000") << 1530.0f << Czas{2, 1, 30}
@@ -371,10 +359,10 @@ void TestKonfiguracja::poczatek_picia()
     QFETCH(Czas, zakonczenie);
 
     zapisz_plik(z_linia(plik_domyslny, 15, "poczatek_picia = " + wartosc));
-    najwczesniejszy_poczatek = 7.0f;
     std::unique_ptr<Form1> form;
+
     QCOMPARE(uruchom(form), QByteArray());
-    QCOMPARE(najwczesniejszy_poczatek, najwczesniejszy);
+    QCOMPARE(form->wieczor().poczatek(), najwczesniejszy);
     QCOMPARE(poczatek_na_formularzu(*form), poczatek);
     QCOMPARE(zakonczenie_na_formularzu(*form), zakonczenie);
 }
@@ -407,11 +395,11 @@ void TestKonfiguracja::wersje()
     // Lines 2 to 12 are read whatever the version.
     QVERIFY(widzet<QRadioButton>(*form, "radioButton_k")->isChecked());
     QCOMPARE(widzet<QSpinBox>(*form, "spinBox_co_ile")->value(), 15);
-    QCOMPARE(czcionka_wynikow.pointSize(), 20);
+    QCOMPARE(form->czcionka_wynikow().pointSize(), 20);
 
     QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_maxg_na_godz")->value(), model ? 11.5 : 10.0);
     QCOMPARE(widzet<QRadioButton>(*form, "radioButton_zmienna_szybkosc")->isChecked(), model);
-    QCOMPARE(najwczesniejszy_poczatek, poczatek ? 1200.5f : 0.0f);
+    QCOMPARE(form->wieczor().poczatek(), poczatek ? 1200.5f : 0.0f);
     const Czas start = poczatek ? Czas{1, 20, 0} : Czas{1, 0, 0};
     const Czas koniec = poczatek ? Czas{2, 0, 0} : Czas{1, 0, 0};
     QCOMPARE(poczatek_na_formularzu(*form), start);
@@ -557,8 +545,8 @@ void TestKonfiguracja::zle_pliki()
     QCOMPARE(widzet<QComboBox>(*form, "comboBox_kraj")->currentIndex(), kraj);
     QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_dop_stez")->value(), dop_stez);
     QCOMPARE(widzet<QDoubleSpinBox>(*form, "doubleSpinBox_dop_stez")->isEnabled(), dop_wlaczone);
-    QCOMPARE(czcionka_programu.pointSize(), rozmiar_programu);
-    QCOMPARE(czcionka_wynikow.pointSize(), rozmiar_wynikow);
+    QCOMPARE(form->czcionka_programu().pointSize(), rozmiar_programu);
+    QCOMPARE(form->czcionka_wynikow().pointSize(), rozmiar_wynikow);
     QCOMPARE(widzet<QSpinBox>(*form, "spinBox_cz_pr_wi")->value(), rozmiar_programu);
     QCOMPARE(widzet<QSpinBox>(*form, "spinBox_cz_wy_wi")->value(), rozmiar_wynikow);
     QCOMPARE(widzet<QSpinBox>(*form, "spinBox_czas_dzien")->value(), dzien);
@@ -593,9 +581,9 @@ void TestKonfiguracja::smieci_w_pliku()
 
     const int kraj = widzet<QComboBox>(*form, "comboBox_kraj")->currentIndex();
     QVERIFY(kraj >= 0 && kraj < liczba_krajow);
-    QVERIFY(czcionka_programu.pointSize() >= 1 && czcionka_programu.pointSize() <= 99);
-    QVERIFY(czcionka_wynikow.pointSize() >= 1 && czcionka_wynikow.pointSize() <= 99);
-    QVERIFY(std::isfinite(najwczesniejszy_poczatek) && najwczesniejszy_poczatek >= 0.0f);
+    QVERIFY(form->czcionka_programu().pointSize() >= 1 && form->czcionka_programu().pointSize() <= 99);
+    QVERIFY(form->czcionka_wynikow().pointSize() >= 1 && form->czcionka_wynikow().pointSize() <= 99);
+    QVERIFY(std::isfinite(form->wieczor().poczatek()) && form->wieczor().poczatek() >= 0.0f);
 }
 
 void TestKonfiguracja::nieudany_zapis_data()

@@ -115,16 +115,15 @@ void TestListaNapojow::pierwszy_napoj_z_domyslnego_formularza()
     QCOMPARE(pogrubione(dziennik()->document()->lastBlock()), QStringLiteral("Dodano napój nr 1: "));
     QCOMPARE(pola_startu(), QStringLiteral("1 0:45"));
 
-    QCOMPARE(liczba_napojow, 1);
-    QVERIFY(napoje[1]);
-    QCOMPARE(napoje[1]->ilosc, 500);
-    QCOMPARE(napoje[1]->zawartosc, 5.6f);
-    QCOMPARE(napoje[1]->poczatek, 0.0f);
-    QCOMPARE(napoje[1]->dl_picia, 45);
-    QCOMPARE(napoje[1]->czas_wchlaniania, 45.0f);
-    QCOMPARE(najwczesniejszy_poczatek, 0.0f);
-    QCOMPARE(najpozniejszy_koniec, 90.0f);
-    QCOMPARE(napoje_dodane, 't');
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 1);
+    QCOMPARE(formularz->wieczor().napoje()[0].ilosc, 500);
+    QCOMPARE(formularz->wieczor().napoje()[0].zawartosc, 5.6f);
+    QCOMPARE(formularz->wieczor().napoje()[0].poczatek, 0.0f);
+    QCOMPARE(formularz->wieczor().napoje()[0].dl_picia, 45);
+    QCOMPARE(formularz->wieczor().napoje()[0].czas_wchlaniania, 45.0f);
+    QCOMPARE(formularz->wieczor().poczatek(), 0.0f);
+    QCOMPARE(formularz->wieczor().koniec(), 90.0f);
+    QCOMPARE(formularz->wieczor().napoje_dodane, 't');
 }
 
 void TestListaNapojow::wpis_w_dzienniku_data()
@@ -178,12 +177,12 @@ void TestListaNapojow::wpis_w_dzienniku()
 
     QCOMPARE(tekst_akapitu(dziennik()->document()->lastBlock()), wpis);
     QCOMPARE(pola_startu(), nastepny_start);
-    QCOMPARE(napoje[1]->poczatek, poczatek);
-    QCOMPARE(napoje[1]->zawartosc, static_cast<float>(zawartosc));
-    QCOMPARE(napoje[1]->czas_wchlaniania, czas_wchlaniania);
-    QCOMPARE(napoje[1]->dl_picia, dl_picia);
-    QCOMPARE(najwczesniejszy_poczatek, poczatek);
-    QCOMPARE(najpozniejszy_koniec, poczatek + dl_picia + czas_wchlaniania);
+    QCOMPARE(formularz->wieczor().napoje()[0].poczatek, poczatek);
+    QCOMPARE(formularz->wieczor().napoje()[0].zawartosc, static_cast<float>(zawartosc));
+    QCOMPARE(formularz->wieczor().napoje()[0].czas_wchlaniania, czas_wchlaniania);
+    QCOMPARE(formularz->wieczor().napoje()[0].dl_picia, dl_picia);
+    QCOMPARE(formularz->wieczor().poczatek(), poczatek);
+    QCOMPARE(formularz->wieczor().koniec(), poczatek + dl_picia + czas_wchlaniania);
 }
 
 void TestListaNapojow::kolejne_napoje_przesuwaja_start()
@@ -200,10 +199,10 @@ void TestListaNapojow::kolejne_napoje_przesuwaja_start()
     QCOMPARE(tekst_akapitu(d->findBlockByNumber(2)),
              QStringLiteral("Dodano napój nr 3: 500 ml 5.6 % dzień 1 godzina 1:30"));
     QCOMPARE(pola_startu(), QStringLiteral("1 2:15"));
-    QCOMPARE(liczba_napojow, 3);
-    QCOMPARE(napoje[3]->poczatek, 90.0f);
-    QCOMPARE(najwczesniejszy_poczatek, 0.0f);
-    QCOMPARE(najpozniejszy_koniec, 180.0f);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 3);
+    QCOMPARE(formularz->wieczor().napoje()[2].poczatek, 90.0f);
+    QCOMPARE(formularz->wieczor().poczatek(), 0.0f);
+    QCOMPARE(formularz->wieczor().koniec(), 180.0f);
 }
 
 void TestListaNapojow::przerwa_miedzy_kieliszkami_data()
@@ -240,8 +239,8 @@ void TestListaNapojow::przerwa_miedzy_kieliszkami()
     formularz->dodaj_napoj(ilosc_napoju, poczatek, 40.0f, 45.0f, dl_picia, 'n');
 
     QCOMPARE(pola_startu(), nastepny_start);
-    QCOMPARE(napoje[1]->ilosc, ilosc_napoju);
-    QCOMPARE(napoje[1]->poczatek, poczatek);
+    QCOMPARE(formularz->wieczor().napoje()[0].ilosc, ilosc_napoju);
+    QCOMPARE(formularz->wieczor().napoje()[0].poczatek, poczatek);
 }
 
 void TestListaNapojow::tryb_budowania_data()
@@ -269,14 +268,14 @@ void TestListaNapojow::tryb_budowania()
 
     if (napoj_z_obliczenia) {
         formularz->dodaj_z_formularza('t');
-        QCOMPARE(napoje_dodane, 'n');
+        QCOMPARE(formularz->wieczor().napoje_dodane, 'n');
         QCOMPARE(pola_startu(), QStringLiteral("1 0:00"));
     }
     widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(strona);
     formularz->dodaj_z_formularza(z_obliczenia);
 
-    QCOMPARE(liczba_napojow, napoj_z_obliczenia ? 2 : 1);
-    QCOMPARE(napoje_dodane, dodane);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), napoj_z_obliczenia ? 2 : 1);
+    QCOMPARE(formularz->wieczor().napoje_dodane, dodane);
     QCOMPARE(pola_startu(), start);
 }
 
@@ -325,27 +324,27 @@ void TestListaNapojow::limit_napojow()
     for (int i = 0; i < maks_napojow; ++i)
         kliknij("pushButton_dodaj");
 
-    QCOMPARE(liczba_napojow, 99);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 99);
     const QTextDocument *d = dziennik()->document();
     QCOMPARE(d->blockCount(), 99);
     QCOMPARE(tekst_akapitu(d->lastBlock()),
              QStringLiteral("Dodano napój nr 99: 500 ml 5.6 % dzień 5 godzina 1:30"));
     QCOMPARE(pola_startu(), QStringLiteral("5 2:15"));
-    QCOMPARE(najwczesniejszy_poczatek, 1440.0f);
-    QCOMPARE(najpozniejszy_koniec, 5940.0f);
-    Napoj *const ostatni = napoje[99];
+    QCOMPARE(formularz->wieczor().poczatek(), 1440.0f);
+    QCOMPARE(formularz->wieczor().koniec(), 5940.0f);
+    const ZapisNapoju ostatni = formularz->wieczor().napoje()[98];
 
     // The refused drink would start earlier and end later than all others.
     pole("spinBox_dl_pic")->setValue(2000);
     formularz->ustaw_poczatek(0);
     kliknij("pushButton_dodaj");
 
-    QCOMPARE(liczba_napojow, 99);
-    QCOMPARE(napoje[99], ostatni);
-    QCOMPARE(napoje[99]->poczatek, 5850.0f);
-    QCOMPARE(najwczesniejszy_poczatek, 1440.0f);
-    QCOMPARE(najpozniejszy_koniec, 5940.0f);
-    QCOMPARE(napoje_dodane, 't');
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 99);
+    QVERIFY(formularz->wieczor().napoje()[98] == ostatni);
+    QCOMPARE(formularz->wieczor().napoje()[98].poczatek, 5850.0f);
+    QCOMPARE(formularz->wieczor().poczatek(), 1440.0f);
+    QCOMPARE(formularz->wieczor().koniec(), 5940.0f);
+    QCOMPARE(formularz->wieczor().napoje_dodane, 't');
     QCOMPARE(pola_startu(), QStringLiteral("1 0:00"));
 
     QCOMPARE(d->blockCount(), 100);
@@ -394,11 +393,9 @@ void TestListaNapojow::kasowanie()
         formularz->ustaw_poczatek(s);
         kliknij("pushButton_dodaj");
     }
-    const float koniec_przed = starty.isEmpty() ? 777.0f : najpozniejszy_koniec;
-    if (starty.isEmpty()) {
-        najwczesniejszy_poczatek = poczatek_przed;
-        najpozniejszy_koniec = koniec_przed;
-    }
+    const float koniec_przed = formularz->wieczor().koniec();
+    if (starty.isEmpty())
+        formularz->zmien_wieczor().ustaw_poczatek_bez_napojow(poczatek_przed);
     // Somewhere else than every expected result.
     formularz->ustaw_poczatek(5000);
     widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->setPlainText(QStringLiteral("stare wyniki"));
@@ -409,12 +406,11 @@ void TestListaNapojow::kasowanie()
         formularz->kasuj_napoje(przywroc);
 
     QCOMPARE(pola_startu(), start);
-    QCOMPARE(liczba_napojow, 0);
-    for (int k = 1; k <= starty.size(); ++k)
-        QCOMPARE(napoje[k], nullptr);
-    QCOMPARE(napoje_dodane, 'n');
-    QCOMPARE(najwczesniejszy_poczatek, poczatek_po);
-    QCOMPARE(najpozniejszy_koniec, starty.isEmpty() ? koniec_przed : 0.0f);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 0);
+
+    QCOMPARE(formularz->wieczor().napoje_dodane, 'n');
+    QCOMPARE(formularz->wieczor().poczatek(), poczatek_po);
+    QCOMPARE(formularz->wieczor().koniec(), starty.isEmpty() ? koniec_przed : 0.0f);
     QVERIFY(dziennik()->toPlainText().isEmpty());
     QVERIFY(widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->toPlainText().isEmpty());
 }

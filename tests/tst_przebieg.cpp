@@ -14,7 +14,6 @@
 #include "form/form1.h"
 #include "impreza_testowa.h"
 #include "model/napoj.h"
-#include "model/stan_modelu.h"
 
 namespace {
 
@@ -137,8 +136,8 @@ void TestPrzebieg::kolejne_obliczenia_licza_napoj_z_formularza()
 {
     oblicz();
     QCOMPARE(dziennik(), QStringList{"Dodano napój nr 1: 500 ml 5.6 % dzień 1 godzina 0:00"});
-    QCOMPARE(liczba_napojow, 1);
-    QCOMPARE(napoje_dodane, 'n');
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 1);
+    QCOMPARE(formularz->wieczor().napoje_dodane, 'n');
     QCOMPARE(pola_startu(), QStringLiteral("1 0:00"));
     QCOMPARE(wyniki().elementy.value(1), QStringLiteral("00:00 0.000"));
 
@@ -150,13 +149,13 @@ void TestPrzebieg::kolejne_obliczenia_licza_napoj_z_formularza()
     pole("spinBox_czas_min")->setValue(30);
     oblicz();
     QCOMPARE(dziennik(), QStringList{"Dodano napój nr 1: 330 ml 5.6 % dzień 2 godzina 1:30"});
-    QCOMPARE(liczba_napojow, 1);
-    QCOMPARE(napoje[1]->ilosc, 330);
-    QCOMPARE(napoje[1]->dl_picia, 20);
-    QCOMPARE(napoje[1]->poczatek, 1530.0f);
-    QCOMPARE(najwczesniejszy_poczatek, 1530.0f);
-    QCOMPARE(najpozniejszy_koniec, 1530.0f + 20 + 45);
-    QCOMPARE(napoje_dodane, 'n');
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 1);
+    QCOMPARE(formularz->wieczor().napoje()[0].ilosc, 330);
+    QCOMPARE(formularz->wieczor().napoje()[0].dl_picia, 20);
+    QCOMPARE(formularz->wieczor().napoje()[0].poczatek, 1530.0f);
+    QCOMPARE(formularz->wieczor().poczatek(), 1530.0f);
+    QCOMPARE(formularz->wieczor().koniec(), 1530.0f + 20 + 45);
+    QCOMPARE(formularz->wieczor().napoje_dodane, 'n');
     QCOMPARE(pola_startu(), QStringLiteral("2 1:30"));
     const Wyniki w = wyniki();
     QCOMPARE(w.elementy.value(0), QStringLiteral("Dzień 2"));
@@ -202,9 +201,9 @@ void TestPrzebieg::lista_z_przycisku_bez_zmian()
     oblicz();
 
     QCOMPARE(dziennik(), wpisy);
-    QCOMPARE(liczba_napojow, ilosci.size());
+    QCOMPARE(formularz->wieczor().liczba_napojow(), ilosci.size());
     for (int k = 1; k <= ilosci.size(); ++k)
-        QCOMPARE(napoje[k]->ilosc, ilosci.at(k - 1));
+        QCOMPARE(formularz->wieczor().napoje()[k - 1].ilosc, ilosci.at(k - 1));
     QCOMPARE(pola_startu(), start);
     QCOMPARE(wyniki().przed, naglowek);
 }
@@ -260,12 +259,14 @@ void TestPrzebieg::plec_i_woda_ciala()
     // The note comes after the table on every press, and only once.
     for (int nacisniecie = 1; nacisniecie <= 2; ++nacisniecie) {
         oblicz();
-        QCOMPARE(plec, kod_plci);
+        QCOMPARE(formularz->wieczor().plec, kod_plci);
         if (tolerancja == 0)
-            ROWNE_DOKLADNIE(masa_wody, masa);
+            ROWNE_DOKLADNIE(formularz->wieczor().masa_wody, masa);
         else
-            QVERIFY2(qAbs(masa_wody - masa) < tolerancja, qPrintable(QString::number(masa_wody, 'g', 9)));
-        ROWNE_DOKLADNIE(szybkosc_usuwania, static_cast<float>(tempo) * masa_wody);
+            QVERIFY2(qAbs(formularz->wieczor().masa_wody - masa) < tolerancja,
+                     qPrintable(QString::number(formularz->wieczor().masa_wody, 'g', 9)));
+        ROWNE_DOKLADNIE(formularz->wieczor().szybkosc_usuwania,
+                        static_cast<float>(tempo) * formularz->wieczor().masa_wody);
 
         const Wyniki w = wyniki();
         QCOMPARE(w.przed, naglowek);
@@ -280,10 +281,10 @@ void TestPrzebieg::plec_na_stronie_ile_mozna_wypic()
     widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(1);
     widzet<QRadioButton>(*formularz, "radioButton_k")->setChecked(true);
     oblicz();
-    QCOMPARE(plec, 'k');
+    QCOMPARE(formularz->wieczor().plec, 'k');
     widzet<QRadioButton>(*formularz, "radioButton_m")->setChecked(true);
     oblicz();
-    QCOMPARE(plec, 'm');
+    QCOMPARE(formularz->wieczor().plec, 'm');
 }
 
 void TestPrzebieg::przyklad_data()
@@ -311,8 +312,8 @@ void TestPrzebieg::przyklad()
         ->setChecked(true);
     oblicz();
 
-    ROWNE_DOKLADNIE(masa_wody, 49.0f);
-    ROWNE_DOKLADNIE(szybkosc_usuwania, 0.12f * 49.0f);
+    ROWNE_DOKLADNIE(formularz->wieczor().masa_wody, 49.0f);
+    ROWNE_DOKLADNIE(formularz->wieczor().szybkosc_usuwania, 0.12f * 49.0f);
     const Wyniki w = wyniki();
     QCOMPARE(w.przed, naglowek);
     QCOMPARE(w.elementy, elementy);
@@ -328,7 +329,7 @@ void TestPrzebieg::kazda_tabela_od_naglowka_dnia()
     QCOMPARE(drugie.przed, naglowek);
     QCOMPARE(drugie.elementy.count(QStringLiteral("Dzień 1")), 1);
     QCOMPARE(drugie.elementy, pierwsze.elementy);
-    QCOMPARE(ostatni_dzien, 1);
+    QCOMPARE(formularz->przebieg_tabeli().ostatni_dzien, 1);
 }
 
 QTEST_MAIN(TestPrzebieg)

@@ -17,10 +17,35 @@
 #include "impreza_testowa.h"
 #include "model/napoj.h"
 #include "model/raport.h"
-#include "model/stan_modelu.h"
 #include "model/symulacja.h"
 
 namespace {
+
+// A row at a time, as the table was once written into the view: the day's
+// heading before the first row of each day, then the row.
+void wiersz_wyniku(Form1 &f, float czas, float stezenie, int &ostatni_dzien)
+{
+    QTextBrowser *widok = widzet<QTextBrowser>(f, "textBrowser_wynik");
+    const CzasWiersza c = czas_wiersza(czas);
+    if (ostatni_dzien != c.dzien) {
+        widok->append(QStringLiteral("\n"));
+        widok->insertHtml(naglowek_dnia_html(c.dzien));
+        ostatni_dzien = c.dzien;
+    }
+    widok->insertHtml(wiersz_html(c.godzina, c.minuta, stezenie,
+                                  widzet<QDoubleSpinBox>(f, "doubleSpinBox_dop_stez")->value(),
+                                  widzet<QDoubleSpinBox>(f, "doubleSpinBox_dawka_smiertelna")->value()));
+}
+
+// The elimination model as a press reads it from the form into the evening.
+void model_z_formularza(Form1 &f, float masa_wody, float szybkosc_usuwania)
+{
+    Wieczor &w = f.zmien_wieczor();
+    w.masa_wody = masa_wody;
+    w.szybkosc_usuwania = szybkosc_usuwania;
+    w.stala_szybkosc = widzet<QRadioButton>(f, "radioButton_stala_szybkosc")->isChecked();
+    w.maks_g_na_godz = widzet<QDoubleSpinBox>(f, "doubleSpinBox_maxg_na_godz")->value();
+}
 
 const QString otwarcie_czerwone =
     QStringLiteral("<table border=\"0\" width=\"300\"><tr><p><td><font color=red>");
@@ -315,11 +340,9 @@ private slots:
     {
         ustaw_limity(0.2, 4.0);
         widok()->clear();
-        ostatni_dzien = 0;
-        for (float t : {1380.0f, 1410.0f, 1439.0f, 1440.0f, 1470.0f, 1530.0f}) {
-            czas_symulacji = t;
-            formularz->wiersz_wyniku(0.1f);
-        }
+        int ostatni_dzien = 0;
+        for (float t : {1380.0f, 1410.0f, 1439.0f, 1440.0f, 1470.0f, 1530.0f})
+            wiersz_wyniku(*formularz, t, 0.1f, ostatni_dzien);
         QCOMPARE(linie(),
                  (QStringList{QStringLiteral("Dzień 1"), QStringLiteral("23:00"), QStringLiteral("0.100"),
                               QStringLiteral("23:30"), QStringLiteral("0.100"), QStringLiteral("23:59"),
@@ -334,45 +357,42 @@ private slots:
     // the end; the document must be the one row-by-row insertion gives.
     void tabela_jak_wiersz_po_wierszu()
     {
-        QCOMPARE(liczba_napojow, 0);
+        QCOMPARE(formularz->wieczor().liczba_napojow(), 0);
         const float poczatek = float(czas_w_minutach(1, 22, 0));
-        ListaProgramu lista({{500, 5.6f, poczatek, 45, 45},
-                             {1000, 12.0f, poczatek + 60, 90, 120},
-                             {50, 40.0f, poczatek + 1500, 30, 1}});
-        QCOMPARE(najpozniejszy_koniec, poczatek + 1531);
-        masa_wody = 49.0f;
-        szybkosc_usuwania = 5.88f;
+        ListaProgramu lista(*formularz, {{500, 5.6f, poczatek, 45, 45},
+                                         {1000, 12.0f, poczatek + 60, 90, 120},
+                                         {50, 40.0f, poczatek + 1500, 30, 1}});
+        QCOMPARE(formularz->wieczor().koniec(), poczatek + 1531);
         widzet<QRadioButton>(*formularz, "radioButton_stala_szybkosc")->setChecked(true);
+        model_z_formularza(*formularz, 49.0f, 5.88f);
+
         widzet<QSpinBox>(*formularz, "spinBox_co_ile")->setValue(10);
         ustaw_limity(0.2, 1.0);
 
         widok()->clear();
-        ostatni_dzien = 0;
         formularz->naglowek_wynikow();
         formularz->symuluj('n');
         widok()->insertHtml(QStringLiteral("Uwaga"));
         const QString w_jednym = widok()->toHtml();
 
         ParametrySymulacji p;
-        p.masa_wody = masa_wody;
-        p.szybkosc_usuwania = szybkosc_usuwania;
+        p.masa_wody = formularz->wieczor().masa_wody;
+        p.szybkosc_usuwania = formularz->wieczor().szybkosc_usuwania;
         p.co_ile_minut = 10;
-        p.poczatek = najwczesniejszy_poczatek;
-        p.koniec = najpozniejszy_koniec;
+        p.poczatek = formularz->wieczor().poczatek();
+        p.koniec = formularz->wieczor().koniec();
         p.granica = granica_symulacji(p.koniec);
         std::vector<std::pair<float, float>> wiersze;
-        symuluj_napoje(napoje + 1, 3, p, [&wiersze](float t, float, float s) {
+        symuluj_napoje(formularz->wieczor().napoje().data(), 3, p, [&wiersze](float t, float, float s) {
             wiersze.emplace_back(t, s);
             return true;
         });
 
         widok()->clear();
-        ostatni_dzien = 0;
+        int ostatni_dzien = 0;
         formularz->naglowek_wynikow();
-        for (const auto &[t, s] : wiersze) {
-            czas_symulacji = t;
-            formularz->wiersz_wyniku(s);
-        }
+        for (const auto &[t, s] : wiersze)
+            wiersz_wyniku(*formularz, t, s, ostatni_dzien);
         widok()->insertHtml(QStringLiteral("Uwaga"));
         const QString po_wierszu = widok()->toHtml();
 
@@ -396,9 +416,8 @@ private slots:
         QCOMPARE(printf_3(0.5), QStringLiteral("0,500"));  // the C library does switch to a comma
         QCOMPARE(trzy_miejsca(12.3456), QStringLiteral("12.346"));
         widok()->clear();
-        ostatni_dzien = 1;
-        czas_symulacji = 80;
-        formularz->wiersz_wyniku(0.289f);
+        int ostatni_dzien = 1;
+        wiersz_wyniku(*formularz, 80, 0.289f, ostatni_dzien);
         QCOMPARE(linie(), (QStringList{QStringLiteral("01:20"), QStringLiteral("0.289")}));
     }
 

@@ -23,7 +23,6 @@
 #include "form/form1.h"
 #include "impreza_testowa.h"
 #include "model/napoj.h"
-#include "model/stan_modelu.h"
 #include "przyciski_testowe.h"
 
 namespace {
@@ -76,26 +75,27 @@ QString pola(Form1 &f, const char *dzien, const char *godzina, const char *minut
 QByteArray stan(Form1 &f)
 {
     QStringList linie;
-    linie << QStringLiteral("liczba_napojow %1").arg(liczba_napojow);
-    for (int k = 1; k <= liczba_napojow; ++k) {
-        const Napoj *n = napoje[k];
-        linie << QStringLiteral("napój %1: %2 ml, %3 %, od %4, %5 min picia, %6 min wchłaniania, %7 %8")
+    linie << QStringLiteral("liczba_napojow %1").arg(f.wieczor().liczba_napojow());
+    for (int k = 1; k <= f.wieczor().liczba_napojow(); ++k) {
+        const ZapisNapoju &n = f.wieczor().napoje()[std::size_t(k - 1)];
+        linie << QStringLiteral("napój %1: %2 ml, %3 %, od %4, %5 min picia, %6 min wchłaniania")
                      .arg(k)
-                     .arg(n->ilosc)
-                     .arg(liczba(n->zawartosc), liczba(n->poczatek))
-                     .arg(n->dl_picia)
-                     .arg(liczba(n->czas_wchlaniania), liczba(n->wchloniete), QChar(n->wchloniety));
+                     .arg(n.ilosc)
+                     .arg(liczba(n.zawartosc), liczba(n.poczatek))
+                     .arg(n.dl_picia)
+                     .arg(liczba(n.czas_wchlaniania));
     }
-    linie << QStringLiteral("najwczesniejszy_poczatek %1").arg(liczba(najwczesniejszy_poczatek));
-    linie << QStringLiteral("najpozniejszy_koniec %1").arg(liczba(najpozniejszy_koniec));
-    linie << QStringLiteral("napoje_dodane %1").arg(QChar(napoje_dodane));
-    linie << QStringLiteral("masa_wody %1").arg(liczba(masa_wody));
-    linie << QStringLiteral("szybkosc_usuwania %1").arg(liczba(szybkosc_usuwania));
-    linie << QStringLiteral("czas_symulacji %1").arg(liczba(czas_symulacji));
-    linie << QStringLiteral("gramy_alkoholu %1").arg(liczba(gramy_alkoholu));
-    linie << QStringLiteral("co_ile_minut %1").arg(co_ile_minut);
-    linie << QStringLiteral("ostatni_dzien %1").arg(ostatni_dzien);
-    linie << QStringLiteral("plec %1").arg(QChar(plec));
+
+    linie << QStringLiteral("najwczesniejszy_poczatek %1").arg(liczba(f.wieczor().poczatek()));
+    linie << QStringLiteral("najpozniejszy_koniec %1").arg(liczba(f.wieczor().koniec()));
+    linie << QStringLiteral("napoje_dodane %1").arg(QChar(f.wieczor().napoje_dodane));
+    linie << QStringLiteral("masa_wody %1").arg(liczba(f.wieczor().masa_wody));
+    linie << QStringLiteral("szybkosc_usuwania %1").arg(liczba(f.wieczor().szybkosc_usuwania));
+    linie << QStringLiteral("czas_symulacji %1").arg(liczba(f.przebieg_tabeli().symulacja.czas));
+    linie << QStringLiteral("gramy_alkoholu %1").arg(liczba(f.przebieg_tabeli().symulacja.gramy));
+    linie << QStringLiteral("co_ile_minut %1").arg(f.przebieg_tabeli().parametry.co_ile_minut);
+    linie << QStringLiteral("ostatni_dzien %1").arg(f.przebieg_tabeli().ostatni_dzien);
+    linie << QStringLiteral("plec %1").arg(QChar(f.wieczor().plec));
     linie << QStringLiteral("pola startu %1")
                  .arg(pola(f, "spinBox_czas_dzien", "spinBox_czas_godz", "spinBox_czas_min"));
     linie << QStringLiteral("pola trzeźwości %1")

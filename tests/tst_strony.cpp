@@ -202,7 +202,7 @@ void TestStrony::strona_na_swoim_miejscu_data()
                                  << "wirtualny alkomat";
     QTest::newRow("lista zmian") << "textBrowser_4"
                                  << "O programie"
-                                 << "Lista zmian (changelog)"
+                                 << "Historia zmian"
                                  << "Wyliczak 0.6.1.1";
     QTest::newRow("plany") << "textBrowser_10"
                            << "O programie"
@@ -297,7 +297,7 @@ void TestStrony::odnosniki_stron_data()
     QTest::addColumn<bool>("adresWTekscie");
     QTest::addColumn<bool>("przegladarkaSystemu");
 
-    QTest::newRow("start") << "textBrowser_wynik" << 2 << false << true;
+    QTest::newRow("start") << "textBrowser_wynik" << 1 << false << true;
     QTest::newRow("o programie") << "textBrowser_2" << 3 << true << true;
     QTest::newRow("o alkoholu") << "textBrowser_7" << 0 << false << true;
     QTest::newRow("instrukcja") << "textBrowser_3" << 0 << false << false;
@@ -326,7 +326,11 @@ void TestStrony::odnosniki_stron()
     QCOMPARE(linki.size(), liczba);
     for (const Odnosnik &link : linki) {
         const QUrl adres(link.adres, QUrl::StrictMode);
-        QVERIFY2(adres.isValid() && adres.scheme() == "https", qPrintable(link.adres));
+        // The one link inside the program: to its history of changes.
+        if (adres.isRelative())
+            QCOMPARE(link.adres, QString("#historia-zmian"));
+        else
+            QVERIFY2(adres.isValid() && adres.scheme() == "https", qPrintable(link.adres));
         QVERIFY2(!link.adres.contains(QLatin1Char('@')), qPrintable(link.adres));
         // An address escaped once too often shows its entities.
         QVERIFY2(!link.adres.contains("&amp;"), qPrintable(link.adres));
@@ -339,29 +343,51 @@ void TestStrony::odnosniki_stron()
     }
 }
 
-// Both pages link into the one site of the project: the forum of the start page
-// is the forum of "O programie", and every address lies under the home page.
+// The links of "O programie" lie under the project's home page; the start
+// page's one link leads to the program's own history of changes, which a
+// click opens at this version, and none of its links leaves the program.
 void TestStrony::adresy_jednego_serwisu()
 {
-    const QList<Odnosnik> start = odnosniki(przegladarka("textBrowser_wynik")->document());
     const QList<Odnosnik> oProgramie = odnosniki(przegladarka("textBrowser_2")->document());
-    QCOMPARE(start.size(), 2);
     QCOMPARE(oProgramie.size(), 3);
-
-    QCOMPARE(start.at(0).tekst, QString("tutaj"));
-    QCOMPARE(start.at(1).tekst, QString("forum."));
     const QString strona = oProgramie.at(0).adres;
-    QCOMPARE(start.at(1).adres, oProgramie.at(2).adres);
-
     QStringList adresy;
-    for (const auto &link : start + oProgramie) {
+    for (const auto &link : oProgramie) {
         QVERIFY2(link.adres.startsWith(strona), qPrintable(link.adres));
         adresy.append(link.adres);
     }
     adresy.removeDuplicates();
-    QCOMPARE(adresy.size(), 4);
-    // The version check asks about this very version.
-    QVERIFY2(start.at(0).adres.contains("0.8.0"), qPrintable(start.at(0).adres));
+    QCOMPARE(adresy.size(), 3);
+
+    QTextBrowser *start = przegladarka("textBrowser_wynik");
+    const QList<Odnosnik> linki = odnosniki(start->document());
+    QCOMPARE(linki.size(), 1);
+    QCOMPARE(linki.at(0).tekst, QString("tutaj"));
+    QVERIFY2(QUrl(linki.at(0).adres).isRelative(), qPrintable(linki.at(0).adres));
+    const QString tekst = start->document()->toPlainText();
+    QVERIFY(tekst.contains(QStringLiteral("masz wersję 0.8.0.")));
+    QVERIFY(tekst.contains(QStringLiteral("plik README programu w części „Zgłaszanie błędów”")));
+
+    // A click in the middle of the link, as the user makes it.
+    QTextCursor kursor = start->document()->find(QStringLiteral("tutaj"));
+    QVERIFY(!kursor.isNull());
+    kursor.setPosition(kursor.selectionStart() + 2);
+    const QPoint punkt = start->cursorRect(kursor).center();
+    auto *karty = okno->findChild<QTabWidget *>("tabWidget");
+    auto *skrzynka = okno->findChild<QToolBox *>("toolBox");
+    auto *historia = okno->findChild<QTextBrowser *>("textBrowser_4");
+    QVERIFY(karty && skrzynka && historia);
+    skrzynka->setCurrentIndex(0);
+    QCOMPARE(karty->currentIndex(), 0);
+    QTest::mouseClick(start->viewport(), Qt::LeftButton, {}, punkt);
+    QCOMPARE(karty->currentWidget()->objectName(), QString("tab_2"));
+    QCOMPARE(skrzynka->currentWidget()->objectName(), QString("strona_3"));
+    QCOMPARE(skrzynka->itemText(skrzynka->currentIndex()), QString("Historia zmian"));
+    QVERIFY(historia->isVisible());
+    QVERIFY2(historia->document()->toPlainText().startsWith(QStringLiteral("Wyliczak 0.8.0")),
+             qPrintable(historia->document()->toPlainText().left(40)));
+    // The start page stays as it was.
+    QCOMPARE(start->document()->toPlainText(), tekst);
 }
 
 void TestStrony::wyroznienia_data()
@@ -388,6 +414,8 @@ void TestStrony::wyroznienia_data()
     QTest::newRow("porządek pracy") << "textBrowser_3"
                                     << "Aby zdefiniować nową imprezę, kliknij „Kasuj wszystkie napoje”." << 12
                                     << false << false << niebieski;
+    QTest::newRow("pliki") << "textBrowser_3"
+                           << "Gdzie program zapisuje swoje pliki?" << 14 << true << false << czarny;
     QTest::newRow("kolory") << "textBrowser_3"
                             << "Co znaczą te kolory w wynikach?" << 14 << true << false << czarny;
     QTest::newRow("zerowe") << "textBrowser_3"

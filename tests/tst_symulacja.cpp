@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "form/form1.h"
+#include "form/raport_form1.h"
 #include "formularz_testowy.h"
 #include "impreza_testowa.h"
 #include "model/napoj.h"
-#include "model/stan_modelu.h"
 #include "model/symulacja.h"
 
 // The extreme corners of the form must end within seconds; instrumented
@@ -34,41 +34,35 @@ constexpr qint64 limit_czasu_ms = 10000;
 
 namespace {
 
-// Drinks for the engine alone. A Napoj changes the list's globals when it is
-// destroyed, so they are put back afterwards.
+// The elimination model as a press reads it from the form into the evening.
+void model_z_formularza(Form1 &f, float masa_wody, float szybkosc_usuwania)
+{
+    Wieczor &w = f.zmien_wieczor();
+    w.masa_wody = masa_wody;
+    w.szybkosc_usuwania = szybkosc_usuwania;
+    w.stala_szybkosc = widzet<QRadioButton>(f, "radioButton_stala_szybkosc")->isChecked();
+    w.maks_g_na_godz = widzet<QDoubleSpinBox>(f, "doubleSpinBox_maxg_na_godz")->value();
+}
+
+// Drinks for the engine alone, with the party's start and end.
 class Napoje
 {
 public:
-    explicit Napoje(const std::vector<Porcja> &porcje)
-        : liczba(liczba_napojow), poczatek(najwczesniejszy_poczatek), koniec(najpozniejszy_koniec)
+    explicit Napoje(const std::vector<Porcja> &porcje) : napoje(porcje)
     {
         for (const Porcja &p : porcje) {
-            posiadane.emplace_back(
-                new Napoj(p.ilosc, p.zawartosc, p.poczatek, p.czas_wchlaniania, p.dl_picia));
-            wskazniki.push_back(posiadane.back().get());
             pierwsza = std::min(pierwsza, p.poczatek);
             ostatnia = std::max(ostatnia, p.poczatek + p.dl_picia + p.czas_wchlaniania);
         }
     }
-    ~Napoje()
-    {
-        posiadane.clear();
-        liczba_napojow = liczba;
-        najwczesniejszy_poczatek = poczatek;
-        najpozniejszy_koniec = koniec;
-    }
-    Napoj *const *lista() const { return wskazniki.data(); }
-    int ile() const { return int(wskazniki.size()); }
-    std::vector<Napoj *> &wszystkie() { return wskazniki; }
+    const ZapisNapoju *lista() const { return napoje.data(); }
+    int ile() const { return int(napoje.size()); }
+    const std::vector<ZapisNapoju> &wszystkie() const { return napoje; }
     float pierwsza = 1e9f;  // start of the party
     float ostatnia = 0;     // end of absorption
 
 private:
-    std::vector<std::unique_ptr<Napoj>> posiadane;
-    std::vector<Napoj *> wskazniki;
-    int liczba;
-    float poczatek;
-    float koniec;
+    std::vector<ZapisNapoju> napoje;
 };
 
 }  // namespace
@@ -105,8 +99,10 @@ Przebieg uruchom(const Napoje &napoje, const ParametrySymulacji &p, bool pisz)
 }
 
 // The plain loop: every pass visits every drink in list order.
-Przebieg wzorzec(std::vector<Napoj *> &lista, const ParametrySymulacji &p, bool pisz)
+Przebieg wzorzec(const std::vector<ZapisNapoju> &lista, const ParametrySymulacji &p, bool pisz)
 {
+    std::vector<float> wchloniete(lista.size(), 0.0f);
+    std::vector<char> wchloniety(lista.size(), 'n');
     Przebieg przebieg;
     const int co_ile = pisz ? p.co_ile_minut : 1;
     float t = p.poczatek;
@@ -114,8 +110,9 @@ Przebieg wzorzec(std::vector<Napoj *> &lista, const ParametrySymulacji &p, bool 
     float szczyt = 0;  // over every minute, output or not
     bool koniec = false;
     do {
-        for (Napoj *n : lista) {
-            if (!(t > n->poczatek && n->wchloniety == 'n'))
+        for (std::size_t k = 0; k < lista.size(); ++k) {
+            const ZapisNapoju *n = &lista[k];
+            if (!(t > n->poczatek && wchloniety[k] == 'n'))
                 continue;
             const double f = n->poczatek, g = n->dl_picia, h = n->czas_wchlaniania;
             double s;
@@ -127,10 +124,10 @@ Przebieg wzorzec(std::vector<Napoj *> &lista, const ParametrySymulacji &p, bool 
             if (tempo < 0)
                 tempo = 0;
             gramy = float(gramy + tempo * double(0.79f) * n->zawartosc / 100.0);
-            const double w = n->wchloniete + tempo;
+            const double w = wchloniete[k] + tempo;
             if (w >= n->ilosc)
-                n->wchloniety = 't';
-            n->wchloniete = float(w);
+                wchloniety[k] = 't';
+            wchloniete[k] = float(w);
         }
         if (p.stala_szybkosc)
             gramy = float(gramy - double(p.szybkosc_usuwania) / 60.0);
@@ -148,10 +145,6 @@ Przebieg wzorzec(std::vector<Napoj *> &lista, const ParametrySymulacji &p, bool 
             koniec = true;
         t = float(t + 1.0f);
     } while (t < p.koniec || !koniec);
-    for (Napoj *n : lista) {
-        n->wchloniety = 'n';
-        n->wchloniete = 0;
-    }
     przebieg.wynik = {t, gramy, KoniecSymulacji::trzezwosc, szczyt};
     return przebieg;
 }
@@ -264,12 +257,8 @@ private slots:
         sprawdz_katalog(katalog);
         formularz = std::make_unique<Form1>();
     }
-    void cleanupTestCase()
-    {
-        formularz.reset();
-        oproznij_liste();
-    }
-    void cleanup() { oproznij_liste(); }
+    void cleanupTestCase() { formularz.reset(); }
+    void cleanup() { formularz->zmien_wieczor().wyczysc(); }
 
     void minuty_z_dnia_godziny_minuty_data()
     {
@@ -318,10 +307,10 @@ private slots:
         QCOMPARE(p.wynik.czas, zwraca);
         QCOMPARE(p.wynik.gramy, 0.0f);
         QCOMPARE(p.wynik.koniec, KoniecSymulacji::trzezwosc);
-        for (Napoj *n : zestaw.wszystkie()) {
-            QCOMPARE(n->wchloniete, 0.0f);
-            QCOMPARE(n->wchloniety, 'n');
-        }
+        // The drinks are as they were: a second run gives the same.
+        const Przebieg znowu = uruchom(zestaw, parametry(zestaw, stala, 20), true);
+        QCOMPARE(znowu.wynik.czas, p.wynik.czas);
+        QCOMPARE(znowu.wiersze.size(), p.wiersze.size());
     }
 
     void przyklad_w_widoku_data() { przyklad_silnika_data(); }
@@ -330,7 +319,7 @@ private slots:
         QFETCH(bool, stala);
         QFETCH(QList<Oczekiwany>, oczekiwane);
         QFETCH(float, zwraca);
-        ListaProgramu lista(piwo);
+        ListaProgramu lista(*formularz, piwo);
         auto *widok = formularz->findChild<QTextBrowser *>("textBrowser_wynik");
         auto *pasek = formularz->findChild<QProgressBar *>("progressBar");
         formularz
@@ -338,9 +327,7 @@ private slots:
             ->setChecked(true);
         widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_maxg_na_godz")->setValue(10);
         widzet<QSpinBox>(*formularz, "spinBox_co_ile")->setValue(20);
-        masa_wody = 49.0f;
-        szybkosc_usuwania = 5.88f;
-        ostatni_dzien = 0;
+        model_z_formularza(*formularz, 49.0f, 5.88f);
         widok->clear();
         pasek->setValue(50);
         QSignalSpy ruchy(pasek, &QProgressBar::valueChanged);
@@ -356,31 +343,29 @@ private slots:
         }
         QVERIFY(widok->toPlainText().contains(QStringLiteral("Dzień 1")));
         QVERIFY(!widok->toPlainText().contains(QStringLiteral("przerwano")));
-        QCOMPARE(czas_symulacji, zwraca);
-        QCOMPARE(gramy_alkoholu, 0.0f);
-        QCOMPARE(co_ile_minut, 20);
+        QCOMPARE(formularz->przebieg_tabeli().symulacja.czas, zwraca);
+        QCOMPARE(formularz->przebieg_tabeli().symulacja.gramy, 0.0f);
+        QCOMPARE(formularz->przebieg_tabeli().parametry.co_ile_minut, 20);
         // Rows at 0, 20, 40, 60 and 80 of an absorption ending at 90 move the
         // bar; later rows are beyond its range; the end sets it full.
         QList<int> wartosci;
         for (const QList<QVariant> &r : ruchy)
             wartosci.append(r.at(0).toInt());
         QCOMPARE(wartosci, (QList<int>{0, 22, 44, 66, 88, 100}));
-        QCOMPARE(napoje[1]->wchloniete, 0.0f);
-        QCOMPARE(napoje[1]->wchloniety, 'n');
-        QCOMPARE(liczba_napojow, 1);
-        QCOMPARE(najwczesniejszy_poczatek, 0.0f);
-        QCOMPARE(najpozniejszy_koniec, 90.0f);
+
+        QCOMPARE(formularz->wieczor().liczba_napojow(), 1);
+        QCOMPARE(formularz->wieczor().poczatek(), 0.0f);
+        QCOMPARE(formularz->wieczor().koniec(), 90.0f);
     }
 
     void cichy_przebieg_formularza()
     {
-        ListaProgramu lista(piwo);
+        ListaProgramu lista(*formularz, piwo);
         widzet<QRadioButton>(*formularz, "radioButton_stala_szybkosc")->setChecked(true);
         widzet<QSpinBox>(*formularz, "spinBox_co_ile")->setValue(20);
         auto *widok = formularz->findChild<QTextBrowser *>("textBrowser_wynik");
         auto *pasek = formularz->findChild<QProgressBar *>("progressBar");
-        masa_wody = 49.0f;
-        szybkosc_usuwania = 5.88f;
+        model_z_formularza(*formularz, 49.0f, 5.88f);
         widok->clear();
         pasek->setValue(3);
         QSignalSpy ruchy(pasek, &QProgressBar::valueChanged);
@@ -391,7 +376,7 @@ private slots:
         const Przebieg co_minute = uruchom(zestaw, parametry(zestaw, true, 1), true);
         QCOMPARE(koniec, co_minute.wiersze.back().czas + 1);
         QVERIFY(widok->toPlainText().isEmpty());
-        QCOMPARE(co_ile_minut, 1);
+        QCOMPARE(formularz->przebieg_tabeli().parametry.co_ile_minut, 1);
         QCOMPARE(ruchy.size(), 1);
         QCOMPARE(pasek->value(), 100);
     }
@@ -417,21 +402,23 @@ private slots:
         QFETCH(int, co_ile);
         QFETCH(float, pelny_w_minucie);
         QFETCH(float, zwraca);
-        ListaProgramu lista({{50, 5.0f, 0, wchlanianie, 45}});
+        ListaProgramu lista(*formularz, {{50, 5.0f, 0, wchlanianie, 45}});
         widzet<QRadioButton>(*formularz, "radioButton_stala_szybkosc")->setChecked(true);
         widzet<QSpinBox>(*formularz, "spinBox_co_ile")->setValue(co_ile);
         auto *widok = formularz->findChild<QTextBrowser *>("textBrowser_wynik");
         auto *pasek = formularz->findChild<QProgressBar *>("progressBar");
-        masa_wody = 49.0f;
-        szybkosc_usuwania = 5.88f;
-        ostatni_dzien = 0;
+        model_z_formularza(*formularz, 49.0f, 5.88f);
         widok->clear();
         pasek->setValue(0);
         float pelny = -1;
+        const WypisywanieTabeli *wypisywanie = formularz->findChild<WypisywanieTabeli *>();
+        QVERIFY(wypisywanie);
         const QMetaObject::Connection polaczenie =
-            connect(pasek, &QProgressBar::valueChanged, this, [&pelny](int wartosc) {
+            connect(pasek, &QProgressBar::valueChanged, this, [this, &pelny, wypisywanie](int wartosc) {
+                // A row of the table, or the end of the run after it.
                 if (wartosc == 100)
-                    pelny = czas_symulacji;
+                    pelny = wypisywanie->wypisuje_tabele() ? wypisywanie->minuta()
+                                                           : formularz->przebieg_tabeli().symulacja.czas;
             });
 
         const float koniec = formularz->symuluj('n');
@@ -610,17 +597,15 @@ private slots:
         QFETCH(int, co_ile);
         QFETCH(QString, uwaga);
         const float start = float(czas_w_minutach(99, 23, 55));
-        ListaProgramu lista({{10000, 100.0f, start, 5995, 2000},
-                             {10000, 100.0f, float(czas_w_minutach(99, 23, 59)), 5995, 2000}});
+        ListaProgramu lista(*formularz, {{10000, 100.0f, start, 5995, 2000},
+                                         {10000, 100.0f, float(czas_w_minutach(99, 23, 59)), 5995, 2000}});
         formularz
             ->findChild<QRadioButton *>(stala ? "radioButton_stala_szybkosc" : "radioButton_zmienna_szybkosc")
             ->setChecked(true);
         widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_maxg_na_godz")->setValue(8);
         widzet<QSpinBox>(*formularz, "spinBox_co_ile")->setValue(co_ile);
         auto *widok = formularz->findChild<QTextBrowser *>("textBrowser_wynik");
-        masa_wody = 0.7f;
-        szybkosc_usuwania = 0.05f * 0.7f;
-        ostatni_dzien = 0;
+        model_z_formularza(*formularz, 0.7f, 0.05f * 0.7f);
         widok->clear();
 
         QElapsedTimer stoper;
@@ -629,14 +614,13 @@ private slots:
         QVERIFY2(stoper.elapsed() < limit_czasu_ms, qPrintable(QString::number(stoper.elapsed())));
 
         // Cut off: alcohol is left in the body after the last minute simulated.
-        QVERIFY(gramy_alkoholu > 0);
+        QVERIFY(formularz->przebieg_tabeli().symulacja.gramy > 0);
         QVERIFY(koniec > float(czas_w_minutach(99, 23, 59)));
-        QCOMPARE(napoje[1]->wchloniete, 0.0f);
-        QCOMPARE(napoje[2]->wchloniety, 'n');
+
         const QString tekst = widok->toPlainText();
         if (uwaga.isEmpty()) {
             QVERIFY(tekst.isEmpty());
-            QCOMPARE(koniec, granica_symulacji(najpozniejszy_koniec));
+            QCOMPARE(koniec, granica_symulacji(formularz->wieczor().koniec()));
             return;
         }
         const int gdzie = tekst.indexOf(uwaga);
@@ -649,7 +633,7 @@ private slots:
         if (co_ile == 1) {
             QCOMPARE(wiersze.size(), maks_wierszy_tabeli);
         } else {
-            QCOMPARE(koniec, granica_symulacji(najpozniejszy_koniec));
+            QCOMPARE(koniec, granica_symulacji(formularz->wieczor().koniec()));
             // The last row is the last output minute before the bound.
             const int ostatnia = int(start) + (int(koniec) - 1 - int(start)) / co_ile * co_ile;
             QCOMPARE(wiersze.back().godzina, zegar(ostatnia));
@@ -700,7 +684,7 @@ private slots:
             spin("spinBox_czas_dzien")->setValue(99);
             klik("pushButton_dodaj");
             klik("pushButton_dodaj");
-            QCOMPARE(liczba_napojow, 2);
+            QCOMPARE(formularz->wieczor().liczba_napojow(), 2);
             stoper.start();
             klik("pushButton_oblicz");
             QVERIFY2(widok->toPlainText().contains(QStringLiteral(

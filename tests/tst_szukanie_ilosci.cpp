@@ -1,12 +1,11 @@
 // The drinking allowance's search in the model library, without a form: the
 // answer fits and neither one more whole portion nor the next quarter does,
 // judged by runs of lists built here; the portions follow the drinks so far
-// from the start given, with the pause after small glasses; the program's
-// own drink list is left as it was.
+// from the start given, with the pause after small glasses; the same question
+// asked again gets the same answer.
 
 #include <QTest>
 
-#include <memory>
 #include <vector>
 
 #include "model/cofanie.h"
@@ -46,51 +45,26 @@ std::vector<ZapisNapoju> wina(int ile, int od)
     return wynik;
 }
 
-// The program's list and its bounds, to see that the search leaves them.
-struct StanProgramu
-{
-    int liczba = liczba_napojow;
-    float poczatek = najwczesniejszy_poczatek;
-    float koniec = najpozniejszy_koniec;
-    Napoj *pierwszy = napoje[1];
-    bool operator==(const StanProgramu &s) const
-    {
-        return liczba == s.liczba && poczatek == s.poczatek && koniec == s.koniec && pierwszy == s.pierwszy;
-    }
-};
-
 // One run of the drinks so far and the given portions, judged as the
-// allowance judges a trial. The records go and the program's list is put
-// back as it was.
+// allowance judges a trial.
 OcenaProby proba(const PytanieOIlosc &p, const std::vector<int> &objetosci)
 {
-    const StanProgramu przed;
-    std::vector<std::unique_ptr<Napoj>> rekordy;
-    std::vector<Napoj *> lista;
-    for (const ZapisNapoju &n : p.wypite)
-        rekordy.push_back(
-            std::make_unique<Napoj>(n.ilosc, n.zawartosc, n.poczatek, n.czas_wchlaniania, n.dl_picia));
+    std::vector<ZapisNapoju> lista = p.wypite;
     const int krok = p.dl_picia + (p.objetosc <= 50 ? p.przerwa : 0);
     int start = p.start;
     for (int ml : objetosci) {
-        rekordy.push_back(
-            std::make_unique<Napoj>(ml, p.zawartosc, float(start), p.czas_wchlaniania, p.dl_picia));
+        lista.push_back({ml, p.zawartosc, float(start), p.czas_wchlaniania, p.dl_picia});
         start = std::min(start + krok, ostatnia_minuta_pol);
     }
     ParametrySymulacji parametry = p.cialo;
-    parametry.poczatek = rekordy.empty() ? 0 : rekordy.front()->poczatek;
+    parametry.poczatek = lista.empty() ? 0 : lista.front().poczatek;
     parametry.koniec = 0;
-    for (const auto &r : rekordy) {
-        lista.push_back(r.get());
-        parametry.poczatek = std::min(parametry.poczatek, r->poczatek);
-        parametry.koniec = std::max(parametry.koniec, r->poczatek + r->dl_picia + r->czas_wchlaniania);
+    for (const ZapisNapoju &r : lista) {
+        parametry.poczatek = std::min(parametry.poczatek, r.poczatek);
+        parametry.koniec = std::max(parametry.koniec, r.poczatek + r.dl_picia + r.czas_wchlaniania);
     }
     parametry.granica = granica_symulacji(parametry.koniec);
     const WynikSymulacji wynik = symuluj_napoje(lista.data(), int(lista.size()), parametry);
-    rekordy.clear();
-    liczba_napojow = przed.liczba;
-    najwczesniejszy_poczatek = przed.poczatek;
-    najpozniejszy_koniec = przed.koniec;
     return ocen_probe(wynik.czas, p.cel, wynik.szczyt, p.smiertelne);
 }
 
@@ -113,8 +87,6 @@ class TestSzukanieIlosci : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void ocena_data();
     void ocena();
     void start_nastepnej_data();
@@ -126,31 +98,7 @@ private slots:
     void same_wypite();
     void proponowany_cel_data();
     void proponowany_cel();
-
-private:
-    std::vector<std::unique_ptr<Napoj>> lista_programu;
 };
-
-// Two drinks on the program's list, which the search must not touch.
-void TestSzukanieIlosci::init()
-{
-    for (int k = 1; k <= 2; ++k) {
-        lista_programu.push_back(std::make_unique<Napoj>(500, 5.6f, float(k * 100), 45.0f, 45));
-        napoje[k] = lista_programu.back().get();
-    }
-    liczba_napojow = 2;
-    najwczesniejszy_poczatek = 100;
-    najpozniejszy_koniec = 290;
-}
-
-void TestSzukanieIlosci::cleanup()
-{
-    napoje[1] = napoje[2] = nullptr;
-    lista_programu.clear();
-    liczba_napojow = 0;
-    najwczesniejszy_poczatek = 0;
-    najpozniejszy_koniec = 0;
-}
 
 void TestSzukanieIlosci::ocena_data()
 {
@@ -259,9 +207,9 @@ void TestSzukanieIlosci::odpowiedz()
     QFETCH(bool, limit);
     QFETCH(Przeszkoda, przeszkoda);
 
-    const StanProgramu przed;
     const OdpowiedzOIlosc o = ile_mozna_wypic(p);
-    QVERIFY(przed == StanProgramu());
+    // The search keeps nothing from one question to the next.
+    QVERIFY(ile_mozna_wypic(p).porcje == o.porcje);
 
     QCOMPARE(o.limit, limit);
     QVERIFY(o.cwiartki >= 0 && o.cwiartki <= 3);
@@ -355,9 +303,7 @@ void TestSzukanieIlosci::same_wypite()
 
     PytanieOIlosc p = pytanie(500, 40, 20, 21 * godz, cel);
     p.wypite = wypite;
-    const StanProgramu przed;
     const OdpowiedzOIlosc o = ile_mozna_wypic(p);
-    QVERIFY(przed == StanProgramu());
     QCOMPARE(o.cale, 0);
     QCOMPARE(o.cwiartki, 0);
     QCOMPARE(o.same_wypite.has_value(), ocenione);

@@ -553,7 +553,7 @@ void TestTabelaNapojow::cofanie_i_ponowienie()
 
     QTest::keyClick(widok(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(stan_imprezy(*formularz), po);
-    QCOMPARE(widok()->model()->rowCount(), int(zapisz_liste().napoje.size()));
+    QCOMPARE(widok()->model()->rowCount(), int(formularz->wieczor().zapis().napoje.size()));
     QCOMPARE(cofnij->text(), QStringLiteral("&Cofnij: ") + nazwa);
 }
 
@@ -596,13 +596,13 @@ void TestTabelaNapojow::plan_staje_sie_napojami()
     widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(1);
     kliknij(*formularz, "pushButton_oblicz");
     widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(0);
-    QVERIFY(liczba_napojow > 2);
+    QVERIFY(formularz->wieczor().liczba_napojow() > 2);
     QAbstractItemModel *model = widok()->model();
     QVERIFY(model->setData(model->index(1, TabelaNapojow::kolumna_picie), 7));
-    const std::vector<ZapisNapoju> zapisy = zapisz_liste().napoje;
+    const std::vector<ZapisNapoju> zapisy = formularz->wieczor().zapis().napoje;
     dodaj(*formularz, male_piwo);
     const QStringList po_dodaniu = stan_imprezy(*formularz);
-    QCOMPARE(liczba_napojow, int(zapisy.size()) + 1);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), int(zapisy.size()) + 1);
 
     nowy_formularz();
     dodaj(*formularz, zapisy);

@@ -205,7 +205,7 @@ void TestUwagiPol::plan_zostaje()
     widzet<QSpinBox>(*formularz, "spinBox_czas_godz_2")->setValue(8);
     widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(1);
     kliknij(*formularz, "pushButton_oblicz");
-    QVERIFY(liczba_napojow > 1);
+    QVERIFY(formularz->wieczor().liczba_napojow() > 1);
     const QStringList z_planem = stan_imprezy(*formularz);
 
     auto *ilosc = widzet<QAbstractSpinBox>(*formularz, "spinBox_ilosc");
@@ -224,11 +224,11 @@ void TestUwagiPol::drugi_nacisk_i_dobra_wartosc()
     const QPalette paleta = ilosc->palette();
     wpisz(ilosc, QStringLiteral("0"));
     nacisnij(ilosc, Nacisk::dodaj);
-    QCOMPARE(liczba_napojow, 0);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 0);
     QCoreApplication::processEvents();
     nacisnij(ilosc, Nacisk::dodaj);
-    QCOMPARE(liczba_napojow, 1);
-    QCOMPARE(napoje[1]->ilosc, 150);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 1);
+    QCOMPARE(formularz->wieczor().napoje()[0].ilosc, 150);
 
     wpisz(ilosc, QStringLiteral("0"));
     nacisnij(ilosc, Nacisk::enter);

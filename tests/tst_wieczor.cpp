@@ -173,9 +173,6 @@ void TestWieczor::cleanup()
 void TestWieczor::restart()
 {
     formularz.reset();
-    oproznij_liste();
-    napoje_dodane = nie;
-    plec = 0;
     formularz = std::make_unique<Form1>();
 }
 
@@ -218,7 +215,7 @@ void TestWieczor::restart_przywraca()
     QFETCH(Przebieg, przebieg);
 
     przebieg(*formularz);
-    QVERIFY(liczba_napojow > 0);
+    QVERIFY(formularz->wieczor().liczba_napojow() > 0);
     // As text: the new start reads the settings file, which sets the view's
     // font, so its HTML says more.
     tabela_po_obliczeniu(*formularz);
@@ -227,7 +224,8 @@ void TestWieczor::restart_przywraca()
 
     restart();
     QCOMPARE(stan_imprezy(*formularz), stan);
-    QCOMPARE(widzet<QTableView>(*formularz, "tableView_napoje")->model()->rowCount(), liczba_napojow);
+    QCOMPARE(widzet<QTableView>(*formularz, "tableView_napoje")->model()->rowCount(),
+             formularz->wieczor().liczba_napojow());
     // The table is there again without a press, and the list unchanged.
     auto *wyniki = widzet<QTextBrowser>(*formularz, "textBrowser_wynik");
     QTRY_COMPARE(wyniki->toPlainText(), tabela);
@@ -243,16 +241,16 @@ void TestWieczor::plan_po_restarcie()
 {
     dodaj(*formularz, piwo);
     ile_moge_wypic(*formularz);
-    const int z_planem = liczba_napojow;
+    const int z_planem = formularz->wieczor().liczba_napojow();
     QVERIFY(z_planem > 1);
     kliknij(*formularz, "pushButton_dodaj");
-    QCOMPARE(liczba_napojow, 2);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 2);
     const QStringList po_dodaniu = stan_imprezy(*formularz);
     cofnij(*formularz);
-    QCOMPARE(liczba_napojow, z_planem);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), z_planem);
 
     restart();
-    QCOMPARE(liczba_napojow, z_planem);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), z_planem);
     kliknij(*formularz, "pushButton_dodaj");
     QCOMPARE(stan_imprezy(*formularz), po_dodaniu);
 }
@@ -285,7 +283,7 @@ void TestWieczor::kasowanie_zaczyna_nowy()
     kliknij(*formularz, "pushButton_oblicz");
     kliknij(*formularz, "pushButton_kasuj");
     restart();
-    QCOMPARE(liczba_napojow, 0);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 0);
     QVERIFY(widzet<QTextBrowser>(*formularz, "textBrowser_napoje")->document()->isEmpty());
     const QStringList po_kasowaniu = stan_imprezy(*formularz);
 
@@ -335,7 +333,7 @@ void TestWieczor::resztki_zapisu()
     QVERIFY(zapisz(resztka, tresc));
     wstecz_w_czasie(resztka, wiek);
     restart();
-    QCOMPARE(liczba_napojow, 2);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 2);
     QCOMPARE(QFileInfo::exists(resztka), !usuniety);
 }
 
@@ -420,7 +418,7 @@ void TestWieczor::zly_plik()
     const QByteArray przed = odczytaj(QStringLiteral("../moje/impreza.json"));
 
     restart();
-    QCOMPARE(liczba_napojow, 0);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 0);
     QCOMPARE(bez_daty(linie_dziennika(*formularz)), QStringList{komunikat});
     QStringList stan = stan_imprezy(*formularz);
     stan.removeLast();
@@ -436,7 +434,7 @@ void TestWieczor::zly_plik()
     if (zapisywalny) {
         const std::optional<ZapisImprezy> zapis = parsuj_impreze(odczytaj(nazwa_pliku_imprezy));
         QVERIFY(zapis);
-        QVERIFY(zapis->lista == zapisz_liste());
+        QVERIFY(zapis->lista == formularz->wieczor().zapis());
     }
     QDir::setCurrent(katalog_testu);
 }
@@ -560,7 +558,7 @@ void TestWieczor::cel_ze_starszego_pliku()
     formularz.reset();
     QVERIFY(zapisz(nazwa_pliku_imprezy, bajty));
     restart();
-    QCOMPARE(liczba_napojow, 3);
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 3);
     QCOMPARE(cel_pol(*formularz), cel);
 }
 

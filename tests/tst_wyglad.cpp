@@ -38,7 +38,6 @@
 #include <cmath>
 #include <memory>
 
-#include "form/czcionki_form1.h"
 #include "form/form1.h"
 #include "form/pasek_postepu.h"
 #include "form/tlumaczenia_qt.h"
@@ -383,7 +382,7 @@ void TestWyglad::okno_na_ekranie()
     QFETCH(bool, z_pliku);
     form = otworz(czcionka, z_pliku);
     QVERIFY(form);
-    QCOMPARE(czcionka_programu.pointSize(), czcionka);
+    QCOMPARE(form->czcionka_programu().pointSize(), czcionka);
     // Where "Koniec" alone and the tab titles are wider than the screen,
     // there is nothing to fit.
     const int najwezsze = widzet<QPushButton>(*form, "pushButton_koniec")->sizeHint().width() +
@@ -968,9 +967,9 @@ void TestWyglad::enter_w_polu_czcionki()
     QTRY_VERIFY(pole->hasFocus());
     pole->selectAll();
     QTest::keyClicks(pole, QStringLiteral("14"));
-    QCOMPARE(czcionka_programu.pointSize(), 10);
+    QCOMPARE(form->czcionka_programu().pointSize(), 10);
     QTest::keyClick(pole, Qt::Key_Return);
-    QCOMPARE(czcionka_programu.pointSize(), 14);
+    QCOMPARE(form->czcionka_programu().pointSize(), 14);
     QCOMPARE(widzet<QWidget>(*form, "spinBox_waga")->font().pointSize(), 14);
     auto *wyniki = widzet<QSpinBox>(*form, "spinBox_cz_wy_wi");
     wyniki->setFocus();
@@ -978,7 +977,7 @@ void TestWyglad::enter_w_polu_czcionki()
     wyniki->selectAll();
     QTest::keyClicks(wyniki, QStringLiteral("18"));
     QTest::keyClick(wyniki, Qt::Key_Return);
-    QCOMPARE(czcionka_wynikow.pointSize(), 18);
+    QCOMPARE(form->czcionka_wynikow().pointSize(), 18);
     // Neither calculated anything.
     QVERIFY(!widzet<QTextBrowser>(*form, "textBrowser_wynik")
                  ->toPlainText()

@@ -678,8 +678,7 @@ void TestWykres::pas_zmiennego_modelu()
     p.poczatek = 1200;
     p.granica = granica_symulacji(p.koniec);
     p.koniec = 1200 + 1 + 30;
-    auto napoj = std::make_unique<Napoj>(ml, float(procent), 1200.0f, 30.0f, 1);
-    Napoj *lista[] = {napoj.get()};
+    const ZapisNapoju lista[] = {{ml, float(procent), 1200.0f, 30.0f, 1}};
     const PrzebiegiWykresu przebiegi = przebiegi_wykresu(lista, 1, p);
 
     // Below 5.8 g each of them removes its own fixed amount a minute.

@@ -34,7 +34,6 @@
 #include "impreza_testowa.h"
 #include "model/napoj.h"
 #include "model/raport.h"
-#include "model/stan_modelu.h"
 #include "model/wykres.h"
 
 // The "Wykres" page driven through the real dialog: the curve against the
@@ -469,8 +468,8 @@ void TestWykresFormularz::strona_ile_mozna_wypic()
              qPrintable(solver));
     // The summary is that of the final list: the same list on the first
     // page gives the same lines.
-    QCOMPARE(d.poczatki_napojow.size(), std::size_t(liczba_napojow));
-    QVERIFY(liczba_napojow > 1);
+    QCOMPARE(d.poczatki_napojow.size(), std::size_t(formularz->wieczor().liczba_napojow()));
+    QVERIFY(formularz->wieczor().liczba_napojow() > 1);
     QVERIFY(d.przebiegi.srodek.koniec() <= cel + 1);
     widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(0);
     klik("pushButton_oblicz");
@@ -520,21 +519,24 @@ void TestWykresFormularz::reszta_bez_zmian()
         QStringList s;
         s << widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->toHtml()
           << widzet<QTextBrowser>(*formularz, "textBrowser_napoje")->toHtml();
-        for (float x : {masa_wody, szybkosc_usuwania, czas_symulacji, gramy_alkoholu,
-                        najwczesniejszy_poczatek, najpozniejszy_koniec})
+        for (float x :
+             {formularz->wieczor().masa_wody, formularz->wieczor().szybkosc_usuwania,
+              formularz->przebieg_tabeli().symulacja.czas, formularz->przebieg_tabeli().symulacja.gramy,
+              formularz->wieczor().poczatek(), formularz->wieczor().koniec()})
             s << QString::number(double(x), 'g', 9);
-        s << QString::number(co_ile_minut) << QString::number(ostatni_dzien) << QString(QLatin1Char(plec))
-          << QString(QLatin1Char(napoje_dodane)) << QString::number(liczba_napojow);
-        for (int k = 1; k <= liczba_napojow; ++k) {
-            const Napoj &n = *napoje[k];
-            s << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+        s << QString::number(formularz->przebieg_tabeli().parametry.co_ile_minut)
+          << QString::number(formularz->przebieg_tabeli().ostatni_dzien)
+          << QString(QLatin1Char(formularz->wieczor().plec))
+          << QString(QLatin1Char(formularz->wieczor().napoje_dodane))
+          << QString::number(formularz->wieczor().liczba_napojow());
+        for (int k = 1; k <= formularz->wieczor().liczba_napojow(); ++k) {
+            const ZapisNapoju &n = formularz->wieczor().napoje()[std::size_t(k - 1)];
+            s << QStringLiteral("%1 %2 %3 %4 %5")
                      .arg(n.ilosc)
                      .arg(n.dl_picia)
                      .arg(double(n.zawartosc), 0, 'g', 9)
                      .arg(double(n.poczatek), 0, 'g', 9)
-                     .arg(double(n.czas_wchlaniania), 0, 'g', 9)
-                     .arg(double(n.wchloniete), 0, 'g', 9)
-                     .arg(n.wchloniety);
+                     .arg(double(n.czas_wchlaniania), 0, 'g', 9);
         }
         for (const char *pole : {"spinBox_czas_dzien", "spinBox_czas_godz", "spinBox_czas_min"})
             s << QString::number(spin(pole)->value());

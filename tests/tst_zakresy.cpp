@@ -150,13 +150,8 @@ void TestZakresy::przebieg_odrzuca_napoj()
     QCOMPARE(napoj_w_zakresach(napoj), !odrzucony);
     QCOMPARE(powod_odrzucenia(napoj), powod);
 
-    // A record counts itself off the program's list when destroyed.
-    const int liczba = liczba_napojow;
     {
-        Napoj pierwszy(piwo.ilosc, piwo.zawartosc, piwo.poczatek, piwo.czas_wchlaniania, piwo.dl_picia);
-        Napoj drugi(napoj.ilosc, napoj.zawartosc, napoj.poczatek, napoj.czas_wchlaniania, napoj.dl_picia);
-        Napoj pusty(0, 40, 1100, 45, 45);
-        Napoj *lista[] = {&pierwszy, &drugi, &pusty};
+        const ZapisNapoju lista[] = {piwo, napoj, ZapisNapoju{0, 40, 1100, 45, 45}};
         ParametrySymulacji p;
         p.masa_wody = 40;
         p.szybkosc_usuwania = 8;
@@ -182,7 +177,6 @@ void TestZakresy::przebieg_odrzuca_napoj()
             QVERIFY(w.szczyt > 0);
         }
     }
-    liczba_napojow = liczba;
 }
 
 QTEST_GUILESS_MAIN(TestZakresy)

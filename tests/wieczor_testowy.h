@@ -68,7 +68,7 @@ inline QString opis(const ZapisNapoju &n)
 // building mode, the start fields and the log.
 inline QStringList stan_imprezy(Form1 &f)
 {
-    const ZapisListy lista = zapisz_liste();
+    const ZapisListy lista = f.wieczor().zapis();
     QStringList stan;
     for (const ZapisNapoju &n : lista.napoje)
         stan << opis(n);

@@ -3,7 +3,7 @@
 # "Oblicz", saved with "Zapisz jako PDF…") into docs/wydruk.png, by driving the
 # built program in a virtual X server like a user.
 # Usage: tools/obraz_wydruku.sh path/to/wyliczak [output-directory]
-# Needs xvfb-run, xdotool and pdftoppm (installed by tools/przygotuj.sh).
+# Installs xvfb-run, xdotool and pdftoppm first when they are missing.
 set -euo pipefail
 
 if [[ $# -lt 1 ]]; then
@@ -15,6 +15,8 @@ katalog_projektu="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 wyjscie=$(realpath -- "${2:-$katalog_projektu/docs}")
 
 if [[ -z ${WYLICZAK_XVFB:-} ]]; then
+    source "$katalog_projektu/tools/pakiety.sh"
+    zainstaluj_pakiety "${PAKIETY_EKRANU[@]}" poppler-utils
     export WYLICZAK_XVFB=1
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$program" "$wyjscie"
 fi

@@ -6,7 +6,11 @@ lines, arcs) in a design grid and rasterised with supersampling, so the edges
 are smooth at the small sizes the form uses.  Only the standard library is
 used: the PNG and ICO files are written by hand with zlib and struct.
 
-Usage: tools/rysuj_grafike.py [output-directory]
+The program's own icon is also drawn at the sizes of the desktop's icon
+theme (16 to 512 pixels) and written as SVG from the same shapes, into
+dist/ikony/.
+
+Usage: tools/rysuj_grafike.py [output-directory [icon-theme-directory]]
 """
 
 import math
@@ -59,6 +63,10 @@ class Elipsa(Ksztalt):
     def ramka(self):
         return self.cx - self.rx, self.cy - self.ry, self.cx + self.rx, self.cy + self.ry
 
+    def svg(self, wypelnienie):
+        return (f'<ellipse cx="{_l(self.cx)}" cy="{_l(self.cy)}" rx="{_l(self.rx)}" ry="{_l(self.ry)}"'
+                f'{wypelnienie}/>')
+
     def zawiera(self, x, y):
         dx = (x - self.cx) / self.rx
         dy = (y - self.cy) / self.ry
@@ -73,6 +81,10 @@ class Prostokat(Ksztalt):
 
     def ramka(self):
         return self.x0, self.y0, self.x1, self.y1
+
+    def svg(self, wypelnienie):
+        return (f'<rect x="{_l(self.x0)}" y="{_l(self.y0)}" width="{_l(self.x1 - self.x0)}" '
+                f'height="{_l(self.y1 - self.y0)}" rx="{_l(self.r)}"{wypelnienie}/>')
 
     def zawiera(self, x, y):
         if not (self.x0 <= x <= self.x1 and self.y0 <= y <= self.y1):
@@ -97,6 +109,11 @@ class Linia(Ksztalt):
         return (min(self.x0, self.x1) - r, min(self.y0, self.y1) - r,
                 max(self.x0, self.x1) + r, max(self.y0, self.y1) + r)
 
+    def svg(self, wypelnienie):
+        return (f'<line x1="{_l(self.x0)}" y1="{_l(self.y0)}" x2="{_l(self.x1)}" y2="{_l(self.y1)}" '
+                f'stroke-width="{_l(2 * self.r)}" stroke-linecap="round"'
+                + wypelnienie.replace('fill', 'stroke') + '/>')
+
     def zawiera(self, x, y):
         dx, dy = self.x1 - self.x0, self.y1 - self.y0
         dlugosc2 = dx * dx + dy * dy
@@ -117,6 +134,13 @@ class Luk(Ksztalt):
     def ramka(self):
         r = self.r_zew
         return self.cx - r, self.cy - r, self.cx + r, self.cy + r
+
+    def svg(self, wypelnienie):
+        if self.od is not None:
+            raise NotImplementedError('a part of a ring in SVG')
+        return (f'<circle cx="{_l(self.cx)}" cy="{_l(self.cy)}" r="{_l((self.r_wew + self.r_zew) / 2)}" '
+                f'fill="none" stroke-width="{_l(self.r_zew - self.r_wew)}"'
+                + wypelnienie.replace('fill', 'stroke') + '/>')
 
     def zawiera(self, x, y):
         dx, dy = x - self.cx, y - self.cy
@@ -187,6 +211,11 @@ def kolo_zebate(cx, cy, r_kola, r_zebow, szerokosc_zeba, r_otworu, zeby):
 
 # ---------------------------------------------------------------- canvas ---
 
+def _l(liczba):
+    """A number of the design grid as SVG writes it."""
+    return f'{liczba:.3f}'.rstrip('0').rstrip('.')
+
+
 def kolor(tekst, alfa=255):
     tekst = tekst.lstrip('#')
     return (int(tekst[0:2], 16), int(tekst[2:4], 16), int(tekst[4:6], 16), alfa)
@@ -247,6 +276,39 @@ class Plotno:
                               + (int(round(a * 255)),))
             wiersze.append(wiersz)
         return wiersze
+
+
+class PlotnoSvg:
+    """The same drawing as Plotno, kept as SVG elements in the design grid."""
+
+    def __init__(self, siatka_x, siatka_y):
+        self.siatka = (siatka_x, siatka_y)
+        self.elementy = []
+        self.przyciecia = 0
+
+    def rysuj(self, ksztalt, barwa):
+        r, g, b, a = barwa
+        wypelnienie = f' fill="#{r:02x}{g:02x}{b:02x}"'
+        if a != 255:
+            wypelnienie += f' fill-opacity="{_l(a / 255)}"'
+        self.elementy.append(self._svg(ksztalt, wypelnienie))
+
+    def _svg(self, ksztalt, wypelnienie):
+        if isinstance(ksztalt, Suma):
+            return ''.join(self._svg(c, wypelnienie) for c in ksztalt.czesci)
+        if isinstance(ksztalt, Przeciecie):
+            self.przyciecia += 1
+            nazwa = f'p{self.przyciecia}'
+            sciezka = ''.join(c.svg('') for c in ksztalt.czesci[1:])
+            return (f'<clipPath id="{nazwa}">{sciezka}</clipPath>'
+                    f'<g clip-path="url(#{nazwa})">{self._svg(ksztalt.czesci[0], wypelnienie)}</g>')
+        return ksztalt.svg(wypelnienie)
+
+    def tekst(self):
+        w, h = self.siatka
+        return (f'<?xml version="1.0" encoding="UTF-8"?>\n'
+                f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+                + ''.join(e + '\n' for e in self.elementy) + '</svg>\n')
 
 
 # --------------------------------------------------------------- writers ---
@@ -604,9 +666,32 @@ IKONY = [
 ]
 
 
+# The sizes of the program's icon in the desktop's icon theme.
+ROZMIARY_IKONY_PROGRAMU = (16, 22, 24, 32, 48, 64, 128, 256, 512)
+
+
+def ikony_programu(katalog):
+    for rozmiar in ROZMIARY_IKONY_PROGRAMU:
+        probki = 6 if rozmiar <= 48 else 4 if rozmiar <= 128 else 2
+        plotno = Plotno(rozmiar, rozmiar, 48, 48, probki=probki)
+        ikona_wyliczak(plotno)
+        podkatalog = os.path.join(katalog, f'{rozmiar}x{rozmiar}', 'apps')
+        os.makedirs(podkatalog, exist_ok=True)
+        with open(os.path.join(podkatalog, 'wyliczak.png'), 'wb') as plik:
+            plik.write(png_rgba(plotno.piksele()))
+        print(f'{rozmiar}x{rozmiar}/apps/wyliczak.png')
+    svg = PlotnoSvg(48, 48)
+    ikona_wyliczak(svg)
+    os.makedirs(os.path.join(katalog, 'scalable', 'apps'), exist_ok=True)
+    with open(os.path.join(katalog, 'scalable', 'apps', 'wyliczak.svg'), 'w', encoding='utf-8') as plik:
+        plik.write(svg.tekst())
+    print('scalable/apps/wyliczak.svg')
+
+
 def main():
-    katalog = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), '..', 'src', 'form', 'grafika')
+    projekt = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
+    katalog = sys.argv[1] if len(sys.argv) > 1 else os.path.join(projekt, 'src', 'form', 'grafika')
+    katalog_ikon = sys.argv[2] if len(sys.argv) > 2 else os.path.join(projekt, 'dist', 'ikony')
     os.makedirs(katalog, exist_ok=True)
     zapisy = {'rgba': png_rgba, 'paleta': png_paleta, 'ico': ico_24bit}
     for nazwa, w, h, (gx, gy), rysunek, rodzaj in IKONY:
@@ -615,6 +700,7 @@ def main():
         with open(os.path.join(katalog, nazwa), 'wb') as plik:
             plik.write(zapisy[rodzaj](plotno.piksele()))
         print(nazwa)
+    ikony_programu(katalog_ikon)
 
 
 if __name__ == '__main__':

@@ -10,6 +10,8 @@ set -euo pipefail
 
 katalog_projektu="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 katalog_budowy="${1:-$katalog_projektu/build-wydajnosc}"
+source "$katalog_projektu/tools/pakiety.sh"
+zainstaluj_pakiety "${PAKIETY_BUDOWY[@]}" libbenchmark-dev python3
 
 cmake -S "$katalog_projektu" -B "$katalog_budowy" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$katalog_budowy" --target wyliczak_bench

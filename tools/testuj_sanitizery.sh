@@ -4,10 +4,14 @@
 # build directory of its own and runs every Qt Test program there. When clang is
 # installed, also builds the libFuzzer targets of the settings parser and of
 # the evening's reader in a second directory and fuzzes each for a short while.
+# Installs what it needs (clang and its sanitizer runtime, the PDF tools)
+# first.
 # Usage: tools/testuj_sanitizery.sh [build-directory]   (default: build-sanitizery)
 set -euo pipefail
 katalog_projektu="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 katalog_budowy="${1:-$katalog_projektu/build-sanitizery}"
+source "$katalog_projektu/tools/pakiety.sh"
+zainstaluj_pakiety "${PAKIETY_BUDOWY[@]}" python3 poppler-utils clang libclang-rt-14-dev
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1}"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up and builds the project, then starts the program.
+# Installs what building and running need, builds the program and starts it.
+# Arguments are passed on to the program (for example --katalog DIR).
 set -euo pipefail
 katalog_projektu="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$katalog_projektu/tools/przygotuj.sh" "$katalog_projektu/build"
+"$katalog_projektu/tools/przygotuj.sh" "$katalog_projektu/build" wyliczak
 exec "$katalog_projektu/build/src/wyliczak" "$@"

@@ -13,7 +13,6 @@ cmake_policy(SET CMP0053 NEW)
 # The project's web pages. Every link of the pages comes from here, written
 # into them as @ADRES_<role>@.
 set(ADRES_STRONA "https://wyliczak.example.org/")
-set(ADRES_WERSJA "${ADRES_STRONA}wersja?program=wyliczak&wersja=${WERSJA}")
 set(ADRES_FORUM "${ADRES_STRONA}forum/")
 set(ADRES_RSS "${ADRES_STRONA}forum/rss.xml")
 
@@ -59,7 +58,7 @@ function(wyliczak_licencja zmienna plik)
     set(${zmienna} "${tekst}" PARENT_SCOPE)
 endfunction()
 
-foreach(rola STRONA WERSJA FORUM RSS)
+foreach(rola STRONA FORUM RSS)
     wyliczak_xml_escape(adres_${rola} "${ADRES_${rola}}")
 endforeach()
 wyliczak_licencja(licencja "${LICENCJA}")
@@ -72,7 +71,7 @@ foreach(strona IN LISTS strony)
     # A page in plain rich text (no qrichtext marker) would show the file's
     # last line end as a blank after its last paragraph.
     string(STRIP "${tresc}" tresc)
-    foreach(rola STRONA WERSJA FORUM RSS)
+    foreach(rola STRONA FORUM RSS)
         string(REPLACE "@ADRES_${rola}@" "${adres_${rola}}" tresc "${tresc}")
     endforeach()
     string(REPLACE "@LICENCJA_GPL@" "${licencja}" tresc "${tresc}")

@@ -8,6 +8,8 @@ katalog_projektu="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 katalog_budowy="${1:-$katalog_projektu/build}"
 plik="$(realpath -m -- "${2:-$katalog_projektu/docs/wykres.png}")"
 shift $(($# > 2 ? 2 : $#))
+source "$katalog_projektu/tools/pakiety.sh"
+zainstaluj_pakiety "${PAKIETY_BUDOWY[@]}" xvfb xauth
 
 if [[ ! -f $katalog_budowy/CMakeCache.txt ]]; then
     cmake -S "$katalog_projektu" -B "$katalog_budowy" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

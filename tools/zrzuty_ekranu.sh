@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the program's window on the desktops where it has to stay
-# usable: the default look, a dark theme with a result on both pages, twice
+# usable: the default look, the main window after "Oblicz" (the README's
+# picture, docs/okno.png), a dark theme with a result on both pages, twice
 # the scale on a 1280 x 1024 screen, a 1366 x 768 laptop at 1.25, and the
 # program fonts 14, 20 and 99. Each shot runs the built program in a virtual
 # X server of its own, in an empty working directory, and saves the whole
@@ -39,7 +40,12 @@ if [[ ${WYLICZAK_ZRZUT_W_XVFB:-} == 1 ]]; then
         xdotool mousemove $((X + WIDTH - od_prawej)) $((Y + HEIGHT - od_dolu)) click 1
         sleep 1
     done
-    import -window root "$plik"
+    # The window alone where the shot asks for it, otherwise the whole screen.
+    if [[ ${WYLICZAK_ZRZUT_OKNA:-} == 1 ]]; then
+        import -window "$okno" "$plik"
+    else
+        import -window root "$plik"
+    fi
     echo "$plik: window ${WIDTH}x${HEIGHT} at $X,$Y"
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
@@ -56,12 +62,8 @@ wybrane=("${@:3}")
 mkdir -p -- "$wyjscie"
 wyjscie=$(realpath -- "$wyjscie")
 
-for narzedzie in xvfb-run xdotool import; do
-    command -v "$narzedzie" >/dev/null || {
-        echo "$narzedzie is not installed (tools/przygotuj.sh installs it)" >&2
-        exit 1
-    }
-done
+source "$(dirname "$skrypt")/pakiety.sh"
+zainstaluj_pakiety "${PAKIETY_EKRANU[@]}" qt6-gtk-platformtheme
 
 # The settings file of a shot: the form's defaults, the party from 00:00 of
 # day 1 (so the sober-by time is four hours later) and this program font.
@@ -108,7 +110,7 @@ zrzut() {
     (
         cd "$katalog"
         env -u QT_SCALE_FACTOR -u QT_QPA_PLATFORMTHEME -u GTK_THEME \
-            XDG_RUNTIME_DIR="$katalog/runtime" QT_QPA_PLATFORM=xcb WYLICZAK_ZRZUT_W_XVFB=1 "${zmienne[@]}" \
+            HOME="$katalog" XDG_RUNTIME_DIR="$katalog/runtime" QT_QPA_PLATFORM=xcb WYLICZAK_ZRZUT_W_XVFB=1 "${zmienne[@]}" \
             xvfb-run -a -s "-screen 0 ${ekran}x24 -nolisten tcp" \
             bash "$skrypt" "$program" "$wyjscie/$nazwa.png" "${kliki[@]}"
     )
@@ -123,6 +125,7 @@ POMOC=730,545
 CIEMNY=(GTK_THEME=Adwaita:dark QT_QPA_PLATFORMTHEME=gtk3)
 
 zrzut domyslny 1280x1024 10
+zrzut okno 1280x1024 10 WYLICZAK_ZRZUT_OKNA=1 -- "$OBLICZ"
 zrzut ciemny_promile 1280x1024 10 "${CIEMNY[@]}" -- "$OBLICZ"
 zrzut ciemny_ile_moge_wypic 1280x1024 10 "${CIEMNY[@]}" -- "$STRONA_ILE" "$OBLICZ"
 zrzut ciemny_pomoc 1280x1024 10 "${CIEMNY[@]}" -- "$POMOC"

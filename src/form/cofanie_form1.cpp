@@ -208,34 +208,30 @@ void CofanieListy::pokaz_menu_dziennika(const QPoint &miejsce)
 
 void Form1::przygotuj_cofanie()
 {
+    // What a step keeps: the evening's list, the log, the start fields and
+    // the allowance's plan; and how it is put back.
+    auto odczytaj = [this] {
+        CofanieListy::Stan stan;
+        stan.lista = wieczor().zapis();
+        stan.dziennik = QTextDocumentFragment(ui.textBrowser_napoje->document());
+        stan.start = czas_w_minutach(ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
+                                     ui.spinBox_czas_min->value());
+        stan.plan = porcje_planu;
+        return stan;
+    };
+    auto przywroc = [this](const CofanieListy::Stan &stan) {
+        wieczor_formularza.edytuj().przywroc(stan.lista);
+        porcje_planu = stan.plan;
+        // Put back as a fragment, not as HTML: the log keeps the font its view
+        // has, as the lines appended by the adds do.
+        ui.textBrowser_napoje->clear();
+        if (!stan.dziennik.isEmpty())
+            QTextCursor(ui.textBrowser_napoje->document()).insertFragment(stan.dziennik);
+        QScrollBar *pasek = ui.textBrowser_napoje->verticalScrollBar();
+        pasek->setValue(pasek->maximum());
+        ustaw_poczatek(stan.start);
+        wieczor_formularza.powiadom();
+    };
     cofanie = new CofanieListy(this, ui.textBrowser_napoje,
-                               {[this] { return stan_listy(); },
-                                [this](const CofanieListy::Stan &stan) { przywroc_stan_listy(stan); },
-                                [this] { lista_zmieniona(); }});
-}
-
-CofanieListy::Stan Form1::stan_listy() const
-{
-    CofanieListy::Stan stan;
-    stan.lista = zapisz_liste();
-    stan.dziennik = QTextDocumentFragment(ui.textBrowser_napoje->document());
-    stan.start = czas_w_minutach(ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
-                                 ui.spinBox_czas_min->value());
-    stan.plan = porcje_planu;
-    return stan;
-}
-
-void Form1::przywroc_stan_listy(const CofanieListy::Stan &stan)
-{
-    przywroc_liste(stan.lista);
-    porcje_planu = stan.plan;
-    // Put back as a fragment, not as HTML: the log keeps the font its view
-    // has, as the lines appended by the adds do.
-    ui.textBrowser_napoje->clear();
-    if (!stan.dziennik.isEmpty())
-        QTextCursor(ui.textBrowser_napoje->document()).insertFragment(stan.dziennik);
-    QScrollBar *pasek = ui.textBrowser_napoje->verticalScrollBar();
-    pasek->setValue(pasek->maximum());
-    ustaw_poczatek(stan.start);
-    lista_zmieniona();
+                               {odczytaj, przywroc, [this] { wieczor_formularza.powiadom(); }});
 }

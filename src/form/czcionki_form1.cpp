@@ -1,4 +1,3 @@
-#include "form/czcionki_form1.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,23 +15,20 @@
 #include "form/straznik_pol.h"
 #include "form/wyglad_form1.h"
 
-QFont czcionka_programu;
-QFont czcionka_wynikow;
-
 void Form1::wybierz_czcionke_wynikow()
 {
     if (straznik_pol->zatrzymuje())
         return;
-    czcionka_wynikow.setPointSize(ui.spinBox_cz_wy_wi->value());
-    ustaw_czcionke_wynikow(czcionka_wynikow);
+    czcionka_w_wynikach.setPointSize(ui.spinBox_cz_wy_wi->value());
+    ustaw_czcionke_wynikow(czcionka_w_wynikach);
 }
 
 void Form1::wybierz_czcionke_programu()
 {
     if (straznik_pol->zatrzymuje())
         return;
-    czcionka_programu.setPointSize(ui.spinBox_cz_pr_wi->value());
-    ustaw_czcionke_programu(czcionka_programu);
+    czcionka_w_programie.setPointSize(ui.spinBox_cz_pr_wi->value());
+    ustaw_czcionke_programu(czcionka_w_programie);
 }
 
 void Form1::ustaw_czcionke_programu(const QFont &font)

@@ -41,7 +41,6 @@
 #include "model/eksport.h"
 #include "model/napoj.h"
 #include "model/raport.h"
-#include "model/stan_modelu.h"
 #include "model/wykres.h"
 
 namespace {
@@ -141,11 +140,11 @@ EksportWynikow::EksportWynikow(QWidget *okno, const Ui_Form &ui, WykresWynikow *
         menu->popup(widok_wykresu->mapToGlobal(pozycja));
     });
 
-    // The actions follow the results view: at once after the buttons that
-    // write or clear it, and once the event loop is back after any other
-    // change, so a long table is looked over once, not at every insertion.
-    connect(ui.pushButton_oblicz, &QPushButton::clicked, this, &EksportWynikow::odswiez_akcje);
-    connect(ui.pushButton_kasuj, &QPushButton::clicked, this, &EksportWynikow::odswiez_akcje);
+    // The actions follow the results view: at once at the end of a press of
+    // "Oblicz" or "Kasuj", which call this, and once the event loop is back
+    // after any other change, so a long table is looked over once, not at
+    // every insertion.
+
     auto *odswiezanie = new QTimer(this);
     odswiezanie->setSingleShot(true);
     odswiezanie->setInterval(0);
@@ -179,10 +178,10 @@ void EksportWynikow::zacznij_wiersze()
     wiersze_tabeli_wynikow.clear();
 }
 
-void EksportWynikow::dodaj_wiersz(float czas, float stezenie)
+void EksportWynikow::dodaj_wiersz(float czas, float poczatek, float stezenie)
 {
-    wiersze_tabeli_wynikow.append(wiersz_tabeli(czas, najwczesniejszy_poczatek, stezenie, dop_stez->value(),
-                                                dawka_smiertelna->value()));
+    wiersze_tabeli_wynikow.append(
+        wiersz_tabeli(czas, poczatek, stezenie, dop_stez->value(), dawka_smiertelna->value()));
 }
 
 QList<QTextTable *> EksportWynikow::tabele_wierszy() const

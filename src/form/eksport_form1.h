@@ -44,9 +44,10 @@ public:
     // The chart, once the dialog has made it; none before.
     void ustaw_wykres(WykresWynikow *nowy) { wykres = nowy; }
 
-    // The rows of a table, as the simulation writes them.
+    // The rows of a table, as the simulation writes them, with the start of
+    // its party.
     void zacznij_wiersze();
-    void dodaj_wiersz(float czas, float stezenie);
+    void dodaj_wiersz(float czas, float poczatek, float stezenie);
 
     QList<WierszTabeli> wiersze_tabeli() const;
     QList<WierszTabeli> zaznaczone_wiersze() const;
@@ -63,8 +64,10 @@ public:
     bool zapisz_wykres(const QString &sciezka);
     void zapisz_wykres_z_okna();
 
-private:
+    // The actions offered for what the results view shows now.
     void odswiez_akcje();
+
+private:
     QList<QTextTable *> tabele_wierszy() const;
     QString wybierz_plik_do_zapisu(const QString &tytul, const QString &filtr, const QString &rozszerzenie,
                                    const QString &rodzaj = {});

@@ -29,18 +29,11 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
     czytaj_konfiguracje();
     przygotuj_tabele_napojow();
     wczytaj_impreze();
-    polacz_sygnaly();
-    straznik_pol = new StraznikPol(this, qobject_cast<QBoxLayout *>(ui.groupBox_5->layout()));
-    przygotuj_cofanie();
-    przygotuj_wypisywanie();
-    przygotuj_eksport();
-    przygotuj_klawiature();
-}
+    // From here on every change of the evening is saved, after the drink
+    // table has taken it.
+    connect(&wieczor_formularza, &ObserwowanyWieczor::zmieniony, this, &Form1::zapisz_impreze);
 
-Form1::~Form1() = default;
-
-void Form1::polacz_sygnaly()
-{
+    // The slots of the form's own controls.
     connect(ui.pushButton_dodaj, &QPushButton::clicked, this, &Form1::kliknieto_dodaj);
     connect(ui.pushButton_oblicz, &QPushButton::clicked, this, &Form1::oblicz);
     connect(ui.pushButton_kasuj, &QPushButton::clicked, this, &Form1::kliknieto_kasuj);
@@ -49,8 +42,6 @@ void Form1::polacz_sygnaly()
     connect(ui.comboBox_kierowca, &QComboBox::currentIndexChanged, this, &Form1::zmiana_kierowcy);
     connect(ui.spinBox_cz_wchl_godz, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
     connect(ui.spinBox_cz_wchl_min, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_wchlaniania);
-    // Every calculation also writes the settings file, after the results.
-    connect(ui.pushButton_oblicz, &QPushButton::clicked, this, &Form1::zapisz_konfiguracje);
     connect(ui.pushButton_ok_pr, &QPushButton::clicked, this, &Form1::wybierz_czcionke_programu);
     connect(ui.pushButton_ok_wy, &QPushButton::clicked, this, &Form1::wybierz_czcionke_wynikow);
     connect(ui.pushButton_zapisz, &QPushButton::clicked, this, &Form1::zapisz_konfiguracje);
@@ -66,4 +57,11 @@ void Form1::polacz_sygnaly()
     connect(ui.spinBox_czas_dzien_2, &QSpinBox::valueChanged, this, &Form1::zmiana_czasu_zakonczenia);
     connect(ui.comboBox_czas_wchlaniania, &QComboBox::currentIndexChanged, this,
             &Form1::zmiana_napelnienia_zoladka);
+    straznik_pol = new StraznikPol(this, qobject_cast<QBoxLayout *>(ui.groupBox_5->layout()));
+    przygotuj_cofanie();
+    przygotuj_wypisywanie();
+    przygotuj_eksport();
+    przygotuj_klawiature();
 }
+
+Form1::~Form1() = default;

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "form/cofanie_form1.h"
+#include "model/miejsce_plikow.h"
 #include "model/presety.h"
 #include "model/symulacja.h"
+#include "model/wieczor.h"
 #include "ui_form.h"
 
 class EksportWynikow;
@@ -29,8 +31,12 @@ struct ZapisNapoju;
 // How the dialog is put together. `ui` holds the form's widgets; the members
 // of Form1 are the operations of the program (the drink list, the runs of the
 // model, the report, the allowance, the settings and the evening's files) and
-// the wiring between them. Five objects that own their state are made once,
-// each connecting its own signals in its own file, all but the chart by the
+// the wiring between them. The evening (`wieczor_formularza`, an
+// ObserwowanyWieczor of model/wieczor.h) owns the drink list, the party's
+// start and end and the drinker as the last press read them; the drink
+// table and the evening file follow it. Five objects that own their state
+// are made once, each connecting its own signals in its own file, all but
+// the chart by the
 // constructor:
 //  - `wykres`, WykresWynikow (wykres_form1.h): the "Wykres" page, made when
 //    the page is first shown or a press has a curve for it;
@@ -42,15 +48,19 @@ struct ZapisNapoju;
 //    PDF, the printer and the chart's picture, with the last table's rows;
 //  - `wyglad`, WygladOkna (wyglad_form1.h): the window's look, its widths at
 //    the program font and its place inside the screen.
-// A press of "Oblicz" reaches oblicz() (przebieg_form1.cpp), then
-// zapisz_konfiguracje() (plik_ustawien_form1.cpp), then the export, which
-// looks whether there is a table to offer. On the first page oblicz() calls
-// oblicz_przebieg(): naglowek_wynikow() starts the table, symuluj()
-// (symulacja_form1.cpp) runs the model, collecting the rows, which the export
-// keeps too, and hands them to wypisywanie->wypisz(); pokaz_wykres()
-// (wykres_form1.cpp) then gives the chart the same run. On the allowance page
-// oblicz() runs oblicz_ile_mozna_wypic() (ile_mozna_wypic_form1.cpp) as one
-// step of `cofanie`; its answer's table and chart go the same way.
+// A press of "Oblicz" is oblicz() (przebieg_form1.cpp) from start to end. On
+// the first page it calls oblicz_przebieg(), which reads the drinker into the
+// evening (ustaw_model_ciala(), woda_ciala_form1.cpp); naglowek_wynikow()
+// starts the table and symuluj() (symulacja_form1.cpp) runs the evening once
+// (przebieg() of model/wieczor.h) for the table's rows, which the export
+// keeps too, and for the chart's curve; the rows go to wypisywanie->wypisz(),
+// and pokaz_wykres() (wykres_form1.cpp) gives the chart that curve with the
+// band's two edges run beside it. On the allowance page oblicz() runs
+// oblicz_ile_mozna_wypic() (ile_mozna_wypic_form1.cpp) as one step of
+// `cofanie`; its answer's table and chart go the same way. Last, with the
+// view's document back, oblicz() saves the settings (zapisz_konfiguracje(),
+// plik_ustawien_form1.cpp) and has the export look whether there is a table
+// to offer.
 //
 // The program's only window. The slots are declared in the order of their
 // meta-object indices (0 to 16). The other members are the operations of the
@@ -94,35 +104,49 @@ public:
     void kasuj_napoje(char przywroc_poczatek);
     void usun_napoje();
 
-    // Body water
+    // Body water, and with it the drinker and the elimination model read
+    // from the form into the evening, on both pages.
     float korekta_bmi(float waga);
     float oblicz_mase_wody(float waga, float wspolczynnik);
     void uwaga_bmi(float waga);
+    void ustaw_model_ciala(char plec, float waga, float tempo_usuwania);
 
-    // Simulation
-    float symuluj(char tryb);
+    // The first page's calculation: the drinker read into the evening, the
+    // table, the BMI note and the chart of one run.
+    void oblicz_przebieg(char plec, float waga, float tempo_usuwania);
+
+    // Simulation. A table's run ends at the list's end of absorption, or at
+    // `koniec` when that is later.
+    float symuluj(char tryb, float koniec = 0);
+
+    // The evening of the list and of the last calculation, which the table,
+    // the chart and the allowance run; the drink table, undo and the
+    // evening file follow it.
+    const Wieczor &wieczor() const { return wieczor_formularza.wartosc(); }
+    Wieczor &zmien_wieczor() { return wieczor_formularza.edytuj(); }
+    // The last table's run: its rows, where it ended and the alcohol left.
+    const WynikPrzebiegu &przebieg_tabeli() const { return ostatni_przebieg; }
 
     // Results report
     void naglowek_wynikow();
-    void wiersz_wyniku(float stezenie);
-
-    // Calculation run
-    void oblicz_przebieg(char plec, float waga, float tempo_usuwania);
-    void ustaw_model_ciala(char plec, float waga, float tempo_usuwania);
 
     // Drinking allowance. The portions of an answer are a plan, not drinks
     // drunk: they stay at the end of the list (`porcje_planu` of them) until
     // a new answer replaces them or a drink added with the button, which
-    // they were not planned for, drops them.
+    // they were not planned for, drops them (usun_plan(), with the drink
+    // list in napoj_form1.cpp).
     void oblicz_ile_mozna_wypic(int waga, char kod_plci);
     void usun_plan();
 
     // Settings file
     void ustaw_zakonczenie(int minuty);
 
-    // Fonts
+    // Fonts: the sizes in force, which the settings file stores. Only their
+    // point sizes are ever set, so the widgets keep the rest of their fonts.
     void ustaw_czcionke_programu(const QFont &font);
     void ustaw_czcionke_wynikow(const QFont &font);
+    const QFont &czcionka_programu() const { return czcionka_w_programie; }
+    const QFont &czcionka_wynikow() const { return czcionka_w_wynikach; }
 
     // Results chart: the curves of the list as the table ran it, on the
     // "Wykres" page; cleared when a press gives no table. Switched off, a
@@ -137,31 +161,15 @@ public:
     EksportWynikow &eksport() const { return *eksport_wynikow; }
 
 private:
-    void polacz_sygnaly();
-
-    // Drink list: the absorption time the form shows, in minutes.
-    int minuty_wchlaniania() const;
-
-    // Calculation run: 'm' or 'k' as the sex buttons show it.
-    char kod_plci() const;
-
-    // Simulation: one output row of a writing run; false ends the run.
-    struct PisanieTabeli;
-    bool wiersz_symulacji(PisanieTabeli &tabela, float czas, float gramy, float stezenie);
-    // The run of the party the list and the form describe, with a row every
-    // `co_ile` minutes: the table's run and the chart's.
-    ParametrySymulacji parametry_symulacji(int co_ile) const;
-
     // Results report: the writing of the table into the view, made once.
     void przygotuj_wypisywanie();
 
-    // Drinking allowance: the question for the model's search, read from
-    // the form; the answer's portions written onto the list after the
-    // evening so far; the answer and its table.
+    // Drinking allowance: the drinks of the evening so far; the answer's
+    // portions written onto the list after them; the answer's table; a
+    // question refused.
+
     int napoje_wieczoru() const;
-    PytanieOIlosc pytanie_o_ilosc(int start, int cel) const;
     void zapisz_porcje(const std::vector<ZapisNapoju> &porcje);
-    void pisz_odpowiedz(const OdpowiedzOIlosc &wynik, int wypite);
     void tabela_odpowiedzi(bool bez_cwiartki);
     void odmow_odpowiedzi(const QString &powod, const QString &powod_wykresu);
 
@@ -184,24 +192,21 @@ private:
     // in the table that changes the list is one step of `cofanie`, which
     // keeps what these two read and put back.
     void przygotuj_cofanie();
-    CofanieListy::Stan stan_listy() const;
-    void przywroc_stan_listy(const CofanieListy::Stan &stan);
 
     // Drink table: a row a drink, changed in place or removed. The list is
     // then the one that adding the remaining drinks in order builds, and the
     // results view says that its table is of the list before.
     void przygotuj_tabele_napojow();
-    void zmien_napoj(int wiersz, int kolumna, const ZapisNapoju &nowy);
-    void usun_zaznaczone_napoje();
     void uloz_liste(std::vector<ZapisNapoju> zapisy);
     void pisz_dziennik(int wpisy_limitu);
     void uwaga_o_zmianie_listy();
-    void pokaz_menu_tabeli(const QPoint &miejsce);
     TabelaNapojow *tabela_napojow = nullptr;
     QAction *akcja_usun_napoj = nullptr;
 
     // The evening kept in a file beside the settings: read once while the
-    // dialog is built, written after every change of the list and when the
+    // dialog is built, written whenever the evening tells of a change of
+    // the list (after the drink table has taken it) and when the
+
     // window closes, with the window's place. A file that could not be read
     // is moved beside before anything is written, or left as it is and not
     // written at all; a save that finds another copy's file keeps it beside.
@@ -214,7 +219,7 @@ private:
     void nie_odczytano_imprezy(const QString &powod, bool nieczytelny, bool przeczytany);
     void pokaz_koniec_dziennika();
     void zapisz_impreze();
-    void lista_zmieniona();
+
     void reject() override;
     std::optional<QRect> geometria_okna;
     bool blad_zapisu_imprezy = false;         // reported in the log until a write succeeds
@@ -241,7 +246,6 @@ private:
     // Keyboard and screen readers: Enter and a shortcut for "Oblicz", the
     // Tab order, the first focus, and a name for every field and view.
     void przygotuj_klawiature();
-    void nazwij_pola();
 
     // Results leaving the program: made last, so its actions follow the
     // results view after every other receiver of the buttons.
@@ -249,12 +253,21 @@ private:
     EksportWynikow *eksport_wynikow = nullptr;
 
     Ui_Form ui;
+    QFont czcionka_w_programie;
+    QFont czcionka_w_wynikach;
+    ObserwowanyWieczor wieczor_formularza;
+
+    WynikPrzebiegu ostatni_przebieg;
+
     int porcje_planu = 0;
     CofanieListy *cofanie = nullptr;
 
     // Results report: the table's writing and the writes of a press after it.
     WypisywanieTabeli *wypisywanie = nullptr;
 
+    // Where the settings file and the evening are, chosen once, when the
+    // settings are read.
+    MiejscePlikow polozenie_plikow;
     // Settings file: why a file that was there at start and could not be
     // read is never saved over (empty when it was read), and whether the
     // one read was not whole, to be moved beside before the first save.

@@ -8,12 +8,14 @@
 #include <algorithm>
 
 #include "form/form1.h"
+#include "form/przebieg_form1.h"
 #include "model/ile_mozna_wypic.h"
 #include "model/napoj.h"
 #include "model/odpowiedz.h"
 #include "model/pola_czasu.h"
-#include "model/stan_modelu.h"
+
 #include "model/symulacja.h"
+#include "model/wieczor.h"
 
 namespace {
 
@@ -22,86 +24,26 @@ int minuta(const QSpinBox *dzien, const QSpinBox *godzina, const QSpinBox *min)
     return czas_w_minutach(dzien->value(), godzina->value(), min->value());
 }
 
-}  // namespace
-
-void Form1::usun_plan()
-{
-    const int plan = porcje_planu;
-    porcje_planu = 0;
-    if (plan <= 0 || plan > liczba_napojow)
-        return;
-
-    // Each destruction lowers liczba_napojow and clears the party's start
-    // and end, which are then those of the drinks that stay.
-    const int zostaje = liczba_napojow - plan;
-    for (int k = liczba_napojow; k > zostaje; --k) {
-        delete napoje[k];
-        napoje[k] = nullptr;
-    }
-    for (int k = 1; k <= liczba_napojow; ++k) {
-        const Napoj &n = *napoje[k];
-        if (k == 1 || n.poczatek < najwczesniejszy_poczatek)
-            najwczesniejszy_poczatek = n.poczatek;
-        const float koniec = n.poczatek + n.dl_picia + n.czas_wchlaniania;
-        if (koniec > najpozniejszy_koniec)
-            najpozniejszy_koniec = koniec;
-    }
-    if (liczba_napojow == 0)
-        napoje_dodane = nie;
-
-    // The portions' lines are the last paragraphs of the log, one each.
-    QTextDocument *dziennik = ui.textBrowser_napoje->document();
-    const QTextBlock ostatni = dziennik->findBlockByNumber(dziennik->blockCount() - 1 - plan);
-    if (!ostatni.isValid()) {
-        ui.textBrowser_napoje->clear();
-        return;
-    }
-    QTextCursor kursor(dziennik);
-    kursor.setPosition(ostatni.position() + ostatni.length() - 1);
-    kursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    kursor.removeSelectedText();
-}
-
-int Form1::napoje_wieczoru() const
-{
-    // A list of no drink, or of only the one a calculation on the first page
-    // put there, is the form's drink, not the evening: that page replaces it.
-    if (liczba_napojow < 2 && napoje_dodane == nie)
-        return 0;
-    return liczba_napojow - porcje_planu;
-}
-
-PytanieOIlosc Form1::pytanie_o_ilosc(int start, int cel) const
+// The question for the model's search: the evening's drinks, the portion
+// the form shows, the sober-by time and the drinker.
+PytanieOIlosc pytanie_o_ilosc(const Ui_Form &ui, const Wieczor &wieczor, int start, int cel)
 {
     PytanieOIlosc pytanie;
-    for (int k = 1; k <= liczba_napojow; ++k) {
-        const Napoj *n = napoje[k];
-        pytanie.wypite.push_back({n->ilosc, n->zawartosc, n->poczatek, n->czas_wchlaniania, n->dl_picia});
-    }
+    pytanie.wypite = wieczor.napoje();
     pytanie.start = start;
     pytanie.objetosc = ui.spinBox_ilosc->value();
     pytanie.zawartosc = static_cast<float>(ui.doubleSpinBox_zawartosc->value());
-    pytanie.czas_wchlaniania = static_cast<float>(minuty_wchlaniania());
+    pytanie.czas_wchlaniania = static_cast<float>(minuty_wchlaniania(ui));
     pytanie.dl_picia = ui.spinBox_dl_pic->value();
     pytanie.przerwa = ui.spinBox_czas_kieliszki->value();
     pytanie.cel = cel;
     pytanie.smiertelne = ui.doubleSpinBox_dawka_smiertelna->value();
-    pytanie.cialo = parametry_symulacji(1);
+    pytanie.cialo = wieczor.parametry(1);
     return pytanie;
 }
 
-void Form1::zapisz_porcje(const std::vector<ZapisNapoju> &porcje)
-{
-    // Through the same adds as the drinks of the form: each logs its line
-    // from the start fields and moves them on to the next portion.
-    for (const ZapisNapoju &p : porcje) {
-        ustaw_poczatek(static_cast<int>(p.poczatek));
-        dodaj_napoj(p.ilosc, p.poczatek, p.zawartosc, p.czas_wchlaniania, p.dl_picia, nie);
-    }
-    porcje_planu = static_cast<int>(porcje.size());
-}
-
-void Form1::pisz_odpowiedz(const OdpowiedzOIlosc &wynik, int wypite)
+// The answer's sentence and the line before its table.
+void pisz_odpowiedz(const Ui_Form &ui, const OdpowiedzOIlosc &wynik, int wypite)
 {
     Odpowiedz odpowiedz;
     odpowiedz.cale = wynik.cale;
@@ -125,6 +67,28 @@ void Form1::pisz_odpowiedz(const OdpowiedzOIlosc &wynik, int wypite)
         QStringLiteral("<br>Rozkład alkoholu w czasie wygląda następująco:</br>"));
 }
 
+}  // namespace
+
+int Form1::napoje_wieczoru() const
+{
+    // A list of no drink, or of only the one a calculation on the first page
+    // put there, is the form's drink, not the evening: that page replaces it.
+    if (wieczor().liczba_napojow() < 2 && wieczor().napoje_dodane == nie)
+        return 0;
+    return wieczor().liczba_napojow() - porcje_planu;
+}
+
+void Form1::zapisz_porcje(const std::vector<ZapisNapoju> &porcje)
+{
+    // Through the same adds as the drinks of the form: each logs its line
+    // from the start fields and moves them on to the next portion.
+    for (const ZapisNapoju &p : porcje) {
+        ustaw_poczatek(static_cast<int>(p.poczatek));
+        dodaj_napoj(p.ilosc, p.poczatek, p.zawartosc, p.czas_wchlaniania, p.dl_picia, nie);
+    }
+    porcje_planu = static_cast<int>(porcje.size());
+}
+
 void Form1::tabela_odpowiedzi(bool bez_cwiartki)
 {
     naglowek_wynikow();
@@ -137,14 +101,10 @@ void Form1::tabela_odpowiedzi(bool bez_cwiartki)
     // list itself keeps only the portions of the answer.
     const float poczatek =
         static_cast<float>(minuta(ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min));
-    const float koniec = poczatek + ui.spinBox_dl_pic->value() + static_cast<float>(minuty_wchlaniania());
-    const float koniec_listy = najpozniejszy_koniec;
-    if (liczba_napojow == 0)
-        najwczesniejszy_poczatek = poczatek;
-    if (koniec > najpozniejszy_koniec)
-        najpozniejszy_koniec = koniec;
-    symuluj(tryb_tabeli);
-    najpozniejszy_koniec = koniec_listy;
+    const float koniec = poczatek + ui.spinBox_dl_pic->value() + static_cast<float>(minuty_wchlaniania(ui));
+    if (wieczor().liczba_napojow() == 0)
+        wieczor_formularza.edytuj().ustaw_poczatek_bez_napojow(poczatek);
+    symuluj(tryb_tabeli, koniec);
 }
 
 void Form1::odmow_odpowiedzi(const QString &powod, const QString &powod_wykresu)
@@ -170,34 +130,33 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char kod_plci)
     // The drinking began with the evening's first drink, when there are
     // drinks already, not at the next portion.
     const int wypite = napoje_wieczoru();
-    const int poczatek_picia = wypite > 0 ? std::min(start, minuta_pol(najwczesniejszy_poczatek)) : start;
+    const int poczatek_picia = wypite > 0 ? std::min(start, minuta_pol(wieczor().poczatek())) : start;
     if (cel - poczatek_picia < najkrotszy_czas_do_celu) {
         odmow_odpowiedzi(QStringLiteral("Podaj czas picia co najmniej 4 godziny"),
                          QStringLiteral("Brak wykresu: podaj czas picia co najmniej 4 godziny."));
         return;
     }
 
-    ostatni_dzien = 0;
     if (wypite > 0) {
         // The evening so far stays; a former answer's portions go, and the
         // new ones start where the user's next drink would.
         usun_plan();
-    } else if (liczba_napojow > 0) {
+    } else if (wieczor().liczba_napojow() > 0) {
         // Nothing of the user's: the list is discarded, and the start fields
         // go back to the earliest of its drinks, where the portions begin.
         kasuj_napoje(tak);
     }
     const int pierwsza = minuta(ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min);
 
-    const OdpowiedzOIlosc wynik = ile_mozna_wypic(pytanie_o_ilosc(pierwsza, cel));
+    const OdpowiedzOIlosc wynik = ile_mozna_wypic(pytanie_o_ilosc(ui, wieczor(), pierwsza, cel));
 
     ui.textBrowser_wynik->clear();
     if (wypite == 0) {
         ui.textBrowser_napoje->clear();
-        napoje_dodane = nie;
+        wieczor_formularza.edytuj().napoje_dodane = nie;
     }
     zapisz_porcje(wynik.porcje);
-    pisz_odpowiedz(wynik, wypite);
+    pisz_odpowiedz(ui, wynik, wypite);
     tabela_odpowiedzi(!wynik.limit && wynik.cwiartki == 0);
     ustaw_poczatek(pierwsza);
     pokaz_wykres();

@@ -2,10 +2,13 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QWidget>
+
+#include "model/miejsce_plikow.h"
 
 namespace {
 
@@ -35,8 +38,7 @@ QString gniazdo_dla(const QString &katalog)
 
 QString katalog_ustawien()
 {
-    // The settings are opened by their bare name, in the working folder.
-    return QDir::currentPath();
+    return QFileInfo(miejsce_plikow().ustawienia).absolutePath();
 }
 
 JednaKopia::JednaKopia(const QString &katalog, QObject *parent)

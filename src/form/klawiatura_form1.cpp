@@ -61,68 +61,8 @@ private:
     QList<QPair<QSpinBox *, QPushButton *>> rozmiary;
 };
 
-}  // namespace
-
-void Form1::przygotuj_klawiature()
-{
-    nazwij_pola();
-    ui.pushButton_oblicz->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
-    ui.pushButton_oblicz->setToolTip(
-        QStringLiteral("%1 (%2)").arg(ui.pushButton_oblicz->toolTip(),
-                                      ui.pushButton_oblicz->shortcut().toString(QKeySequence::NativeText)));
-    ui.pushButton_oblicz->setDefault(true);
-    // Watched on the window and on every container on the way to it, since
-    // under some desktop themes a container keeps an Enter its field let pass.
-    auto *enter = new EnterOblicza(
-        this, ui.pushButton_oblicz,
-        {{ui.spinBox_cz_pr_wi, ui.pushButton_ok_pr}, {ui.spinBox_cz_wy_wi, ui.pushButton_ok_wy}});
-    installEventFilter(enter);
-    for (QWidget *w : findChildren<QWidget *>()) {
-        if (w->focusPolicy() == Qt::NoFocus)
-            w->installEventFilter(enter);
-    }
-
-    // Tab goes through the panel as it reads, top to bottom and left to
-    // right, to "Oblicz" and "Koniec", then on to the tabs beside it.
-    QWidget *const panel[] = {
-        ui.radioButton_m,
-        ui.radioButton_k,
-        ui.spinBox_waga,
-        ui.spinBox_wzrost,
-        ui.comboBox_ilosc,
-        ui.spinBox_ilosc,
-        ui.comboBox_zawartosc,
-        ui.doubleSpinBox_zawartosc,
-        ui.spinBox_czas_dzien,
-        ui.spinBox_czas_godz,
-        ui.spinBox_czas_min,
-        ui.spinBox_dl_pic,
-        ui.comboBox_czas_wchlaniania,
-        ui.spinBox_cz_wchl_godz,
-        ui.spinBox_cz_wchl_min,
-        ui.tabWidget_3,
-        ui.pushButton_dodaj,
-        ui.pushButton_kasuj,
-        ui.textBrowser_napoje,
-        ui.spinBox_czas_dzien_2,
-        ui.spinBox_czas_godz_2,
-        ui.spinBox_czas_min_2,
-        ui.pushButton_oblicz,
-        ui.pushButton_koniec,
-    };
-    QList<QWidget *> kolejnosc(std::begin(panel), std::end(panel));
-    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
-        if (!kolejnosc.contains(w))
-            kolejnosc.append(w);
-    }
-    for (int i = 1; i < kolejnosc.size(); ++i)
-        setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
-    // The window opens with the first field of the form in focus: the sex
-    // that is chosen.
-    (ui.radioButton_k->isChecked() ? ui.radioButton_k : ui.radioButton_m)->setFocus();
-}
-
-void Form1::nazwij_pola()
+// A name for every field and view, for screen readers.
+void nazwij_pola(const QWidget &okno, Ui_Form &ui)
 {
     // A screen reader names a field after the label that stands before it.
     const QPair<QLabel *, QWidget *> etykiety[] = {
@@ -189,10 +129,71 @@ void Form1::nazwij_pola()
         pole->setAccessibleDescription(QString::fromUtf8(opis));
 
     // Each information page is named after its heading in the tool box.
-    for (QToolBox *strony : findChildren<QToolBox *>()) {
+    for (QToolBox *strony : okno.findChildren<QToolBox *>()) {
         for (int i = 0; i < strony->count(); ++i) {
             for (QTextBrowser *widok : strony->widget(i)->findChildren<QTextBrowser *>())
                 widok->setAccessibleName(strony->itemText(i));
         }
     }
+}
+
+}  // namespace
+
+void Form1::przygotuj_klawiature()
+{
+    nazwij_pola(*this, ui);
+    ui.pushButton_oblicz->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    ui.pushButton_oblicz->setToolTip(
+        QStringLiteral("%1 (%2)").arg(ui.pushButton_oblicz->toolTip(),
+                                      ui.pushButton_oblicz->shortcut().toString(QKeySequence::NativeText)));
+    ui.pushButton_oblicz->setDefault(true);
+    // Watched on the window and on every container on the way to it, since
+    // under some desktop themes a container keeps an Enter its field let pass.
+    auto *enter = new EnterOblicza(
+        this, ui.pushButton_oblicz,
+        {{ui.spinBox_cz_pr_wi, ui.pushButton_ok_pr}, {ui.spinBox_cz_wy_wi, ui.pushButton_ok_wy}});
+    installEventFilter(enter);
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (w->focusPolicy() == Qt::NoFocus)
+            w->installEventFilter(enter);
+    }
+
+    // Tab goes through the panel as it reads, top to bottom and left to
+    // right, to "Oblicz" and "Koniec", then on to the tabs beside it.
+    QWidget *const panel[] = {
+        ui.radioButton_m,
+        ui.radioButton_k,
+        ui.spinBox_waga,
+        ui.spinBox_wzrost,
+        ui.comboBox_ilosc,
+        ui.spinBox_ilosc,
+        ui.comboBox_zawartosc,
+        ui.doubleSpinBox_zawartosc,
+        ui.spinBox_czas_dzien,
+        ui.spinBox_czas_godz,
+        ui.spinBox_czas_min,
+        ui.spinBox_dl_pic,
+        ui.comboBox_czas_wchlaniania,
+        ui.spinBox_cz_wchl_godz,
+        ui.spinBox_cz_wchl_min,
+        ui.tabWidget_3,
+        ui.pushButton_dodaj,
+        ui.pushButton_kasuj,
+        ui.textBrowser_napoje,
+        ui.spinBox_czas_dzien_2,
+        ui.spinBox_czas_godz_2,
+        ui.spinBox_czas_min_2,
+        ui.pushButton_oblicz,
+        ui.pushButton_koniec,
+    };
+    QList<QWidget *> kolejnosc(std::begin(panel), std::end(panel));
+    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (!kolejnosc.contains(w))
+            kolejnosc.append(w);
+    }
+    for (int i = 1; i < kolejnosc.size(); ++i)
+        setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
+    // The window opens with the first field of the form in focus: the sex
+    // that is chosen.
+    (ui.radioButton_k->isChecked() ? ui.radioButton_k : ui.radioButton_m)->setFocus();
 }

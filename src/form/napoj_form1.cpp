@@ -1,9 +1,13 @@
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 
+#include "form/eksport_form1.h"
 #include "form/form1.h"
+
 #include "form/pola_czasu_form1.h"
 #include "form/przebieg_form1.h"
 #include "form/straznik_pol.h"
@@ -14,37 +18,27 @@
 void Form1::dodaj_napoj(int ilosc, float poczatek, float zawartosc, float czas_wchlaniania, int dl_picia,
                         char z_obliczenia)
 {
-    if (liczba_napojow >= maks_napojow) {
+    Wieczor &w = wieczor_formularza.edytuj();
+    if (!w.dodaj({ilosc, zawartosc, poczatek, czas_wchlaniania, dl_picia})) {
         ui.textBrowser_napoje->append(wpis_limitu());
         return;
     }
 
-    if (liczba_napojow == 0 || poczatek < najwczesniejszy_poczatek)
-        najwczesniejszy_poczatek = poczatek;
-
-    ++liczba_napojow;
-    napoje[liczba_napojow] = new Napoj(ilosc, zawartosc, poczatek, czas_wchlaniania, dl_picia);
-
     // The content and the time are those the form shows: every caller has
     // them there for the drink it adds.
-    ui.textBrowser_napoje->append(wpis_dodania(liczba_napojow, ilosc, ui.doubleSpinBox_zawartosc->value(),
+    ui.textBrowser_napoje->append(wpis_dodania(w.liczba_napojow(), ilosc, ui.doubleSpinBox_zawartosc->value(),
                                                ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
                                                ui.spinBox_czas_min->value()));
 
-    const float koniec = poczatek + dl_picia + czas_wchlaniania;
-    if (koniec > najpozniejszy_koniec)
-        najpozniejszy_koniec = koniec;
-
-    if ((z_obliczenia == nie && liczba_napojow == 1) ||
+    if ((z_obliczenia == nie && w.liczba_napojow() == 1) ||
         ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic))
-        napoje_dodane = tak;
+        w.napoje_dodane = tak;
 
-    if (napoje_dodane == tak) {
-        float nastepny = poczatek + dl_picia;
-        if (ui.spinBox_ilosc->value() <= najwiekszy_kieliszek)
-            nastepny += ui.spinBox_czas_kieliszki->value();
-        ustaw_poczatek(minuta_pol(nastepny));
-    }
+    // The pause follows the portion the form shows, which an answer's
+    // quarter may be smaller than.
+    if (w.napoje_dodane == tak)
+        ustaw_poczatek(nastepny_poczatek(poczatek, dl_picia, ui.spinBox_ilosc->value(),
+                                         ui.spinBox_czas_kieliszki->value()));
 }
 
 void Form1::dodaj_z_formularza(char z_obliczenia)
@@ -53,7 +47,7 @@ void Form1::dodaj_z_formularza(char z_obliczenia)
                                          ui.spinBox_czas_min->value());
     dodaj_napoj(ui.spinBox_ilosc->value(), static_cast<float>(poczatek),
                 static_cast<float>(ui.doubleSpinBox_zawartosc->value()),
-                static_cast<float>(minuty_wchlaniania()), ui.spinBox_dl_pic->value(), z_obliczenia);
+                static_cast<float>(minuty_wchlaniania(ui)), ui.spinBox_dl_pic->value(), z_obliczenia);
 }
 
 void Form1::ustaw_poczatek(int minuty)
@@ -65,22 +59,43 @@ void Form1::kasuj_napoje(char przywroc_poczatek)
 {
     ui.textBrowser_napoje->clear();
     ui.textBrowser_wynik->clear();
-    napoje_dodane = nie;
+    wieczor_formularza.edytuj().napoje_dodane = nie;
     porcje_planu = 0;
     // Before the list is emptied, as that sets the start of the party to 0.
-    if (liczba_napojow > 1 || przywroc_poczatek == tak)
-        ustaw_poczatek(minuta_pol(najwczesniejszy_poczatek));
+    if (wieczor_formularza.wartosc().liczba_napojow() > 1 || przywroc_poczatek == tak)
+        ustaw_poczatek(minuta_pol(wieczor_formularza.wartosc().poczatek()));
     usun_napoje();
 }
 
 void Form1::usun_napoje()
 {
-    // Each destruction lowers liczba_napojow, so the count is taken once.
-    const int n = liczba_napojow;
-    for (int k = 1; k <= n; ++k) {
-        delete napoje[k];
-        napoje[k] = nullptr;
+    wieczor_formularza.edytuj().wyczysc();
+}
+
+// The allowance's plan goes from the end of the list and of the log.
+void Form1::usun_plan()
+{
+    const int plan = porcje_planu;
+    porcje_planu = 0;
+    Wieczor &w = wieczor_formularza.edytuj();
+    if (plan <= 0 || plan > w.liczba_napojow())
+        return;
+
+    w.obetnij(w.liczba_napojow() - plan);
+    if (w.liczba_napojow() == 0)
+        w.napoje_dodane = nie;
+
+    // The portions' lines are the last paragraphs of the log, one each.
+    QTextDocument *dziennik = ui.textBrowser_napoje->document();
+    const QTextBlock ostatni = dziennik->findBlockByNumber(dziennik->blockCount() - 1 - plan);
+    if (!ostatni.isValid()) {
+        ui.textBrowser_napoje->clear();
+        return;
     }
+    QTextCursor kursor(dziennik);
+    kursor.setPosition(ostatni.position() + ostatni.length() - 1);
+    kursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    kursor.removeSelectedText();
 }
 
 void Form1::kliknieto_dodaj()
@@ -96,9 +111,10 @@ void Form1::kliknieto_dodaj()
 void Form1::kliknieto_kasuj()
 {
     cofanie->zmien(CofanieListy::Rodzaj::kasowanie, [this] { kasuj_napoje(tak); });
+    eksport_wynikow->odswiez_akcje();
 }
 
-int Form1::minuty_wchlaniania() const
+int minuty_wchlaniania(const Ui_Form &ui)
 {
     return ui.spinBox_cz_wchl_godz->value() * 60 + ui.spinBox_cz_wchl_min->value();
 }

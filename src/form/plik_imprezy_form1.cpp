@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -22,13 +23,14 @@
 #include "form/dokument_wynikow.h"
 #include "form/form1.h"
 #include "form/presety_form1.h"
+#include "form/przebieg_form1.h"
 #include "form/raport_form1.h"
 #include "model/bezpieczny_plik.h"
 #include "model/ile_mozna_wypic.h"
+#include "model/miejsce_plikow.h"
 #include "model/plik_imprezy.h"
 #include "model/pola_czasu.h"
 #include "model/presety.h"
-#include "model/stan_modelu.h"
 #include "model/tabela_napojow.h"
 
 namespace {
@@ -81,16 +83,16 @@ void Form1::wczytaj_impreze()
         for (QTabWidget *zakladki : {ui.tabWidget, ui.tabWidget_2, ui.tabWidget_3})
             connect(zakladki, &QTabWidget::currentChanged, this, &Form1::zapisz_impreze);
     });
-    usun_stare_pliki_tymczasowe(nazwa_pliku_imprezy, niedokonczona_impreza,
+    usun_stare_pliki_tymczasowe(polozenie_plikow.impreza, niedokonczona_impreza,
                                 [](const QByteArray &bajty) { return parsuj_impreze(bajty).has_value(); });
 
     // One byte past the largest evening tells a file read whole from the
     // beginning of a longer one.
-    const OdczytPliku odczyt = czytaj_plik(nazwa_pliku_imprezy, maks_rozmiar_pliku_imprezy + 1);
+    const OdczytPliku odczyt = czytaj_plik(polozenie_plikow.impreza, maks_rozmiar_pliku_imprezy + 1);
     // No evening kept: the start is that of a first run.
     if (odczyt.nazwa_wolna)
         return;
-    QString powod = powod_pozostawienia(nazwa_pliku_imprezy);
+    QString powod = powod_pozostawienia(polozenie_plikow.impreza);
     if (powod.isEmpty())
         powod = QStringLiteral("nie da się go odczytać");
     std::optional<ZapisImprezy> impreza;
@@ -112,7 +114,7 @@ void Form1::wczytaj_impreze()
     // a first run does.
     if (impreza->lista.napoje.empty())
         return;
-    przywroc_liste(impreza->lista);
+    wieczor_formularza.edytuj().przywroc(impreza->lista);
     porcje_planu = impreza->porcje_planu;
     pisz_dziennik(impreza->wpisy_limitu);
     pokaz_koniec_dziennika();
@@ -121,7 +123,7 @@ void Form1::wczytaj_impreze()
     // own: the one the settings gave is kept while it lies ahead.
     const int cel = minuta(ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2);
     ustaw_zakonczenie(impreza->wytrzezwienie_pol.value_or(proponowany_cel(ostatni_wypity(*impreza), cel)));
-    tabela_napojow->odswiez();
+    wieczor_formularza.powiadom();
     // The results of the evening are there again once the window runs.
     wyniki_po_starcie = true;
     QTimer::singleShot(0, this, &Form1::przelicz_po_starcie);
@@ -132,14 +134,13 @@ void Form1::wczytaj_impreze()
 // they are. Left out when the user pressed "Oblicz" first.
 void Form1::przelicz_po_starcie()
 {
-    if (!wyniki_po_starcie || liczba_napojow == 0 || wypisywanie->trwa())
+    if (!wyniki_po_starcie || wieczor().liczba_napojow() == 0 || wypisywanie->trwa())
         return;
     wyniki_po_starcie = false;
     wypisywanie->zacznij_nacisniecie();
     const auto oddaj_dokument = qScopeGuard([this] { wypisywanie->zakoncz_nacisniecie(); });
-    ostatni_dzien = 0;
     wyczysc_widok(ui.textBrowser_wynik);
-    oblicz_przebieg(kod_plci(), static_cast<float>(ui.spinBox_waga->value()),
+    oblicz_przebieg(kod_plci(ui), static_cast<float>(ui.spinBox_waga->value()),
                     static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
 }
 
@@ -153,11 +154,11 @@ void Form1::nie_odczytano_imprezy(const QString &powod, bool nieczytelny, bool p
     QString linia = QStringLiteral("Nie udało się odczytać zapisanej imprezy z pliku %1 (%2) – lista napojów "
                                    "jest pusta.")
                         .arg(nazwa_pliku_imprezy, powod);
-    QString zostaje = powod_pozostawienia(nazwa_pliku_imprezy);
+    QString zostaje = powod_pozostawienia(polozenie_plikow.impreza);
     if (przeczytany && zostaje.isEmpty()) {
         WynikZapisu blad;
-        const std::optional<QString> odlozony = odloz_obok(nazwa_pliku_imprezy, QStringLiteral("uszkodzony"),
-                                                           QDateTime::currentDateTime(), &blad);
+        const std::optional<QString> odlozony = odloz_obok(
+            polozenie_plikow.impreza, QStringLiteral("uszkodzony"), QDateTime::currentDateTime(), &blad);
         if (odlozony) {
             ui.textBrowser_napoje->append(linia + QStringLiteral(" Plik przeniesiono do %1.").arg(*odlozony));
             return;
@@ -225,7 +226,7 @@ void Form1::przywroc_presety_i_strony(const ZapisImprezy &impreza)
 void Form1::zapisz_impreze()
 {
     ZapisImprezy impreza;
-    impreza.lista = zapisz_liste();
+    impreza.lista = wieczor().zapis();
     impreza.poczatek_pol = czas_w_minutach(ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
                                            ui.spinBox_czas_min->value());
     impreza.wpisy_limitu = wpisy_limitu(ui.textBrowser_napoje->document());
@@ -243,12 +244,14 @@ void Form1::zapisz_impreze()
     impreza.okno = geometria_okna;
     odlozona_impreza.clear();
     WynikZapisu wynik;
-    if (zakaz_zapisu_imprezy.isEmpty()) {
+    if (zakaz_zapisu_imprezy.isEmpty())
+        wynik = utworz_katalog(QFileInfo(polozenie_plikow.impreza).path());
+    if (zakaz_zapisu_imprezy.isEmpty() && wynik.udany()) {
         // Another copy of the program on the same folder may have saved its
         // own list meanwhile: that file is kept beside, never dropped.
         const ZapisPilnowany zapis = zapisz_pilnowany(
-            nazwa_pliku_imprezy, formatuj_impreze(impreza), znana_impreza, maks_rozmiar_pliku_imprezy + 1,
-            QStringLiteral("inna-kopia"), QDateTime::currentDateTime());
+            polozenie_plikow.impreza, formatuj_impreze(impreza), znana_impreza,
+            maks_rozmiar_pliku_imprezy + 1, QStringLiteral("inna-kopia"), QDateTime::currentDateTime());
         wynik = zapis.zapis;
         odlozona_impreza = zapis.odlozony;
         if (!odlozona_impreza.isEmpty())
@@ -321,10 +324,4 @@ void Form1::reject()
         uwaga.exec();
     }
     QDialog::reject();
-}
-
-void Form1::lista_zmieniona()
-{
-    tabela_napojow->odswiez();
-    zapisz_impreze();
 }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -16,22 +17,19 @@
 #include <langinfo.h>
 #endif
 
-#include "form/czcionki_form1.h"
 #include "form/form1.h"
 #include "form/pola_czasu_form1.h"
 #include "form/presety_form1.h"
+#include "form/przebieg_form1.h"
 #include "form/wyglad_form1.h"
 #include "model/bezpieczny_plik.h"
 #include "model/czcionki.h"
+#include "model/miejsce_plikow.h"
 #include "model/napoj.h"
 #include "model/plik_ustawien.h"
 #include "model/presety.h"
-#include "model/stan_modelu.h"
 
 namespace {
-
-// Opened by its bare name: the settings live in the working directory.
-const QString nazwa_pliku = QStringLiteral("wyliczak.rc");
 
 // The text in the encoding of the user's locale, as a terminal shows it.
 QByteArray w_kodowaniu_lokalnym(const QString &tekst)
@@ -56,18 +54,21 @@ void komunikat_bledu()
 
 void Form1::czytaj_konfiguracje()
 {
-    czcionka_programu.setPointSize(domyslna_czcionka_programu);
-    czcionka_wynikow.setPointSize(domyslna_czcionka_wynikow);
+    czcionka_w_programie.setPointSize(domyslna_czcionka_programu);
+    czcionka_w_wynikach.setPointSize(domyslna_czcionka_wynikow);
 
-    usun_stare_pliki_tymczasowe(nazwa_pliku);
+    // Read here, so that a dialog made by a test or a script honours the
+    // folder named in the environment as the program does.
+    polozenie_plikow = miejsce_plikow();
+    usun_stare_pliki_tymczasowe(polozenie_plikow.ustawienia);
     // Anything past the first bytes cannot belong to a settings file; one
     // byte more tells a file read whole from a longer one.
-    const OdczytPliku odczyt = czytaj_plik(nazwa_pliku, maks_rozmiar_pliku_ustawien + 1);
+    const OdczytPliku odczyt = czytaj_plik(polozenie_plikow.ustawienia, maks_rozmiar_pliku_ustawien + 1);
     if (!odczyt.tresc) {
         komunikat_bledu();
         // The results view gets its size as a file with the default gives
         // it, so the first start looks as every later one.
-        ustaw_czcionke_wynikow(QFont(czcionka_wynikow));
+        ustaw_czcionke_wynikow(QFont(czcionka_w_wynikach));
         // A file that is there but could not be read keeps the user's
         // settings: the form's defaults never go over it.
         // A name the writer refuses anyway (a folder, a link it does not
@@ -148,14 +149,14 @@ void Form1::wczytaj_czcionki(const OdczytaneUstawienia &u)
     // so stored that way too.
     if (u.czcionka_programu) {
         ui.spinBox_cz_pr_wi->setValue(*u.czcionka_programu);
-        czcionka_programu.setPointSize(ui.spinBox_cz_pr_wi->value());
-        ustaw_czcionke_programu(QFont(czcionka_programu));
+        czcionka_w_programie.setPointSize(ui.spinBox_cz_pr_wi->value());
+        ustaw_czcionke_programu(QFont(czcionka_w_programie));
     }
     if (u.czcionka_wynikow) {
         ui.spinBox_cz_wy_wi->setValue(*u.czcionka_wynikow);
-        czcionka_wynikow.setPointSize(ui.spinBox_cz_wy_wi->value());
+        czcionka_w_wynikach.setPointSize(ui.spinBox_cz_wy_wi->value());
     }
-    ustaw_czcionke_wynikow(QFont(czcionka_wynikow));
+    ustaw_czcionke_wynikow(QFont(czcionka_w_wynikach));
 }
 
 void Form1::wczytaj_poczatek(const OdczytaneUstawienia &u)
@@ -163,7 +164,7 @@ void Form1::wczytaj_poczatek(const OdczytaneUstawienia &u)
     if (!u.poczatek_picia)
         return;
     const float poczatek = *u.poczatek_picia;
-    najwczesniejszy_poczatek = poczatek;
+    wieczor_formularza.edytuj().ustaw_poczatek_bez_napojow(poczatek);
     ustaw_poczatek(static_cast<int>(poczatek));
     // Sober by four hours after the start, to begin with.
     ustaw_zakonczenie(static_cast<int>(poczatek + 240.0f));
@@ -172,11 +173,11 @@ void Form1::wczytaj_poczatek(const OdczytaneUstawienia &u)
 QByteArray Form1::tresc_ustawien() const
 {
     Ustawienia u;
-    if (plec == 'm' || plec == 'k')
-        u.plec = plec;
+    if (wieczor().plec == 'm' || wieczor().plec == 'k')
+        u.plec = wieczor().plec;
     else
         // No calculation has run yet: store the sex the form shows.
-        u.plec = kod_plci();
+        u.plec = kod_plci(ui);
     u.masa = ui.spinBox_waga->value();
     u.wzrost = ui.spinBox_wzrost->value();
     u.usuwanie_stale = ui.doubleSpinBox_prom_na_godz->value();
@@ -185,12 +186,12 @@ QByteArray Form1::tresc_ustawien() const
     u.objetosc = ui.spinBox_ilosc->value();
     u.zawartosc = ui.doubleSpinBox_zawartosc->value();
     // The sizes in force, not what the size fields show before "OK".
-    u.czcionka_programu = czcionka_programu.pointSize();
-    u.czcionka_wynikow = czcionka_wynikow.pointSize();
+    u.czcionka_programu = czcionka_w_programie.pointSize();
+    u.czcionka_wynikow = czcionka_w_wynikach.pointSize();
     u.co_ile_minut = ui.spinBox_co_ile->value();
     u.usuwanie_zmienne = ui.doubleSpinBox_maxg_na_godz->value();
     u.model_zmienny = !ui.radioButton_stala_szybkosc->isChecked();
-    u.poczatek_picia = najwczesniejszy_poczatek;
+    u.poczatek_picia = wieczor().poczatek();
     u.bez_bmi = ui.checkBox_bmi->isChecked();
     u.czas_miedzy_kieliszkami = ui.spinBox_czas_kieliszki->value();
     u.dop_stez = ui.doubleSpinBox_dop_stez->value();
@@ -210,12 +211,12 @@ void Form1::zapisz_konfiguracje()
     // file) goes beside under a dated name before the first save replaces
     // it; a link or another user's file stays, and is not saved over.
     if (ustawienia_do_odlozenia) {
-        const QString zostaje = powod_pozostawienia(nazwa_pliku);
+        const QString zostaje = powod_pozostawienia(polozenie_plikow.ustawienia);
         WynikZapisu blad;
         const std::optional<QString> odlozony =
-            zostaje.isEmpty()
-                ? odloz_obok(nazwa_pliku, QStringLiteral("uszkodzony"), QDateTime::currentDateTime(), &blad)
-                : std::nullopt;
+            zostaje.isEmpty() ? odloz_obok(polozenie_plikow.ustawienia, QStringLiteral("uszkodzony"),
+                                           QDateTime::currentDateTime(), &blad)
+                              : std::nullopt;
         if (!odlozony) {
             komunikat_bledu();
             pokaz_blad_zapisu(QStringLiteral("nie został odczytany w całości, a %1")
@@ -227,9 +228,11 @@ void Form1::zapisz_konfiguracje()
         ustawienia_do_odlozenia = false;
         ui.textBrowser_napoje->append(
             QStringLiteral("Plik ustawień %1 nie został odczytany w całości – przeniesiono go do %2.")
-                .arg(nazwa_pliku, *odlozony));
+                .arg(nazwa_pliku_ustawien, *odlozony));
     }
-    const WynikZapisu wynik = zapisz_plik_bezpiecznie(nazwa_pliku, tresc);
+    WynikZapisu wynik = utworz_katalog(QFileInfo(polozenie_plikow.ustawienia).path());
+    if (wynik.udany())
+        wynik = zapisz_plik_bezpiecznie(polozenie_plikow.ustawienia, tresc);
     if (!wynik.udany()) {
         komunikat_bledu();
         pokaz_blad_zapisu(wynik.przyczyna());
@@ -242,7 +245,9 @@ void Form1::pokaz_blad_zapisu(const QString &przyczyna)
 {
     pokaz_linie_bledu(
         label_blad_zapisu, QStringLiteral("label_blad_zapisu"), QStringLiteral("Błąd zapisu ustawień"),
-        przyczyna.isEmpty() ? QString() : QStringLiteral("Nie zapisano %1: %2.").arg(nazwa_pliku, przyczyna));
+        przyczyna.isEmpty() ? QString()
+                            : QStringLiteral("Nie zapisano %1: %2.")
+                                  .arg(sciezka_do_pokazania(polozenie_plikow.ustawienia), przyczyna));
 }
 
 void Form1::pokaz_linie_bledu(QLabel *&linia, const QString &nazwa_obiektu, const QString &opis,

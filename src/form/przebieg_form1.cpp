@@ -9,11 +9,12 @@
 #include <QTextBrowser>
 
 #include "form/dokument_wynikow.h"
+#include "form/eksport_form1.h"
 #include "form/form1.h"
 #include "form/raport_form1.h"
 #include "form/straznik_pol.h"
 #include "model/napoj.h"
-#include "model/stan_modelu.h"
+
 #include "model/symulacja.h"
 #include "model/woda_ciala.h"
 
@@ -41,63 +42,57 @@ void Form1::oblicz()
     wyniki_po_starcie = false;
     // The results are where the press shows them, whichever side tab was open.
     ui.tabWidget->setCurrentWidget(ui.tab);
-    // Whatever the press writes after a long table goes into the same
-    // document, which the view gets back once the press is over.
-    wypisywanie->zacznij_nacisniecie();
-    auto oddaj_dokument = qScopeGuard([this] { wypisywanie->zakoncz_nacisniecie(); });
+    {
+        // Whatever the press writes after a long table goes into the same
+        // document, which the view gets back once the press is over.
+        wypisywanie->zacznij_nacisniecie();
+        auto oddaj_dokument = qScopeGuard([this] { wypisywanie->zakoncz_nacisniecie(); });
 
-    // Set on both pages: the settings file written after this stores it.
-    plec = kod_plci();
-    if (ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic)) {
-        cofanie->zmien(CofanieListy::Rodzaj::ile_mozna_wypic,
-                       [this] { oblicz_ile_mozna_wypic(ui.spinBox_waga->value(), plec); });
-        return;
+        // Set on both pages: the settings file written below stores it.
+        wieczor_formularza.edytuj().plec = kod_plci(ui);
+        if (ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic)) {
+            cofanie->zmien(CofanieListy::Rodzaj::ile_mozna_wypic,
+                           [this] { oblicz_ile_mozna_wypic(ui.spinBox_waga->value(), wieczor().plec); });
+        } else {
+            wyczysc_widok(ui.textBrowser_wynik);
+            // A list that holds no drink, or only the one a former press put
+            // there, is replaced by the drink the form shows now.
+            if (wieczor().liczba_napojow() < 2 && wieczor().napoje_dodane == nie) {
+                kasuj_napoje(nie);
+                dodaj_z_formularza(tak);
+                // No step of the undo history leads to this list.
+                cofanie->zapomnij();
+                wieczor_formularza.powiadom();
+            }
+            oblicz_przebieg(wieczor().plec, static_cast<float>(ui.spinBox_waga->value()),
+                            static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
+        }
     }
-
-    ostatni_dzien = 0;
-    wyczysc_widok(ui.textBrowser_wynik);
-    // A list that holds no drink, or only the one a former press put there,
-    // is replaced by the drink the form shows now.
-    if (liczba_napojow < 2 && napoje_dodane == nie) {
-        kasuj_napoje(nie);
-        dodaj_z_formularza(tak);
-        // No step of the undo history leads to this list.
-        cofanie->zapomnij();
-        lista_zmieniona();
-    }
-    oblicz_przebieg(plec, static_cast<float>(ui.spinBox_waga->value()),
-                    static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
+    // Once the view has its document back: the form's values are saved, and
+    // the export offers what the view now shows.
+    zapisz_konfiguracje();
+    eksport_wynikow->odswiez_akcje();
 }
 
-// Body water of the drinker and the constant elimination rate, for both
-// calculations.
-void Form1::ustaw_model_ciala(char kod_plci, float waga, float tempo_usuwania)
+char kod_plci(const Ui_Form &ui)
 {
-    const float wspolczynnik = wspolczynnik_plci(kod_plci);
-    masa_wody = ui.checkBox_bmi->isChecked() ? wspolczynnik * waga : oblicz_mase_wody(waga, wspolczynnik);
-    // ‰ is grams per kilogram of body water, so this is in grams per hour.
-    szybkosc_usuwania = tempo_usuwania * masa_wody;
+    return ui.radioButton_m->isChecked() ? 'm' : 'k';
 }
 
-void Form1::oblicz_przebieg(char kod_plci, float waga, float tempo_usuwania)
+void Form1::oblicz_przebieg(char kod, float waga, float tempo_usuwania)
 {
-    ustaw_model_ciala(kod_plci, waga, tempo_usuwania);
-
+    // The form into the evening once: the drinker and the model.
+    ustaw_model_ciala(kod, waga, tempo_usuwania);
     // The note is made before the table, from the same fields as the body
     // water: they may be changed while a long table is written.
     const QString uwaga = ui.checkBox_bmi->isChecked()
                               ? uwaga_bez_bmi_html()
                               : tekst_uwagi_bmi(indeks_masy_ciala(waga, ui.spinBox_wzrost->value()));
-
+    // One run for the table and the chart's curve: the table is written,
+    // then the note after it, then the chart of that run.
     naglowek_wynikow();
     symuluj(tryb_tabeli);
-
     if (!uwaga.isEmpty())
         wypisywanie->wstaw(uwaga);
     pokaz_wykres();
-}
-
-char Form1::kod_plci() const
-{
-    return ui.radioButton_m->isChecked() ? 'm' : 'k';
 }

@@ -9,4 +9,10 @@ class Ui_Form;
 // The page of tabWidget_3 that asks for a calculation.
 QWidget *strona_obliczenia(const Ui_Form &ui, Obliczenie obliczenie);
 
+// 'm' or 'k' as the sex buttons show it.
+char kod_plci(const Ui_Form &ui);
+
+// The absorption time the form shows, in minutes.
+int minuty_wchlaniania(const Ui_Form &ui);
+
 #endif

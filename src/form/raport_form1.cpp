@@ -14,7 +14,6 @@
 #include "form/form1.h"
 #include "form/pasek_postepu.h"
 #include "model/raport.h"
-#include "model/stan_modelu.h"
 
 namespace {
 
@@ -32,20 +31,6 @@ void Form1::naglowek_wynikow()
 {
     eksport_wynikow->zacznij_wiersze();
     ui.textBrowser_wynik->insertHtml(naglowek_tabeli_html());
-}
-
-void Form1::wiersz_wyniku(float stezenie)
-{
-    const CzasWiersza czas = czas_wiersza(czas_symulacji);
-
-    if (ostatni_dzien != czas.dzien) {
-        ui.textBrowser_wynik->append(QStringLiteral("\n"));
-        ui.textBrowser_wynik->insertHtml(naglowek_dnia_html(czas.dzien));
-        ostatni_dzien = czas.dzien;
-    }
-    ui.textBrowser_wynik->insertHtml(wiersz_html(czas.godzina, czas.minuta, stezenie,
-                                                 ui.doubleSpinBox_dop_stez->value(),
-                                                 ui.doubleSpinBox_dawka_smiertelna->value()));
 }
 
 WypisywanieTabeli::WypisywanieTabeli(QDialog *okno, QTextBrowser *widok_, QProgressBar *pasek_,
@@ -117,6 +102,9 @@ void WypisywanieTabeli::oddaj_widok()
 
 bool WypisywanieTabeli::wypisz(const ZebranaTabela &tabela)
 {
+    wypisuje = true;
+    auto koniec = qScopeGuard([this] { wypisuje = false; });
+
     OdswiezaniePaska odswiezanie(pasek);
     auto pisz = [&](const ZebranaTabela::Kawalek &k) {
         if (k.dzien != 0) {
@@ -126,11 +114,9 @@ bool WypisywanieTabeli::wypisz(const ZebranaTabela &tabela)
         }
         if (!k.html.isEmpty())
             wstaw(k.html);
-        // The model's state follows the rows as they are written.
         for (int w = k.pierwszy; w < k.pierwszy + k.wiersze; ++w) {
             const ZebranaTabela::Stan &stan = tabela.stan(w);
-            czas_symulacji = stan.czas;
-            gramy_alkoholu = stan.gramy;
+            minuta_wiersza = stan.czas;
             if (stan.postep >= 0)
                 odswiezanie.ustaw(stan.postep);
         }

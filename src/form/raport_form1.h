@@ -23,6 +23,8 @@ class ZebranaTabela;
 // writes after the table goes where the table went, until the press ends.
 class WypisywanieTabeli : public QObject
 {
+    Q_OBJECT
+
 public:
     WypisywanieTabeli(QDialog *okno, QTextBrowser *widok, QProgressBar *pasek,
                       std::vector<QPushButton *> blokowane, std::function<void(bool)> wstrzymaj_zmiany);
@@ -42,6 +44,10 @@ public:
     void dopisz(const QString &tekst);
     // The document back in the view, outside a press.
     void oddaj_widok();
+    // While a table is written: the minute of its row written last, which
+    // the progress bar follows.
+    bool wypisuje_tabele() const { return wypisuje; }
+    float minuta() const { return minuta_wiersza; }
 
 private:
     QTextBrowser *widok;
@@ -53,6 +59,8 @@ private:
     bool pisanie = false;
     bool przerwane = false;    // "Przerwij" pressed, or the window closed, meanwhile
     bool nacisniecie = false;  // the press gives the document back to the view at its end
+    bool wypisuje = false;
+    float minuta_wiersza = 0;
 };
 
 #endif

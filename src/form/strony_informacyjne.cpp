@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QTextBrowser>
+#include <QUrl>
 
 #include "model/presety.h"
 #include "ui_form.h"
@@ -53,6 +54,16 @@ private:
 
 void przygotuj_strony_informacyjne(Ui_Form &ui)
 {
+    // The start page's link to the program's own history of changes, which
+    // shows this version at its top.
+    QObject::connect(ui.textBrowser_wynik, &QTextBrowser::anchorClicked, ui.textBrowser_wynik,
+                     [&ui](const QUrl &adres) {
+                         if (adres.isRelative() && adres.path().isEmpty() &&
+                             adres.fragment() == QLatin1String("historia-zmian")) {
+                             ui.tabWidget->setCurrentWidget(ui.tab_2);
+                             ui.toolBox->setCurrentWidget(ui.strona_3);
+                         }
+                     });
     const struct
     {
         QTextBrowser *przegladarka;

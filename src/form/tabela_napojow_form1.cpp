@@ -140,7 +140,7 @@ private:
 
 void Form1::przygotuj_tabele_napojow()
 {
-    tabela_napojow = new TabelaNapojow(this);
+    tabela_napojow = new TabelaNapojow(&wieczor_formularza, this);
     tabela_napojow->setObjectName(QStringLiteral("tabela_napojow"));
     QTableView *widok = ui.tableView_napoje;
     widok->setModel(tabela_napojow);
@@ -162,64 +162,71 @@ void Form1::przygotuj_tabele_napojow()
     // deletes text.
     akcja_usun_napoj->setShortcutContext(Qt::WidgetShortcut);
     widok->addAction(akcja_usun_napoj);
-    connect(akcja_usun_napoj, &QAction::triggered, this, &Form1::usun_zaznaczone_napoje);
+    // The selected rows removed, as one step of undo.
+    connect(akcja_usun_napoj, &QAction::triggered, this, [this] {
+        if (wypisywanie->trwa())
+            return;
+        QList<int> wiersze;
+        for (const QModelIndex &indeks : ui.tableView_napoje->selectionModel()->selectedIndexes()) {
+            if (!wiersze.contains(indeks.row()))
+                wiersze.append(indeks.row());
+        }
+        std::sort(wiersze.begin(), wiersze.end());
+        const std::vector<ZapisNapoju> &stare = wieczor().napoje();
+        std::vector<ZapisNapoju> pozostale;
+        QStringList numery;
+        for (std::size_t k = 0; k < stare.size(); ++k) {
+            if (wiersze.contains(int(k)))
+                numery.append(QString::number(k + 1));
+            else
+                pozostale.push_back(stare[k]);
+        }
+        if (numery.isEmpty())
+            return;
+        const QString nazwa =
+            numery.size() == 1 ? QStringLiteral("usunięcie napoju nr ") + numery.front()
+                               : QStringLiteral("usunięcie napojów nr ") + numery.join(QStringLiteral(", "));
+        if (cofanie->zmien(
+                CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(pozostale)); }, nazwa))
+            uwaga_o_zmianie_listy();
+    });
 
     widok->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(widok, &QWidget::customContextMenuRequested, this, &Form1::pokaz_menu_tabeli);
-    connect(tabela_napojow, &TabelaNapojow::zmianaNapoju, this, &Form1::zmien_napoj);
-}
-
-void Form1::zmien_napoj(int wiersz, int kolumna, const ZapisNapoju &nowy)
-{
-    // While a long table is written the list stays as the table has it.
-    if (wypisywanie->trwa())
-        return;
-    std::vector<ZapisNapoju> zapisy = zapisz_liste().napoje;
-    if (wiersz < 0 || std::size_t(wiersz) >= zapisy.size())
-        return;
-    zapisy[std::size_t(wiersz)] = nowy;
-    if (cofanie->zmien(
-            CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(zapisy)); },
-            TabelaNapojow::opis_zmiany(kolumna, wiersz + 1)))
-        uwaga_o_zmianie_listy();
-}
-
-void Form1::usun_zaznaczone_napoje()
-{
-    if (wypisywanie->trwa())
-        return;
-    QList<int> wiersze;
-    for (const QModelIndex &indeks : ui.tableView_napoje->selectionModel()->selectedIndexes()) {
-        if (!wiersze.contains(indeks.row()))
-            wiersze.append(indeks.row());
-    }
-    std::sort(wiersze.begin(), wiersze.end());
-    const std::vector<ZapisNapoju> stare = zapisz_liste().napoje;
-    std::vector<ZapisNapoju> pozostale;
-    QStringList numery;
-    for (std::size_t k = 0; k < stare.size(); ++k) {
-        if (wiersze.contains(int(k)))
-            numery.append(QString::number(k + 1));
-        else
-            pozostale.push_back(stare[k]);
-    }
-    if (numery.isEmpty())
-        return;
-    const QString nazwa = numery.size() == 1
-                              ? QStringLiteral("usunięcie napoju nr ") + numery.front()
-                              : QStringLiteral("usunięcie napojów nr ") + numery.join(QStringLiteral(", "));
-    if (cofanie->zmien(
-            CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(pozostale)); }, nazwa))
-        uwaga_o_zmianie_listy();
+    connect(widok, &QWidget::customContextMenuRequested, this, [this](const QPoint &miejsce) {
+        QMenu menu;
+        akcja_usun_napoj->setEnabled(!wypisywanie->trwa() &&
+                                     ui.tableView_napoje->selectionModel()->hasSelection());
+        menu.addAction(akcja_usun_napoj);
+        menu.addSeparator();
+        menu.addAction(cofanie->akcja_cofnij());
+        menu.addAction(cofanie->akcja_ponow());
+        menu.exec(ui.tableView_napoje->viewport()->mapToGlobal(miejsce));
+        akcja_usun_napoj->setEnabled(true);
+    });
+    // A cell changed in place, as one step of undo.
+    connect(tabela_napojow, &TabelaNapojow::zmianaNapoju, this,
+            [this](int wiersz, int kolumna, const ZapisNapoju &nowy) {
+                // While a long table is written the list stays as the table has it.
+                if (wypisywanie->trwa())
+                    return;
+                std::vector<ZapisNapoju> zapisy = wieczor().napoje();
+                if (wiersz < 0 || std::size_t(wiersz) >= zapisy.size())
+                    return;
+                zapisy[std::size_t(wiersz)] = nowy;
+                if (cofanie->zmien(
+                        CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(zapisy)); },
+                        TabelaNapojow::opis_zmiany(kolumna, wiersz + 1)))
+                    uwaga_o_zmianie_listy();
+            });
 }
 
 void Form1::uloz_liste(std::vector<ZapisNapoju> zapisy)
 {
     // An emptied list sends the start fields back to where its party
     // started, as clearing it does.
-    const int poczatek_imprezy = minuta_pol(najwczesniejszy_poczatek);
+    const int poczatek_imprezy = minuta_pol(wieczor().poczatek());
     const ZapisListy lista = lista_w_kolejnosci(std::move(zapisy));
-    przywroc_liste(lista);
+    wieczor_formularza.edytuj().przywroc(lista);
     // Drinks typed or changed by hand, the allowance's portions among them:
     // none is a plan any more.
     porcje_planu = 0;
@@ -233,11 +240,9 @@ void Form1::uloz_liste(std::vector<ZapisNapoju> zapisy)
 
 void Form1::pisz_dziennik(int wpisy_limitu)
 {
-    for (int k = 1; k <= liczba_napojow; ++k) {
-        const Napoj *n = napoje[k];
-        ui.textBrowser_napoje->append(
-            wpis_dodania(k, {n->ilosc, n->zawartosc, n->poczatek, n->czas_wchlaniania, n->dl_picia}));
-    }
+    const std::vector<ZapisNapoju> &lista = wieczor().napoje();
+    for (std::size_t k = 0; k < lista.size(); ++k)
+        ui.textBrowser_napoje->append(wpis_dodania(int(k) + 1, lista[k]));
     for (int k = 0; k < wpisy_limitu; ++k)
         ui.textBrowser_napoje->append(wpis_limitu());
 }
@@ -249,17 +254,4 @@ void Form1::uwaga_o_zmianie_listy()
     if (eksport_wynikow->wiersze_tabeli().isEmpty() || dokument->lastBlock().text() == uwaga_o_liscie)
         return;
     ui.textBrowser_wynik->append(QStringLiteral("<b>") + uwaga_o_liscie + QStringLiteral("</b>"));
-}
-
-void Form1::pokaz_menu_tabeli(const QPoint &miejsce)
-{
-    QMenu menu;
-    akcja_usun_napoj->setEnabled(!wypisywanie->trwa() &&
-                                 ui.tableView_napoje->selectionModel()->hasSelection());
-    menu.addAction(akcja_usun_napoj);
-    menu.addSeparator();
-    menu.addAction(cofanie->akcja_cofnij());
-    menu.addAction(cofanie->akcja_ponow());
-    menu.exec(ui.tableView_napoje->viewport()->mapToGlobal(miejsce));
-    akcja_usun_napoj->setEnabled(true);
 }

@@ -38,7 +38,6 @@
 #include "model/napoj.h"
 #include "model/presety.h"
 #include "model/raport.h"
-#include "model/stan_modelu.h"
 #include "model/symulacja.h"
 #include "model/wyglad.h"
 
@@ -709,11 +708,15 @@ void Form1::pokaz_wykres()
     if (!wykres_wlaczony)
         return;
 
-    // The table's run, with a row at every minute.
+    // The curve of the table's own run, with the two people at the edges of
+    // the band run beside it.
     DaneWykresu dane;
-    dane.przebiegi = przebiegi_wykresu(napoje + 1, liczba_napojow, parametry_symulacji(1));
-    for (int k = 1; k <= liczba_napojow; ++k)
-        dane.poczatki_napojow.push_back(napoje[k]->poczatek);
+    const Wieczor &w = wieczor();
+    dane.przebiegi =
+        przebiegi_wykresu(w.napoje().data(), w.liczba_napojow(), w.parametry(1), ostatni_przebieg.krzywa);
+
+    for (const ZapisNapoju &n : w.napoje())
+        dane.poczatki_napojow.push_back(n.poczatek);
     dane.limit = ui.doubleSpinBox_dop_stez->value();
     const int kraj = ui.comboBox_kraj->currentIndex();
     if (kraj > kraj_wlasna_wartosc && kraj < liczba_krajow) {
@@ -722,8 +725,8 @@ void Form1::pokaz_wykres()
     }
     dane.prog_nietrzezwosci = kraj == kraj_polska;
     dane.smiertelne = ui.doubleSpinBox_dawka_smiertelna->value();
-    dane.gramy = gramy_w_napojach(napoje + 1, liczba_napojow);
-    dane.kobieta = plec == 'k';
+    dane.gramy = gramy_w_napojach(w.napoje().data(), w.liczba_napojow());
+    dane.kobieta = w.plec == 'k';
     OpisImprezy &opis = dane.opis;
     opis.kobieta = dane.kobieta;
     opis.waga = ui.spinBox_waga->value();
@@ -736,9 +739,8 @@ void Form1::pokaz_wykres()
     if (!dane.czyj_limit.isEmpty() && wybrany_kierowca() != Kierowca::zwykly)
         opis.kraj += QStringLiteral(" (%1)").arg(kierowca_w_zdaniu(wybrany_kierowca()));
     opis.limit = dane.limit;
-    for (int k = 1; k <= liczba_napojow; ++k)
-        opis.napoje.push_back(
-            {napoje[k]->ilosc, double(napoje[k]->zawartosc), napoje[k]->poczatek, napoje[k]->dl_picia});
+    for (const ZapisNapoju &n : w.napoje())
+        opis.napoje.push_back({n.ilosc, double(n.zawartosc), n.poczatek, n.dl_picia});
     if (ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic))
         dane.cel = float(czas_w_minutach(ui.spinBox_czas_dzien_2->value(), ui.spinBox_czas_godz_2->value(),
                                          ui.spinBox_czas_min_2->value()));

@@ -1,5 +1,6 @@
 #include "model/bezpieczny_plik.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -540,6 +541,28 @@ WynikZapisu zapisz_plik_bezpiecznie(const QString &nazwa, const QByteArray &tres
     return wynik;
 }
 
+WynikZapisu utworz_katalog(const QString &katalog)
+{
+    const QByteArray sciezka = QFile::encodeName(QDir::cleanPath(katalog));
+    struct stat st;
+    if (stat(sciezka.constData(), &st) == 0)
+        return S_ISDIR(st.st_mode) ? WynikZapisu{} : WynikZapisu{BladZapisu::systemowy, ENOTDIR};
+    // From the top down, every folder that is missing; one that another
+    // program makes meanwhile is taken as it is.
+    for (qsizetype koniec = sciezka.indexOf('/', 1);; koniec = sciezka.indexOf('/', koniec + 1)) {
+        const QByteArray czesc = koniec < 0 ? sciezka : sciezka.left(koniec);
+        if (mkdir(czesc.constData(), 0700) != 0) {
+            const int numer = errno;
+            if (numer != EEXIST)
+                return {BladZapisu::systemowy, numer};
+            if (stat(czesc.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+                return {BladZapisu::systemowy, ENOTDIR};
+        }
+        if (koniec < 0)
+            return {};
+    }
+}
+
 void usun_stare_pliki_tymczasowe(const QString &nazwa,
                                  const std::function<bool(const QByteArray &)> &niedokonczony,
                                  const std::function<bool(const QByteArray &)> &kompletny)
@@ -687,6 +710,14 @@ WynikZapisu zapisz_plik_bezpiecznie(const QString &nazwa, const QByteArray &tres
     if (!plik.commit())
         return {BladZapisu::systemowy, errno};
     return {};
+}
+
+WynikZapisu utworz_katalog(const QString &katalog)
+{
+    const QFileInfo info(katalog);
+    if (info.exists())
+        return info.isDir() ? WynikZapisu{} : WynikZapisu{BladZapisu::nie_plik};
+    return QDir().mkpath(katalog) ? WynikZapisu{} : WynikZapisu{BladZapisu::systemowy, EACCES};
 }
 
 void usun_stare_pliki_tymczasowe(const QString &, const std::function<bool(const QByteArray &)> &,

@@ -1,8 +1,8 @@
 #ifndef WYLICZAK_BEZPIECZNY_PLIK_H
 #define WYLICZAK_BEZPIECZNY_PLIK_H
 
-// The settings file as the file system holds it, read and replaced so that a
-// hostile or unlucky working folder cannot turn it against the user:
+// The program's files as the file system holds them, read and replaced so
+// that a hostile or unlucky folder cannot turn them against the user:
 // - only a regular file is read or replaced: a pipe, a device, a folder or a
 //   socket under the name counts as a file that cannot be opened, and
 //   nothing ever waits on one;
@@ -70,6 +70,11 @@ struct WynikZapisu
 // its place is never followed. On failure the old file is left as it was
 // and nothing stays behind.
 WynikZapisu zapisz_plik_bezpiecznie(const QString &nazwa, const QByteArray &tresc);
+
+// Makes the folder, and those above it that are missing, each with the
+// user's rights only (0700); what is there already is left as it is. Fails
+// when a part of the path is not a folder or the system refuses.
+WynikZapisu utworz_katalog(const QString &katalog);
 
 // zapisz_plik_bezpiecznie(...).udany().
 bool zapisz_plik_zwykly(const QString &nazwa, const QByteArray &tresc);

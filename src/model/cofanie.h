@@ -8,15 +8,6 @@
 // A copy of the drink list as one step of the undo history keeps it: the
 // drinks without their absorption state, which every run sets back to the
 // start, and the party's start and end with the building mode.
-struct ZapisNapoju
-{
-    int ilosc;
-    float zawartosc;
-    float poczatek;
-    float czas_wchlaniania;
-    int dl_picia;
-};
-
 struct ZapisListy
 {
     std::vector<ZapisNapoju> napoje;
@@ -25,14 +16,6 @@ struct ZapisListy
     char napoje_dodane = nie;
 };
 
-bool operator==(const ZapisNapoju &a, const ZapisNapoju &b);
 bool operator==(const ZapisListy &a, const ZapisListy &b);
-
-ZapisListy zapisz_liste();
-
-// Replaces the list by new records of the copy's drinks, numbered from 1 in
-// the same order, and sets the party's start and end and the building mode
-// to the copy's, whatever the list held before.
-void przywroc_liste(const ZapisListy &zapis);
 
 #endif

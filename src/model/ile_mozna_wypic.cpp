@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "model/napoj.h"
 #include "model/pola_czasu.h"
@@ -35,45 +34,23 @@ OcenaProby ocen_probe(float koniec, int cel, float szczyt, double smiertelne)
 
 int start_nastepnej_porcji(int poczatek, int dl_picia, int objetosc, int przerwa)
 {
-    // In float, as adding a drink moves the start fields on.
-    float nastepny = static_cast<float>(poczatek) + static_cast<float>(dl_picia);
-    if (objetosc <= najwiekszy_kieliszek)
-        nastepny += static_cast<float>(przerwa);
-    return minuta_pol(nastepny);
+    return nastepny_poczatek(static_cast<float>(poczatek), dl_picia, objetosc, przerwa);
 }
 
 namespace {
 
 // The drinks of the trials: the drinks so far, then portions. A portion keeps
 // its start from trial to trial, only the last one's volume changes, so the
-// records are made once. They are not on the program's list, but destroying
-// a record counts it off that list and clears the party's start and end,
-// which are therefore put back once they are gone.
+// portions are made once.
 class Proby
 {
 public:
-    explicit Proby(const PytanieOIlosc &pytanie) : p(pytanie)
+    explicit Proby(const PytanieOIlosc &pytanie) : p(pytanie), napoje(pytanie.wypite)
     {
-        for (const ZapisNapoju &n : p.wypite)
-            dodaj_rekord(n);
         wypite = napoje.size();
         uzyte = wypite;
         nastepny_start = p.start;
     }
-
-    ~Proby()
-    {
-        const int liczba = liczba_napojow;
-        const float poczatek = najwczesniejszy_poczatek;
-        const float koniec = najpozniejszy_koniec;
-        rekordy.clear();
-        liczba_napojow = liczba;
-        najwczesniejszy_poczatek = poczatek;
-        najpozniejszy_koniec = koniec;
-    }
-
-    Proby(const Proby &) = delete;
-    Proby &operator=(const Proby &) = delete;
 
     // One more portion of `ilosc` ml after those in use; false when the list
     // could not take it.
@@ -82,11 +59,11 @@ public:
         if (uzyte >= static_cast<std::size_t>(maks_napojow))
             return false;
         if (uzyte == napoje.size()) {
-            dodaj_rekord(
+            napoje.push_back(
                 {ilosc, p.zawartosc, static_cast<float>(nastepny_start), p.czas_wchlaniania, p.dl_picia});
             nastepny_start = start_nastepnej_porcji(nastepny_start, p.dl_picia, p.objetosc, p.przerwa);
         }
-        napoje[uzyte]->ilosc = ilosc;
+        napoje[uzyte].ilosc = ilosc;
         ++uzyte;
         return true;
     }
@@ -96,7 +73,7 @@ public:
     {
         uzyte = wypite + static_cast<std::size_t>(cale);
         for (std::size_t k = wypite; k < uzyte; ++k)
-            napoje[k]->ilosc = p.objetosc;
+            napoje[k].ilosc = p.objetosc;
     }
 
     OcenaProby ocen() const
@@ -104,18 +81,9 @@ public:
         const int n = static_cast<int>(uzyte);
         ParametrySymulacji parametry = p.cialo;
         parametry.co_ile_minut = 1;
-        // The start and end of the party as adding these drinks to an empty
-        // list sets them.
-        parametry.poczatek = n > 0 ? napoje[0]->poczatek : 0;
-        parametry.koniec = 0;
-        for (int k = 0; k < n; ++k) {
-            const Napoj &napoj = *napoje[static_cast<std::size_t>(k)];
-            if (napoj.poczatek < parametry.poczatek)
-                parametry.poczatek = napoj.poczatek;
-            const float koniec = napoj.poczatek + napoj.dl_picia + napoj.czas_wchlaniania;
-            if (koniec > parametry.koniec)
-                parametry.koniec = koniec;
-        }
+        // The start and end of the party of these drinks alone.
+        parametry.poczatek = poczatek_imprezy(napoje.data(), n, 0);
+        parametry.koniec = koniec_imprezy(napoje.data(), n);
         parametry.granica = granica_symulacji(parametry.koniec);
         const WynikSymulacji wynik = symuluj_napoje(napoje.data(), n, parametry);
         // A trial that was not run fits nothing.
@@ -126,25 +94,12 @@ public:
 
     std::vector<ZapisNapoju> porcje_w_uzyciu() const
     {
-        std::vector<ZapisNapoju> wynik;
-        for (std::size_t k = wypite; k < uzyte; ++k) {
-            const Napoj &n = *napoje[k];
-            wynik.push_back({n.ilosc, n.zawartosc, n.poczatek, n.czas_wchlaniania, n.dl_picia});
-        }
-        return wynik;
+        return {napoje.begin() + std::ptrdiff_t(wypite), napoje.begin() + std::ptrdiff_t(uzyte)};
     }
 
 private:
-    void dodaj_rekord(const ZapisNapoju &n)
-    {
-        rekordy.push_back(
-            std::make_unique<Napoj>(n.ilosc, n.zawartosc, n.poczatek, n.czas_wchlaniania, n.dl_picia));
-        napoje.push_back(rekordy.back().get());
-    }
-
     const PytanieOIlosc &p;
-    std::vector<std::unique_ptr<Napoj>> rekordy;
-    std::vector<Napoj *> napoje;
+    std::vector<ZapisNapoju> napoje;
     std::size_t wypite = 0;
     std::size_t uzyte = 0;  // drinks of the current trial, from the first
     int nastepny_start = 0;

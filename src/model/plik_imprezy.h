@@ -15,7 +15,7 @@
 
 #include "model/cofanie.h"
 
-// Opened by its bare name, beside the settings file.
+// The file's name; it is kept beside the settings file (miejsce_plikow.h).
 inline const QString nazwa_pliku_imprezy = QStringLiteral("wyliczak_impreza.json");
 // Version of the format this program writes and reads.
 inline constexpr int wersja_pliku_imprezy = 1;

@@ -25,10 +25,17 @@ constexpr double stale_usuwanie = 0.09666666666666666;  // g per minute, 5.8 g p
 constexpr double stala_polowy = 4.2;                    // g at which half the greatest rate goes
 constexpr float krok = 1.0f;                            // minutes per pass
 
+// How far a drink is absorbed in one run.
+struct Wchlanianie
+{
+    float wchloniete = 0;     // ml absorbed so far
+    bool wchloniety = false;  // the whole portion is absorbed
+};
+
 // One minute of absorption of one drink at minute t. Returns false once the
 // drink can add nothing more in this run: fully absorbed, or past the end of
 // its falling stretch, where every later minute gives a rate of 0.
-bool wchlon(Napoj &napoj, double t, float &gramy)
+bool wchlon(const ZapisNapoju &napoj, Wchlanianie &stan, double t, float &gramy)
 {
     const double g = napoj.dl_picia;
     const double h = napoj.czas_wchlaniania;
@@ -39,12 +46,12 @@ bool wchlon(Napoj &napoj, double t, float &gramy)
         tempo = 0;
     gramy = float(gramy + tempo * gestosc_etanolu * napoj.zawartosc / dzielnik_procentow);
 
-    const double wchloniete = napoj.wchloniete + tempo;
+    const double wchloniete = stan.wchloniete + tempo;
     if (wchloniete >= napoj.ilosc)
-        napoj.wchloniety = tak;
-    napoj.wchloniete = float(wchloniete);
+        stan.wchloniety = true;
+    stan.wchloniete = float(wchloniete);
 
-    if (napoj.wchloniety != nie)
+    if (stan.wchloniety)
         return false;
     // The share only falls from here on; with a positive g * h and volume the
     // rate stays clamped at 0 for the rest of the run.
@@ -81,12 +88,13 @@ float usun_alkohol(float gramy, const ParametrySymulacji &p)
     return float(G - p.maks_g_na_godz * G / (G + stala_polowy) / minut_na_godzine);
 }
 
-WynikSymulacji symuluj_napoje(Napoj *const *lista, int liczba, const ParametrySymulacji &p,
+WynikSymulacji symuluj_napoje(const ZapisNapoju *lista, int liczba, const ParametrySymulacji &p,
                               const WierszSymulacji &wiersz)
 {
     const int n = std::max(liczba, 0);
+    std::vector<Wchlanianie> stan(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) {
-        if (!napoj_do_przebiegu(*lista[k]))
+        if (!napoj_do_przebiegu(lista[k]))
             return {p.poczatek, 0, KoniecSymulacji::odrzucona, 0};
     }
 
@@ -95,7 +103,7 @@ WynikSymulacji symuluj_napoje(Napoj *const *lista, int liczba, const ParametrySy
     std::vector<int> kolejka(n);
     std::iota(kolejka.begin(), kolejka.end(), 0);
     std::stable_sort(kolejka.begin(), kolejka.end(),
-                     [lista](int a, int b) { return lista[a]->poczatek < lista[b]->poczatek; });
+                     [lista](int a, int b) { return lista[a].poczatek < lista[b].poczatek; });
     // Kept in list order: the float sum of a pass depends on the order of adding.
     std::vector<int> aktywne;
     aktywne.reserve(n);
@@ -111,15 +119,16 @@ WynikSymulacji symuluj_napoje(Napoj *const *lista, int liczba, const ParametrySy
     KoniecSymulacji koniec = KoniecSymulacji::trzezwosc;
 
     do {
-        while (nastepny < kolejka.size() && lista[kolejka[nastepny]]->poczatek < t) {
+        while (nastepny < kolejka.size() && lista[kolejka[nastepny]].poczatek < t) {
             const int k = kolejka[nastepny++];
-            if (lista[k]->wchloniety == nie)
+            if (!stan[std::size_t(k)].wchloniety)
                 aktywne.insert(std::upper_bound(aktywne.begin(), aktywne.end(), k), k);
         }
 
         std::size_t zostaje = 0;
         for (std::size_t i = 0; i < aktywne.size(); ++i) {
-            if (wchlon(*lista[aktywne[i]], t, gramy))
+            const int k = aktywne[i];
+            if (wchlon(lista[k], stan[std::size_t(k)], t, gramy))
                 aktywne[zostaje++] = aktywne[i];
         }
         aktywne.resize(zostaje);
@@ -144,10 +153,6 @@ WynikSymulacji symuluj_napoje(Napoj *const *lista, int liczba, const ParametrySy
     if (koniec != KoniecSymulacji::przerwana && (t < p.koniec || !trzezwy))
         koniec = KoniecSymulacji::granica;
 
-    for (int k = 0; k < n; ++k) {
-        lista[k]->wchloniety = nie;
-        lista[k]->wchloniete = 0;
-    }
     const float szczyt = najwiecej_gramow > 0 ? float(double(najwiecej_gramow) / p.masa_wody) : 0.0f;
     return {t, gramy, koniec, szczyt};
 }

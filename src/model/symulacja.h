@@ -5,7 +5,7 @@
 
 #include "model/pola_czasu.h"
 
-class Napoj;
+struct ZapisNapoju;
 
 // Modes of Form1::symuluj: a run that writes the results table, or a silent
 // trial of the allowance that only tells when the drinker is sober.
@@ -88,11 +88,11 @@ using WierszSymulacji = std::function<bool(float czas, float gramy, float stezen
 
 // Runs the party minute by minute over `liczba` drinks in list order. Without a
 // row callback the run is silent and every minute is an output minute;
-// otherwise rows come every `co_ile_minut` minutes. The drinks' absorption
-// state is advanced during the run and set back to 0 / 'n' at its end. A
-// list holding a drink the form cannot make (see napoj_do_przebiegu) is not
-// run at all, so no value of it can turn the concentrations into NaN.
-WynikSymulacji symuluj_napoje(Napoj *const *lista, int liczba, const ParametrySymulacji &parametry,
+// otherwise rows come every `co_ile_minut` minutes. The run keeps the drinks'
+// absorption to itself: it reads nothing but its arguments. A list holding a
+// drink the form cannot make (see napoj_do_przebiegu) is not run at all, so
+// no value of it can turn the concentrations into NaN.
+WynikSymulacji symuluj_napoje(const ZapisNapoju *lista, int liczba, const ParametrySymulacji &parametry,
                               const WierszSymulacji &wiersz = {});
 
 #endif

@@ -31,13 +31,9 @@ QString wpis_limitu()
 ZapisListy lista_w_kolejnosci(std::vector<ZapisNapoju> zapisy)
 {
     ZapisListy lista;
-    for (const ZapisNapoju &n : zapisy) {
-        if (&n == &zapisy.front() || n.poczatek < lista.najwczesniejszy_poczatek)
-            lista.najwczesniejszy_poczatek = n.poczatek;
-        const float koniec = n.poczatek + float(n.dl_picia) + n.czas_wchlaniania;
-        if (koniec > lista.najpozniejszy_koniec)
-            lista.najpozniejszy_koniec = koniec;
-    }
+    const int liczba = int(zapisy.size());
+    lista.najwczesniejszy_poczatek = poczatek_imprezy(zapisy.data(), liczba, 0);
+    lista.najpozniejszy_koniec = koniec_imprezy(zapisy.data(), liczba);
     lista.napoje_dodane = zapisy.empty() ? nie : tak;
     lista.napoje = std::move(zapisy);
     return lista;
@@ -45,10 +41,7 @@ ZapisListy lista_w_kolejnosci(std::vector<ZapisNapoju> zapisy)
 
 int nastepny_poczatek(const ZapisNapoju &ostatni, int czas_miedzy_kieliszkami)
 {
-    float nastepny = ostatni.poczatek + float(ostatni.dl_picia);
-    if (ostatni.ilosc <= najwiekszy_kieliszek)
-        nastepny += float(czas_miedzy_kieliszkami);
-    return minuta_pol(nastepny);
+    return nastepny_poczatek(ostatni.poczatek, ostatni.dl_picia, ostatni.ilosc, czas_miedzy_kieliszkami);
 }
 
 namespace {
@@ -103,8 +96,10 @@ std::optional<QTime> godzina(const QVariant &wartosc)
 
 }  // namespace
 
-TabelaNapojow::TabelaNapojow(QObject *rodzic) : QAbstractTableModel(rodzic)
+TabelaNapojow::TabelaNapojow(const ObserwowanyWieczor *wieczor_, QObject *rodzic)
+    : QAbstractTableModel(rodzic), wieczor(wieczor_)
 {
+    connect(wieczor, &ObserwowanyWieczor::zmieniony, this, &TabelaNapojow::odswiez);
     odswiez();
 }
 
@@ -207,7 +202,7 @@ bool TabelaNapojow::setData(const QModelIndex &indeks, const QVariant &wartosc, 
 
 void TabelaNapojow::odswiez()
 {
-    std::vector<ZapisNapoju> nowe = zapisz_liste().napoje;
+    std::vector<ZapisNapoju> nowe = wieczor->wartosc().napoje();
     if (nowe.size() == napoje.size()) {
         if (nowe == napoje)
             return;

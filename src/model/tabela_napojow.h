@@ -13,6 +13,7 @@
 
 #include "model/cofanie.h"
 #include "model/pola_czasu.h"
+#include "model/wieczor.h"
 #include "model/zakresy.h"
 
 // The ranges of a drink's values by name, those of the form's fields that
@@ -45,11 +46,10 @@ ZapisListy lista_w_kolejnosci(std::vector<ZapisNapoju> zapisy);
 // the portion is a glass of at most 50 ml.
 int nastepny_poczatek(const ZapisNapoju &ostatni, int czas_miedzy_kieliszkami);
 
-// One row a drink, in the list's order; the model keeps a copy of the list,
-// which `odswiez` takes again after every change of the program's list. A
-// changed cell is checked against the ranges above and handed on through
-// `zmianaNapoju`; whoever changes the list calls `odswiez` afterwards. The
-// model never changes the list itself.
+// One row a drink, in the list's order; the model keeps a copy of the
+// evening's list, which it takes again whenever the evening tells of a
+// change. A changed cell is checked against the ranges above and handed on
+// through `zmianaNapoju`. The model never changes the list itself.
 class TabelaNapojow : public QAbstractTableModel
 {
     Q_OBJECT
@@ -67,7 +67,7 @@ public:
         liczba_kolumn
     };
 
-    explicit TabelaNapojow(QObject *rodzic = nullptr);
+    explicit TabelaNapojow(const ObserwowanyWieczor *wieczor, QObject *rodzic = nullptr);
 
     int rowCount(const QModelIndex &rodzic = QModelIndex()) const override;
     int columnCount(const QModelIndex &rodzic = QModelIndex()) const override;
@@ -76,7 +76,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &indeks) const override;
     bool setData(const QModelIndex &indeks, const QVariant &wartosc, int rola = Qt::EditRole) override;
 
-    // Takes the program's list again.
+    // Takes the evening's list again.
     void odswiez();
     const std::vector<ZapisNapoju> &wiersze() const { return napoje; }
 
@@ -92,6 +92,7 @@ signals:
     void zmianaNapoju(int wiersz, int kolumna, const ZapisNapoju &nowy);
 
 private:
+    const ObserwowanyWieczor *wieczor;
     std::vector<ZapisNapoju> napoje;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/napoj.h"
 #include "model/raport.h"
@@ -111,7 +112,7 @@ float Krzywa::w_minucie(double minuta) const
     return stezenie[std::size_t(i)];
 }
 
-Krzywa krzywa_stezenia(Napoj *const *lista, int liczba, ParametrySymulacji parametry)
+Krzywa krzywa_stezenia(const ZapisNapoju *lista, int liczba, ParametrySymulacji parametry)
 {
     Krzywa krzywa;
     krzywa.poczatek = parametry.poczatek;
@@ -136,11 +137,19 @@ ParametrySymulacji inna_osoba(const ParametrySymulacji &parametry, double woda, 
     return p;
 }
 
-PrzebiegiWykresu przebiegi_wykresu(Napoj *const *lista, int liczba, const ParametrySymulacji &parametry)
+PrzebiegiWykresu przebiegi_wykresu(const ZapisNapoju *lista, int liczba, const ParametrySymulacji &parametry)
+{
+    return przebiegi_wykresu(lista, liczba, parametry, krzywa_stezenia(lista, liczba, parametry));
+}
+
+PrzebiegiWykresu przebiegi_wykresu(const ZapisNapoju *lista, int liczba, const ParametrySymulacji &parametry,
+                                   Krzywa srodek)
 {
     PrzebiegiWykresu p;
-    p.srodek = krzywa_stezenia(lista, liczba, parametry);
-    p.dolna = krzywa_stezenia(lista, liczba, inna_osoba(parametry, 1 + rozrzut_wody, 1 + rozrzut_usuwania));
+    p.srodek = std::move(srodek);
+    p.dolna =
+
+        krzywa_stezenia(lista, liczba, inna_osoba(parametry, 1 + rozrzut_wody, 1 + rozrzut_usuwania));
     p.gorna = krzywa_stezenia(lista, liczba, inna_osoba(parametry, 1 - rozrzut_wody, 1 - rozrzut_usuwania));
     return p;
 }
@@ -198,11 +207,11 @@ Szczyt szczyt(const Krzywa &krzywa)
     return w;
 }
 
-double gramy_w_napojach(Napoj *const *lista, int liczba)
+double gramy_w_napojach(const ZapisNapoju *lista, int liczba)
 {
     double gramy = 0;
     for (int k = 0; k < liczba; ++k)
-        gramy += double(lista[k]->ilosc) * double(lista[k]->zawartosc) / 100 * gestosc_etanolu;
+        gramy += double(lista[k].ilosc) * double(lista[k].zawartosc) / 100 * gestosc_etanolu;
     return gramy;
 }
 

@@ -12,7 +12,7 @@
 
 #include "model/symulacja.h"
 
-class Napoj;
+struct ZapisNapoju;
 
 // The concentration of one run at every minute, from the start of the party
 // until the first minute after the end of absorption with no alcohol left.
@@ -29,7 +29,7 @@ struct Krzywa
 };
 
 // The same engine as the table, with a row at every minute.
-Krzywa krzywa_stezenia(Napoj *const *lista, int liczba, ParametrySymulacji parametry);
+Krzywa krzywa_stezenia(const ZapisNapoju *lista, int liczba, ParametrySymulacji parametry);
 
 // How much one person differs from another drinking the same: body water by
 // this share, and the elimination rate (‰ per hour of the constant model, the
@@ -51,7 +51,10 @@ struct PrzebiegiWykresu
     Krzywa dolna;
     Krzywa gorna;
 };
-PrzebiegiWykresu przebiegi_wykresu(Napoj *const *lista, int liczba, const ParametrySymulacji &parametry);
+PrzebiegiWykresu przebiegi_wykresu(const ZapisNapoju *lista, int liczba, const ParametrySymulacji &parametry);
+// The same around a curve of the party already run: the edges alone.
+PrzebiegiWykresu przebiegi_wykresu(const ZapisNapoju *lista, int liczba, const ParametrySymulacji &parametry,
+                                   Krzywa srodek);
 
 // When the concentration gets back to a threshold for good.
 struct Zejscie
@@ -73,7 +76,7 @@ struct Szczyt
 Szczyt szczyt(const Krzywa &krzywa);
 
 // Grams of pure alcohol in the drinks of the list.
-double gramy_w_napojach(Napoj *const *lista, int liczba);
+double gramy_w_napojach(const ZapisNapoju *lista, int liczba);
 
 // Everything the summary above the chart says.
 struct DanePodsumowania

@@ -40,7 +40,7 @@ bool napoj_w_zakresach(const ZapisNapoju &napoj)
     return true;
 }
 
-bool napoj_do_przebiegu(const Napoj &n)
+bool napoj_do_przebiegu(const ZapisNapoju &n)
 {
     // The volume is checked apart: an int is always finite.
     const int ilosc = n.ilosc == 0 ? int(zakres(Wielkosc::ilosc).najmniej) : n.ilosc;

@@ -87,7 +87,7 @@ bool w_zakresie(Wielkosc w, double wartosc);
 bool napoj_w_zakresach(const ZapisNapoju &napoj);
 // What a run takes: the same, but a volume of 0 too, which a quarter of a
 // portion of a few ml comes to in the allowance's trials.
-bool napoj_do_przebiegu(const Napoj &napoj);
+bool napoj_do_przebiegu(const ZapisNapoju &napoj);
 
 // Why a value is refused: "Czas wchłaniania 0 min poza zakresem od 30 do
 // 5999 min".

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
@@ -83,9 +84,11 @@ int main(int argc, char **argv)
         QApplication::setPalette(ciemna_paleta());
     }
 
-    // The settings file is read from and written to the working directory.
+    // The settings and the evening are read from and written to a folder of
+    // its own, never the user's.
     QTemporaryDir katalog;
     QDir::setCurrent(katalog.path());
+    qputenv("WYLICZAK_KATALOG", QFile::encodeName(katalog.path()));
 
     Form1 f;
     f.show();
