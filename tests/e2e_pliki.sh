@@ -19,6 +19,7 @@ if [[ $# -ne 1 ]]; then
     exit 2
 fi
 program=$(realpath -- "$1")
+source "$(dirname "$(realpath -- "${BASH_SOURCE[0]}")")/../tools/okno_programu.sh"
 
 for narzedzie in xvfb-run xauth Xvfb xdotool; do
     if ! command -v "$narzedzie" >/dev/null; then
@@ -87,13 +88,7 @@ uruchom() {
     shift
     (cd "$roboczy" && exec env HOME="$dom" "${srodowisko[@]}" "$program" "$@") >"$wyjscie" 2>"$wyjscie.bledy" &
     pid=$!
-    for ((i = 0; i < 300; i++)); do
-        kill -0 "$pid" 2>/dev/null || break
-        okno=$(xdotool search --onlyvisible --name '^Wyliczak' 2>/dev/null | head -n 1)
-        [[ -n $okno ]] && break
-        sleep 0.1
-    done
-    if [[ -z $okno ]]; then
+    if ! okno=$(szukaj_okna "$pid" 300); then
         porazka "$przypadek: no window"
         cat "$wyjscie.bledy"
         kill "$pid" 2>/dev/null
@@ -106,11 +101,7 @@ uruchom() {
     xdotool key --clearmodifiers ctrl+Return
     sleep 1
     xdotool key --clearmodifiers Escape
-    for ((i = 0; i < 200; i++)); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
+    if ! czekaj_na_koniec "$pid" 200; then
         porazka "$przypadek: Escape did not close the program"
         kill "$pid"
     fi

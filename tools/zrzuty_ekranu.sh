@@ -21,15 +21,10 @@ if [[ ${WYLICZAK_ZRZUT_W_XVFB:-} == 1 ]]; then
     shift 2
     "$program" >/dev/null 2>&1 &
     pid=$!
-    okno=
-    for ((i = 0; i < 300; i++)); do
-        okno=$(xdotool search --onlyvisible --name '^Wyliczak' 2>/dev/null | head -n 1) || true
-        [[ -n $okno ]] && break
-        sleep 0.1
-    done
-    [[ -n $okno ]] || {
+    source "$(dirname "$skrypt")/okno_programu.sh"
+    okno=$(szukaj_okna "$pid" 300) || {
         echo "no window" >&2
-        kill "$pid"
+        kill "$pid" 2>/dev/null || true
         exit 1
     }
     sleep 1.5
