@@ -13,29 +13,12 @@
 #include "model/napoj.h"
 #include "model/pola_czasu.h"
 #include "model/symulacja.h"
+#include "pytanie_testowe.h"
 
 namespace {
 
 constexpr int godz = 60;
 constexpr int dzien = 24 * 60;
-
-// A man of 70 kg without the BMI correction: 49 kg of body water, 0.12 per
-// mille an hour.
-PytanieOIlosc pytanie(int objetosc, float zawartosc, int dl_picia, int start, int cel)
-{
-    PytanieOIlosc p;
-    p.start = start;
-    p.objetosc = objetosc;
-    p.zawartosc = zawartosc;
-    p.czas_wchlaniania = 45;
-    p.dl_picia = dl_picia;
-    p.przerwa = 10;
-    p.cel = cel;
-    p.smiertelne = 4.0;
-    p.cialo.masa_wody = 49;
-    p.cialo.szybkosc_usuwania = 0.12f * 49;
-    return p;
-}
 
 std::vector<ZapisNapoju> wina(int ile, int od)
 {
