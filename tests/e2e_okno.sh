@@ -26,7 +26,9 @@ if [[ $# -ne 1 ]]; then
     exit 2
 fi
 program=$(realpath -- "$1")
-source "$(dirname "$(realpath -- "${BASH_SOURCE[0]}")")/../tools/okno_programu.sh"
+narzedzia=$(dirname "$(realpath -- "${BASH_SOURCE[0]}")")/../tools
+source "$narzedzia/okno_programu.sh"
+source "$narzedzia/ustawienia_formularza.sh"
 if [[ ! -x $program ]]; then
     echo "FAIL: $1 is not an executable file"
     exit 1
@@ -211,25 +213,7 @@ sleep 0.5
 if [[ -f wyliczak.rc ]]; then
     # What the program writes for the form's defaults, a man, the party
     # starting at 00:00 of day 1.
-    cat >oczekiwany.rc <<'KONIEC'
-wersja = 0.8.0
-plec = m
-masa = 70
-wzrost = 175
-usuwanie_stale = 0.120000
-kraj = 27
-smierc = 4.000000
-objetosc = 500
-zawartosc = 5.600000
-czcionka_programu_wielkosc = 10
-czcionka_wynikow_wielkosc = 12
-co_ile_minut_wynik = 20
-usuwanie_zmienne = 10.000000
-model_usuwania = staly
-poczatek_picia = 0.000000
-uwzgledniac_bmi = n
-czas_miedzy_kieliszkami = 10
-KONIEC
+    ustawienia_formularza >oczekiwany.rc
     linie=$(awk 'END { print NR }' wyliczak.rc)
     [[ $linie -eq 17 ]] || porazka "wyliczak.rc has $linie lines, expected 17"
     if ! cmp -s oczekiwany.rc wyliczak.rc; then

@@ -19,7 +19,9 @@ if [[ $# -ne 1 ]]; then
     exit 2
 fi
 program=$(realpath -- "$1")
-source "$(dirname "$(realpath -- "${BASH_SOURCE[0]}")")/../tools/okno_programu.sh"
+narzedzia=$(dirname "$(realpath -- "${BASH_SOURCE[0]}")")/../tools
+source "$narzedzia/okno_programu.sh"
+source "$narzedzia/ustawienia_formularza.sh"
 
 for narzedzie in xvfb-run xauth Xvfb xdotool; do
     if ! command -v "$narzedzie" >/dev/null; then
@@ -57,28 +59,6 @@ porazka() {
 # Printed, in the locale's UTF-8, when no settings file could be read.
 printf 'B\305\202\304\205d odczytu pliku\n' >"$katalog/blad_odczytu.txt"
 
-# The settings the form's defaults write, with the weight given.
-ustawienia() {
-    cat <<KONIEC
-wersja = 0.8.0
-plec = m
-masa = $1
-wzrost = 175
-usuwanie_stale = 0.120000
-kraj = 27
-smierc = 4.000000
-objetosc = 500
-zawartosc = 5.600000
-czcionka_programu_wielkosc = 10
-czcionka_wynikow_wielkosc = 12
-co_ile_minut_wynik = 20
-usuwanie_zmienne = 10.000000
-model_usuwania = staly
-poczatek_picia = 0.000000
-uwzgledniac_bmi = n
-czas_miedzy_kieliszkami = 10
-KONIEC
-}
 
 # uruchom OUTPUT-FILE ARGUMENT...: starts the program in the working folder
 # $roboczy, with the home folder $dom and the variables of $srodowisko, presses "Oblicz" with Ctrl+Enter once its window is shown, closes
@@ -143,14 +123,14 @@ przypadek() {
     if ((stary)); then
         # Weighing 99 kg: a start that reads the file shows it, and the save
         # of "Oblicz" writes it back.
-        ustawienia 99 | grep -v '^czas_miedzy_kieliszkami' >"$roboczy/wyliczak.rc"
+        ustawienia_formularza 99 | grep -v '^czas_miedzy_kieliszkami' >"$roboczy/wyliczak.rc"
     fi
 
     uruchom "$miejsce/pierwszy.txt" "${argumenty[@]}" || return
     uruchom "$miejsce/drugi.txt" "${argumenty[@]}" || return
     local masa=70
     ((stary)) && masa=99
-    ustawienia "$masa" >"$miejsce/oczekiwany.rc"
+    ustawienia_formularza "$masa" >"$miejsce/oczekiwany.rc"
 
     if [[ ! -f $oczekiwany/wyliczak.rc ]]; then
         porazka "$przypadek: no wyliczak.rc in $oczekiwany"
