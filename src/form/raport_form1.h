@@ -48,6 +48,8 @@ public:
     // the progress bar follows.
     bool wypisuje_tabele() const { return wypisuje; }
     float minuta() const { return minuta_wiersza; }
+    // The button beside the progress bar, which other long work shows too.
+    QPushButton *przycisk_przerwij() const { return przerwij; }
 
 private:
     QTextBrowser *widok;
