@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include "model/ile_mozna_wypic.h"
 #include "model/napoj.h"
 #include "model/pola_czasu.h"
+#include "model/tabela_napojow.h"
 
 namespace {
 
@@ -243,6 +245,10 @@ void TestSzukanieWTle::przerwanie()
         QVERIFY(!widzet<QPushButton>(*okno, "pushButton_dodaj")->isEnabled());
         QVERIFY(!cofnij->isEnabled());
         QVERIFY(teksty_paska(pasek).value(0).contains(QStringLiteral("próba")));
+        // An edit in the drink table, which stays in use, waits too.
+        QAbstractItemModel *tabela = widzet<QTableView>(*okno, "tableView_napoje")->model();
+        QVERIFY(tabela->setData(tabela->index(0, TabelaNapojow::kolumna_ilosc), 333));
+        QCOMPARE(okno->wieczor().napoje(), przed);
         if (zamkniecie)
             static_cast<QDialog *>(okno.get())->reject();
         else

@@ -154,7 +154,11 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char kod_plci)
                                 ui.progressBar,
                                 wypisywanie->przycisk_przerwij(),
                                 {ui.przewijanie_panelu},
-                                [this](bool wstrzymane) { cofanie->wstrzymaj(wstrzymane); }};
+                                [this](bool wstrzymane) {
+                                    cofanie->wstrzymaj(wstrzymane);
+                                    // The drink table's edits wait as for a long table.
+                                    wypisywanie->zajmij(wstrzymane);
+                                }};
     const std::optional<OdpowiedzOIlosc> odpowiedz = szukanie.szukaj(pytanie);
     if (!odpowiedz) {
         odmow_odpowiedzi(QStringLiteral("Przerwano szukanie, ile można wypić – lista napojów została "
