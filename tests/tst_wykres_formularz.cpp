@@ -1134,6 +1134,15 @@ void TestWykresFormularz::pasek_nad_kazda_strona()
     const QFont tabela = widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->font();
     QCOMPARE(pasek->font().family(), tabela.family());
     QVERIFY(QFontInfo(pasek->font()).pixelSize() > QFontInfo(tabela).pixelSize());
+
+    // "Kasuj" leaves no answer and no curve of the evening that was.
+    const WykresWynikow *wykres = formularz->findChild<WykresWynikow *>();
+    QVERIFY(wykres && wykres->dane());
+    klik("pushButton_kasuj");
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 0);
+    QVERIFY2(!pasek->text().contains(QStringLiteral("od:")), qPrintable(pasek->text()));
+    QVERIFY(!wykres->dane());
+    QVERIFY(widzet<QLabel>(*formularz, "label_podsumowanie")->text().contains(QStringLiteral("pusta")));
 }
 
 QTEST_MAIN(TestWykresFormularz)

@@ -111,6 +111,9 @@ void Form1::kliknieto_dodaj()
 void Form1::kliknieto_kasuj()
 {
     cofanie->zmien(CofanieListy::Rodzaj::kasowanie, [this] { kasuj_napoje(tak); });
+    // No drink, no answer: the chart and the strip no longer show the
+    // evening that was.
+    wyczysc_wykres(QStringLiteral("Lista napojów jest pusta – dodaj napój i naciśnij „Oblicz”."));
     eksport_wynikow->odswiez_akcje();
 }
 
