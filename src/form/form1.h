@@ -56,7 +56,8 @@ struct ZapisNapoju;
 // (przebieg() of model/wieczor.h) for the table's rows, which the export
 // keeps too, and for the chart's curve; the rows go to wypisywanie->wypisz(),
 // and pokaz_wykres() (wykres_form1.cpp) gives the chart that curve with the
-// band's two edges run beside it. On the allowance page oblicz() runs
+// band's two edges run beside it, and the answer strip above the results
+// pages (`pasek_odpowiedzi`, pasek_odpowiedzi_form1.h) what it means. On the allowance page oblicz() runs
 // oblicz_ile_mozna_wypic() (ile_mozna_wypic_form1.cpp) as one step of
 // `cofanie`; its answer's table and chart go the same way. Last, with the
 // view's document back, oblicz() saves the settings (zapisz_konfiguracje(),
