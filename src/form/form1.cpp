@@ -14,7 +14,9 @@
 #include "form/wyglad_form1.h"
 #include "form/zakresy_form1.h"
 
-Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
+Form1::Form1(QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags),
+      ustawienia(*this, ui, czcionka_w_programie, czcionka_w_wynikach, [this] { wyglad->dopasuj_okno(); })
 {
     ui.setupUi(this);
     ustaw_zakresy(this);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "form/cofanie_form1.h"
+#include "form/plik_ustawien_form1.h"
 #include "model/miejsce_plikow.h"
 #include "model/presety.h"
 #include "model/symulacja.h"
@@ -22,7 +23,6 @@ class TabelaNapojow;
 class WykresWynikow;
 class WygladOkna;
 class WypisywanieTabeli;
-struct OdczytaneUstawienia;
 struct OdpowiedzOIlosc;
 struct PytanieOIlosc;
 struct ZapisImprezy;
@@ -173,21 +173,6 @@ private:
     void tabela_odpowiedzi(bool bez_cwiartki);
     void odmow_odpowiedzi(const QString &powod, const QString &powod_wykresu);
 
-    // Settings file: one block of dependent values each.
-    void wczytaj_osobe(const OdczytaneUstawienia &u);
-    void wczytaj_kraj(const OdczytaneUstawienia &u);
-    Kierowca wybrany_kierowca() const;
-    void wczytaj_napoj(const OdczytaneUstawienia &u);
-    void wczytaj_czcionki(const OdczytaneUstawienia &u);
-    void wczytaj_poczatek(const OdczytaneUstawienia &u);
-    // Settings file: the bytes the form's values give, and the line under
-    // the input panel that tells why the last save failed (hidden after a
-    // save that worked).
-    QByteArray tresc_ustawien() const;
-    void pokaz_blad_zapisu(const QString &przyczyna);
-    void pokaz_linie_bledu(QLabel *&linia, const QString &nazwa_obiektu, const QString &opis,
-                           const QString &tekst);
-
     // Undo of the drink list: each add, clear, allowance answer and change
     // in the table that changes the list is one step of `cofanie`, which
     // keeps what these two read and put back.
@@ -265,15 +250,9 @@ private:
     // Results report: the table's writing and the writes of a press after it.
     WypisywanieTabeli *wypisywanie = nullptr;
 
-    // Where the settings file and the evening are, chosen once, when the
-    // settings are read.
-    MiejscePlikow polozenie_plikow;
-    // Settings file: why a file that was there at start and could not be
-    // read is never saved over (empty when it was read), and whether the
-    // one read was not whole, to be moved beside before the first save.
-    QString ustawienia_nieodczytane;
-    bool ustawienia_do_odlozenia = false;
-    QLabel *label_blad_zapisu = nullptr;
+    // The settings file (plik_ustawien_form1.h), which also chooses where
+    // the evening's file is, once, when it is read.
+    PlikUstawienFormularza ustawienia;
 
     // Typed values refused or changed, said in the panel (straznik_pol.h).
     StraznikPol *straznik_pol = nullptr;

@@ -22,9 +22,11 @@
 
 #include "form/dokument_wynikow.h"
 #include "form/form1.h"
+#include "form/plik_ustawien_form1.h"
 #include "form/presety_form1.h"
 #include "form/przebieg_form1.h"
 #include "form/raport_form1.h"
+#include "form/wyglad_form1.h"
 #include "model/bezpieczny_plik.h"
 #include "model/ile_mozna_wypic.h"
 #include "model/miejsce_plikow.h"
@@ -83,16 +85,16 @@ void Form1::wczytaj_impreze()
         for (QTabWidget *zakladki : {ui.tabWidget, ui.tabWidget_2, ui.tabWidget_3})
             connect(zakladki, &QTabWidget::currentChanged, this, &Form1::zapisz_impreze);
     });
-    usun_stare_pliki_tymczasowe(polozenie_plikow.impreza, niedokonczona_impreza,
+    usun_stare_pliki_tymczasowe(ustawienia.polozenie().impreza, niedokonczona_impreza,
                                 [](const QByteArray &bajty) { return parsuj_impreze(bajty).has_value(); });
 
     // One byte past the largest evening tells a file read whole from the
     // beginning of a longer one.
-    const OdczytPliku odczyt = czytaj_plik(polozenie_plikow.impreza, maks_rozmiar_pliku_imprezy + 1);
+    const OdczytPliku odczyt = czytaj_plik(ustawienia.polozenie().impreza, maks_rozmiar_pliku_imprezy + 1);
     // No evening kept: the start is that of a first run.
     if (odczyt.nazwa_wolna)
         return;
-    QString powod = powod_pozostawienia(polozenie_plikow.impreza);
+    QString powod = powod_pozostawienia(ustawienia.polozenie().impreza);
     if (powod.isEmpty())
         powod = QStringLiteral("nie da się go odczytać");
     std::optional<ZapisImprezy> impreza;
@@ -154,11 +156,12 @@ void Form1::nie_odczytano_imprezy(const QString &powod, bool nieczytelny, bool p
     QString linia = QStringLiteral("Nie udało się odczytać zapisanej imprezy z pliku %1 (%2) – lista napojów "
                                    "jest pusta.")
                         .arg(nazwa_pliku_imprezy, powod);
-    QString zostaje = powod_pozostawienia(polozenie_plikow.impreza);
+    QString zostaje = powod_pozostawienia(ustawienia.polozenie().impreza);
     if (przeczytany && zostaje.isEmpty()) {
         WynikZapisu blad;
-        const std::optional<QString> odlozony = odloz_obok(
-            polozenie_plikow.impreza, QStringLiteral("uszkodzony"), QDateTime::currentDateTime(), &blad);
+        const std::optional<QString> odlozony =
+            odloz_obok(ustawienia.polozenie().impreza, QStringLiteral("uszkodzony"),
+                       QDateTime::currentDateTime(), &blad);
         if (odlozony) {
             ui.textBrowser_napoje->append(linia + QStringLiteral(" Plik przeniesiono do %1.").arg(*odlozony));
             return;
@@ -245,12 +248,12 @@ void Form1::zapisz_impreze()
     odlozona_impreza.clear();
     WynikZapisu wynik;
     if (zakaz_zapisu_imprezy.isEmpty())
-        wynik = utworz_katalog(QFileInfo(polozenie_plikow.impreza).path());
+        wynik = utworz_katalog(QFileInfo(ustawienia.polozenie().impreza).path());
     if (zakaz_zapisu_imprezy.isEmpty() && wynik.udany()) {
         // Another copy of the program on the same folder may have saved its
         // own list meanwhile: that file is kept beside, never dropped.
         const ZapisPilnowany zapis = zapisz_pilnowany(
-            polozenie_plikow.impreza, formatuj_impreze(impreza), znana_impreza,
+            ustawienia.polozenie().impreza, formatuj_impreze(impreza), znana_impreza,
             maks_rozmiar_pliku_imprezy + 1, QStringLiteral("inna-kopia"), QDateTime::currentDateTime());
         wynik = zapis.zapis;
         odlozona_impreza = zapis.odlozony;
@@ -263,15 +266,19 @@ void Form1::zapisz_impreze()
     if (wynik.udany() && zakaz_zapisu_imprezy.isEmpty()) {
         blad_zapisu_imprezy = false;
         przyczyna_bledu_imprezy.clear();
-        pokaz_linie_bledu(label_blad_zapisu_imprezy, QStringLiteral("label_blad_zapisu_imprezy"),
-                          QStringLiteral("Błąd zapisu imprezy"), QString());
+        pokaz_linie_bledu(ui.groupBox_5, label_blad_zapisu_imprezy,
+                          QStringLiteral("label_blad_zapisu_imprezy"), QStringLiteral("Błąd zapisu imprezy"),
+                          QString());
         return;
     }
     przyczyna_bledu_imprezy = zakaz_zapisu_imprezy.isEmpty() ? wynik.przyczyna() : zakaz_zapisu_imprezy;
-    pokaz_linie_bledu(
-        label_blad_zapisu_imprezy, QStringLiteral("label_blad_zapisu_imprezy"),
-        QStringLiteral("Błąd zapisu imprezy"),
-        QStringLiteral("Nie zapisano %1: %2.").arg(nazwa_pliku_imprezy, przyczyna_bledu_imprezy));
+    // The window grows by the line rather than squeeze the fields above.
+    if (pokaz_linie_bledu(
+            ui.groupBox_5, label_blad_zapisu_imprezy, QStringLiteral("label_blad_zapisu_imprezy"),
+            QStringLiteral("Błąd zapisu imprezy"),
+            QStringLiteral("Nie zapisano %1: %2.").arg(nazwa_pliku_imprezy, przyczyna_bledu_imprezy)) &&
+        isVisible())
+        wyglad->dopasuj_okno();
     // Once, until a write succeeds again.
     if (blad_zapisu_imprezy)
         return;
@@ -291,6 +298,7 @@ void Form1::reject()
         zapisz_impreze();
     // Closing does not save the settings; the last save that failed is
     // named too.
+    const QLabel *const label_blad_zapisu = ustawienia.linia_bledu();
     const bool blad_ustawien = label_blad_zapisu && !label_blad_zapisu->isHidden();
     if (blad_zapisu_imprezy || blad_ustawien) {
         QStringList akapity;

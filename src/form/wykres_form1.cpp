@@ -34,6 +34,7 @@
 
 #include "form/eksport_form1.h"
 #include "form/form1.h"
+#include "form/presety_form1.h"
 #include "form/przebieg_form1.h"
 #include "model/napoj.h"
 #include "model/presety.h"
@@ -720,8 +721,8 @@ void Form1::pokaz_wykres()
     dane.limit = ui.doubleSpinBox_dop_stez->value();
     const int kraj = ui.comboBox_kraj->currentIndex();
     if (kraj > kraj_wlasna_wartosc && kraj < liczba_krajow) {
-        dane.czyj_limit = czyj_limit(limity_krajow[kraj], wybrany_kierowca());
-        dane.przy_objawach = uwaga_przy_objawach(limity_krajow[kraj], wybrany_kierowca());
+        dane.czyj_limit = czyj_limit(limity_krajow[kraj], wybrany_kierowca(ui.comboBox_kierowca));
+        dane.przy_objawach = uwaga_przy_objawach(limity_krajow[kraj], wybrany_kierowca(ui.comboBox_kierowca));
     }
     dane.prog_nietrzezwosci = kraj == kraj_polska;
     dane.smiertelne = ui.doubleSpinBox_dawka_smiertelna->value();
@@ -736,8 +737,8 @@ void Form1::pokaz_wykres()
     opis.promile_na_godzine = ui.doubleSpinBox_prom_na_godz->value();
     opis.gramy_na_godzine = ui.doubleSpinBox_maxg_na_godz->value();
     opis.kraj = ui.comboBox_kraj->currentText();
-    if (!dane.czyj_limit.isEmpty() && wybrany_kierowca() != Kierowca::zwykly)
-        opis.kraj += QStringLiteral(" (%1)").arg(kierowca_w_zdaniu(wybrany_kierowca()));
+    if (!dane.czyj_limit.isEmpty() && wybrany_kierowca(ui.comboBox_kierowca) != Kierowca::zwykly)
+        opis.kraj += QStringLiteral(" (%1)").arg(kierowca_w_zdaniu(wybrany_kierowca(ui.comboBox_kierowca)));
     opis.limit = dane.limit;
     for (const ZapisNapoju &n : w.napoje())
         opis.napoje.push_back({n.ilosc, double(n.zawartosc), n.poczatek, n.dl_picia});
