@@ -9,6 +9,7 @@
 
 #include "form/cofanie_form1.h"
 #include "form/plik_ustawien_form1.h"
+#include "form/woda_ciala_form1.h"
 #include "model/miejsce_plikow.h"
 #include "model/presety.h"
 #include "model/symulacja.h"
@@ -106,9 +107,8 @@ public:
 
     // Body water, and with it the drinker and the elimination model read
     // from the form into the evening, on both pages.
-    float korekta_bmi(float waga);
-    float oblicz_mase_wody(float waga, float wspolczynnik);
-    void uwaga_bmi(float waga);
+    // The fields they are taken from (woda_ciala_form1.h).
+    const CialoFormularza &cialo() const { return cialo_formularza; }
     void ustaw_model_ciala(char plec, float waga, float tempo_usuwania);
 
     // The first page's calculation: the drinker read into the evening, the
@@ -238,6 +238,7 @@ private:
     EksportWynikow *eksport_wynikow = nullptr;
 
     Ui_Form ui;
+    CialoFormularza cialo_formularza{ui};
     QFont czcionka_w_programie;
     QFont czcionka_w_wynikach;
     ObserwowanyWieczor wieczor_formularza;
