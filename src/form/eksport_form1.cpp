@@ -155,7 +155,9 @@ EksportWynikow::EksportWynikow(QWidget *okno, const Ui_Form &ui, WykresWynikow *
 
 void Form1::przygotuj_eksport()
 {
-    eksport_wynikow = new EksportWynikow(this, ui, wykres, wypisywanie);
+    eksport_wynikow = new EksportWynikow(this, ui, strona_wykresu.wykres(), wypisywanie);
+    strona_wykresu.gdy_utworzony(
+        [eksport = eksport_wynikow](WykresWynikow *nowy) { eksport->ustaw_wykres(nowy); });
 }
 
 void EksportWynikow::odswiez_akcje()

@@ -24,7 +24,7 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags)
     przygotuj_strony_informacyjne(ui);
     for (QDoubleSpinBox *pole : findChildren<QDoubleSpinBox *>())
         przyjmuj_oba_separatory(pole);
-    przygotuj_wykres();
+    strona_wykresu.przygotuj();
     wyglad = new WygladOkna(*this, ui, geometria_okna);
     // The settings are read before the wiring, so none of the values they put
     // into the controls runs a slot.

@@ -10,6 +10,7 @@
 #include "form/cofanie_form1.h"
 #include "form/plik_ustawien_form1.h"
 #include "form/woda_ciala_form1.h"
+#include "form/wykres_form1.h"
 #include "model/miejsce_plikow.h"
 #include "model/presety.h"
 #include "model/symulacja.h"
@@ -153,8 +154,7 @@ public:
     // press does everything else as before, so the two can be compared.
     void pokaz_wykres();
     void wyczysc_wykres(const QString &powod);
-    void ustaw_czcionke_wykresu(const QFont &font);
-    void wlacz_wykres(bool wlaczony);
+    StronaWykresu &wykres() { return strona_wykresu; }
 
     // Results leaving the program: the clipboard, CSV, PDF, the printer and
     // the chart as a picture.
@@ -217,11 +217,7 @@ private:
     // Results chart: made on first use, when its page is first shown or a
     // press has a curve for it; until then the page's labels alone take its
     // font, which is kept for the chart.
-    void przygotuj_wykres();
-    WykresWynikow *utworz_wykres();
-    WykresWynikow *wykres = nullptr;
-    bool wykres_wlaczony = true;
-    QFont czcionka_wykresu;
+    StronaWykresu strona_wykresu{this, ui};
 
     // Look (wyglad_form1.h): fitted to the screen whenever the window is
     // shown.
