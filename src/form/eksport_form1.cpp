@@ -153,13 +153,6 @@ EksportWynikow::EksportWynikow(QWidget *okno, const Ui_Form &ui, WykresWynikow *
     odswiez_akcje();
 }
 
-void Form1::przygotuj_eksport()
-{
-    eksport_wynikow = new EksportWynikow(this, ui, strona_wykresu.wykres(), wypisywanie);
-    strona_wykresu.gdy_utworzony(
-        [eksport = eksport_wynikow](WykresWynikow *nowy) { eksport->ustaw_wykres(nowy); });
-}
-
 void EksportWynikow::odswiez_akcje()
 {
     const bool jest_tabela = !tabele_wierszy().isEmpty();

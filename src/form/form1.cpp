@@ -7,8 +7,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "form/eksport_form1.h"
+#include "form/klawiatura_form1.h"
 #include "form/pole_dziesietne.h"
 #include "form/presety_form1.h"
+#include "form/raport_form1.h"
 #include "form/straznik_pol.h"
 #include "form/strony_informacyjne.h"
 #include "form/wyglad_form1.h"
@@ -61,9 +64,16 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags)
             &Form1::zmiana_napelnienia_zoladka);
     straznik_pol = new StraznikPol(this, qobject_cast<QBoxLayout *>(ui.groupBox_5->layout()));
     przygotuj_cofanie();
-    przygotuj_wypisywanie();
-    przygotuj_eksport();
-    przygotuj_klawiature();
+    // The writing of a press's table into the results view.
+    wypisywanie = new WypisywanieTabeli(this, ui.textBrowser_wynik, ui.progressBar,
+                                        {ui.pushButton_oblicz, ui.pushButton_dodaj, ui.pushButton_kasuj},
+                                        [this](bool wstrzymane) { cofanie->wstrzymaj(wstrzymane); });
+    // Made last, so its actions follow the results view after every other
+    // receiver of the buttons.
+    eksport_wynikow = new EksportWynikow(this, ui, strona_wykresu.wykres(), wypisywanie);
+    strona_wykresu.gdy_utworzony(
+        [eksport = eksport_wynikow](WykresWynikow *nowy) { eksport->ustaw_wykres(nowy); });
+    przygotuj_klawiature(*this, ui);
 }
 
 Form1::~Form1() = default;

@@ -161,9 +161,6 @@ public:
     EksportWynikow &eksport() const { return *eksport_wynikow; }
 
 private:
-    // Results report: the writing of the table into the view, made once.
-    void przygotuj_wypisywanie();
-
     // Drinking allowance: the drinks of the evening so far; the answer's
     // portions written onto the list after them; the answer's table; a
     // question refused.
@@ -183,8 +180,6 @@ private:
     // results view says that its table is of the list before.
     void przygotuj_tabele_napojow();
     void uloz_liste(std::vector<ZapisNapoju> zapisy);
-    void pisz_dziennik(int wpisy_limitu);
-    void uwaga_o_zmianie_listy();
     TabelaNapojow *tabela_napojow = nullptr;
     QAction *akcja_usun_napoj = nullptr;
 
@@ -202,7 +197,6 @@ private:
     void przelicz_po_starcie();
     bool wyniki_po_starcie = false;  // until the first press, the restored list's table is due
     void nie_odczytano_imprezy(const QString &powod, bool nieczytelny, bool przeczytany);
-    void pokaz_koniec_dziennika();
     void zapisz_impreze();
 
     void reject() override;
@@ -224,13 +218,9 @@ private:
     void showEvent(QShowEvent *zdarzenie) override;
     WygladOkna *wyglad = nullptr;
 
-    // Keyboard and screen readers: Enter and a shortcut for "Oblicz", the
-    // Tab order, the first focus, and a name for every field and view.
-    void przygotuj_klawiature();
-
-    // Results leaving the program: made last, so its actions follow the
-    // results view after every other receiver of the buttons.
-    void przygotuj_eksport();
+    // Results leaving the program: made last in the constructor, so its
+    // actions follow the results view after every other receiver of the
+    // buttons.
     EksportWynikow *eksport_wynikow = nullptr;
 
     Ui_Form ui;

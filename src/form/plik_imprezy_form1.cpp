@@ -21,6 +21,7 @@
 #include <iterator>
 
 #include "form/dokument_wynikow.h"
+#include "form/dziennik_form1.h"
 #include "form/form1.h"
 #include "form/plik_ustawien_form1.h"
 #include "form/presety_form1.h"
@@ -118,8 +119,8 @@ void Form1::wczytaj_impreze()
         return;
     wieczor_formularza.edytuj().przywroc(impreza->lista);
     porcje_planu = impreza->porcje_planu;
-    pisz_dziennik(impreza->wpisy_limitu);
-    pokaz_koniec_dziennika();
+    pisz_dziennik(ui.textBrowser_napoje, wieczor(), impreza->wpisy_limitu);
+    pokaz_koniec_dziennika(ui.textBrowser_napoje);
     ustaw_poczatek(impreza->poczatek_pol);
     // An evening kept by an earlier version has no sober-by time of its
     // own: the one the settings gave is kept while it lies ahead.
@@ -183,16 +184,6 @@ void Form1::nie_odczytano_imprezy(const QString &powod, bool nieczytelny, bool p
 // The log is written back before the window is shown, when its view cannot
 // follow its end as it does while shown: it keeps to the end as it learns
 // its height, until the user scrolls it.
-void Form1::pokaz_koniec_dziennika()
-{
-    QScrollBar *pasek = ui.textBrowser_napoje->verticalScrollBar();
-    auto *przewijanie = new QObject(pasek);
-    connect(pasek, &QScrollBar::rangeChanged, przewijanie,
-            [pasek](int, int koniec) { pasek->setValue(koniec); });
-    connect(pasek, &QScrollBar::actionTriggered, przewijanie, [przewijanie] { delete przewijanie; });
-    pasek->setValue(pasek->maximum());
-}
-
 void Form1::przywroc_presety_i_strony(const ZapisImprezy &impreza)
 {
     const auto zapisana = [&impreza](std::size_t k) {
