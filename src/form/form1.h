@@ -196,7 +196,6 @@ private:
     void przywroc_presety_i_strony(const ZapisImprezy &impreza);
     void przelicz_po_starcie();
     bool wyniki_po_starcie = false;  // until the first press, the restored list's table is due
-    void nie_odczytano_imprezy(const QString &powod, bool nieczytelny, bool przeczytany);
     void zapisz_impreze();
 
     void reject() override;

@@ -75,6 +75,38 @@ int minuta(const QSpinBox *dzien, const QSpinBox *godzina, const QSpinBox *min)
     return czas_w_minutach(dzien->value(), godzina->value(), min->value());
 }
 
+// The user's own file, read but not taken, goes beside under a dated name
+// before the evening's first save could replace it. A file that is read but
+// is a link or another user's, or one that cannot be read, stays as it is,
+// and the evening lives only in the window. A name the writer refuses anyway
+// (no regular file, a link it does not follow) is left to it.
+// The log's line is returned; `zakaz` gets why the file is not written.
+QString nie_odczytano_imprezy(const QString &sciezka, const QString &powod, bool nieczytelny,
+                              bool przeczytany, QString &zakaz)
+{
+    QString linia = QStringLiteral("Nie udało się odczytać zapisanej imprezy z pliku %1 (%2) – lista napojów "
+                                   "jest pusta.")
+                        .arg(nazwa_pliku_imprezy, powod);
+    QString zostaje = powod_pozostawienia(sciezka);
+    if (przeczytany && zostaje.isEmpty()) {
+        WynikZapisu blad;
+        const std::optional<QString> odlozony =
+            odloz_obok(sciezka, QStringLiteral("uszkodzony"), QDateTime::currentDateTime(), &blad);
+        if (odlozony)
+            return linia + QStringLiteral(" Plik przeniesiono do %1.").arg(*odlozony);
+        zostaje = QStringLiteral("nie udało się go przenieść: ") + blad.przyczyna();
+    }
+    if (zostaje.isEmpty())
+        zostaje = powod;
+    // What the line under the panel and the question on closing say.
+    if (nieczytelny && zostaje == powod)
+        zakaz = QStringLiteral("nie dał się odczytać przy starcie, więc zostaje bez zmian");
+    else if (przeczytany || nieczytelny)
+        zakaz = QStringLiteral("nie dał się odczytać przy starcie, a ") + zostaje;
+    linia += QStringLiteral(" Plik zostaje bez zmian, a impreza nie będzie w nim zapisywana");
+    return linia + (zostaje == powod ? QStringLiteral(".") : QStringLiteral(" (%1).").arg(zostaje));
+}
+
 }  // namespace
 
 void Form1::wczytaj_impreze()
@@ -104,7 +136,9 @@ void Form1::wczytaj_impreze()
     else if (odczyt.tresc)
         impreza = parsuj_impreze(*odczyt.tresc, &powod);
     if (!impreza) {
-        nie_odczytano_imprezy(powod, odczyt.plik_nieczytelny, odczyt.tresc.has_value());
+        ui.textBrowser_napoje->append(nie_odczytano_imprezy(ustawienia.polozenie().impreza, powod,
+                                                            odczyt.plik_nieczytelny, odczyt.tresc.has_value(),
+                                                            zakaz_zapisu_imprezy));
         return;
     }
     przywroc_presety_i_strony(*impreza);
@@ -145,40 +179,6 @@ void Form1::przelicz_po_starcie()
     wyczysc_widok(ui.textBrowser_wynik);
     oblicz_przebieg(kod_plci(ui), static_cast<float>(ui.spinBox_waga->value()),
                     static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
-}
-
-// The user's own file, read but not taken, goes beside under a dated name
-// before the evening's first save could replace it. A file that is read but
-// is a link or another user's, or one that cannot be read, stays as it is,
-// and the evening lives only in the window. A name the writer refuses anyway
-// (no regular file, a link it does not follow) is left to it.
-void Form1::nie_odczytano_imprezy(const QString &powod, bool nieczytelny, bool przeczytany)
-{
-    QString linia = QStringLiteral("Nie udało się odczytać zapisanej imprezy z pliku %1 (%2) – lista napojów "
-                                   "jest pusta.")
-                        .arg(nazwa_pliku_imprezy, powod);
-    QString zostaje = powod_pozostawienia(ustawienia.polozenie().impreza);
-    if (przeczytany && zostaje.isEmpty()) {
-        WynikZapisu blad;
-        const std::optional<QString> odlozony =
-            odloz_obok(ustawienia.polozenie().impreza, QStringLiteral("uszkodzony"),
-                       QDateTime::currentDateTime(), &blad);
-        if (odlozony) {
-            ui.textBrowser_napoje->append(linia + QStringLiteral(" Plik przeniesiono do %1.").arg(*odlozony));
-            return;
-        }
-        zostaje = QStringLiteral("nie udało się go przenieść: ") + blad.przyczyna();
-    }
-    if (zostaje.isEmpty())
-        zostaje = powod;
-    // What the line under the panel and the question on closing say.
-    if (nieczytelny && zostaje == powod)
-        zakaz_zapisu_imprezy = QStringLiteral("nie dał się odczytać przy starcie, więc zostaje bez zmian");
-    else if (przeczytany || nieczytelny)
-        zakaz_zapisu_imprezy = QStringLiteral("nie dał się odczytać przy starcie, a ") + zostaje;
-    linia += QStringLiteral(" Plik zostaje bez zmian, a impreza nie będzie w nim zapisywana");
-    ui.textBrowser_napoje->append(
-        linia + (zostaje == powod ? QStringLiteral(".") : QStringLiteral(" (%1).").arg(zostaje)));
 }
 
 // The log is written back before the window is shown, when its view cannot
