@@ -37,11 +37,11 @@ struct ZapisNapoju;
 // ObserwowanyWieczor of model/wieczor.h) owns the drink list, the party's
 // start and end and the drinker as the last press read them; the drink
 // table and the evening file follow it. Five objects that own their state
-// are made once, each connecting its own signals in its own file, all but
-// the chart by the
-// constructor:
-//  - `wykres`, WykresWynikow (wykres_form1.h): the "Wykres" page, made when
-//    the page is first shown or a press has a curve for it;
+// are made once by the constructor, each connecting its own signals in its
+// own file:
+//  - `strona_wykresu`, StronaWykresu (wykres_form1.h): the "Wykres" page,
+//    whose WykresWynikow is made when the page is first shown or a press has
+//    a curve for it;
 //  - `cofanie`, CofanieListy (cofanie_form1.h): undo and redo of the drink
 //    list, its stack, actions and keys;
 //  - `wypisywanie`, WypisywanieTabeli (raport_form1.h): a table written into
@@ -50,24 +50,28 @@ struct ZapisNapoju;
 //    PDF, the printer and the chart's picture, with the last table's rows;
 //  - `wyglad`, WygladOkna (wyglad_form1.h): the window's look, its widths at
 //    the program font and its place inside the screen.
+// Two more hold what the form's fields give, without signals of their own:
+// `ustawienia`, PlikUstawienFormularza (plik_ustawien_form1.h), the settings
+// file and where the files are; `cialo_formularza`, CialoFormularza
+// (woda_ciala_form1.h), the drinker's body water.
 // A press of "Oblicz" is oblicz() (przebieg_form1.cpp) from start to end. On
 // the first page it calls oblicz_przebieg(), which reads the drinker into the
-// evening (ustaw_model_ciala(), woda_ciala_form1.cpp); naglowek_wynikow()
+// evening (ustaw_model_ciala(), by CialoFormularza); naglowek_wynikow()
 // starts the table and symuluj() (symulacja_form1.cpp) runs the evening once
 // (przebieg() of model/wieczor.h) for the table's rows, which the export
 // keeps too, and for the chart's curve; the rows go to wypisywanie->wypisz(),
-// and pokaz_wykres() (wykres_form1.cpp) gives the chart that curve with the
+// and pokaz_wykres() (by StronaWykresu) gives the chart that curve with the
 // band's two edges run beside it. On the allowance page oblicz() runs
 // oblicz_ile_mozna_wypic() (ile_mozna_wypic_form1.cpp) as one step of
 // `cofanie`; its answer's table and chart go the same way. Last, with the
 // view's document back, oblicz() saves the settings (zapisz_konfiguracje(),
-// plik_ustawien_form1.cpp) and has the export look whether there is a table
+// by `ustawienia`) and has the export look whether there is a table
 // to offer.
 //
 // The program's only window. The slots are declared in the order of their
 // meta-object indices (0 to 16). The other members are the operations of the
-// alcohol model, the settings and the form: they read the widgets and hand
-// the values to the pure code of src/model. Each group is defined in the file
+// alcohol model and the form: they read the widgets and hand the values to
+// the pure code of src/model. Each group is defined in the file
 // named after the pure part it adapts (symulacja_form1.cpp for symulacja.cpp).
 class Form1 : public QDialog
 {
@@ -139,7 +143,8 @@ public:
     void oblicz_ile_mozna_wypic(int waga, char kod_plci);
     void usun_plan();
 
-    // Settings file
+    // The end field of the allowance page, which the settings and the
+    // evening's files set.
     void ustaw_zakonczenie(int minuty);
 
     // Fonts: the sizes in force, which the settings file stores. Only their
@@ -207,9 +212,7 @@ private:
     QString odlozona_impreza;                 // where the last save kept another copy's file
     QLabel *label_blad_zapisu_imprezy = nullptr;
 
-    // Results chart: made on first use, when its page is first shown or a
-    // press has a curve for it; until then the page's labels alone take its
-    // font, which is kept for the chart.
+    // Results chart (wykres_form1.h).
     StronaWykresu strona_wykresu{this, ui};
 
     // Look (wyglad_form1.h): fitted to the screen whenever the window is
