@@ -45,6 +45,8 @@ private slots:
     void drugi_nacisk_i_dobra_wartosc();
     void czas_poprawiony_data();
     void czas_poprawiony();
+    void klawisz_odrzucony_data();
+    void klawisz_odrzucony();
 
 private:
     QLabel *linia() { return widzet<QLabel>(*formularz, "label_uwaga_pola"); }
@@ -289,6 +291,72 @@ void TestUwagiPol::czas_poprawiony()
     QCOMPARE(linia()->isHidden(), uwaga.isEmpty());
     if (!uwaga.isEmpty())
         QCOMPARE(linia()->text(), uwaga);
+}
+
+void TestUwagiPol::klawisz_odrzucony_data()
+{
+    QTest::addColumn<QString>("pole");
+    QTest::addColumn<QString>("tekst");    // typed key by key over the field's text
+    QTest::addColumn<QString>("zostaje");  // what the field shows after it
+    QTest::addColumn<QString>("uwaga");    // empty for none
+
+    QTest::newRow("godzina 25") << "spinBox_czas_godz"
+                                << "25"
+                                << "2"
+                                << "Godzina: od 0 do 23 – zostaje 2";
+    QTest::newRow("minuta 70") << "spinBox_czas_min_2"
+                               << "70"
+                               << "7"
+                               << "Minuta: od 0 do 59 – zostaje 7";
+    QTest::newRow("dzień 100") << "spinBox_czas_dzien"
+                               << "100"
+                               << "10"
+                               << "Dzień: od 1 do 99 – zostaje 10";
+    QTest::newRow("waga 5000") << "spinBox_waga"
+                               << "5000"
+                               << "500"
+                               << "Waga: od 1 do 500 kg – zostaje 500 kg";
+    QTest::newRow("zawartość 1000") << "doubleSpinBox_zawartosc"
+                                    << "1000"
+                                    << "100"
+                                    << "Zawartość alkoholu: od 0,0 do 100,0 % – zostaje 100,0 %";
+    // Keys the field takes, and a decimal past those it keeps, which is
+    // no range to tell.
+    QTest::newRow("godzina 23") << "spinBox_czas_godz"
+                                << "23"
+                                << "23" << QString();
+    QTest::newRow("zawartość 5,55") << "doubleSpinBox_zawartosc"
+                                    << "5,55"
+                                    << "5,5" << QString();
+}
+
+// A digit the field refuses as it is typed, its number out of the range, is
+// said in the line, in no message box; the field keeps what it had.
+void TestUwagiPol::klawisz_odrzucony()
+{
+    QFETCH(QString, pole);
+    QFETCH(QString, tekst);
+    QFETCH(QString, zostaje);
+    QFETCH(QString, uwaga);
+
+    auto *p = widzet<QAbstractSpinBox>(*formularz, pole);
+    // Typed with the field's own decimal separator.
+    tekst.replace(QLatin1Char(','), p->locale().decimalPoint());
+    zostaje.replace(QLatin1Char(','), p->locale().decimalPoint());
+    const QPalette paleta = p->palette();
+    QVERIFY(linia()->isHidden());
+    wpisz(p, tekst, true);
+    QCOMPARE(czysty_tekst(p), zostaje);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(linia()->isHidden(), uwaga.isEmpty());
+    QCOMPARE(p->palette().color(QPalette::Base) != paleta.color(QPalette::Base), !uwaga.isEmpty());
+    if (uwaga.isEmpty())
+        return;
+    QCOMPARE(linia()->text(), uwaga);
+    // The next number the field takes ends the note.
+    QTest::keyClick(p, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(p, QStringLiteral("1"));
+    QVERIFY(linia()->isHidden());
 }
 
 QTEST_MAIN(TestUwagiPol)

@@ -236,6 +236,8 @@ private slots:
     void czytelne_wyniki();
     void listy_rozwijane_data();
     void listy_rozwijane();
+    void wybor_nie_rusza_okna_data();
+    void wybor_nie_rusza_okna();
     void menu_po_polsku();
 
     void rozmiar_okna();
@@ -573,6 +575,50 @@ void TestWyglad::listy_rozwijane()
         miejsce >= najdluzszy,
         qPrintable(
             QStringLiteral("\"%1\" needs %2 px, the list has %3").arg(ktory).arg(najdluzszy).arg(miejsce)));
+}
+
+void TestWyglad::wybor_nie_rusza_okna_data()
+{
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<QString>("strona");
+    QTest::newRow("ilość") << QStringLiteral("comboBox_ilosc") << QString();
+    QTest::newRow("zawartość") << QStringLiteral("comboBox_zawartosc") << QString();
+    QTest::newRow("żołądek") << QStringLiteral("comboBox_czas_wchlaniania") << QString();
+    QTest::newRow("kraj") << QStringLiteral("comboBox_kraj") << QStringLiteral("tab_6");
+}
+
+// Choosing any item of a box, with the keys as a user walks through them,
+// leaves the shown window where it is and at its size, though the box and
+// the fields the choice fills change their widths.
+void TestWyglad::wybor_nie_rusza_okna()
+{
+    QFETCH(QString, nazwa);
+    QFETCH(QString, strona);
+    form = otworz(10, false);
+    QVERIFY(form);
+    if (!strona.isEmpty())
+        widzet<QTabWidget>(*form, "tabWidget")->setCurrentWidget(widzet<QWidget>(*form, strona));
+    auto *lista = widzet<QComboBox>(*form, nazwa);
+    lista->setFocus();
+    QCoreApplication::processEvents();
+    const QRect przed = form->geometry();
+    // Up to the first item, then down through every one.
+    for (int i = lista->currentIndex(); i > 0; --i)
+        QTest::keyClick(lista, Qt::Key_Up);
+    QCOMPARE(lista->currentIndex(), 0);
+    for (int i = 0; i < lista->count(); ++i) {
+        if (i > 0)
+            QTest::keyClick(lista, Qt::Key_Down);
+        QCOMPARE(lista->currentIndex(), i);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const auto opis = [](const QRect &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        QVERIFY2(form->geometry() == przed,
+                 qPrintable(QStringLiteral("after \"%1\" the window is at %2, was at %3")
+                                .arg(lista->itemText(i), opis(form->geometry()), opis(przed))));
+    }
 }
 
 // The toolkit's own menus speak Polish.

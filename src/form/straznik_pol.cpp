@@ -5,7 +5,11 @@
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
+#include <QValidator>
+
+#include <optional>
 
 #include "form/zakresy_form1.h"
 #include "model/pola_czasu.h"
@@ -29,6 +33,51 @@ double wartosc(const QAbstractSpinBox *pole)
     if (auto *dziesietne = qobject_cast<const QDoubleSpinBox *>(pole))
         return dziesietne->value();
     return 0;
+}
+
+// "Waga: od 1 do 500 kg". The fields of a time and the minutes of the
+// absorption reach a little past the clock only so their arrows carry; the
+// user is told the clock's range.
+QString zakres_slowami(const Zakres &z)
+{
+    double najmniej = z.najmniej;
+    double najwiecej = z.najwiecej;
+    if (z.wielkosc == Wielkosc::godzina) {
+        najmniej = 0;
+        najwiecej = 23;
+    } else if (z.wielkosc == Wielkosc::minuta || z.wielkosc == Wielkosc::wchlanianie_minuty) {
+        najmniej = 0;
+        najwiecej = 59;
+    }
+    QString od = QString::number(najmniej, 'f', z.miejsca);
+    od.replace(QLatin1Char('.'), QLatin1Char(','));
+    return QString::fromUtf8(z.nazwa) + QStringLiteral(": od ") + od + QStringLiteral(" do ") +
+           z_jednostka(z.wielkosc, najwiecej);
+}
+
+// The number a field's text stands for, its prefix and unit aside.
+std::optional<double> liczba_w_tekscie(const QAbstractSpinBox *pole, QString tekst)
+{
+    QString przedrostek;
+    QString przyrostek;
+    if (auto *calkowite = qobject_cast<const QSpinBox *>(pole)) {
+        przedrostek = calkowite->prefix();
+        przyrostek = calkowite->suffix();
+    } else if (auto *dziesietne = qobject_cast<const QDoubleSpinBox *>(pole)) {
+        przedrostek = dziesietne->prefix();
+        przyrostek = dziesietne->suffix();
+    }
+    if (tekst.startsWith(przedrostek))
+        tekst.remove(0, przedrostek.size());
+    if (tekst.endsWith(przyrostek))
+        tekst.chop(przyrostek.size());
+    tekst = tekst.trimmed();
+    tekst.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double liczba = tekst.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return liczba;
 }
 
 }  // namespace
@@ -110,12 +159,8 @@ bool StraznikPol::odrzuc_wpisane(QAbstractSpinBox *pole)
     if (!z || pole->hasAcceptableInput())
         return false;
     // The field goes back to the value it had, which it still holds.
-    const Wielkosc w = z->wielkosc;
-    QString od = QString::number(z->najmniej, 'f', z->miejsca);
-    od.replace(QLatin1Char('.'), QLatin1Char(','));
-    powiedz(pole, QString::fromUtf8(z->nazwa) + QStringLiteral(": od ") + od + QStringLiteral(" do ") +
-                      z_jednostka(w, z->najwiecej) + QStringLiteral(" – zostaje ") +
-                      z_jednostka(w, wartosc(pole)));
+    powiedz(pole,
+            zakres_slowami(*z) + QStringLiteral(" – zostaje ") + z_jednostka(z->wielkosc, wartosc(pole)));
     swieza_odmowa = true;
     // The field puts its old text back right after this: not an input.
     cofniete = true;
@@ -174,10 +219,42 @@ bool StraznikPol::eventFilter(QObject *obiekt, QEvent *zdarzenie)
         odrzuc_wpisane(pole);
     } else if (zdarzenie->type() == QEvent::KeyPress) {
         const int klawisz = static_cast<QKeyEvent *>(zdarzenie)->key();
-        if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter)
+        if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
             odrzuc_wpisane(pole);
-        else
+        } else {
             cofniete = false;  // the user types again
+            odrzuc_klawisz(pole, static_cast<QKeyEvent *>(zdarzenie)->text());
+        }
     }
     return false;
+}
+
+void StraznikPol::odrzuc_klawisz(QAbstractSpinBox *pole, const QString &znak)
+{
+    const Zakres *z = zakres_pola(pole);
+    auto *edycja = pole->findChild<QLineEdit *>();
+    if (!z || !edycja || pole->isReadOnly() || znak.size() != 1 || !znak.front().isDigit())
+        return;
+    // The text the digit would make, where the field's own editing puts it.
+    QString tekst = edycja->text();
+    int pozycja = edycja->cursorPosition();
+    if (edycja->hasSelectedText()) {
+        pozycja = edycja->selectionStart();
+        tekst.remove(pozycja, edycja->selectedText().size());
+    }
+    tekst.insert(pozycja, znak);
+    ++pozycja;
+    if (pole->validate(tekst, pozycja) != QValidator::Invalid)
+        return;
+    // Only a number out of the range; a digit past the decimals the field
+    // keeps is not a range to tell.
+    const std::optional<double> liczba = liczba_w_tekscie(pole, tekst);
+    if (!liczba || (*liczba >= z->najmniej && *liczba <= z->najwiecej))
+        return;
+    // The field keeps the text it has; a text that is no number yet has
+    // nothing to name.
+    QString tresc = zakres_slowami(*z);
+    if (const std::optional<double> zostaje = liczba_w_tekscie(pole, edycja->text()))
+        tresc += QStringLiteral(" – zostaje ") + z_jednostka(z->wielkosc, *zostaje);
+    powiedz(pole, tresc);
 }

@@ -14,7 +14,8 @@ class QWidget;
 
 // Says, in one line of the input panel, why a value typed into a number
 // field did not stay as typed: out of its range, the field keeping its old
-// value, or a time carried into another day or lifted to the party's start.
+// value or refusing the digit that took it there, or a time carried into
+// another day or lifted to the party's start.
 // The field is marked until the next good input or a few seconds pass. A
 // press of "Dodaj ten napój" or "Oblicz" asks `zatrzymuje` first: while a
 // field holds text that is no value, or a refusal has just been said, the
@@ -45,6 +46,8 @@ protected:
 
 private:
     bool odrzuc_wpisane(QAbstractSpinBox *pole);
+    // A digit the field refuses, its number out of the range while typing.
+    void odrzuc_klawisz(QAbstractSpinBox *pole, const QString &znak);
     void ukryj();
 
     QWidget *formularz;

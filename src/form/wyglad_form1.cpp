@@ -196,11 +196,18 @@ WygladOkna::WygladOkna(QDialog &okno_, Ui_Form &ui_, const std::optional<QRect> 
     // The progress text shortens where the bar is too narrow for it.
     ustaw_teksty_paska(ui.progressBar, {ui.progressBar->format(), QStringLiteral("%p%")});
     // A box grows to the item chosen in it, once the choice has set the
-    // fields it fills (whose texts change their widths too).
+    // fields it fills (whose texts change their widths too); the window
+    // stays where it is and at its size, its fields taking the room inside.
     for (QComboBox *lista :
          {ui.comboBox_ilosc, ui.comboBox_zawartosc, ui.comboBox_kraj, ui.comboBox_czas_wchlaniania})
-        connect(lista, &QComboBox::currentIndexChanged, this, &WygladOkna::dopasuj_do_czcionki,
-                Qt::QueuedConnection);
+        connect(
+            lista, &QComboBox::currentIndexChanged, this,
+            [this] {
+                okno_stoi = true;
+                dopasuj_do_czcionki();
+                okno_stoi = false;
+            },
+            Qt::QueuedConnection);
 
     dopasuj_do_czcionki();
 }
@@ -330,6 +337,10 @@ void WygladOkna::dopasuj_okno()
     if (ramka.isEmpty())
         ramka = QSize(zapas_ramki_x, zapas_ramki_y);
     const QSize miejsce = obszar_ekranu.size() - ramka;
+    // Where the window stays as it is, the width it has now is all the
+    // panel and the tabs may share.
+    const QRect stare = okno->geometry();
+    const int szerokosc = okno_stoi ? qMin(miejsce.width(), stare.width()) : miejsce.width();
     // Where the window's own size does not fit, it takes the whole screen,
     // so the results get the width the panel leaves.
     const bool maly_ekran = ekran && (miejsce.width() < domyslny_rozmiar_okna.width() ||
@@ -412,18 +423,40 @@ void WygladOkna::dopasuj_okno()
     ui.groupBox_5->setMinimumWidth(0);
     ui.hboxLayout22->setDirection(QBoxLayout::LeftToRight);
     przelicz_uklad(okno);
-    const int bez_panelu = okno->minimumSize().width() - ui.groupBox_5->minimumSizeHint().width();
-    miejsce_panelu = qMax(0, miejsce.width() - bez_panelu - obrzeze(ui.groupBox_5));
+    int bez_panelu = okno->minimumSize().width() - ui.groupBox_5->minimumSizeHint().width();
+    miejsce_panelu = qMax(0, szerokosc - bez_panelu - obrzeze(ui.groupBox_5));
     dopasuj_panel();
     przelicz_uklad(okno);
+    // What the panel's fields need more in a window that stays as it is
+    // comes from the tabs, whose pages scroll sideways where that is too
+    // little, rather than the panel's fields scrolling; what the screen
+    // already denied them stays as it was.
+    const int brak =
+        ui.groupBox_5->maximumWidth() - obrzeze(ui.groupBox_5) - ui.przewijanie_panelu->minimumWidth();
+    if (!okno_stoi)
+        brak_panelu = brak;
+    else if (brak > brak_panelu) {
+        ui.tabWidget->setMinimumWidth(qMax(0, zakladki_najmniej - (brak - brak_panelu)));
+        przelicz_uklad(okno);
+        bez_panelu = okno->minimumSize().width() - ui.groupBox_5->minimumSizeHint().width();
+        miejsce_panelu = qMax(0, szerokosc - bez_panelu - obrzeze(ui.groupBox_5));
+        dopasuj_panel();
+        przelicz_uklad(okno);
+    }
     // At the largest fonts the panel's title and its button row are wider
     // than the screen: "Koniec" goes below "Oblicz", and the title is cut
     // at the panel's edge.
-    if (okno->minimumSize().width() > miejsce.width()) {
+    if (okno->minimumSize().width() > szerokosc) {
         ui.hboxLayout22->setDirection(QBoxLayout::TopToBottom);
         const int przyciski = ui.hboxLayout22->minimumSize().width() + obrzeze(ui.groupBox_5);
-        ui.groupBox_5->setMinimumWidth(qMax(przyciski, miejsce.width() - bez_panelu));
+        ui.groupBox_5->setMinimumWidth(qMax(przyciski, szerokosc - bez_panelu));
         przelicz_uklad(okno);
+    }
+    // The layout grew the window to what was asked of it on the way.
+    if (okno_stoi) {
+        if (okno->geometry() != stare)
+            okno->setGeometry(stare);
+        return;
     }
 
     const QSize rozmiar =
