@@ -508,7 +508,7 @@ void BM_wykres_trzydniowy(benchmark::State &stan)
     impreza_trzydniowa(*f);
     pole<QTabWidget>(*f, "tabWidget_2")->setCurrentIndex(int(stan.range(0)));
     auto nacisnij = [&f](bool z_wykresem) {
-        f->wlacz_wykres(z_wykresem);
+        f->wykres().wlacz(z_wykresem);
         QElapsedTimer t;
         t.start();
         kliknij(*f, "pushButton_oblicz");
