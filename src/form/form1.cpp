@@ -9,6 +9,7 @@
 
 #include "form/pole_dziesietne.h"
 #include "form/presety_form1.h"
+#include "form/propozycja_celu.h"
 #include "form/straznik_pol.h"
 #include "form/strony_informacyjne.h"
 #include "form/wyglad_form1.h"
@@ -28,6 +29,10 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
     // into the controls runs a slot.
     czytaj_konfiguracje();
     przygotuj_tabele_napojow();
+    // Before the evening is read and saved, so both see the time it keeps.
+    new PropozycjaCelu(
+        &wieczor_formularza, [this] { return napoje_wieczoru(); }, ui.spinBox_czas_dzien_2,
+        ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2, this);
     wczytaj_impreze();
     // From here on every change of the evening is saved, after the drink
     // table has taken it.
