@@ -57,7 +57,9 @@
 
 #include "form/eksport_form1.h"
 #include "form/form1.h"
+#include "model/ile_mozna_wypic.h"
 #include "model/napoj.h"
+#include "model/pola_czasu.h"
 #include "model/raport.h"
 #include "model/symulacja.h"
 
@@ -425,6 +427,54 @@ void BM_ile_mozna_wypic(benchmark::State &stan)
     stan.counters["porcje_w_liscie"] = f->wieczor().liczba_napojow();
 }
 
+// The allowance with the sober-by time on day 10 and 1-minute rows, on small
+// glasses of vodka, after the second argument's half-litres of beer of two
+// hours each from 18:00 on day 1. Every trial of the search runs the drinks so
+// far too, and its answer's table has a row for every minute. Timed as a
+// table press: ms_najdluzsze_zawieszenie is the longest the window waits in
+// it, search included; ms_szukanie_wprost is the same search alone, on the
+// calling thread, as the press ran it before it had a thread of its own.
+void BM_ile_mozna_wypic_do_celu(benchmark::State &stan)
+{
+    auto f = nowy_formularz();
+    const int wypite = int(stan.range(1));
+    pole<QDoubleSpinBox>(*f, "doubleSpinBox_dawka_smiertelna")->setValue(20.0);
+    pole<QSpinBox>(*f, "spinBox_co_ile")->setValue(1);
+    ustaw_start(*f, 1, 18, 0);
+    ustaw_napoj(*f, 500, 5.6, 120);
+    for (int k = 0; k < wypite; ++k)
+        kliknij(*f, "pushButton_dodaj");
+    // The portions follow the drinks so far, where the start fields now are.
+    ustaw_napoj(*f, 50, 40, 1);
+    pole<QSpinBox>(*f, "spinBox_czas_godz_2")->setValue(8);
+    pole<QSpinBox>(*f, "spinBox_czas_min_2")->setValue(0);
+    pole<QSpinBox>(*f, "spinBox_czas_dzien_2")->setValue(int(stan.range(0)));
+    pole<QTabWidget>(*f, "tabWidget_3")->setCurrentIndex(1);
+    oblicz_tabele(stan, *f);
+    const std::vector<ZapisNapoju> &lista = f->wieczor().napoje();
+    stan.counters["porcje_w_liscie"] = double(lista.size());
+
+    // The same question as the press's: the drinks so far, then the portions
+    // the answer put on the list, from its first one's start.
+    PytanieOIlosc pytanie;
+    pytanie.wypite.assign(lista.begin(), lista.begin() + wypite);
+    pytanie.start = lista.size() > std::size_t(wypite) ? int(lista[std::size_t(wypite)].poczatek) : 0;
+    pytanie.objetosc = 50;
+    pytanie.zawartosc = 40;
+    pytanie.czas_wchlaniania = lista.back().czas_wchlaniania;
+    pytanie.dl_picia = 1;
+    pytanie.przerwa = pole<QSpinBox>(*f, "spinBox_czas_kieliszki")->value();
+    pytanie.cel = czas_w_minutach(int(stan.range(0)), 8, 0);
+    pytanie.smiertelne = 20.0;
+    pytanie.cialo = f->wieczor().parametry(1);
+    QElapsedTimer zegar;
+    zegar.start();
+    const OdpowiedzOIlosc odpowiedz = ile_mozna_wypic(pytanie);
+    stan.counters["ms_szukanie_wprost"] = zegar.nsecsElapsed() / 1e6;
+    if (odpowiedz.porcje.size() + std::size_t(wypite) != lista.size())
+        qFatal("the search alone gave another answer than the press");
+}
+
 // The slowest corner of the form: 1 kg without the BMI correction, 0.05
 // promille per hour, two 10 l portions of pure alcohol late on day 99. The
 // run stops at its time bound (20-minute rows) or at the row limit (1-minute).
@@ -458,7 +508,7 @@ void BM_wykres_trzydniowy(benchmark::State &stan)
     impreza_trzydniowa(*f);
     pole<QTabWidget>(*f, "tabWidget_2")->setCurrentIndex(int(stan.range(0)));
     auto nacisnij = [&f](bool z_wykresem) {
-        f->wlacz_wykres(z_wykresem);
+        f->wykres().wlacz(z_wykresem);
         QElapsedTimer t;
         t.start();
         kliknij(*f, "pushButton_oblicz");
@@ -595,6 +645,11 @@ BENCHMARK(BM_99_butelek)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_99_napojow)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_pdf_99_butelek)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ile_mozna_wypic)->Arg(8)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ile_mozna_wypic_do_celu)
+    ->Args({10, 0})
+    ->Args({10, 40})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_skrajne_dane)->Arg(20)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_wykres_trzydniowy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_wykres_skrajny)->Unit(benchmark::kMillisecond)->UseRealTime();

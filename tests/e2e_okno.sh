@@ -26,6 +26,9 @@ if [[ $# -ne 1 ]]; then
     exit 2
 fi
 program=$(realpath -- "$1")
+narzedzia=$(dirname "$(realpath -- "${BASH_SOURCE[0]}")")/../tools
+source "$narzedzia/okno_programu.sh"
+source "$narzedzia/ustawienia_formularza.sh"
 if [[ ! -x $program ]]; then
     echo "FAIL: $1 is not an executable file"
     exit 1
@@ -117,18 +120,13 @@ uruchom() {
 # Waits for the window of the program started as run number $1; sets okno.
 czekaj_na_okno() {
     local numer=$1
-    okno=
-    for ((i = 0; i < 300; i++)); do
+    if ! okno=$(szukaj_okna "$pid" 300); then
         if ! kill -0 "$pid" 2>/dev/null; then
             wait "$pid"
             przerwij "run $numer: the program ended (status $?) before showing its window"
         fi
-        # Anchored, so Qt's hidden helper windows named after the program do not match.
-        okno=$(xdotool search --onlyvisible --name '^Wyliczak' 2>/dev/null | head -n 1)
-        [[ -n $okno ]] && break
-        sleep 0.1
-    done
-    [[ -n $okno ]] || przerwij "run $numer: no window within 30 s"
+        przerwij "run $numer: no window within 30 s"
+    fi
     # Let the first layout and paint finish before input arrives.
     sleep 1
 }
@@ -137,11 +135,7 @@ czekaj_na_okno() {
 zamknij_escape() {
     timeout 10 xdotool windowfocus --sync "$okno" || porazka "run $1: could not focus the window"
     xdotool key --clearmodifiers Escape
-    for ((i = 0; i < 200; i++)); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
+    if ! czekaj_na_koniec "$pid" 200; then
         przerwij "run $1: Escape did not close the program within 20 s"
     fi
     wait "$pid"
@@ -182,11 +176,7 @@ zamknij_po_bledzie() {
         [[ -n $pytanie ]] && timeout 10 xdotool windowfocus --sync "$pytanie"
         xdotool key --clearmodifiers alt+z
     fi
-    for ((i = 0; i < 200; i++)); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
+    if ! czekaj_na_koniec "$pid" 200; then
         przerwij "run $1: \"Zamknij mimo to\" did not close the program within 20 s"
     fi
     wait "$pid"
@@ -223,25 +213,7 @@ sleep 0.5
 if [[ -f wyliczak.rc ]]; then
     # What the program writes for the form's defaults, a man, the party
     # starting at 00:00 of day 1.
-    cat >oczekiwany.rc <<'KONIEC'
-wersja = 0.8.0
-plec = m
-masa = 70
-wzrost = 175
-usuwanie_stale = 0.120000
-kraj = 27
-smierc = 4.000000
-objetosc = 500
-zawartosc = 5.600000
-czcionka_programu_wielkosc = 10
-czcionka_wynikow_wielkosc = 12
-co_ile_minut_wynik = 20
-usuwanie_zmienne = 10.000000
-model_usuwania = staly
-poczatek_picia = 0.000000
-uwzgledniac_bmi = n
-czas_miedzy_kieliszkami = 10
-KONIEC
+    ustawienia_formularza >oczekiwany.rc
     linie=$(awk 'END { print NR }' wyliczak.rc)
     [[ $linie -eq 17 ]] || porazka "wyliczak.rc has $linie lines, expected 17"
     if ! cmp -s oczekiwany.rc wyliczak.rc; then

@@ -19,6 +19,9 @@ if [[ $# -ne 1 ]]; then
     exit 2
 fi
 program=$(realpath -- "$1")
+narzedzia=$(dirname "$(realpath -- "${BASH_SOURCE[0]}")")/../tools
+source "$narzedzia/okno_programu.sh"
+source "$narzedzia/ustawienia_formularza.sh"
 
 for narzedzie in xvfb-run xauth Xvfb xdotool; do
     if ! command -v "$narzedzie" >/dev/null; then
@@ -56,28 +59,6 @@ porazka() {
 # Printed, in the locale's UTF-8, when no settings file could be read.
 printf 'B\305\202\304\205d odczytu pliku\n' >"$katalog/blad_odczytu.txt"
 
-# The settings the form's defaults write, with the weight given.
-ustawienia() {
-    cat <<KONIEC
-wersja = 0.8.0
-plec = m
-masa = $1
-wzrost = 175
-usuwanie_stale = 0.120000
-kraj = 27
-smierc = 4.000000
-objetosc = 500
-zawartosc = 5.600000
-czcionka_programu_wielkosc = 10
-czcionka_wynikow_wielkosc = 12
-co_ile_minut_wynik = 20
-usuwanie_zmienne = 10.000000
-model_usuwania = staly
-poczatek_picia = 0.000000
-uwzgledniac_bmi = n
-czas_miedzy_kieliszkami = 10
-KONIEC
-}
 
 # uruchom OUTPUT-FILE ARGUMENT...: starts the program in the working folder
 # $roboczy, with the home folder $dom and the variables of $srodowisko, presses "Oblicz" with Ctrl+Enter once its window is shown, closes
@@ -87,13 +68,7 @@ uruchom() {
     shift
     (cd "$roboczy" && exec env HOME="$dom" "${srodowisko[@]}" "$program" "$@") >"$wyjscie" 2>"$wyjscie.bledy" &
     pid=$!
-    for ((i = 0; i < 300; i++)); do
-        kill -0 "$pid" 2>/dev/null || break
-        okno=$(xdotool search --onlyvisible --name '^Wyliczak' 2>/dev/null | head -n 1)
-        [[ -n $okno ]] && break
-        sleep 0.1
-    done
-    if [[ -z $okno ]]; then
+    if ! okno=$(szukaj_okna "$pid" 300); then
         porazka "$przypadek: no window"
         cat "$wyjscie.bledy"
         kill "$pid" 2>/dev/null
@@ -106,11 +81,7 @@ uruchom() {
     xdotool key --clearmodifiers ctrl+Return
     sleep 1
     xdotool key --clearmodifiers Escape
-    for ((i = 0; i < 200; i++)); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
+    if ! czekaj_na_koniec "$pid" 200; then
         porazka "$przypadek: Escape did not close the program"
         kill "$pid"
     fi
@@ -152,14 +123,14 @@ przypadek() {
     if ((stary)); then
         # Weighing 99 kg: a start that reads the file shows it, and the save
         # of "Oblicz" writes it back.
-        ustawienia 99 | grep -v '^czas_miedzy_kieliszkami' >"$roboczy/wyliczak.rc"
+        ustawienia_formularza 99 | grep -v '^czas_miedzy_kieliszkami' >"$roboczy/wyliczak.rc"
     fi
 
     uruchom "$miejsce/pierwszy.txt" "${argumenty[@]}" || return
     uruchom "$miejsce/drugi.txt" "${argumenty[@]}" || return
     local masa=70
     ((stary)) && masa=99
-    ustawienia "$masa" >"$miejsce/oczekiwany.rc"
+    ustawienia_formularza "$masa" >"$miejsce/oczekiwany.rc"
 
     if [[ ! -f $oczekiwany/wyliczak.rc ]]; then
         porazka "$przypadek: no wyliczak.rc in $oczekiwany"

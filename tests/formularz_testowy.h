@@ -6,7 +6,9 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QLocale>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,6 +65,16 @@ inline void wybierz(QComboBox *lista, const QString &pozycja)
     const int indeks = lista->findText(pozycja);
     QVERIFY2(indeks >= 0, qPrintable(lista->objectName() + " has no item \"" + pozycja + "\""));
     lista->setCurrentIndex(indeks);
+}
+
+// The elimination model as a press reads it from the form into the evening.
+inline void model_z_formularza(Form1 &f, float masa_wody, float szybkosc_usuwania)
+{
+    Wieczor &w = f.zmien_wieczor();
+    w.masa_wody = masa_wody;
+    w.szybkosc_usuwania = szybkosc_usuwania;
+    w.stala_szybkosc = widzet<QRadioButton>(f, "radioButton_stala_szybkosc")->isChecked();
+    w.maks_g_na_godz = widzet<QDoubleSpinBox>(f, "doubleSpinBox_maxg_na_godz")->value();
 }
 
 #endif

@@ -11,6 +11,7 @@
 
 #include "model/cel_jazdy.h"
 #include "model/napoj.h"
+#include "pytanie_testowe.h"
 
 namespace {
 
@@ -74,24 +75,6 @@ int najwiecej_cwiartek(const PytanieOIlosc &p, double limit, const PrzebiegProby
         if (pasuje_do_jazdy(przebieg(porcje_proby(p, n)), p.cel, limit, p.smiertelne))
             return n;
     return 0;
-}
-
-PytanieOIlosc pytanie(int objetosc, float zawartosc, int dl_picia, int start, int cel, double smiertelne)
-{
-    PytanieOIlosc p;
-    p.start = start;
-    p.objetosc = objetosc;
-    p.zawartosc = zawartosc;
-    p.czas_wchlaniania = 45;
-    p.dl_picia = dl_picia;
-    p.przerwa = 10;
-    p.cel = cel;
-    p.smiertelne = smiertelne;
-    // A man of 70 kg without the BMI correction: 49 kg of body water,
-    // 0.12 per mille an hour.
-    p.cialo.masa_wody = 49;
-    p.cialo.szybkosc_usuwania = 0.12f * 49;
-    return p;
 }
 
 // The real evening: the drinks so far and the portions, run minute by minute

@@ -288,7 +288,7 @@ void TestIleMoznaWypic::sprawdz_odpowiedz(const Wejscie &w, int cale, int cwiart
 {
     const float wsp = w.kobieta ? 0.6f : 0.7f;
     okno->zmien_wieczor().masa_wody =
-        w.bez_bmi ? wsp * float(w.waga) : okno->oblicz_mase_wody(float(w.waga), wsp);
+        w.bez_bmi ? wsp * float(w.waga) : okno->cialo().masa_wody(float(w.waga), wsp);
     okno->zmien_wieczor().szybkosc_usuwania = float(w.promile_na_godz) * okno->wieczor().masa_wody;
     auto cwierc = [&w](int q) { return int(w.ilosc * q * 0.25); };
 

@@ -37,16 +37,6 @@ void wiersz_wyniku(Form1 &f, float czas, float stezenie, int &ostatni_dzien)
                                   widzet<QDoubleSpinBox>(f, "doubleSpinBox_dawka_smiertelna")->value()));
 }
 
-// The elimination model as a press reads it from the form into the evening.
-void model_z_formularza(Form1 &f, float masa_wody, float szybkosc_usuwania)
-{
-    Wieczor &w = f.zmien_wieczor();
-    w.masa_wody = masa_wody;
-    w.szybkosc_usuwania = szybkosc_usuwania;
-    w.stala_szybkosc = widzet<QRadioButton>(f, "radioButton_stala_szybkosc")->isChecked();
-    w.maks_g_na_godz = widzet<QDoubleSpinBox>(f, "doubleSpinBox_maxg_na_godz")->value();
-}
-
 const QString otwarcie_czerwone =
     QStringLiteral("<table border=\"0\" width=\"300\"><tr><p><td><font color=red>");
 const QString komorka_czerwona = QStringLiteral("<td><font color=red>");

@@ -34,16 +34,6 @@ constexpr qint64 limit_czasu_ms = 10000;
 
 namespace {
 
-// The elimination model as a press reads it from the form into the evening.
-void model_z_formularza(Form1 &f, float masa_wody, float szybkosc_usuwania)
-{
-    Wieczor &w = f.zmien_wieczor();
-    w.masa_wody = masa_wody;
-    w.szybkosc_usuwania = szybkosc_usuwania;
-    w.stala_szybkosc = widzet<QRadioButton>(f, "radioButton_stala_szybkosc")->isChecked();
-    w.maks_g_na_godz = widzet<QDoubleSpinBox>(f, "doubleSpinBox_maxg_na_godz")->value();
-}
-
 // Drinks for the engine alone, with the party's start and end.
 class Napoje
 {

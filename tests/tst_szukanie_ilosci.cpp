@@ -13,29 +13,12 @@
 #include "model/napoj.h"
 #include "model/pola_czasu.h"
 #include "model/symulacja.h"
+#include "pytanie_testowe.h"
 
 namespace {
 
 constexpr int godz = 60;
 constexpr int dzien = 24 * 60;
-
-// A man of 70 kg without the BMI correction: 49 kg of body water, 0.12 per
-// mille an hour.
-PytanieOIlosc pytanie(int objetosc, float zawartosc, int dl_picia, int start, int cel)
-{
-    PytanieOIlosc p;
-    p.start = start;
-    p.objetosc = objetosc;
-    p.zawartosc = zawartosc;
-    p.czas_wchlaniania = 45;
-    p.dl_picia = dl_picia;
-    p.przerwa = 10;
-    p.cel = cel;
-    p.smiertelne = 4.0;
-    p.cialo.masa_wody = 49;
-    p.cialo.szybkosc_usuwania = 0.12f * 49;
-    return p;
-}
 
 std::vector<ZapisNapoju> wina(int ile, int od)
 {
@@ -93,6 +76,8 @@ private slots:
     void start_nastepnej();
     void odpowiedz_data();
     void odpowiedz();
+    void sledzone_szukanie_data();
+    void sledzone_szukanie();
     void wypite_zmniejszaja_odpowiedz();
     void same_wypite_data();
     void same_wypite();
@@ -248,6 +233,36 @@ void TestSzukanieIlosci::odpowiedz()
         if (przeszkoda != Przeszkoda::brak)
             QCOMPARE(o.przeszkoda, przeszkoda);
     }
+}
+
+void TestSzukanieIlosci::sledzone_szukanie_data()
+{
+    odpowiedz_data();
+}
+
+// Followed from another thread, the search gives the same answer and counts
+// a trial for every whole portion and the one that failed; asked to stop
+// before it starts, it runs no trial and gives none.
+void TestSzukanieIlosci::sledzone_szukanie()
+{
+    QFETCH(PytanieOIlosc, p);
+    const OdpowiedzOIlosc o = ile_mozna_wypic(p);
+
+    SledzenieSzukania sledzenie;
+    const std::optional<OdpowiedzOIlosc> sledzona = ile_mozna_wypic(p, sledzenie);
+    QVERIFY(sledzona.has_value());
+    QCOMPARE(sledzona->cale, o.cale);
+    QCOMPARE(sledzona->cwiartki, o.cwiartki);
+    QCOMPARE(sledzona->limit, o.limit);
+    QCOMPARE(sledzona->przeszkoda, o.przeszkoda);
+    QVERIFY(sledzona->porcje == o.porcje);
+    QCOMPARE(sledzona->same_wypite.has_value(), o.same_wypite.has_value());
+    QVERIFY(sledzenie.proby >= o.cale + (o.limit ? 0 : 1));
+
+    SledzenieSzukania zatrzymane;
+    zatrzymane.przerwij = true;
+    QVERIFY(!ile_mozna_wypic(p, zatrzymane).has_value());
+    QCOMPARE(zatrzymane.proby.load(), 0);
 }
 
 void TestSzukanieIlosci::wypite_zmniejszaja_odpowiedz()

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "form/form1.h"
+#include "form/raport_form1.h"
 #include "impreza_testowa.h"
 #include "model/woda_ciala.h"
 
@@ -163,7 +164,7 @@ void TestWodaCiala::przez_formularz_data()
     tabela_woda_ciala();
 }
 
-// The members of Form1 take the height from its field.
+// The form's body water takes the height from its field.
 void TestWodaCiala::przez_formularz()
 {
     QFETCH(char, kod_plci);
@@ -176,11 +177,12 @@ void TestWodaCiala::przez_formularz()
 
     auto *pole_wzrostu = formularz->findChild<QSpinBox *>("spinBox_wzrost");
     auto *wynik = formularz->findChild<QTextBrowser *>("textBrowser_wynik");
-    QVERIFY(pole_wzrostu && wynik);
+    auto *wypisywanie = formularz->findChild<WypisywanieTabeli *>();
+    QVERIFY(pole_wzrostu && wynik && wypisywanie);
     pole_wzrostu->setValue(wzrost);
 
-    const float k = formularz->korekta_bmi(waga);
-    const float m = formularz->oblicz_mase_wody(waga, ::wspolczynnik_plci(kod_plci));
+    const float k = formularz->cialo().korekta_bmi(waga);
+    const float m = formularz->cialo().masa_wody(waga, ::wspolczynnik_plci(kod_plci));
     if (tolerancja == 0) {
         ROWNE_DOKLADNIE(k, korekta);
         ROWNE_DOKLADNIE(m, masa);
@@ -190,7 +192,7 @@ void TestWodaCiala::przez_formularz()
     }
 
     wynik->clear();
-    formularz->uwaga_bmi(waga);
+    formularz->cialo().uwaga_bmi(*wypisywanie, waga);
     // Inserted as HTML, the line feeds of the notice show as blanks.
     QCOMPARE(wynik->toPlainText().simplified(), uwaga.simplified());
 }
@@ -199,11 +201,12 @@ void TestWodaCiala::uwaga_po_tym_co_wstawiono()
 {
     auto *pole_wzrostu = formularz->findChild<QSpinBox *>("spinBox_wzrost");
     auto *wynik = formularz->findChild<QTextBrowser *>("textBrowser_wynik");
-    QVERIFY(pole_wzrostu && wynik);
+    auto *wypisywanie = formularz->findChild<WypisywanieTabeli *>();
+    QVERIFY(pole_wzrostu && wynik && wypisywanie);
     pole_wzrostu->setValue(175);
     wynik->clear();
     wynik->insertHtml(QStringLiteral("<b>koniec tabeli</b>"));
-    formularz->uwaga_bmi(100.0f);
+    formularz->cialo().uwaga_bmi(*wypisywanie, 100.0f);
 
     const QString tekst = wynik->toPlainText();
     QVERIFY2(tekst.startsWith(QStringLiteral("koniec tabeli")), qPrintable(tekst));

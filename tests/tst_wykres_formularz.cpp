@@ -508,7 +508,7 @@ void TestWykresFormularz::reszta_bez_zmian()
 
     auto stan = [this, &impreza, strona](bool z_wykresem) {
         nowa_impreza(formularz);
-        formularz->wlacz_wykres(z_wykresem);
+        formularz->wykres().wlacz(z_wykresem);
         formularz->show();
         if (!impreza.isEmpty())
             przygotuj(impreza);

@@ -38,15 +38,9 @@ fi
 cd "$katalog_projektu"
 tools/uruchom.sh &
 pid=$!
-okno=
+source tools/okno_programu.sh
 # Building comes first, so the window may take a while.
-for ((i = 0; i < 18000; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    okno=$(xdotool search --onlyvisible --name '^Wyliczak' 2>/dev/null | head -n 1) || true
-    [[ -n $okno ]] && break
-    sleep 0.1
-done
-if [[ -z $okno ]]; then
+if ! okno=$(szukaj_okna "$pid" 18000); then
     echo "FAIL: tools/uruchom.sh showed no window" >&2
     kill "$pid" 2>/dev/null || true
     wait "$pid" || true
@@ -55,11 +49,7 @@ fi
 sleep 1
 timeout 10 xdotool windowfocus --sync "$okno" || true
 xdotool key --clearmodifiers Escape
-for ((i = 0; i < 200; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
+if ! czekaj_na_koniec "$pid" 200; then
     echo "FAIL: Escape did not close the window" >&2
     kill "$pid"
     exit 1

@@ -21,15 +21,10 @@ if [[ ${WYLICZAK_ZRZUT_W_XVFB:-} == 1 ]]; then
     shift 2
     "$program" >/dev/null 2>&1 &
     pid=$!
-    okno=
-    for ((i = 0; i < 300; i++)); do
-        okno=$(xdotool search --onlyvisible --name '^Wyliczak' 2>/dev/null | head -n 1) || true
-        [[ -n $okno ]] && break
-        sleep 0.1
-    done
-    [[ -n $okno ]] || {
+    source "$(dirname "$skrypt")/okno_programu.sh"
+    okno=$(szukaj_okna "$pid" 300) || {
         echo "no window" >&2
-        kill "$pid"
+        kill "$pid" 2>/dev/null || true
         exit 1
     }
     sleep 1.5
@@ -66,28 +61,8 @@ source "$(dirname "$skrypt")/pakiety.sh"
 zainstaluj_pakiety "${PAKIETY_EKRANU[@]}" qt6-gtk-platformtheme
 
 # The settings file of a shot: the form's defaults, the party from 00:00 of
-# day 1 (so the sober-by time is four hours later) and this program font.
-ustawienia() {
-    cat <<KONIEC
-wersja = 0.8.0
-plec = m
-masa = 70
-wzrost = 175
-usuwanie_stale = 0.120000
-kraj = 27
-smierc = 4.000000
-objetosc = 500
-zawartosc = 5.600000
-czcionka_programu_wielkosc = $1
-czcionka_wynikow_wielkosc = 12
-co_ile_minut_wynik = 20
-usuwanie_zmienne = 10.000000
-model_usuwania = staly
-poczatek_picia = 0.000000
-uwzgledniac_bmi = n
-czas_miedzy_kieliszkami = 10
-KONIEC
-}
+# day 1 (so the sober-by time is four hours later) and the shot's program font.
+source "$(dirname "$skrypt")/ustawienia_formularza.sh"
 
 # zrzut NAME SCREEN FONT [VAR=VALUE...] [-- CLICK...]
 zrzut() {
@@ -105,7 +80,7 @@ zrzut() {
     kliki=("$@")
     local katalog
     katalog=$(mktemp -d)
-    ustawienia "$czcionka" >"$katalog/wyliczak.rc"
+    ustawienia_formularza 70 "$czcionka" >"$katalog/wyliczak.rc"
     mkdir -m 700 "$katalog/runtime"
     (
         cd "$katalog"

@@ -104,5 +104,5 @@ void Form1::ustaw_czcionke_wynikow(const QFont &font)
     // Once given its own font, the results view no longer follows the
     // program font of the tab around it.
     ui.textBrowser_wynik->setFont(font);
-    ustaw_czcionke_wykresu(font);
+    strona_wykresu.ustaw_czcionke(font);
 }

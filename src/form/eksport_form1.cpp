@@ -153,11 +153,6 @@ EksportWynikow::EksportWynikow(QWidget *okno, const Ui_Form &ui, WykresWynikow *
     odswiez_akcje();
 }
 
-void Form1::przygotuj_eksport()
-{
-    eksport_wynikow = new EksportWynikow(this, ui, wykres, wypisywanie);
-}
-
 void EksportWynikow::odswiez_akcje()
 {
     const bool jest_tabela = !tabele_wierszy().isEmpty();

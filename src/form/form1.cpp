@@ -7,15 +7,20 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "form/eksport_form1.h"
+#include "form/klawiatura_form1.h"
 #include "form/pole_dziesietne.h"
 #include "form/presety_form1.h"
 #include "form/propozycja_celu.h"
+#include "form/raport_form1.h"
 #include "form/straznik_pol.h"
 #include "form/strony_informacyjne.h"
 #include "form/wyglad_form1.h"
 #include "form/zakresy_form1.h"
 
-Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
+Form1::Form1(QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags),
+      ustawienia(*this, ui, czcionka_w_programie, czcionka_w_wynikach, [this] { wyglad->dopasuj_okno(); })
 {
     ui.setupUi(this);
     ustaw_zakresy(this);
@@ -23,7 +28,7 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
     przygotuj_strony_informacyjne(ui);
     for (QDoubleSpinBox *pole : findChildren<QDoubleSpinBox *>())
         przyjmuj_oba_separatory(pole);
-    przygotuj_wykres();
+    strona_wykresu.przygotuj();
     wyglad = new WygladOkna(*this, ui, geometria_okna);
     // The settings are read before the wiring, so none of the values they put
     // into the controls runs a slot.
@@ -64,9 +69,16 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
             &Form1::zmiana_napelnienia_zoladka);
     straznik_pol = new StraznikPol(this, qobject_cast<QBoxLayout *>(ui.groupBox_5->layout()));
     przygotuj_cofanie();
-    przygotuj_wypisywanie();
-    przygotuj_eksport();
-    przygotuj_klawiature();
+    // The writing of a press's table into the results view.
+    wypisywanie = new WypisywanieTabeli(this, ui.textBrowser_wynik, ui.progressBar,
+                                        {ui.pushButton_oblicz, ui.pushButton_dodaj, ui.pushButton_kasuj},
+                                        [this](bool wstrzymane) { cofanie->wstrzymaj(wstrzymane); });
+    // Made last, so its actions follow the results view after every other
+    // receiver of the buttons.
+    eksport_wynikow = new EksportWynikow(this, ui, strona_wykresu.wykres(), wypisywanie);
+    strona_wykresu.gdy_utworzony(
+        [eksport = eksport_wynikow](WykresWynikow *nowy) { eksport->ustaw_wykres(nowy); });
+    przygotuj_klawiature(*this, ui);
 }
 
 Form1::~Form1() = default;

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "form/cofanie_form1.h"
+#include "form/plik_ustawien_form1.h"
+#include "form/woda_ciala_form1.h"
+#include "form/wykres_form1.h"
 #include "model/miejsce_plikow.h"
 #include "model/presety.h"
 #include "model/symulacja.h"
@@ -22,7 +25,6 @@ class TabelaNapojow;
 class WykresWynikow;
 class WygladOkna;
 class WypisywanieTabeli;
-struct OdczytaneUstawienia;
 struct OdpowiedzOIlosc;
 struct PytanieOIlosc;
 struct ZapisImprezy;
@@ -35,11 +37,11 @@ struct ZapisNapoju;
 // ObserwowanyWieczor of model/wieczor.h) owns the drink list, the party's
 // start and end and the drinker as the last press read them; the drink
 // table and the evening file follow it. Five objects that own their state
-// are made once, each connecting its own signals in its own file, all but
-// the chart by the
-// constructor:
-//  - `wykres`, WykresWynikow (wykres_form1.h): the "Wykres" page, made when
-//    the page is first shown or a press has a curve for it;
+// are made once by the constructor, each connecting its own signals in its
+// own file:
+//  - `strona_wykresu`, StronaWykresu (wykres_form1.h): the "Wykres" page,
+//    whose WykresWynikow is made when the page is first shown or a press has
+//    a curve for it;
 //  - `cofanie`, CofanieListy (cofanie_form1.h): undo and redo of the drink
 //    list, its stack, actions and keys;
 //  - `wypisywanie`, WypisywanieTabeli (raport_form1.h): a table written into
@@ -48,24 +50,28 @@ struct ZapisNapoju;
 //    PDF, the printer and the chart's picture, with the last table's rows;
 //  - `wyglad`, WygladOkna (wyglad_form1.h): the window's look, its widths at
 //    the program font and its place inside the screen.
+// Two more hold what the form's fields give, without signals of their own:
+// `ustawienia`, PlikUstawienFormularza (plik_ustawien_form1.h), the settings
+// file and where the files are; `cialo_formularza`, CialoFormularza
+// (woda_ciala_form1.h), the drinker's body water.
 // A press of "Oblicz" is oblicz() (przebieg_form1.cpp) from start to end. On
 // the first page it calls oblicz_przebieg(), which reads the drinker into the
-// evening (ustaw_model_ciala(), woda_ciala_form1.cpp); naglowek_wynikow()
+// evening (ustaw_model_ciala(), by CialoFormularza); naglowek_wynikow()
 // starts the table and symuluj() (symulacja_form1.cpp) runs the evening once
 // (przebieg() of model/wieczor.h) for the table's rows, which the export
 // keeps too, and for the chart's curve; the rows go to wypisywanie->wypisz(),
-// and pokaz_wykres() (wykres_form1.cpp) gives the chart that curve with the
+// and pokaz_wykres() (by StronaWykresu) gives the chart that curve with the
 // band's two edges run beside it. On the allowance page oblicz() runs
 // oblicz_ile_mozna_wypic() (ile_mozna_wypic_form1.cpp) as one step of
 // `cofanie`; its answer's table and chart go the same way. Last, with the
 // view's document back, oblicz() saves the settings (zapisz_konfiguracje(),
-// plik_ustawien_form1.cpp) and has the export look whether there is a table
+// by `ustawienia`) and has the export look whether there is a table
 // to offer.
 //
 // The program's only window. The slots are declared in the order of their
 // meta-object indices (0 to 16). The other members are the operations of the
-// alcohol model, the settings and the form: they read the widgets and hand
-// the values to the pure code of src/model. Each group is defined in the file
+// alcohol model and the form: they read the widgets and hand the values to
+// the pure code of src/model. Each group is defined in the file
 // named after the pure part it adapts (symulacja_form1.cpp for symulacja.cpp).
 class Form1 : public QDialog
 {
@@ -106,9 +112,8 @@ public:
 
     // Body water, and with it the drinker and the elimination model read
     // from the form into the evening, on both pages.
-    float korekta_bmi(float waga);
-    float oblicz_mase_wody(float waga, float wspolczynnik);
-    void uwaga_bmi(float waga);
+    // The fields they are taken from (woda_ciala_form1.h).
+    const CialoFormularza &cialo() const { return cialo_formularza; }
     void ustaw_model_ciala(char plec, float waga, float tempo_usuwania);
 
     // The first page's calculation: the drinker read into the evening, the
@@ -138,7 +143,8 @@ public:
     void oblicz_ile_mozna_wypic(int waga, char kod_plci);
     void usun_plan();
 
-    // Settings file
+    // The end field of the allowance page, which the settings and the
+    // evening's files set.
     void ustaw_zakonczenie(int minuty);
 
     // Fonts: the sizes in force, which the settings file stores. Only their
@@ -153,17 +159,13 @@ public:
     // press does everything else as before, so the two can be compared.
     void pokaz_wykres();
     void wyczysc_wykres(const QString &powod);
-    void ustaw_czcionke_wykresu(const QFont &font);
-    void wlacz_wykres(bool wlaczony);
+    StronaWykresu &wykres() { return strona_wykresu; }
 
     // Results leaving the program: the clipboard, CSV, PDF, the printer and
     // the chart as a picture.
     EksportWynikow &eksport() const { return *eksport_wynikow; }
 
 private:
-    // Results report: the writing of the table into the view, made once.
-    void przygotuj_wypisywanie();
-
     // Drinking allowance: the drinks of the evening so far; the answer's
     // portions written onto the list after them; the answer's table; a
     // question refused.
@@ -172,21 +174,6 @@ private:
     void zapisz_porcje(const std::vector<ZapisNapoju> &porcje);
     void tabela_odpowiedzi(bool bez_cwiartki);
     void odmow_odpowiedzi(const QString &powod, const QString &powod_wykresu);
-
-    // Settings file: one block of dependent values each.
-    void wczytaj_osobe(const OdczytaneUstawienia &u);
-    void wczytaj_kraj(const OdczytaneUstawienia &u);
-    Kierowca wybrany_kierowca() const;
-    void wczytaj_napoj(const OdczytaneUstawienia &u);
-    void wczytaj_czcionki(const OdczytaneUstawienia &u);
-    void wczytaj_poczatek(const OdczytaneUstawienia &u);
-    // Settings file: the bytes the form's values give, and the line under
-    // the input panel that tells why the last save failed (hidden after a
-    // save that worked).
-    QByteArray tresc_ustawien() const;
-    void pokaz_blad_zapisu(const QString &przyczyna);
-    void pokaz_linie_bledu(QLabel *&linia, const QString &nazwa_obiektu, const QString &opis,
-                           const QString &tekst);
 
     // Undo of the drink list: each add, clear, allowance answer and change
     // in the table that changes the list is one step of `cofanie`, which
@@ -198,8 +185,6 @@ private:
     // results view says that its table is of the list before.
     void przygotuj_tabele_napojow();
     void uloz_liste(std::vector<ZapisNapoju> zapisy);
-    void pisz_dziennik(int wpisy_limitu);
-    void uwaga_o_zmianie_listy();
     TabelaNapojow *tabela_napojow = nullptr;
     QAction *akcja_usun_napoj = nullptr;
 
@@ -216,8 +201,6 @@ private:
     void przywroc_presety_i_strony(const ZapisImprezy &impreza);
     void przelicz_po_starcie();
     bool wyniki_po_starcie = false;  // until the first press, the restored list's table is due
-    void nie_odczytano_imprezy(const QString &powod, bool nieczytelny, bool przeczytany);
-    void pokaz_koniec_dziennika();
     void zapisz_impreze();
 
     void reject() override;
@@ -229,30 +212,21 @@ private:
     QString odlozona_impreza;                 // where the last save kept another copy's file
     QLabel *label_blad_zapisu_imprezy = nullptr;
 
-    // Results chart: made on first use, when its page is first shown or a
-    // press has a curve for it; until then the page's labels alone take its
-    // font, which is kept for the chart.
-    void przygotuj_wykres();
-    WykresWynikow *utworz_wykres();
-    WykresWynikow *wykres = nullptr;
-    bool wykres_wlaczony = true;
-    QFont czcionka_wykresu;
+    // Results chart (wykres_form1.h).
+    StronaWykresu strona_wykresu{this, ui};
 
     // Look (wyglad_form1.h): fitted to the screen whenever the window is
     // shown.
     void showEvent(QShowEvent *zdarzenie) override;
     WygladOkna *wyglad = nullptr;
 
-    // Keyboard and screen readers: Enter and a shortcut for "Oblicz", the
-    // Tab order, the first focus, and a name for every field and view.
-    void przygotuj_klawiature();
-
-    // Results leaving the program: made last, so its actions follow the
-    // results view after every other receiver of the buttons.
-    void przygotuj_eksport();
+    // Results leaving the program: made last in the constructor, so its
+    // actions follow the results view after every other receiver of the
+    // buttons.
     EksportWynikow *eksport_wynikow = nullptr;
 
     Ui_Form ui;
+    CialoFormularza cialo_formularza{ui};
     QFont czcionka_w_programie;
     QFont czcionka_w_wynikach;
     ObserwowanyWieczor wieczor_formularza;
@@ -265,15 +239,9 @@ private:
     // Results report: the table's writing and the writes of a press after it.
     WypisywanieTabeli *wypisywanie = nullptr;
 
-    // Where the settings file and the evening are, chosen once, when the
-    // settings are read.
-    MiejscePlikow polozenie_plikow;
-    // Settings file: why a file that was there at start and could not be
-    // read is never saved over (empty when it was read), and whether the
-    // one read was not whole, to be moved beside before the first save.
-    QString ustawienia_nieodczytane;
-    bool ustawienia_do_odlozenia = false;
-    QLabel *label_blad_zapisu = nullptr;
+    // The settings file (plik_ustawien_form1.h), which also chooses where
+    // the evening's file is, once, when it is read.
+    PlikUstawienFormularza ustawienia;
 
     // Typed values refused or changed, said in the panel (straznik_pol.h).
     StraznikPol *straznik_pol = nullptr;

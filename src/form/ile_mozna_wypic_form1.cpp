@@ -9,11 +9,12 @@
 
 #include "form/form1.h"
 #include "form/przebieg_form1.h"
+#include "form/raport_form1.h"
+#include "form/szukanie_w_tle.h"
 #include "model/ile_mozna_wypic.h"
 #include "model/napoj.h"
 #include "model/odpowiedz.h"
 #include "model/pola_czasu.h"
-
 #include "model/symulacja.h"
 #include "model/wieczor.h"
 
@@ -137,18 +138,41 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char kod_plci)
         return;
     }
 
+    // The question is put before the list changes, so that a search the user
+    // stops leaves the list as it was. The evening so far stays; a former
+    // answer's portions go, and the new ones start where the user's next
+    // drink would. With nothing of the user's the list goes, and the portions
+    // begin at the earliest of its drinks.
+    PytanieOIlosc pytanie = pytanie_o_ilosc(ui, wieczor(), start, cel);
     if (wypite > 0) {
-        // The evening so far stays; a former answer's portions go, and the
-        // new ones start where the user's next drink would.
-        usun_plan();
+        pytanie.wypite.resize(static_cast<std::size_t>(wypite));
     } else if (wieczor().liczba_napojow() > 0) {
-        // Nothing of the user's: the list is discarded, and the start fields
-        // go back to the earliest of its drinks, where the portions begin.
-        kasuj_napoje(tak);
+        pytanie.wypite.clear();
+        pytanie.start = minuta_pol(wieczor().poczatek());
     }
-    const int pierwsza = minuta(ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min);
+    const SzukanieWTle szukanie{this,
+                                ui.progressBar,
+                                wypisywanie->przycisk_przerwij(),
+                                {ui.przewijanie_panelu},
+                                [this](bool wstrzymane) {
+                                    cofanie->wstrzymaj(wstrzymane);
+                                    // The drink table's edits wait as for a long table.
+                                    wypisywanie->zajmij(wstrzymane);
+                                }};
+    const std::optional<OdpowiedzOIlosc> odpowiedz = szukanie.szukaj(pytanie);
+    if (!odpowiedz) {
+        odmow_odpowiedzi(QStringLiteral("Przerwano szukanie, ile można wypić – lista napojów została "
+                                        "bez zmian."),
+                         QStringLiteral("Brak wykresu: przerwano szukanie, ile można wypić."));
+        return;
+    }
+    const OdpowiedzOIlosc &wynik = *odpowiedz;
 
-    const OdpowiedzOIlosc wynik = ile_mozna_wypic(pytanie_o_ilosc(ui, wieczor(), pierwsza, cel));
+    if (wypite > 0)
+        usun_plan();
+    else if (wieczor().liczba_napojow() > 0)
+        kasuj_napoje(tak);
+    const int pierwsza = minuta(ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min);
 
     ui.textBrowser_wynik->clear();
     if (wypite == 0) {

@@ -1,3 +1,5 @@
+#include "form/klawiatura_form1.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,7 +11,9 @@
 #include <QTextBrowser>
 #include <QToolBox>
 
-#include "form/form1.h"
+#include <QDialog>
+
+#include "ui_form.h"
 
 namespace {
 
@@ -139,9 +143,9 @@ void nazwij_pola(const QWidget &okno, Ui_Form &ui)
 
 }  // namespace
 
-void Form1::przygotuj_klawiature()
+void przygotuj_klawiature(QDialog &okno, Ui_Form &ui)
 {
-    nazwij_pola(*this, ui);
+    nazwij_pola(okno, ui);
     ui.pushButton_oblicz->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
     ui.pushButton_oblicz->setToolTip(
         QStringLiteral("%1 (%2)").arg(ui.pushButton_oblicz->toolTip(),
@@ -150,10 +154,10 @@ void Form1::przygotuj_klawiature()
     // Watched on the window and on every container on the way to it, since
     // under some desktop themes a container keeps an Enter its field let pass.
     auto *enter = new EnterOblicza(
-        this, ui.pushButton_oblicz,
+        &okno, ui.pushButton_oblicz,
         {{ui.spinBox_cz_pr_wi, ui.pushButton_ok_pr}, {ui.spinBox_cz_wy_wi, ui.pushButton_ok_wy}});
-    installEventFilter(enter);
-    for (QWidget *w : findChildren<QWidget *>()) {
+    okno.installEventFilter(enter);
+    for (QWidget *w : okno.findChildren<QWidget *>()) {
         if (w->focusPolicy() == Qt::NoFocus)
             w->installEventFilter(enter);
     }
@@ -187,12 +191,12 @@ void Form1::przygotuj_klawiature()
         ui.pushButton_koniec,
     };
     QList<QWidget *> kolejnosc(std::begin(panel), std::end(panel));
-    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+    for (QWidget *w = okno.nextInFocusChain(); w != &okno; w = w->nextInFocusChain()) {
         if (!kolejnosc.contains(w))
             kolejnosc.append(w);
     }
     for (int i = 1; i < kolejnosc.size(); ++i)
-        setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
+        QWidget::setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
     // The window opens with the first field of the form in focus: the sex
     // that is chosen.
     (ui.radioButton_k->isChecked() ? ui.radioButton_k : ui.radioButton_m)->setFocus();

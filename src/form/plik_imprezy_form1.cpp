@@ -21,10 +21,13 @@
 #include <iterator>
 
 #include "form/dokument_wynikow.h"
+#include "form/dziennik_form1.h"
 #include "form/form1.h"
+#include "form/plik_ustawien_form1.h"
 #include "form/presety_form1.h"
 #include "form/przebieg_form1.h"
 #include "form/raport_form1.h"
+#include "form/wyglad_form1.h"
 #include "model/bezpieczny_plik.h"
 #include "model/ile_mozna_wypic.h"
 #include "model/miejsce_plikow.h"
@@ -72,6 +75,38 @@ int minuta(const QSpinBox *dzien, const QSpinBox *godzina, const QSpinBox *min)
     return czas_w_minutach(dzien->value(), godzina->value(), min->value());
 }
 
+// The user's own file, read but not taken, goes beside under a dated name
+// before the evening's first save could replace it. A file that is read but
+// is a link or another user's, or one that cannot be read, stays as it is,
+// and the evening lives only in the window. A name the writer refuses anyway
+// (no regular file, a link it does not follow) is left to it.
+// The log's line is returned; `zakaz` gets why the file is not written.
+QString nie_odczytano_imprezy(const QString &sciezka, const QString &powod, bool nieczytelny,
+                              bool przeczytany, QString &zakaz)
+{
+    QString linia = QStringLiteral("Nie udało się odczytać zapisanej imprezy z pliku %1 (%2) – lista napojów "
+                                   "jest pusta.")
+                        .arg(nazwa_pliku_imprezy, powod);
+    QString zostaje = powod_pozostawienia(sciezka);
+    if (przeczytany && zostaje.isEmpty()) {
+        WynikZapisu blad;
+        const std::optional<QString> odlozony =
+            odloz_obok(sciezka, QStringLiteral("uszkodzony"), QDateTime::currentDateTime(), &blad);
+        if (odlozony)
+            return linia + QStringLiteral(" Plik przeniesiono do %1.").arg(*odlozony);
+        zostaje = QStringLiteral("nie udało się go przenieść: ") + blad.przyczyna();
+    }
+    if (zostaje.isEmpty())
+        zostaje = powod;
+    // What the line under the panel and the question on closing say.
+    if (nieczytelny && zostaje == powod)
+        zakaz = QStringLiteral("nie dał się odczytać przy starcie, więc zostaje bez zmian");
+    else if (przeczytany || nieczytelny)
+        zakaz = QStringLiteral("nie dał się odczytać przy starcie, a ") + zostaje;
+    linia += QStringLiteral(" Plik zostaje bez zmian, a impreza nie będzie w nim zapisywana");
+    return linia + (zostaje == powod ? QStringLiteral(".") : QStringLiteral(" (%1).").arg(zostaje));
+}
+
 }  // namespace
 
 void Form1::wczytaj_impreze()
@@ -83,16 +118,16 @@ void Form1::wczytaj_impreze()
         for (QTabWidget *zakladki : {ui.tabWidget, ui.tabWidget_2, ui.tabWidget_3})
             connect(zakladki, &QTabWidget::currentChanged, this, &Form1::zapisz_impreze);
     });
-    usun_stare_pliki_tymczasowe(polozenie_plikow.impreza, niedokonczona_impreza,
+    usun_stare_pliki_tymczasowe(ustawienia.polozenie().impreza, niedokonczona_impreza,
                                 [](const QByteArray &bajty) { return parsuj_impreze(bajty).has_value(); });
 
     // One byte past the largest evening tells a file read whole from the
     // beginning of a longer one.
-    const OdczytPliku odczyt = czytaj_plik(polozenie_plikow.impreza, maks_rozmiar_pliku_imprezy + 1);
+    const OdczytPliku odczyt = czytaj_plik(ustawienia.polozenie().impreza, maks_rozmiar_pliku_imprezy + 1);
     // No evening kept: the start is that of a first run.
     if (odczyt.nazwa_wolna)
         return;
-    QString powod = powod_pozostawienia(polozenie_plikow.impreza);
+    QString powod = powod_pozostawienia(ustawienia.polozenie().impreza);
     if (powod.isEmpty())
         powod = QStringLiteral("nie da się go odczytać");
     std::optional<ZapisImprezy> impreza;
@@ -101,7 +136,9 @@ void Form1::wczytaj_impreze()
     else if (odczyt.tresc)
         impreza = parsuj_impreze(*odczyt.tresc, &powod);
     if (!impreza) {
-        nie_odczytano_imprezy(powod, odczyt.plik_nieczytelny, odczyt.tresc.has_value());
+        ui.textBrowser_napoje->append(nie_odczytano_imprezy(ustawienia.polozenie().impreza, powod,
+                                                            odczyt.plik_nieczytelny, odczyt.tresc.has_value(),
+                                                            zakaz_zapisu_imprezy));
         return;
     }
     przywroc_presety_i_strony(*impreza);
@@ -116,8 +153,8 @@ void Form1::wczytaj_impreze()
         return;
     wieczor_formularza.edytuj().przywroc(impreza->lista);
     porcje_planu = impreza->porcje_planu;
-    pisz_dziennik(impreza->wpisy_limitu);
-    pokaz_koniec_dziennika();
+    pisz_dziennik(ui.textBrowser_napoje, wieczor(), impreza->wpisy_limitu);
+    pokaz_koniec_dziennika(ui.textBrowser_napoje);
     ustaw_poczatek(impreza->poczatek_pol);
     // An evening kept by an earlier version has no sober-by time of its
     // own: the one the settings gave is kept while it lies ahead.
@@ -144,52 +181,9 @@ void Form1::przelicz_po_starcie()
                     static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
 }
 
-// The user's own file, read but not taken, goes beside under a dated name
-// before the evening's first save could replace it. A file that is read but
-// is a link or another user's, or one that cannot be read, stays as it is,
-// and the evening lives only in the window. A name the writer refuses anyway
-// (no regular file, a link it does not follow) is left to it.
-void Form1::nie_odczytano_imprezy(const QString &powod, bool nieczytelny, bool przeczytany)
-{
-    QString linia = QStringLiteral("Nie udało się odczytać zapisanej imprezy z pliku %1 (%2) – lista napojów "
-                                   "jest pusta.")
-                        .arg(nazwa_pliku_imprezy, powod);
-    QString zostaje = powod_pozostawienia(polozenie_plikow.impreza);
-    if (przeczytany && zostaje.isEmpty()) {
-        WynikZapisu blad;
-        const std::optional<QString> odlozony = odloz_obok(
-            polozenie_plikow.impreza, QStringLiteral("uszkodzony"), QDateTime::currentDateTime(), &blad);
-        if (odlozony) {
-            ui.textBrowser_napoje->append(linia + QStringLiteral(" Plik przeniesiono do %1.").arg(*odlozony));
-            return;
-        }
-        zostaje = QStringLiteral("nie udało się go przenieść: ") + blad.przyczyna();
-    }
-    if (zostaje.isEmpty())
-        zostaje = powod;
-    // What the line under the panel and the question on closing say.
-    if (nieczytelny && zostaje == powod)
-        zakaz_zapisu_imprezy = QStringLiteral("nie dał się odczytać przy starcie, więc zostaje bez zmian");
-    else if (przeczytany || nieczytelny)
-        zakaz_zapisu_imprezy = QStringLiteral("nie dał się odczytać przy starcie, a ") + zostaje;
-    linia += QStringLiteral(" Plik zostaje bez zmian, a impreza nie będzie w nim zapisywana");
-    ui.textBrowser_napoje->append(
-        linia + (zostaje == powod ? QStringLiteral(".") : QStringLiteral(" (%1).").arg(zostaje)));
-}
-
 // The log is written back before the window is shown, when its view cannot
 // follow its end as it does while shown: it keeps to the end as it learns
 // its height, until the user scrolls it.
-void Form1::pokaz_koniec_dziennika()
-{
-    QScrollBar *pasek = ui.textBrowser_napoje->verticalScrollBar();
-    auto *przewijanie = new QObject(pasek);
-    connect(pasek, &QScrollBar::rangeChanged, przewijanie,
-            [pasek](int, int koniec) { pasek->setValue(koniec); });
-    connect(pasek, &QScrollBar::actionTriggered, przewijanie, [przewijanie] { delete przewijanie; });
-    pasek->setValue(pasek->maximum());
-}
-
 void Form1::przywroc_presety_i_strony(const ZapisImprezy &impreza)
 {
     const auto zapisana = [&impreza](std::size_t k) {
@@ -245,12 +239,12 @@ void Form1::zapisz_impreze()
     odlozona_impreza.clear();
     WynikZapisu wynik;
     if (zakaz_zapisu_imprezy.isEmpty())
-        wynik = utworz_katalog(QFileInfo(polozenie_plikow.impreza).path());
+        wynik = utworz_katalog(QFileInfo(ustawienia.polozenie().impreza).path());
     if (zakaz_zapisu_imprezy.isEmpty() && wynik.udany()) {
         // Another copy of the program on the same folder may have saved its
         // own list meanwhile: that file is kept beside, never dropped.
         const ZapisPilnowany zapis = zapisz_pilnowany(
-            polozenie_plikow.impreza, formatuj_impreze(impreza), znana_impreza,
+            ustawienia.polozenie().impreza, formatuj_impreze(impreza), znana_impreza,
             maks_rozmiar_pliku_imprezy + 1, QStringLiteral("inna-kopia"), QDateTime::currentDateTime());
         wynik = zapis.zapis;
         odlozona_impreza = zapis.odlozony;
@@ -263,15 +257,19 @@ void Form1::zapisz_impreze()
     if (wynik.udany() && zakaz_zapisu_imprezy.isEmpty()) {
         blad_zapisu_imprezy = false;
         przyczyna_bledu_imprezy.clear();
-        pokaz_linie_bledu(label_blad_zapisu_imprezy, QStringLiteral("label_blad_zapisu_imprezy"),
-                          QStringLiteral("Błąd zapisu imprezy"), QString());
+        pokaz_linie_bledu(ui.groupBox_5, label_blad_zapisu_imprezy,
+                          QStringLiteral("label_blad_zapisu_imprezy"), QStringLiteral("Błąd zapisu imprezy"),
+                          QString());
         return;
     }
     przyczyna_bledu_imprezy = zakaz_zapisu_imprezy.isEmpty() ? wynik.przyczyna() : zakaz_zapisu_imprezy;
-    pokaz_linie_bledu(
-        label_blad_zapisu_imprezy, QStringLiteral("label_blad_zapisu_imprezy"),
-        QStringLiteral("Błąd zapisu imprezy"),
-        QStringLiteral("Nie zapisano %1: %2.").arg(nazwa_pliku_imprezy, przyczyna_bledu_imprezy));
+    // The window grows by the line rather than squeeze the fields above.
+    if (pokaz_linie_bledu(
+            ui.groupBox_5, label_blad_zapisu_imprezy, QStringLiteral("label_blad_zapisu_imprezy"),
+            QStringLiteral("Błąd zapisu imprezy"),
+            QStringLiteral("Nie zapisano %1: %2.").arg(nazwa_pliku_imprezy, przyczyna_bledu_imprezy)) &&
+        isVisible())
+        wyglad->dopasuj_okno();
     // Once, until a write succeeds again.
     if (blad_zapisu_imprezy)
         return;
@@ -291,6 +289,7 @@ void Form1::reject()
         zapisz_impreze();
     // Closing does not save the settings; the last save that failed is
     // named too.
+    const QLabel *const label_blad_zapisu = ustawienia.linia_bledu();
     const bool blad_ustawien = label_blad_zapisu && !label_blad_zapisu->isHidden();
     if (blad_zapisu_imprezy || blad_ustawien) {
         QStringList akapity;

@@ -17,6 +17,8 @@
 #include <langinfo.h>
 #endif
 
+#include "form/plik_ustawien_form1.h"
+
 #include "form/form1.h"
 #include "form/pola_czasu_form1.h"
 #include "form/presety_form1.h"
@@ -52,13 +54,18 @@ void komunikat_bledu()
 
 }  // namespace
 
-void Form1::czytaj_konfiguracje()
+PlikUstawienFormularza::PlikUstawienFormularza(Form1 &okno_, Ui_Form &ui_, QFont &czcionka_programu,
+                                               QFont &czcionka_wynikow, std::function<void()> dopasuj)
+    : okno(okno_), ui(ui_), czcionka_w_programie(czcionka_programu), czcionka_w_wynikach(czcionka_wynikow),
+      dopasuj_okno(std::move(dopasuj))
+{
+}
+
+void PlikUstawienFormularza::czytaj()
 {
     czcionka_w_programie.setPointSize(domyslna_czcionka_programu);
     czcionka_w_wynikach.setPointSize(domyslna_czcionka_wynikow);
 
-    // Read here, so that a dialog made by a test or a script honours the
-    // folder named in the environment as the program does.
     polozenie_plikow = miejsce_plikow();
     usun_stare_pliki_tymczasowe(polozenie_plikow.ustawienia);
     // Anything past the first bytes cannot belong to a settings file; one
@@ -68,7 +75,7 @@ void Form1::czytaj_konfiguracje()
         komunikat_bledu();
         // The results view gets its size as a file with the default gives
         // it, so the first start looks as every later one.
-        ustaw_czcionke_wynikow(QFont(czcionka_w_wynikach));
+        okno.ustaw_czcionke_wynikow(QFont(czcionka_w_wynikach));
         // A file that is there but could not be read keeps the user's
         // settings: the form's defaults never go over it.
         // A name the writer refuses anyway (a folder, a link it does not
@@ -102,7 +109,7 @@ void Form1::czytaj_konfiguracje()
         ui.spinBox_czas_kieliszki->setValue(*u.czas_miedzy_kieliszkami);
 }
 
-void Form1::wczytaj_osobe(const OdczytaneUstawienia &u)
+void PlikUstawienFormularza::wczytaj_osobe(const OdczytaneUstawienia &u)
 {
     if (u.kobieta)
         ui.radioButton_k->setChecked(true);
@@ -114,7 +121,7 @@ void Form1::wczytaj_osobe(const OdczytaneUstawienia &u)
         ui.doubleSpinBox_prom_na_godz->setValue(*u.usuwanie_stale);
 }
 
-void Form1::wczytaj_kraj(const OdczytaneUstawienia &u)
+void PlikUstawienFormularza::wczytaj_kraj(const OdczytaneUstawienia &u)
 {
     if (!u.kraj)
         return;
@@ -122,7 +129,7 @@ void Form1::wczytaj_kraj(const OdczytaneUstawienia &u)
     ui.comboBox_kierowca->setCurrentIndex(int(u.kierowca));
     const int kraj = ui.comboBox_kraj->currentIndex();
     opisz_kierowcow(ui.comboBox_kierowca, kraj);
-    if (const auto limit = limit_kraju(kraj, wybrany_kierowca())) {
+    if (const auto limit = limit_kraju(kraj, wybrany_kierowca(ui.comboBox_kierowca))) {
         ui.doubleSpinBox_dop_stez->setValue(double(*limit));
         if (kraj != kraj_wlasna_wartosc)
             ui.doubleSpinBox_dop_stez->setEnabled(false);
@@ -131,7 +138,7 @@ void Form1::wczytaj_kraj(const OdczytaneUstawienia &u)
     }
 }
 
-void Form1::wczytaj_napoj(const OdczytaneUstawienia &u)
+void PlikUstawienFormularza::wczytaj_napoj(const OdczytaneUstawienia &u)
 {
     if (u.objetosc) {
         ui.spinBox_ilosc->setValue(*u.objetosc);
@@ -142,7 +149,7 @@ void Form1::wczytaj_napoj(const OdczytaneUstawienia &u)
         ui.doubleSpinBox_zawartosc->setValue(*u.zawartosc);
 }
 
-void Form1::wczytaj_czcionki(const OdczytaneUstawienia &u)
+void PlikUstawienFormularza::wczytaj_czcionki(const OdczytaneUstawienia &u)
 {
     // A size the size field could not hold (1 pt leaves every label
     // unreadable) is taken into the field's range before it is applied, and
@@ -150,31 +157,31 @@ void Form1::wczytaj_czcionki(const OdczytaneUstawienia &u)
     if (u.czcionka_programu) {
         ui.spinBox_cz_pr_wi->setValue(*u.czcionka_programu);
         czcionka_w_programie.setPointSize(ui.spinBox_cz_pr_wi->value());
-        ustaw_czcionke_programu(QFont(czcionka_w_programie));
+        okno.ustaw_czcionke_programu(QFont(czcionka_w_programie));
     }
     if (u.czcionka_wynikow) {
         ui.spinBox_cz_wy_wi->setValue(*u.czcionka_wynikow);
         czcionka_w_wynikach.setPointSize(ui.spinBox_cz_wy_wi->value());
     }
-    ustaw_czcionke_wynikow(QFont(czcionka_w_wynikach));
+    okno.ustaw_czcionke_wynikow(QFont(czcionka_w_wynikach));
 }
 
-void Form1::wczytaj_poczatek(const OdczytaneUstawienia &u)
+void PlikUstawienFormularza::wczytaj_poczatek(const OdczytaneUstawienia &u)
 {
     if (!u.poczatek_picia)
         return;
     const float poczatek = *u.poczatek_picia;
-    wieczor_formularza.edytuj().ustaw_poczatek_bez_napojow(poczatek);
-    ustaw_poczatek(static_cast<int>(poczatek));
+    okno.zmien_wieczor().ustaw_poczatek_bez_napojow(poczatek);
+    okno.ustaw_poczatek(static_cast<int>(poczatek));
     // Sober by four hours after the start, to begin with.
-    ustaw_zakonczenie(static_cast<int>(poczatek + 240.0f));
+    okno.ustaw_zakonczenie(static_cast<int>(poczatek + 240.0f));
 }
 
-QByteArray Form1::tresc_ustawien() const
+QByteArray PlikUstawienFormularza::tresc() const
 {
     Ustawienia u;
-    if (wieczor().plec == 'm' || wieczor().plec == 'k')
-        u.plec = wieczor().plec;
+    if (okno.wieczor().plec == 'm' || okno.wieczor().plec == 'k')
+        u.plec = okno.wieczor().plec;
     else
         // No calculation has run yet: store the sex the form shows.
         u.plec = kod_plci(ui);
@@ -191,20 +198,20 @@ QByteArray Form1::tresc_ustawien() const
     u.co_ile_minut = ui.spinBox_co_ile->value();
     u.usuwanie_zmienne = ui.doubleSpinBox_maxg_na_godz->value();
     u.model_zmienny = !ui.radioButton_stala_szybkosc->isChecked();
-    u.poczatek_picia = wieczor().poczatek();
+    u.poczatek_picia = okno.wieczor().poczatek();
     u.bez_bmi = ui.checkBox_bmi->isChecked();
     u.czas_miedzy_kieliszkami = ui.spinBox_czas_kieliszki->value();
     u.dop_stez = ui.doubleSpinBox_dop_stez->value();
-    u.kierowca = wybrany_kierowca();
+    u.kierowca = wybrany_kierowca(ui.comboBox_kierowca);
     return formatuj_ustawienia(u);
 }
 
-void Form1::zapisz_konfiguracje()
+void PlikUstawienFormularza::zapisz()
 {
-    const QByteArray tresc = tresc_ustawien();
+    const QByteArray zawartosc = tresc();
     if (!ustawienia_nieodczytane.isEmpty()) {
         komunikat_bledu();
-        pokaz_blad_zapisu(ustawienia_nieodczytane);
+        pokaz_blad(ustawienia_nieodczytane);
         return;
     }
     // A file read only in part (another version's, longer than any settings
@@ -219,10 +226,10 @@ void Form1::zapisz_konfiguracje()
                               : std::nullopt;
         if (!odlozony) {
             komunikat_bledu();
-            pokaz_blad_zapisu(QStringLiteral("nie został odczytany w całości, a %1")
-                                  .arg(zostaje.isEmpty()
-                                           ? QStringLiteral("nie udało się go przenieść: ") + blad.przyczyna()
-                                           : zostaje));
+            pokaz_blad(QStringLiteral("nie został odczytany w całości, a %1")
+                           .arg(zostaje.isEmpty()
+                                    ? QStringLiteral("nie udało się go przenieść: ") + blad.przyczyna()
+                                    : zostaje));
             return;
         }
         ustawienia_do_odlozenia = false;
@@ -232,50 +239,62 @@ void Form1::zapisz_konfiguracje()
     }
     WynikZapisu wynik = utworz_katalog(QFileInfo(polozenie_plikow.ustawienia).path());
     if (wynik.udany())
-        wynik = zapisz_plik_bezpiecznie(polozenie_plikow.ustawienia, tresc);
+        wynik = zapisz_plik_bezpiecznie(polozenie_plikow.ustawienia, zawartosc);
     if (!wynik.udany()) {
         komunikat_bledu();
-        pokaz_blad_zapisu(wynik.przyczyna());
+        pokaz_blad(wynik.przyczyna());
         return;
     }
-    pokaz_blad_zapisu(QString());
+    pokaz_blad(QString());
 }
 
-void Form1::pokaz_blad_zapisu(const QString &przyczyna)
+void PlikUstawienFormularza::pokaz_blad(const QString &przyczyna)
 {
-    pokaz_linie_bledu(
-        label_blad_zapisu, QStringLiteral("label_blad_zapisu"), QStringLiteral("Błąd zapisu ustawień"),
-        przyczyna.isEmpty() ? QString()
-                            : QStringLiteral("Nie zapisano %1: %2.")
-                                  .arg(sciezka_do_pokazania(polozenie_plikow.ustawienia), przyczyna));
+    if (pokaz_linie_bledu(ui.groupBox_5, label_blad_zapisu, QStringLiteral("label_blad_zapisu"),
+                          QStringLiteral("Błąd zapisu ustawień"),
+                          przyczyna.isEmpty()
+                              ? QString()
+                              : QStringLiteral("Nie zapisano %1: %2.")
+                                    .arg(sciezka_do_pokazania(polozenie_plikow.ustawienia), przyczyna)) &&
+        okno.isVisible())
+        // The window grows by the line rather than squeeze the fields above.
+        dopasuj_okno();
 }
 
-void Form1::pokaz_linie_bledu(QLabel *&linia, const QString &nazwa_obiektu, const QString &opis,
-                              const QString &tekst)
+bool pokaz_linie_bledu(QGroupBox *panel, QLabel *&linia, const QString &nazwa_obiektu, const QString &opis,
+                       const QString &tekst)
 {
     if (tekst.isEmpty()) {
         if (linia)
             linia->hide();
-        return;
+        return false;
     }
     const bool nowa = !linia || linia->isHidden();
     if (!linia) {
         // Under the input panel's fields, above its buttons: in sight
         // whichever tab is open, both after "Oblicz" and after "Zapisz
         // ustawienia".
-        linia = new QLabel(ui.groupBox_5);
+        linia = new QLabel(panel);
         linia->setObjectName(nazwa_obiektu);
         linia->setAccessibleName(opis);
         linia->setWordWrap(true);
         linia->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        if (auto *panel = qobject_cast<QBoxLayout *>(ui.groupBox_5->layout()))
-            panel->insertWidget(panel->count() - 1, linia);
+        if (auto *uklad = qobject_cast<QBoxLayout *>(panel->layout()))
+            uklad->insertWidget(uklad->count() - 1, linia);
     }
     linia->setText(tekst);
     linia->show();
-    // The window grows by the line rather than squeeze the fields above.
-    if (nowa && isVisible())
-        wyglad->dopasuj_okno();
+    return nowa;
+}
+
+void Form1::czytaj_konfiguracje()
+{
+    ustawienia.czytaj();
+}
+
+void Form1::zapisz_konfiguracje()
+{
+    ustawienia.zapisz();
 }
 
 void Form1::ustaw_zakonczenie(int minuty)

@@ -71,9 +71,9 @@ void opisz_kierowcow(QComboBox *kierowcy, int kraj)
         (wybrany >= 0 ? kierowcy->itemData(wybrany, Qt::ToolTipRole).toString() : QString()));
 }
 
-Kierowca Form1::wybrany_kierowca() const
+Kierowca wybrany_kierowca(const QComboBox *kierowcy)
 {
-    const int indeks = ui.comboBox_kierowca->currentIndex();
+    const int indeks = kierowcy->currentIndex();
     if (indeks < 0 || indeks >= liczba_rodzajow_kierowcy)
         return Kierowca::zwykly;
     return Kierowca(indeks);
@@ -125,7 +125,7 @@ void Form1::zmiana_kraju()
 {
     const int indeks = ui.comboBox_kraj->currentIndex();
     opisz_kierowcow(ui.comboBox_kierowca, indeks);
-    const auto limit = limit_kraju(indeks, wybrany_kierowca());
+    const auto limit = limit_kraju(indeks, wybrany_kierowca(ui.comboBox_kierowca));
     // Only an emptied box has no country; then the field keeps what it shows.
     if (!limit)
         return;

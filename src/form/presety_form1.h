@@ -4,6 +4,8 @@
 #include <functional>
 #include <initializer_list>
 
+#include "model/presety.h"
+
 class QComboBox;
 class QWidget;
 
@@ -17,6 +19,9 @@ void wypelnij_kraje(QComboBox *kraje, QComboBox *kierowcy);
 // that position, and of the box with the rule of the driver it shows; under
 // the own value the box is disabled.
 void opisz_kierowcow(QComboBox *kierowcy, int kraj);
+
+// The kind of driver the box shows; the standard one when it shows none.
+Kierowca wybrany_kierowca(const QComboBox *kierowcy);
 
 // Selects in a preset box the position `zapisana` when that preset gives
 // what the form shows (`pasuje`), else the own value; with no position kept

@@ -79,6 +79,13 @@ char kod_plci(const Ui_Form &ui)
     return ui.radioButton_m->isChecked() ? 'm' : 'k';
 }
 
+// Body water of the drinker and the elimination model, for both
+// calculations: the evening that the press runs.
+void Form1::ustaw_model_ciala(char kod_plci, float waga, float tempo_usuwania)
+{
+    cialo_formularza.ustaw_model(wieczor_formularza.edytuj(), kod_plci, waga, tempo_usuwania);
+}
+
 void Form1::oblicz_przebieg(char kod, float waga, float tempo_usuwania)
 {
     // The form into the evening once: the drinker and the model.

@@ -206,10 +206,3 @@ bool WypisywanieTabeli::wypisz(const ZebranaTabela &tabela)
         odswiezanie.obsluz_zdarzenia();
     return true;
 }
-
-void Form1::przygotuj_wypisywanie()
-{
-    wypisywanie = new WypisywanieTabeli(this, ui.textBrowser_wynik, ui.progressBar,
-                                        {ui.pushButton_oblicz, ui.pushButton_dodaj, ui.pushButton_kasuj},
-                                        [this](bool wstrzymane) { cofanie->wstrzymaj(wstrzymane); });
-}

@@ -34,8 +34,10 @@ public:
     void zacznij_nacisniecie();
     void zakoncz_nacisniecie();
     bool w_nacisnieciu() const { return nacisniecie; }
-    // The window handles events in the middle of a table.
-    bool trwa() const { return pisanie; }
+    // The window handles events in the middle of a table, or of other long
+    // work of a press that holds the list as it is.
+    bool trwa() const { return pisanie || zajete; }
+    void zajmij(bool zajete_) { zajete = zajete_; }
 
     // The rows a writing run collected; false when the user stopped them.
     bool wypisz(const ZebranaTabela &tabela);
@@ -48,6 +50,8 @@ public:
     // the progress bar follows.
     bool wypisuje_tabele() const { return wypisuje; }
     float minuta() const { return minuta_wiersza; }
+    // The button beside the progress bar, which other long work shows too.
+    QPushButton *przycisk_przerwij() const { return przerwij; }
 
 private:
     QTextBrowser *widok;
@@ -57,6 +61,7 @@ private:
     QPushButton *przerwij;
     std::unique_ptr<OdlaczonyDokument> odlaczony;
     bool pisanie = false;
+    bool zajete = false;       // other long work of the press meanwhile
     bool przerwane = false;    // "Przerwij" pressed, or the window closed, meanwhile
     bool nacisniecie = false;  // the press gives the document back to the view at its end
     bool wypisuje = false;

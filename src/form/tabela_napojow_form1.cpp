@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "form/dziennik_form1.h"
 #include "form/eksport_form1.h"
 #include "form/form1.h"
 #include "form/pole_dziesietne.h"
@@ -136,6 +137,16 @@ private:
     QTableView *widok;
 };
 
+// The results view says that its table is of the list before a change.
+void uwaga_o_zmianie_listy(QTextBrowser *wynik, const EksportWynikow &eksport)
+{
+    // Only a table of results is of a list; the start page is not.
+    QTextDocument *dokument = wynik->document();
+    if (eksport.wiersze_tabeli().isEmpty() || dokument->lastBlock().text() == uwaga_o_liscie)
+        return;
+    wynik->append(QStringLiteral("<b>") + uwaga_o_liscie + QStringLiteral("</b>"));
+}
+
 }  // namespace
 
 void Form1::przygotuj_tabele_napojow()
@@ -188,7 +199,7 @@ void Form1::przygotuj_tabele_napojow()
                                : QStringLiteral("usunięcie napojów nr ") + numery.join(QStringLiteral(", "));
         if (cofanie->zmien(
                 CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(pozostale)); }, nazwa))
-            uwaga_o_zmianie_listy();
+            uwaga_o_zmianie_listy(ui.textBrowser_wynik, *eksport_wynikow);
     });
 
     widok->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -216,7 +227,7 @@ void Form1::przygotuj_tabele_napojow()
                 if (cofanie->zmien(
                         CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(zapisy)); },
                         TabelaNapojow::opis_zmiany(kolumna, wiersz + 1)))
-                    uwaga_o_zmianie_listy();
+                    uwaga_o_zmianie_listy(ui.textBrowser_wynik, *eksport_wynikow);
             });
 }
 
@@ -231,27 +242,9 @@ void Form1::uloz_liste(std::vector<ZapisNapoju> zapisy)
     // none is a plan any more.
     porcje_planu = 0;
     ui.textBrowser_napoje->clear();
-    pisz_dziennik(0);
+    pisz_dziennik(ui.textBrowser_napoje, wieczor(), 0);
     if (lista.napoje.empty())
         ustaw_poczatek(poczatek_imprezy);
     else
         ustaw_poczatek(nastepny_poczatek(lista.napoje.back(), ui.spinBox_czas_kieliszki->value()));
-}
-
-void Form1::pisz_dziennik(int wpisy_limitu)
-{
-    const std::vector<ZapisNapoju> &lista = wieczor().napoje();
-    for (std::size_t k = 0; k < lista.size(); ++k)
-        ui.textBrowser_napoje->append(wpis_dodania(int(k) + 1, lista[k]));
-    for (int k = 0; k < wpisy_limitu; ++k)
-        ui.textBrowser_napoje->append(wpis_limitu());
-}
-
-void Form1::uwaga_o_zmianie_listy()
-{
-    // Only a table of results is of a list; the start page is not.
-    QTextDocument *dokument = ui.textBrowser_wynik->document();
-    if (eksport_wynikow->wiersze_tabeli().isEmpty() || dokument->lastBlock().text() == uwaga_o_liscie)
-        return;
-    ui.textBrowser_wynik->append(QStringLiteral("<b>") + uwaga_o_liscie + QStringLiteral("</b>"));
 }

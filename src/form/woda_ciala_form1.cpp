@@ -1,37 +1,36 @@
+#include "form/woda_ciala_form1.h"
+
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTextBrowser>
 
-#include "form/form1.h"
 #include "form/raport_form1.h"
+#include "model/wieczor.h"
 #include "model/woda_ciala.h"
+#include "ui_form.h"
 
-float Form1::korekta_bmi(float waga)
+float CialoFormularza::korekta_bmi(float waga) const
 {
     return korekta_wagi(waga, ui.spinBox_wzrost->value());
 }
 
-float Form1::oblicz_mase_wody(float waga, float wspolczynnik)
+float CialoFormularza::masa_wody(float waga, float wspolczynnik) const
 {
     return masa_wody_z_korekta(waga, ui.spinBox_wzrost->value(), wspolczynnik);
 }
 
-void Form1::uwaga_bmi(float waga)
+void CialoFormularza::uwaga_bmi(WypisywanieTabeli &wypisywanie, float waga) const
 {
     const QString uwaga = tekst_uwagi_bmi(indeks_masy_ciala(waga, ui.spinBox_wzrost->value()));
     if (!uwaga.isEmpty())
-        wypisywanie->wstaw(uwaga);
+        wypisywanie.wstaw(uwaga);
 }
 
-// Body water of the drinker and the elimination model, for both
-// calculations: the evening that the press runs.
-void Form1::ustaw_model_ciala(char kod_plci, float waga, float tempo_usuwania)
+void CialoFormularza::ustaw_model(Wieczor &w, char kod_plci, float waga, float tempo_usuwania) const
 {
-    Wieczor &w = wieczor_formularza.edytuj();
     const float wspolczynnik = wspolczynnik_plci(kod_plci);
-    w.masa_wody = ui.checkBox_bmi->isChecked() ? wspolczynnik * waga : oblicz_mase_wody(waga, wspolczynnik);
+    w.masa_wody = ui.checkBox_bmi->isChecked() ? wspolczynnik * waga : masa_wody(waga, wspolczynnik);
     // ‰ is grams per kilogram of body water, so this is in grams per hour.
     w.szybkosc_usuwania = tempo_usuwania * w.masa_wody;
     w.stala_szybkosc = ui.radioButton_stala_szybkosc->isChecked();

@@ -34,6 +34,7 @@
 
 #include "form/eksport_form1.h"
 #include "form/form1.h"
+#include "form/presety_form1.h"
 #include "form/przebieg_form1.h"
 #include "model/napoj.h"
 #include "model/presety.h"
@@ -674,54 +675,53 @@ private:
 
 }  // namespace
 
-void Form1::przygotuj_wykres()
+void StronaWykresu::przygotuj()
 {
-    czcionka_wykresu = ui.textBrowser_wynik->font();
-    WykresWynikow::ustaw_czcionke_opisow(ui.label_podsumowanie, ui.label_rozrzut, czcionka_wykresu);
+    czcionka = ui.textBrowser_wynik->font();
+    WykresWynikow::ustaw_czcionke_opisow(ui.label_podsumowanie, ui.label_rozrzut, czcionka);
     // The view takes on the minimum size of its chart at every resize. Taken
     // now, before the window is laid out, its first resize, when the page is
     // opened, changes nothing that the layout has counted on.
     QChartView *widok = ui.chartView_wykres;
     widok->setMinimumSize(widok->chart()->minimumSize().toSize().expandedTo(widok->minimumSize()));
-    new PrzyPierwszymPokazaniu(ui.chartView_wykres, [this] { utworz_wykres(); });
+    new PrzyPierwszymPokazaniu(ui.chartView_wykres, [this] { utworz(); });
 }
 
-WykresWynikow *Form1::utworz_wykres()
+WykresWynikow *StronaWykresu::utworz()
 {
-    if (!wykres) {
-        wykres = new WykresWynikow(ui.chartView_wykres, ui.label_podsumowanie, ui.checkBox_rozrzut,
-                                   ui.label_rozrzut, this);
-        wykres->ustaw_czcionke(czcionka_wykresu);
-        if (eksport_wynikow)
-            eksport_wynikow->ustaw_wykres(wykres);
+    if (!wykres_) {
+        wykres_ = new WykresWynikow(ui.chartView_wykres, ui.label_podsumowanie, ui.checkBox_rozrzut,
+                                    ui.label_rozrzut, okno);
+        wykres_->ustaw_czcionke(czcionka);
+        if (po_utworzeniu)
+            po_utworzeniu(wykres_);
     }
-    return wykres;
-}
-
-void Form1::wlacz_wykres(bool wlaczony)
-{
-    wykres_wlaczony = wlaczony;
+    return wykres_;
 }
 
 void Form1::pokaz_wykres()
 {
-    if (!wykres_wlaczony)
+    strona_wykresu.pokaz(wieczor(), ostatni_przebieg);
+}
+
+void StronaWykresu::pokaz(const Wieczor &w, const WynikPrzebiegu &przebieg)
+{
+    if (!wlaczony_)
         return;
 
     // The curve of the table's own run, with the two people at the edges of
     // the band run beside it.
     DaneWykresu dane;
-    const Wieczor &w = wieczor();
     dane.przebiegi =
-        przebiegi_wykresu(w.napoje().data(), w.liczba_napojow(), w.parametry(1), ostatni_przebieg.krzywa);
+        przebiegi_wykresu(w.napoje().data(), w.liczba_napojow(), w.parametry(1), przebieg.krzywa);
 
     for (const ZapisNapoju &n : w.napoje())
         dane.poczatki_napojow.push_back(n.poczatek);
     dane.limit = ui.doubleSpinBox_dop_stez->value();
     const int kraj = ui.comboBox_kraj->currentIndex();
     if (kraj > kraj_wlasna_wartosc && kraj < liczba_krajow) {
-        dane.czyj_limit = czyj_limit(limity_krajow[kraj], wybrany_kierowca());
-        dane.przy_objawach = uwaga_przy_objawach(limity_krajow[kraj], wybrany_kierowca());
+        dane.czyj_limit = czyj_limit(limity_krajow[kraj], wybrany_kierowca(ui.comboBox_kierowca));
+        dane.przy_objawach = uwaga_przy_objawach(limity_krajow[kraj], wybrany_kierowca(ui.comboBox_kierowca));
     }
     dane.prog_nietrzezwosci = kraj == kraj_polska;
     dane.smiertelne = ui.doubleSpinBox_dawka_smiertelna->value();
@@ -736,35 +736,40 @@ void Form1::pokaz_wykres()
     opis.promile_na_godzine = ui.doubleSpinBox_prom_na_godz->value();
     opis.gramy_na_godzine = ui.doubleSpinBox_maxg_na_godz->value();
     opis.kraj = ui.comboBox_kraj->currentText();
-    if (!dane.czyj_limit.isEmpty() && wybrany_kierowca() != Kierowca::zwykly)
-        opis.kraj += QStringLiteral(" (%1)").arg(kierowca_w_zdaniu(wybrany_kierowca()));
+    if (!dane.czyj_limit.isEmpty() && wybrany_kierowca(ui.comboBox_kierowca) != Kierowca::zwykly)
+        opis.kraj += QStringLiteral(" (%1)").arg(kierowca_w_zdaniu(wybrany_kierowca(ui.comboBox_kierowca)));
     opis.limit = dane.limit;
     for (const ZapisNapoju &n : w.napoje())
         opis.napoje.push_back({n.ilosc, double(n.zawartosc), n.poczatek, n.dl_picia});
     if (ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic))
         dane.cel = float(czas_w_minutach(ui.spinBox_czas_dzien_2->value(), ui.spinBox_czas_godz_2->value(),
                                          ui.spinBox_czas_min_2->value()));
-    utworz_wykres()->pokaz(std::move(dane));
+    utworz()->pokaz(std::move(dane));
 }
 
 void Form1::wyczysc_wykres(const QString &powod)
 {
-    if (!wykres_wlaczony)
+    strona_wykresu.wyczysc(powod);
+}
+
+void StronaWykresu::wyczysc(const QString &powod)
+{
+    if (!wlaczony_)
         return;
     // A chart not made yet has nothing to clear; its summary says why.
-    if (wykres)
-        wykres->wyczysc(powod);
+    if (wykres_)
+        wykres_->wyczysc(powod);
     else
         ui.label_podsumowanie->setText(powod);
 }
 
-void Form1::ustaw_czcionke_wykresu(const QFont &font)
+void StronaWykresu::ustaw_czcionke(const QFont &font)
 {
     // The family and the rest as the results view has them: a font that
     // names only its size would otherwise get whatever the system matches.
-    czcionka_wykresu = font.resolve(ui.textBrowser_wynik->font());
-    if (wykres)
-        wykres->ustaw_czcionke(czcionka_wykresu);
+    czcionka = font.resolve(ui.textBrowser_wynik->font());
+    if (wykres_)
+        wykres_->ustaw_czcionke(czcionka);
     else
-        WykresWynikow::ustaw_czcionke_opisow(ui.label_podsumowanie, ui.label_rozrzut, czcionka_wykresu);
+        WykresWynikow::ustaw_czcionke_opisow(ui.label_podsumowanie, ui.label_rozrzut, czcionka);
 }

@@ -2,11 +2,13 @@
 #define WYLICZAK_WYKRES_FORM1_H
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,6 +25,10 @@ class QLabel;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
+class QWidget;
+class Ui_Form;
+class Wieczor;
+struct WynikPrzebiegu;
 
 // What one calculation hands over to the chart page.
 struct DaneWykresu
@@ -121,6 +127,43 @@ private:
     Pas krawedzie;
     double y_max = 1;
     bool rysowanie = false;
+};
+
+// The "Wykres" page of the dialog. The chart is made on first use, when the
+// page is first shown or a press has a curve for it; until then the page's
+// labels alone take its font, which is kept for the chart. Switched off, a
+// press does everything else as before, so the two can be compared.
+class StronaWykresu
+{
+public:
+    StronaWykresu(QWidget *wlasciciel, Ui_Form &formularz) : okno(wlasciciel), ui(formularz) {}
+
+    // Once the form's widgets are there.
+    void przygotuj();
+    // Told of the chart once it is made (the export's picture of it).
+    void gdy_utworzony(std::function<void(WykresWynikow *)> co_zrobic)
+    {
+        po_utworzeniu = std::move(co_zrobic);
+    }
+    WykresWynikow *wykres() const { return wykres_; }
+
+    void wlacz(bool wlaczony) { wlaczony_ = wlaczony; }
+    // The curve of the table's own run of the evening, with the two people
+    // at the edges of the band run beside it, and the form's limits.
+    void pokaz(const Wieczor &w, const WynikPrzebiegu &przebieg);
+    // No table: the summary says why.
+    void wyczysc(const QString &powod);
+    void ustaw_czcionke(const QFont &font);
+
+private:
+    WykresWynikow *utworz();
+
+    QWidget *okno;
+    Ui_Form &ui;
+    WykresWynikow *wykres_ = nullptr;
+    bool wlaczony_ = true;
+    QFont czcionka;
+    std::function<void(WykresWynikow *)> po_utworzeniu;
 };
 
 #endif

@@ -45,7 +45,8 @@ namespace {
 class Proby
 {
 public:
-    explicit Proby(const PytanieOIlosc &pytanie) : p(pytanie), napoje(pytanie.wypite)
+    Proby(const PytanieOIlosc &pytanie, SledzenieSzukania &sledzenie_)
+        : p(pytanie), sledzenie(sledzenie_), napoje(pytanie.wypite)
     {
         wypite = napoje.size();
         uzyte = wypite;
@@ -76,8 +77,12 @@ public:
             napoje[k].ilosc = p.objetosc;
     }
 
+    // Whether the search was asked to stop before its next trial.
+    bool przerwane() const { return sledzenie.przerwij.load(std::memory_order_relaxed); }
+
     OcenaProby ocen() const
     {
+        sledzenie.proby.fetch_add(1, std::memory_order_relaxed);
         const int n = static_cast<int>(uzyte);
         ParametrySymulacji parametry = p.cialo;
         parametry.co_ile_minut = 1;
@@ -99,6 +104,7 @@ public:
 
 private:
     const PytanieOIlosc &p;
+    SledzenieSzukania &sledzenie;
     std::vector<ZapisNapoju> napoje;
     std::size_t wypite = 0;
     std::size_t uzyte = 0;  // drinks of the current trial, from the first
@@ -109,7 +115,13 @@ private:
 
 OdpowiedzOIlosc ile_mozna_wypic(const PytanieOIlosc &pytanie)
 {
-    Proby proby(pytanie);
+    SledzenieSzukania sledzenie;
+    return *ile_mozna_wypic(pytanie, sledzenie);
+}
+
+std::optional<OdpowiedzOIlosc> ile_mozna_wypic(const PytanieOIlosc &pytanie, SledzenieSzukania &sledzenie)
+{
+    Proby proby(pytanie, sledzenie);
     OdpowiedzOIlosc odpowiedz;
 
     for (;;) {
@@ -119,6 +131,8 @@ OdpowiedzOIlosc ile_mozna_wypic(const PytanieOIlosc &pytanie)
             odpowiedz.limit = true;
             break;
         }
+        if (proby.przerwane())
+            return std::nullopt;
         const OcenaProby ocena = proby.ocen();
         if (!ocena.pasuje()) {
             odpowiedz.przeszkoda = ocena.przeszkoda();
@@ -132,6 +146,8 @@ OdpowiedzOIlosc ile_mozna_wypic(const PytanieOIlosc &pytanie)
         // What stood in the way is that of the smallest trial that failed.
         for (int cwiartki = 3; cwiartki > 0; --cwiartki) {
             proby.dodaj(static_cast<int>(pytanie.objetosc * cwiartki * 0.25));
+            if (proby.przerwane())
+                return std::nullopt;
             const OcenaProby ocena = proby.ocen();
             if (ocena.pasuje()) {
                 odpowiedz.cwiartki = cwiartki;
@@ -143,6 +159,8 @@ OdpowiedzOIlosc ile_mozna_wypic(const PytanieOIlosc &pytanie)
     }
     odpowiedz.porcje = proby.porcje_w_uzyciu();
     if (odpowiedz.porcje.empty() && !pytanie.wypite.empty()) {
+        if (proby.przerwane())
+            return std::nullopt;
         proby.wroc_do(0);
         odpowiedz.same_wypite = proby.ocen();
     }

@@ -1,6 +1,7 @@
 #ifndef WYLICZAK_ILE_MOZNA_WYPIC_H
 #define WYLICZAK_ILE_MOZNA_WYPIC_H
 
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -93,6 +94,17 @@ int start_nastepnej_porcji(int poczatek, int dl_picia, int objetosc, int przerwa
 // nor lower the peak, so the first whole portion that fails ends the whole
 // search, and the quarters are tried from three down to one on top.
 OdpowiedzOIlosc ile_mozna_wypic(const PytanieOIlosc &pytanie);
+
+// Lets another thread follow a search and stop it: the search counts the
+// trials it has run and gives up before its next trial once `przerwij` is set.
+struct SledzenieSzukania
+{
+    std::atomic<int> proby{0};
+    std::atomic<bool> przerwij{false};
+};
+
+// The same search, followed; no answer when it was stopped.
+std::optional<OdpowiedzOIlosc> ile_mozna_wypic(const PytanieOIlosc &pytanie, SledzenieSzukania &sledzenie);
 
 // The sober-by minute a new evening proposes: the one it has while that
 // still lies after the last drink's start, otherwise 8:00 of the morning

@@ -324,6 +324,14 @@ QString podpowiedz_kierowcy(const Kraj &kraj, Kierowca kierowca)
         return QStringLiteral("Limit wpisany ręcznie nie zależy od rodzaju kierowcy.");
     const QString nazwa = kraj.nazwa.toString();
     const QString limit = promile(limit_kierowcy(kraj, kierowca));
+    // A group with a rule of its own says who belongs to it; one without
+    // says the general limit holds for it too.
+    const auto dla_grupy = [&](QStringView kto, const QString &kogo) {
+        if (kto.isEmpty())
+            return QStringLiteral("%1: brak osobnego limitu dla %2, obowiązuje ich %3 jak wszystkich.")
+                .arg(nazwa, kogo, limit);
+        return QStringLiteral("%1: %2 dla %3. Są nimi: %4.").arg(nazwa, limit, kogo, kto.toString());
+    };
     QString tekst;
     switch (kierowca) {
     case Kierowca::zwykly:
@@ -331,22 +339,10 @@ QString podpowiedz_kierowcy(const Kraj &kraj, Kierowca kierowca)
             QStringLiteral("%1: %2 dla kierowców, których nie obejmuje surowsza zasada.").arg(nazwa, limit);
         break;
     case Kierowca::poczatkujacy:
-        if (kraj.kto_poczatkujacy.isEmpty())
-            tekst = QStringLiteral("%1: brak osobnego limitu dla młodych i początkujących kierowców, "
-                                   "obowiązuje ich %2 jak wszystkich.")
-                        .arg(nazwa, limit);
-        else
-            tekst = QStringLiteral("%1: %2 dla młodych i początkujących kierowców. Są nimi: %3.")
-                        .arg(nazwa, limit, kraj.kto_poczatkujacy.toString());
+        tekst = dla_grupy(kraj.kto_poczatkujacy, QStringLiteral("młodych i początkujących kierowców"));
         break;
     case Kierowca::zawodowy:
-        if (kraj.kto_zawodowy.isEmpty())
-            tekst = QStringLiteral("%1: brak osobnego limitu dla kierowców zawodowych, obowiązuje ich %2 "
-                                   "jak wszystkich.")
-                        .arg(nazwa, limit);
-        else
-            tekst = QStringLiteral("%1: %2 dla kierowców zawodowych. Są nimi: %3.")
-                        .arg(nazwa, limit, kraj.kto_zawodowy.toString());
+        tekst = dla_grupy(kraj.kto_zawodowy, QStringLiteral("kierowców zawodowych"));
         break;
     }
     if (limit_niepewny(kraj, kierowca))
