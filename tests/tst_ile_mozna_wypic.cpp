@@ -330,6 +330,9 @@ void TestIleMoznaWypic::cztery_godziny()
     widzet<QPushButton>(*okno, "pushButton_dodaj")->click();
     QCOMPARE(okno->wieczor().liczba_napojow(), 1);
     ustaw_czas("spinBox_czas_dzien", "spinBox_czas_godz", "spinBox_czas_min", start);
+    // The drink moved a target before it on to the next morning: the time is
+    // typed again, as the user sets it once the drink is on the list.
+    ustaw_czas("spinBox_czas_dzien_2", "spinBox_czas_godz_2", "spinBox_czas_min_2", cel);
     const QString dziennik = widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toHtml();
     widzet<QTextBrowser>(*okno, "textBrowser_wynik")->setPlainText(QStringLiteral("poprzedni wynik"));
 

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -29,6 +30,7 @@
 #include "model/plik_imprezy.h"
 #include "model/pola_czasu.h"
 #include "model/tabela_napojow.h"
+#include "model/wieczor.h"
 #include "rodzaj_pliku.h"
 #include "wieczor_testowy.h"
 
@@ -60,6 +62,9 @@ private slots:
     void cel_po_restarcie();
     void cel_ze_starszego_pliku_data();
     void cel_ze_starszego_pliku();
+    void cel_za_ostatnim_napojem_data();
+    void cel_za_ostatnim_napojem();
+    void cel_po_pierwszych_napojach();
     void presety_i_strony_po_restarcie();
     void presety_ze_starszego_pliku_data();
     void presety_ze_starszego_pliku();
@@ -560,6 +565,120 @@ void TestWieczor::cel_ze_starszego_pliku()
     restart();
     QCOMPARE(formularz->wieczor().liczba_napojow(), 3);
     QCOMPARE(cel_pol(*formularz), cel);
+}
+
+namespace {
+
+void ustaw_cel(Form1 &f, int minuta)
+{
+    ustaw_czas(widzet<QSpinBox>(f, "spinBox_czas_dzien_2"), widzet<QSpinBox>(f, "spinBox_czas_godz_2"),
+               widzet<QSpinBox>(f, "spinBox_czas_min_2"), minuta);
+}
+
+ZapisNapoju o_minucie(ZapisNapoju n, int minuta)
+{
+    n.poczatek = float(minuta);
+    return n;
+}
+
+constexpr int rano_dnia_2 = 1440 + 8 * 60;
+
+}  // namespace
+
+void TestWieczor::cel_za_ostatnim_napojem_data()
+{
+    QTest::addColumn<Przebieg>("przebieg");
+    QTest::addColumn<int>("cel");
+
+    QTest::newRow("świeży start") << Przebieg([](Form1 &f) { dodaj(f, {piwo, wodka}); }) << rano_dnia_2;
+    QTest::newRow("ostatni po północy") << Przebieg([](Form1 &f) {
+        dodaj(f, {piwo, o_minucie(wodka, 1440 + 90)});
+    }) << rano_dnia_2;
+    QTest::newRow("ostatni o ósmej") << Przebieg([](Form1 &f) {
+        dodaj(f, {piwo, o_minucie(wodka, rano_dnia_2)});
+    }) << 2 * 1440 + 8 * 60;
+    QTest::newRow("czas użytkownika za ostatnim zostaje") << Przebieg([](Form1 &f) {
+        dodaj(f, piwo);
+        ustaw_cel(f, 1440 + 3 * 60 + 10);
+        dodaj(f, {wodka, male_piwo});
+    }) << 1440 + 3 * 60 + 10;
+    QTest::newRow("napój o czasie użytkownika") << Przebieg([](Form1 &f) {
+        dodaj(f, piwo);
+        ustaw_cel(f, 19 * 60);
+        dodaj(f, male_piwo);
+    }) << rano_dnia_2;
+    QTest::newRow("napój po czasie użytkownika, dzień później") << Przebieg([](Form1 &f) {
+        dodaj(f, piwo);
+        ustaw_cel(f, 21 * 60);
+        dodaj(f, o_minucie(male_piwo, 1440 + 21 * 60));
+    }) << 2 * 1440 + 8 * 60;
+    QTest::newRow("cofnięcie napoju zostawia propozycję") << Przebieg([](Form1 &f) {
+        dodaj(f, piwo);
+        ustaw_cel(f, 19 * 60);
+        dodaj(f, male_piwo);
+        cofnij(f);
+    }) << rano_dnia_2;
+    QTest::newRow("cofnięte kasowanie") << Przebieg([](Form1 &f) {
+        dodaj(f, {piwo, wodka});
+        kliknij(f, "pushButton_kasuj");
+        ustaw_cel(f, 17 * 60);
+        cofnij(f);
+    }) << rano_dnia_2;
+    QTest::newRow("godzina zmieniona w tabeli") << Przebieg([](Form1 &f) {
+        dodaj(f, {piwo, wodka});
+        ustaw_cel(f, 23 * 60);
+        QAbstractItemModel *model = widzet<QTableView>(f, "tableView_napoje")->model();
+        QVERIFY(model->setData(model->index(1, TabelaNapojow::kolumna_godzina), QStringLiteral("23:30")));
+    }) << rano_dnia_2;
+    QTest::newRow("ilość zmieniona w tabeli") << Przebieg([](Form1 &f) {
+        dodaj(f, {piwo, wodka});
+        ustaw_cel(f, 23 * 60);
+        QAbstractItemModel *model = widzet<QTableView>(f, "tableView_napoje")->model();
+        QVERIFY(model->setData(model->index(1, TabelaNapojow::kolumna_ilosc), 40));
+    }) << 23 * 60;
+    QTest::newRow("odpowiedź nie przesuwa celu") << Przebieg([](Form1 &f) {
+        dodaj(f, {piwo, wodka});
+        ile_moge_wypic(f);
+    }) << 1440 + 6 * 60;
+}
+
+// Whenever the drinks change and the sober-by time no longer lies after the
+// last one's start, the fields propose 8:00 of the next morning; a time that
+// still lies after it stays as the user set it. The evening file keeps what
+// the fields show.
+void TestWieczor::cel_za_ostatnim_napojem()
+{
+    QFETCH(Przebieg, przebieg);
+    QFETCH(int, cel);
+
+    przebieg(*formularz);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(cel_pol(*formularz), cel);
+    restart();
+    QCOMPARE(cel_pol(*formularz), cel);
+}
+
+// The evening a user begins at 19:00, typed as the fields take it: the
+// allowance answers at the first press instead of asking for four hours.
+void TestWieczor::cel_po_pierwszych_napojach()
+{
+    QCOMPARE(cel_pol(*formularz), 0);
+    for (int k = 0; k < 3; ++k)
+        dodaj(*formularz, o_minucie(piwo, 19 * 60 + 50 * k));
+    for (int k = 0; k < 2; ++k)
+        dodaj(*formularz, o_minucie(wodka, 22 * 60 + 15 * k));
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 5);
+    QCOMPARE(widzet<QSpinBox>(*formularz, "spinBox_czas_dzien_2")->value(), 2);
+    QCOMPARE(widzet<QSpinBox>(*formularz, "spinBox_czas_godz_2")->value(), 8);
+    QCOMPARE(widzet<QSpinBox>(*formularz, "spinBox_czas_min_2")->value(), 0);
+
+    widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(1);
+    kliknij(*formularz, "pushButton_oblicz");
+    const QString odpowiedz =
+        widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->toPlainText().section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(odpowiedz.startsWith(QStringLiteral("Uwzględniono 5 napojów z listy.")), qPrintable(odpowiedz));
+    QCOMPARE(cel_pol(*formularz), rano_dnia_2);
 }
 
 namespace {

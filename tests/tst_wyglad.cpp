@@ -238,6 +238,7 @@ private slots:
     void listy_rozwijane();
     void wybor_nie_rusza_okna_data();
     void wybor_nie_rusza_okna();
+    void linia_panelu_nie_rusza_okna();
     void menu_po_polsku();
 
     void rozmiar_okna();
@@ -619,6 +620,45 @@ void TestWyglad::wybor_nie_rusza_okna()
                  qPrintable(QStringLiteral("after \"%1\" the window is at %2, was at %3")
                                 .arg(lista->itemText(i), opis(form->geometry()), opis(przed))));
     }
+}
+
+// A refused value's line under the panel's fields, which may bring the
+// panel's scroll bar, leaves the shown window where it is and at its size.
+void TestWyglad::linia_panelu_nie_rusza_okna()
+{
+    form = otworz(10, false);
+    QVERIFY(form);
+    QCoreApplication::processEvents();
+    const QRect przed = form->geometry();
+    const bool juz_w_bok =
+        widzet<QScrollArea>(*form, "przewijanie_panelu")->horizontalScrollBar()->maximum() > 0;
+    auto *zawartosc = widzet<QDoubleSpinBox>(*form, "doubleSpinBox_zawartosc");
+    zawartosc->setFocus();
+    zawartosc->selectAll();
+    QTest::keyClicks(zawartosc, QStringLiteral("1000"));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const QList<QLabel *> linie = form->findChildren<QLabel *>(QStringLiteral("label_uwaga_pola"));
+    QVERIFY2(std::any_of(linie.begin(), linie.end(), [](const QLabel *l) { return l->isVisible(); }),
+             "no line says the refused digit");
+    const auto opis = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QVERIFY2(form->geometry() == przed,
+             qPrintable(
+                 QStringLiteral("the window is at %1, was at %2").arg(opis(form->geometry()), opis(przed))));
+    // The fields keep to the panel's width beside its bar, where they had it.
+    auto *panel = widzet<QScrollArea>(*form, "przewijanie_panelu");
+    if (panel->verticalScrollBar()->maximum() > 0 && !juz_w_bok)
+        QCOMPARE(panel->horizontalScrollBar()->maximum(), 0);
+
+    // And a good value after it leaves it there too.
+    wpisz(zawartosc, QStringLiteral("5"));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY2(form->geometry() == przed,
+             qPrintable(
+                 QStringLiteral("the window is at %1, was at %2").arg(opis(form->geometry()), opis(przed))));
 }
 
 // The toolkit's own menus speak Polish.

@@ -11,6 +11,7 @@
 #include "form/klawiatura_form1.h"
 #include "form/pole_dziesietne.h"
 #include "form/presety_form1.h"
+#include "form/propozycja_celu.h"
 #include "form/raport_form1.h"
 #include "form/straznik_pol.h"
 #include "form/strony_informacyjne.h"
@@ -33,6 +34,10 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags)
     // into the controls runs a slot.
     czytaj_konfiguracje();
     przygotuj_tabele_napojow();
+    // Before the evening is read and saved, so both see the time it keeps.
+    new PropozycjaCelu(
+        &wieczor_formularza, [this] { return napoje_wieczoru(); }, ui.spinBox_czas_dzien_2,
+        ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2, this);
     wczytaj_impreze();
     // From here on every change of the evening is saved, after the drink
     // table has taken it.

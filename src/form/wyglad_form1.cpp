@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -214,6 +215,7 @@ WygladOkna::WygladOkna(QDialog &okno_, Ui_Form &ui_, const std::optional<QRect> 
 
 void WygladOkna::dopasuj_do_czcionki()
 {
+    const QScopedValueRollback<bool> dopasowanie(w_dopasowaniu, true);
     const QFont czcionka = ui.groupBox_5->font();
     QFont domyslna = czcionka;
     domyslna.setPointSize(domyslna_czcionka_programu);
@@ -301,12 +303,23 @@ void WygladOkna::dopasuj_panel()
 {
     QWidget *pola = ui.przewijanie_panelu->widget();
     const int granica = ui.groupBox->maximumWidth();
-    pola->setMinimumWidth(granica - obrzeze(ui.groupBox_5));
     // A hidden window has not laid out its scroll areas yet; what their bars
     // show then means nothing, and the first showing reports it anew.
     const int pasek = okno->isVisible() && ui.przewijanie_panelu->verticalScrollBar()->maximum() > 0
                           ? szerokosc_paska(ui.przewijanie_panelu)
                           : 0;
+    int szerokosc_pol = granica - obrzeze(ui.groupBox_5);
+    // A bar that comes later, outside a fit (with a line under the fields),
+    // takes its width from the fields rather than widen the window: once the
+    // panel's layout has given it its width, and where the screen leaves the
+    // fields their whole width (elsewhere they scroll sideways anyway).
+    if (pasek > 0 && !w_dopasowaniu && szerokosc_pol + pasek <= miejsce_panelu &&
+        ui.przewijanie_panelu->width() >= ui.przewijanie_panelu->minimumWidth()) {
+        const int obok_paska =
+            ui.przewijanie_panelu->width() - 2 * ui.przewijanie_panelu->frameWidth() - pasek;
+        szerokosc_pol = qMax(0, qMin(szerokosc_pol, obok_paska));
+    }
+    pola->setMinimumWidth(szerokosc_pol);
     ui.groupBox_5->setMaximumWidth(granica + pasek);
     ui.przewijanie_panelu->setMinimumWidth(qMin(pola->minimumWidth() + pasek, miejsce_panelu));
 }
@@ -329,6 +342,7 @@ void WygladOkna::uloz_panel(bool zwarty)
 
 void WygladOkna::dopasuj_okno()
 {
+    const QScopedValueRollback<bool> dopasowanie(w_dopasowaniu, true);
     const QScreen *ekran = okno->screen();
     const QRect obszar_ekranu = ekran ? ekran->availableGeometry() : QRect();
     QSize ramka = okno->frameGeometry().size() - okno->size();

@@ -37,6 +37,7 @@ private:
     bool panel_zwarty = false;             // in its arrangement for short screens
     bool miejsce_przywrocone = false;      // the kept place was given back at the first showing
     bool okno_stoi = false;                // a refit that leaves the shown window as it is
+    bool w_dopasowaniu = false;            // inside one of the fits above
     int brak_panelu = 0;                   // the width the screen denied the panel's fields at the last fit
 };
 
