@@ -150,6 +150,7 @@ private slots:
     void czyj_limit();
     void pasek_nad_kazda_strona_data();
     void pasek_nad_kazda_strona();
+    void pasek_przy_limicie_zero();
 
 private:
     QSpinBox *spin(const char *nazwa) const { return widzet<QSpinBox>(*formularz, nazwa); }
@@ -1143,6 +1144,23 @@ void TestWykresFormularz::pasek_nad_kazda_strona()
     QVERIFY2(!pasek->text().contains(QStringLiteral("od:")), qPrintable(pasek->text()));
     QVERIFY(!wykres->dane());
     QVERIFY(widzet<QLabel>(*formularz, "label_podsumowanie")->text().contains(QStringLiteral("pusta")));
+}
+
+// With no alcohol permitted every row with any alcohol is red: the strip
+// says only the sober may drive, without a time of its own, and is red.
+void TestWykresFormularz::pasek_przy_limicie_zero()
+{
+    widzet<QComboBox>(*formularz, "comboBox_kraj")->setCurrentText(QStringLiteral("Własna wartość"));
+    widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_dop_stez")->setValue(0);
+    przygotuj(QStringLiteral("przyklad"));
+    klik("pushButton_oblicz");
+    QCOMPARE(widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_dop_stez")->value(), 0.0);
+    auto *pasek = widzet<QLabel>(*formularz, "label_odpowiedz");
+    QString tekst = QTextDocumentFragment::fromHtml(pasek->text()).toPlainText();
+    tekst.remove(QChar(0x2060));
+    QVERIFY2(tekst.startsWith(QStringLiteral("Prowadzić możesz dopiero po wytrzeźwieniu (limit 0 ‰)")),
+             qPrintable(tekst));
+    QVERIFY2(pasek->text().contains(QStringLiteral("color=\"red\"")), qPrintable(pasek->text()));
 }
 
 QTEST_MAIN(TestWykresFormularz)
