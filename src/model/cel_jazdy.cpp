@@ -135,17 +135,7 @@ QString zdanie_odpowiedzi_do_jazdy(const Odpowiedz &o, double limit)
     if (o.cale <= 0 && o.cwiartki <= 0) {
         zdanie += QStringLiteral("Nie możesz już nic wypić, jeśli chcesz ") + cel + QLatin1Char('.');
     } else {
-        zdanie += QStringLiteral("Aby ") + cel + QStringLiteral(", możesz wypić ") +
-                  porcje_z_liczba(o.cale, o.cwiartki) + QLatin1Char(' ');
-        if (o.indeks_pakietu != 0) {
-            zdanie += QLatin1Char('"') + o.nazwa_pakietu + QLatin1Char('"');
-        } else {
-            zdanie += QStringLiteral("po ") + QString::number(o.objetosc) +
-                      QStringLiteral(" ml, czyli w sumie ") +
-                      liczba_ogolna(suma_porcji(o.cale, o.cwiartki, o.objetosc)) + QStringLiteral(" ml");
-        }
-        zdanie +=
-            QStringLiteral(" o zawartości alkoholu ") + liczba_ogolna(o.zawartosc) + QStringLiteral(" %.");
+        zdanie += QStringLiteral("Aby ") + cel + QStringLiteral(", możesz wypić ") + opis_porcji(o);
     }
     if (o.limit_napojow)
         zdanie += QStringLiteral(" Wynik ograniczony jest limitem %1 napojów.").arg(maks_napojow);

@@ -78,6 +78,19 @@ float suma_porcji(int cale, int cwiartki, int objetosc)
     return suma;
 }
 
+QString opis_porcji(const Odpowiedz &o)
+{
+    QString opis = porcje_z_liczba(o.cale, o.cwiartki) + QLatin1Char(' ');
+    if (o.indeks_pakietu != 0) {
+        opis += QLatin1Char('"') + o.nazwa_pakietu + QLatin1Char('"');
+    } else {
+        opis += QStringLiteral("po ") + QString::number(o.objetosc) + QStringLiteral(" ml, czyli w sumie ") +
+                liczba_ogolna(suma_porcji(o.cale, o.cwiartki, o.objetosc)) + QStringLiteral(" ml");
+    }
+    return opis + QStringLiteral(" o zawartości alkoholu ") + liczba_ogolna(o.zawartosc) +
+           QStringLiteral(" %.");
+}
+
 QString zdanie_odpowiedzi(const Odpowiedz &o)
 {
     QString zdanie;
@@ -104,16 +117,7 @@ QString zdanie_odpowiedzi(const Odpowiedz &o)
     } else if (nic) {
         zdanie += QStringLiteral("Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu.");
     } else {
-        zdanie += QStringLiteral("Możesz wypić ") + porcje_z_liczba(o.cale, o.cwiartki) + QLatin1Char(' ');
-        if (o.indeks_pakietu != 0) {
-            zdanie += QLatin1Char('"') + o.nazwa_pakietu + QLatin1Char('"');
-        } else {
-            zdanie += QStringLiteral("po ") + QString::number(o.objetosc) +
-                      QStringLiteral(" ml, czyli w sumie ") +
-                      liczba_ogolna(suma_porcji(o.cale, o.cwiartki, o.objetosc)) + QStringLiteral(" ml");
-        }
-        zdanie +=
-            QStringLiteral(" o zawartości alkoholu ") + liczba_ogolna(o.zawartosc) + QStringLiteral(" %.");
+        zdanie += QStringLiteral("Możesz wypić ") + opis_porcji(o);
     }
     if (o.limit_napojow)
         zdanie += QStringLiteral(" Wynik ograniczony jest limitem %1 napojów.").arg(maks_napojow);

@@ -20,7 +20,7 @@ QString tekst_liczby_porcji(int cale, int cwiartki);
 
 // The number of portions with the word in the form the sentence needs after
 // "Możesz wypić": "1 porcję", "3 porcje", "5 porcji", "22 porcje"; a fraction
-// keeps the genitive ("2 i  1/4 porcji", " 3/4 porcji").
+// keeps the genitive ("2 i 1/4 porcji", "3/4 porcji").
 QString porcje_z_liczba(int cale, int cwiartki);
 
 // "napój", "napoje" or "napojów", as a number of drinks takes it.
@@ -52,6 +52,11 @@ struct Odpowiedz
     bool wypite_zagrazaja = false;
     bool wypite_po_czasie = false;
 };
+
+// What the answer lets the drinker drink, as its sentences go on after "Możesz
+// wypić": "2 porcje po 150 ml, czyli w sumie 300 ml o zawartości alkoholu 12 %."
+// (or the package's name in quotes for the volume).
+QString opis_porcji(const Odpowiedz &o);
 
 // The one-sentence answer, as rich text for the results view.
 QString zdanie_odpowiedzi(const Odpowiedz &o);
