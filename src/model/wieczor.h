@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "model/cofanie.h"
+#include "model/kalendarz.h"
 #include "model/napoj.h"
 #include "model/symulacja.h"
-#include "model/wykres.h"
-
 #include "model/wykres.h"
 
 // The evening the model calculates: the drinks of the list, the drinker as
@@ -52,6 +51,11 @@ public:
     float szybkosc_usuwania = 0;  // g per hour, constant model
     bool stala_szybkosc = true;   // constant or variable elimination
     double maks_g_na_godz = 10;   // greatest rate of the variable model, g per hour
+
+    // The evening on the calendar: the date of day 1 and the time zone of its
+    // clock. Without a date, day d, hh:mm is the plain arithmetic of the time
+    // fields.
+    KalendarzWieczoru kalendarz;
 
     // A run of this evening with a row every `co_ile` minutes, to the end
     // `koniec` (the party's own end unless a table needs it further).
