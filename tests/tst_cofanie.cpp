@@ -38,6 +38,8 @@ private slots:
     void jak_bez_cofnietych_krokow();
     void skroty_w_polach_data();
     void skroty_w_polach();
+    void dziennik_po_cofnieciu_data();
+    void dziennik_po_cofnieciu();
     void menu_dziennika_data();
     void menu_dziennika();
     void cofniecie_z_menu();
@@ -203,8 +205,8 @@ void TestCofanie::jak_bez_cofnietych_krokow_data()
                                                                 << "ddd";
     QTest::newRow("napój po obliczeniu bez napojów") << "id"
                                                      << "d";
-    QTest::newRow("ponad limit, cofnięcie") << limit + "d<" << limit;
-    QTest::newRow("ponad limit, dwa cofnięcia") << limit + "d<<" << limit.chopped(1);
+    // A drink refused at the limit changes nothing that undo keeps: the
+    // undo takes back the last drink added (the log is tested below).
     QTest::newRow("cofnięcie bez historii") << "<"
                                             << "";
     QTest::newRow("więcej cofnięć niż kroków") << "d<<<"
@@ -241,6 +243,57 @@ void TestCofanie::jak_bez_cofnietych_krokow()
     wykonaj(bez_cofnietych);
     QCOMPARE(stan, stan_listy());
     QCOMPARE(tabela, tabela_po_obliczeniu());
+}
+
+// The log is not put back by undo: the lines of the drinks follow the list,
+// in its order, and every other line stays where it was written.
+void TestCofanie::dziennik_po_cofnieciu_data()
+{
+    QTest::addColumn<QString>("kroki");
+    QTest::addColumn<QString>("bez_cofnietych");
+    QTest::addColumn<QStringList>("inne_linie");
+
+    const QString limit(maks_napojow, QLatin1Char('d'));
+    const QString odmowa = QStringLiteral("Osiągnięto limit napojów");
+    QTest::newRow("ponad limit, cofnięcie") << limit + "d<" << limit.chopped(1) << QStringList{odmowa};
+    QTest::newRow("ponad limit, dwa cofnięcia") << limit + "d<<" << limit.chopped(2) << QStringList{odmowa};
+    QTest::newRow("ponad limit, cofnięcie, ponowienie") << limit + "d<>" << limit << QStringList{odmowa};
+    QTest::newRow("kasowanie, cofnięcie") << "ddk<"
+                                          << "dd" << QStringList{};
+    QTest::newRow("napój po obliczeniu, cofnięcie") << "ddid<"
+                                                    << "ddi" << QStringList{};
+    QTest::newRow("obliczenie, cofnięcie, ponowienie") << "ddi<>"
+                                                       << "ddi" << QStringList{};
+}
+
+void TestCofanie::dziennik_po_cofnieciu()
+{
+    QFETCH(QString, kroki);
+    QFETCH(QString, bez_cofnietych);
+    QFETCH(QStringList, inne_linie);
+
+    // The log's paragraphs, as the drinks' lines and the others.
+    const auto linie = [this](QStringList &napoje, QStringList &inne) {
+        const QString tekst = widzet<QTextBrowser>(*formularz, "textBrowser_napoje")->toPlainText();
+        for (const QString &linia : tekst.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            (linia.startsWith(QStringLiteral("Dodano napój nr ")) ? napoje : inne) << linia.trimmed();
+    };
+
+    wykonaj(kroki);
+    const QStringList stan = stan_listy();
+    QStringList napoje;
+    QStringList inne;
+    linie(napoje, inne);
+
+    nowy_formularz();
+    wykonaj(bez_cofnietych);
+    QStringList napoje_bez;
+    QStringList inne_bez;
+    linie(napoje_bez, inne_bez);
+    // The list, the start fields and the party as without the undone steps.
+    QCOMPARE(stan.mid(0, stan.size() - 1), stan_listy().mid(0, stan.size() - 1));
+    QCOMPARE(napoje, napoje_bez);
+    QCOMPARE(inne, inne_linie);
 }
 
 void TestCofanie::skroty_w_polach_data()
@@ -329,7 +382,7 @@ void TestCofanie::menu_dziennika_data()
     QTest::newRow("ile mogę wypić") << "i"
                                     << "&Cofnij: obliczenie, ile mogę wypić" << true << "&Ponów" << false;
     QTest::newRow("ponad limit") << QString(maks_napojow + 1, QLatin1Char('d'))
-                                 << "&Cofnij: dodanie napoju ponad limit" << true << "&Ponów" << false;
+                                 << "&Cofnij: dodanie napoju nr 99" << true << "&Ponów" << false;
     QTest::newRow("obliczenie zastępujące listę") << "d<="
                                                   << "&Cofnij" << false << "&Ponów" << false;
 }

@@ -83,6 +83,8 @@ class TestRaport : public QObject
     {
         widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_dop_stez")->setValue(dopuszczalne);
         widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_dawka_smiertelna")->setValue(smiertelne);
+        // The table judges by the evening's limit, as a press reads it.
+        formularz->zmien_wieczor().dopuszczalne_stezenie = dopuszczalne;
     }
 
     // The plain text of the view as lines, blank ones dropped.

@@ -64,6 +64,10 @@ private slots:
     void nastepny_poczatek_data();
     void nastepny_poczatek();
     void pelna_lista();
+    void cofanie_tam_i_z_powrotem_data();
+    void cofanie_tam_i_z_powrotem();
+    void ostatni_poczatek_data();
+    void ostatni_poczatek();
     void przebiegi_na_przemian();
     void przebieg_wewnatrz_innego();
     void zmiana_po_przebiegu();
@@ -155,6 +159,100 @@ void TestWieczorModelu::poczatek_bez_napojow_z_zapisu()
     QCOMPARE(w.poczatek(), 900.0f);
     QCOMPARE(w.koniec(), 1156.0f);
     QCOMPARE(w.zapis(), pelny.zapis());
+}
+
+// Undo keeps the evening's value: putting back the value before a step and
+// then the one after it gives each evening again, whatever the step changed
+// of the list, the start fields or the plan; the drinker, the model and the
+// limit stay those the evening has.
+void TestWieczorModelu::cofanie_tam_i_z_powrotem_data()
+{
+    QTest::addColumn<std::vector<ZapisNapoju>>("przed");
+    QTest::addColumn<std::vector<ZapisNapoju>>("po");
+    QTest::addColumn<int>("plan_po");
+
+    QTest::newRow("napój dodany") << std::vector<ZapisNapoju>{piwo} << std::vector<ZapisNapoju>{piwo, wodka}
+                                  << 0;
+    QTest::newRow("lista skasowana") << std::vector<ZapisNapoju>{wino, piwo} << std::vector<ZapisNapoju>{}
+                                     << 0;
+    QTest::newRow("porcje planu") << std::vector<ZapisNapoju>{piwo}
+                                  << std::vector<ZapisNapoju>{piwo, wodka, wodka} << 2;
+    QTest::newRow("z pustej listy") << std::vector<ZapisNapoju>{} << std::vector<ZapisNapoju>{wino, piwo}
+                                    << 0;
+}
+
+void TestWieczorModelu::cofanie_tam_i_z_powrotem()
+{
+    QFETCH(std::vector<ZapisNapoju>, przed);
+    QFETCH(std::vector<ZapisNapoju>, po);
+    QFETCH(int, plan_po);
+
+    Wieczor w = wieczor(przed, 'k');
+    w.ustaw_poczatek_bez_napojow(przed.empty() ? 700 : 0);
+    w.start = 1200;
+    w.porcje_planu = 0;
+    const ZapisCofania zapis_przed = w.zapis_cofania();
+    const float poczatek_przed = w.poczatek();
+    const float koniec_przed = w.koniec();
+
+    w.wyczysc();
+    for (const ZapisNapoju &n : po)
+        w.dodaj(n);
+    w.napoje_dodane = po.empty() ? nie : tak;
+    w.start = 1300;
+    w.porcje_planu = plan_po;
+    const ZapisCofania zapis_po = w.zapis_cofania();
+    QVERIFY(!(zapis_po == zapis_przed));
+
+    // A later press changes the drinker and the limit; undo leaves them.
+    w.masa_wody = 40;
+    w.dopuszczalne_stezenie = 0.5;
+    w.kraj = kraj_wlasna_wartosc + 1;
+
+    for (int raz = 0; raz < 2; ++raz) {
+        w.przywroc_cofanie(zapis_przed);
+        QCOMPARE(w.zapis_cofania(), zapis_przed);
+        QCOMPARE(w.napoje(), przed);
+        QCOMPARE(w.poczatek(), poczatek_przed);
+        QCOMPARE(w.koniec(), koniec_przed);
+        QCOMPARE(w.start, 1200);
+        QCOMPARE(w.porcje_planu, 0);
+
+        w.przywroc_cofanie(zapis_po);
+        QCOMPARE(w.zapis_cofania(), zapis_po);
+        QCOMPARE(w.napoje(), po);
+        QCOMPARE(w.start, 1300);
+        QCOMPARE(w.porcje_planu, plan_po);
+    }
+    QCOMPARE(w.plec, 'k');
+    QCOMPARE(w.masa_wody, 40.0f);
+    QCOMPARE(w.dopuszczalne_stezenie, 0.5);
+    QCOMPARE(w.kraj, kraj_wlasna_wartosc + 1);
+}
+
+// The latest start among the drinks drunk, which are the first ones: the
+// list need not be in order, and the plan after them does not count.
+void TestWieczorModelu::ostatni_poczatek_data()
+{
+    QTest::addColumn<std::vector<ZapisNapoju>>("lista");
+    QTest::addColumn<int>("wypite");
+    QTest::addColumn<float>("ostatni");
+
+    QTest::newRow("bez napojów") << std::vector<ZapisNapoju>{} << 3 << 0.0f;
+    QTest::newRow("nic nie wypite") << std::vector<ZapisNapoju>{piwo} << 0 << 0.0f;
+    QTest::newRow("nie po kolei") << std::vector<ZapisNapoju>{wodka, wino, piwo} << 3 << 1125.0f;
+    QTest::newRow("plan po wypitych") << std::vector<ZapisNapoju>{wino, piwo, wodka} << 2 << 1080.0f;
+    QTest::newRow("więcej niż na liście") << std::vector<ZapisNapoju>{wino} << 5 << 900.0f;
+    QTest::newRow("ujemnie") << std::vector<ZapisNapoju>{wino} << -1 << 0.0f;
+}
+
+void TestWieczorModelu::ostatni_poczatek()
+{
+    QFETCH(std::vector<ZapisNapoju>, lista);
+    QFETCH(int, wypite);
+    QFETCH(float, ostatni);
+
+    QCOMPARE(wieczor(lista).ostatni_poczatek(wypite), ostatni);
 }
 
 void TestWieczorModelu::nastepny_poczatek_data()

@@ -8,32 +8,27 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTextBrowser>
-#include <QTextCursor>
-#include <QTextDocumentFragment>
 #include <QUndoStack>
 
 #include <memory>
 
+#include "form/dziennik_form1.h"
 #include "form/form1.h"
+#include "form/pola_wieczoru_form1.h"
 #include "model/cofanie.h"
-#include "model/pola_czasu.h"
 
 // Undo and redo of the drink list. The rule they keep: after any sequence of
-// adds, clears and allowance answers, undos and redos, the list, its log, the
-// start fields and the party's start and end are exactly those that the same
-// sequence gives without the undone steps.
+// adds, clears and allowance answers, undos and redos, the list, the start
+// fields, the plan and the party's start and end are exactly those that the
+// same sequence gives without the undone steps.
 //
-// Every step keeps a copy of all of these from before it and one from after
-// it; undo puts back the first, redo the second. A step that changes none of
-// them is not kept, so undoing the step before it undoes both. A calculation
-// that replaces the list by the form's drink forgets every step, since none
-// of them leads to the list it leaves.
-
-bool CofanieListy::Stan::operator==(const Stan &inny) const
-{
-    return start == inny.start && plan == inny.plan && lista == inny.lista &&
-           dziennik.toHtml() == inny.dziennik.toHtml();
-}
+// Every step keeps the evening's value from before it and the one from after
+// it; undo puts back the first, redo the second. A step that changes neither
+// is not kept (a drink refused at the limit), so undoing the step before it
+// undoes both. A calculation that replaces the list by the form's drink
+// forgets every step, since none of them leads to the list it leaves. The log
+// is not a value that undo keeps: it tells what happened, and only its
+// drinks' lines follow the list put back.
 
 class CofanieListy::Zmiana : public QUndoCommand
 {
@@ -165,11 +160,7 @@ bool CofanieListy::zmien(Rodzaj rodzaj, const std::function<void()> &zmiana, con
     QString nazwa = nazwa_zmiany;
     switch (rodzaj) {
     case Rodzaj::dodanie:
-        // A refused drink leaves only the log's limit line to take back. An
-        // allowance's portions go before the drink is added.
-        nazwa = po.lista.napoje.size() + static_cast<std::size_t>(przed.plan) > przed.lista.napoje.size()
-                    ? QStringLiteral("dodanie napoju nr %1").arg(po.lista.napoje.size())
-                    : QStringLiteral("dodanie napoju ponad limit");
+        nazwa = QStringLiteral("dodanie napoju nr %1").arg(po.lista.napoje.size());
         break;
     case Rodzaj::kasowanie:
         nazwa = QStringLiteral("skasowanie wszystkich napojów");
@@ -208,25 +199,16 @@ void CofanieListy::pokaz_menu_dziennika(const QPoint &miejsce)
 
 void Form1::przygotuj_cofanie()
 {
-    // What a step keeps: the evening's list, the log, the start fields and
-    // the allowance's plan; and how it is put back.
+    // What a step keeps: the evening's value, with the start fields as the
+    // form shows them; and how it is put back, the log's drinks' lines
+    // following the list.
     auto odczytaj = [this] {
-        CofanieListy::Stan stan;
-        stan.lista = wieczor().zapis();
-        stan.dziennik = QTextDocumentFragment(ui.textBrowser_napoje->document());
-        stan.start = czas_w_minutach(ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
-                                     ui.spinBox_czas_min->value());
-        stan.plan = porcje_planu;
-        return stan;
+        czytaj_pola_wieczoru(ui, wieczor_formularza.edytuj());
+        return wieczor().zapis_cofania();
     };
     auto przywroc = [this](const CofanieListy::Stan &stan) {
-        wieczor_formularza.edytuj().przywroc(stan.lista);
-        porcje_planu = stan.plan;
-        // Put back as a fragment, not as HTML: the log keeps the font its view
-        // has, as the lines appended by the adds do.
-        ui.textBrowser_napoje->clear();
-        if (!stan.dziennik.isEmpty())
-            QTextCursor(ui.textBrowser_napoje->document()).insertFragment(stan.dziennik);
+        wieczor_formularza.edytuj().przywroc_cofanie(stan);
+        uzgodnij_dziennik(ui.textBrowser_napoje, wieczor());
         QScrollBar *pasek = ui.textBrowser_napoje->verticalScrollBar();
         pasek->setValue(pasek->maximum());
         ustaw_poczatek(stan.start);

@@ -3,7 +3,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QTextDocumentFragment>
 
 #include <functional>
 
@@ -17,22 +16,14 @@ class QWidget;
 
 // Undo and redo of the drink list: the stack of steps, the two actions with
 // their keys in the window, the keys' way past the fields that undo typed
-// text themselves, and the log's context menu that offers both. What a step
-// keeps is read from the dialog and put back by it, through the two
-// functions it gives; the list is changed only by the dialog's own members.
+// text themselves, and the log's context menu that offers both. A step keeps
+// the evening's value (its list, start fields and plan) from before and
+// after it, which the dialog reads and puts back through the two functions
+// it gives; the list is changed only by the dialog's own members.
 class CofanieListy : public QObject
 {
 public:
-    // All that an undo puts back.
-    struct Stan
-    {
-        ZapisListy lista;
-        QTextDocumentFragment dziennik;
-        int start = 0;  // the start fields, a minute of the party time base
-        int plan = 0;   // the allowance's portions at the end of the list
-
-        bool operator==(const Stan &inny) const;
-    };
+    using Stan = ZapisCofania;
 
     enum class Rodzaj
     {

@@ -137,7 +137,8 @@ public:
     void naglowek_wynikow();
 
     // Drinking allowance. The portions of an answer are a plan, not drinks
-    // drunk: they stay at the end of the list (`porcje_planu` of them) until
+    // drunk: they stay at the end of the list (the evening's `porcje_planu`
+    // of them) until
     // a new answer replaces them or a drink added with the button, which
     // they were not planned for, drops them (usun_plan(), with the drink
     // list in napoj_form1.cpp).
@@ -178,7 +179,7 @@ private:
 
     // Undo of the drink list: each add, clear, allowance answer and change
     // in the table that changes the list is one step of `cofanie`, which
-    // keeps what these two read and put back.
+    // keeps the evening's value from before and after it.
     void przygotuj_cofanie();
 
     // Drink table: a row a drink, changed in place or removed. The list is
@@ -234,7 +235,6 @@ private:
 
     WynikPrzebiegu ostatni_przebieg;
 
-    int porcje_planu = 0;
     CofanieListy *cofanie = nullptr;
 
     // Results report: the table's writing and the writes of a press after it.

@@ -76,7 +76,7 @@ int Form1::napoje_wieczoru() const
     // put there, is the form's drink, not the evening: that page replaces it.
     if (wieczor().liczba_napojow() < 2 && wieczor().napoje_dodane == nie)
         return 0;
-    return wieczor().liczba_napojow() - porcje_planu;
+    return wieczor().liczba_napojow() - wieczor().porcje_planu;
 }
 
 void Form1::zapisz_porcje(const std::vector<ZapisNapoju> &porcje)
@@ -87,7 +87,7 @@ void Form1::zapisz_porcje(const std::vector<ZapisNapoju> &porcje)
         ustaw_poczatek(static_cast<int>(p.poczatek));
         dodaj_napoj(p.ilosc, p.poczatek, p.zawartosc, p.czas_wchlaniania, p.dl_picia, nie);
     }
-    porcje_planu = static_cast<int>(porcje.size());
+    wieczor_formularza.edytuj().porcje_planu = static_cast<int>(porcje.size());
 }
 
 void Form1::tabela_odpowiedzi(bool bez_cwiartki)
@@ -100,8 +100,7 @@ void Form1::tabela_odpowiedzi(bool bez_cwiartki)
     // The table runs as far as it would with an empty quarter after the
     // whole portions: to the end of the absorption it would have had. The
     // list itself keeps only the portions of the answer.
-    const float poczatek =
-        static_cast<float>(minuta(ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min));
+    const float poczatek = static_cast<float>(wieczor().start);
     const float koniec = poczatek + ui.spinBox_dl_pic->value() + static_cast<float>(minuty_wchlaniania(ui));
     if (wieczor().liczba_napojow() == 0)
         wieczor_formularza.edytuj().ustaw_poczatek_bez_napojow(poczatek);
@@ -120,7 +119,7 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char kod_plci)
     ustaw_model_ciala(kod_plci, static_cast<float>(waga),
                       static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
 
-    const int start = minuta(ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min);
+    const int start = wieczor().start;
     const int cel = minuta(ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2);
     if (cel < start) {
         odmow_odpowiedzi(QStringLiteral("Czas wytrzeźwienia jest wcześniejszy niż rozpoczęcie picia"),
@@ -172,7 +171,7 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char kod_plci)
         usun_plan();
     else if (wieczor().liczba_napojow() > 0)
         kasuj_napoje(tak);
-    const int pierwsza = minuta(ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min);
+    const int pierwsza = wieczor().start;
 
     ui.textBrowser_wynik->clear();
     if (wypite == 0) {

@@ -1,14 +1,14 @@
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTextBlock>
 #include <QTextBrowser>
-#include <QTextCursor>
 
+#include "form/dziennik_form1.h"
 #include "form/eksport_form1.h"
 #include "form/form1.h"
 
 #include "form/pola_czasu_form1.h"
+#include "form/pola_wieczoru_form1.h"
 #include "form/przebieg_form1.h"
 #include "form/straznik_pol.h"
 #include "model/napoj.h"
@@ -26,9 +26,10 @@ void Form1::dodaj_napoj(int ilosc, float poczatek, float zawartosc, float czas_w
 
     // The content and the time are those the form shows: every caller has
     // them there for the drink it adds.
-    ui.textBrowser_napoje->append(wpis_dodania(w.liczba_napojow(), ilosc, ui.doubleSpinBox_zawartosc->value(),
-                                               ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
-                                               ui.spinBox_czas_min->value()));
+    dopisz_napoj(ui.textBrowser_napoje, w.liczba_napojow(),
+                 wpis_dodania(w.liczba_napojow(), ilosc, ui.doubleSpinBox_zawartosc->value(),
+                              ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
+                              ui.spinBox_czas_min->value()));
 
     if ((z_obliczenia == nie && w.liczba_napojow() == 1) ||
         ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic))
@@ -43,9 +44,7 @@ void Form1::dodaj_napoj(int ilosc, float poczatek, float zawartosc, float czas_w
 
 void Form1::dodaj_z_formularza(char z_obliczenia)
 {
-    const int poczatek = czas_w_minutach(ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
-                                         ui.spinBox_czas_min->value());
-    dodaj_napoj(ui.spinBox_ilosc->value(), static_cast<float>(poczatek),
+    dodaj_napoj(ui.spinBox_ilosc->value(), static_cast<float>(wieczor().start),
                 static_cast<float>(ui.doubleSpinBox_zawartosc->value()),
                 static_cast<float>(minuty_wchlaniania(ui)), ui.spinBox_dl_pic->value(), z_obliczenia);
 }
@@ -53,6 +52,8 @@ void Form1::dodaj_z_formularza(char z_obliczenia)
 void Form1::ustaw_poczatek(int minuty)
 {
     ustaw_czas(ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min, minuty);
+    // As the fields show it, within their range.
+    czytaj_pola_wieczoru(ui, wieczor_formularza.edytuj());
 }
 
 void Form1::kasuj_napoje(char przywroc_poczatek)
@@ -60,7 +61,7 @@ void Form1::kasuj_napoje(char przywroc_poczatek)
     ui.textBrowser_napoje->clear();
     ui.textBrowser_wynik->clear();
     wieczor_formularza.edytuj().napoje_dodane = nie;
-    porcje_planu = 0;
+    wieczor_formularza.edytuj().porcje_planu = 0;
     // Before the list is emptied, as that sets the start of the party to 0.
     if (wieczor_formularza.wartosc().liczba_napojow() > 1 || przywroc_poczatek == tak)
         ustaw_poczatek(minuta_pol(wieczor_formularza.wartosc().poczatek()));
@@ -72,40 +73,34 @@ void Form1::usun_napoje()
     wieczor_formularza.edytuj().wyczysc();
 }
 
-// The allowance's plan goes from the end of the list and of the log.
+// The allowance's plan goes from the end of the list, and its lines from
+// the log.
 void Form1::usun_plan()
 {
-    const int plan = porcje_planu;
-    porcje_planu = 0;
     Wieczor &w = wieczor_formularza.edytuj();
+    const int plan = w.porcje_planu;
+    w.porcje_planu = 0;
     if (plan <= 0 || plan > w.liczba_napojow())
         return;
 
     w.obetnij(w.liczba_napojow() - plan);
     if (w.liczba_napojow() == 0)
         w.napoje_dodane = nie;
-
-    // The portions' lines are the last paragraphs of the log, one each.
-    QTextDocument *dziennik = ui.textBrowser_napoje->document();
-    const QTextBlock ostatni = dziennik->findBlockByNumber(dziennik->blockCount() - 1 - plan);
-    if (!ostatni.isValid()) {
-        ui.textBrowser_napoje->clear();
-        return;
-    }
-    QTextCursor kursor(dziennik);
-    kursor.setPosition(ostatni.position() + ostatni.length() - 1);
-    kursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    kursor.removeSelectedText();
+    uzgodnij_dziennik(ui.textBrowser_napoje, w);
 }
 
 void Form1::kliknieto_dodaj()
 {
     if (straznik_pol->zatrzymuje())
         return;
-    cofanie->zmien(CofanieListy::Rodzaj::dodanie, [this] {
+    const bool zmieniony = cofanie->zmien(CofanieListy::Rodzaj::dodanie, [this] {
         usun_plan();
         dodaj_z_formularza(nie);
     });
+    // A drink refused at the limit leaves the evening as it was, and only
+    // its line in the log, whose count of such lines the file keeps.
+    if (!zmieniony)
+        zapisz_impreze();
 }
 
 void Form1::kliknieto_kasuj()

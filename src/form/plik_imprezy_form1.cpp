@@ -24,6 +24,7 @@
 #include "form/dziennik_form1.h"
 #include "form/form1.h"
 #include "form/plik_ustawien_form1.h"
+#include "form/pola_wieczoru_form1.h"
 #include "form/presety_form1.h"
 #include "form/przebieg_form1.h"
 #include "form/raport_form1.h"
@@ -57,17 +58,6 @@ int wpisy_limitu(const QTextDocument *dziennik)
             ++wpisy;
     }
     return wpisy;
-}
-
-// The start of the evening's last drink drunk, the plan's portions apart.
-int ostatni_wypity(const ZapisImprezy &impreza)
-{
-    const auto &napoje = impreza.lista.napoje;
-    const std::size_t wypite = napoje.size() - std::size_t(impreza.porcje_planu);
-    float ostatni = 0;
-    for (std::size_t k = 0; k < wypite; ++k)
-        ostatni = std::max(ostatni, napoje[k].poczatek);
-    return minuta_pol(ostatni);
 }
 
 int minuta(const QSpinBox *dzien, const QSpinBox *godzina, const QSpinBox *min)
@@ -152,14 +142,17 @@ void Form1::wczytaj_impreze()
     if (impreza->lista.napoje.empty())
         return;
     wieczor_formularza.edytuj().przywroc(impreza->lista);
-    porcje_planu = impreza->porcje_planu;
+    wieczor_formularza.edytuj().porcje_planu = impreza->porcje_planu;
     pisz_dziennik(ui.textBrowser_napoje, wieczor(), impreza->wpisy_limitu);
     pokaz_koniec_dziennika(ui.textBrowser_napoje);
     ustaw_poczatek(impreza->poczatek_pol);
     // An evening kept by an earlier version has no sober-by time of its
     // own: the one the settings gave is kept while it lies ahead.
     const int cel = minuta(ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2);
-    ustaw_zakonczenie(impreza->wytrzezwienie_pol.value_or(proponowany_cel(ostatni_wypity(*impreza), cel)));
+    // The start of the evening's last drink drunk, the plan's portions apart.
+    const int ostatni =
+        minuta_pol(wieczor().ostatni_poczatek(wieczor().liczba_napojow() - wieczor().porcje_planu));
+    ustaw_zakonczenie(impreza->wytrzezwienie_pol.value_or(proponowany_cel(ostatni, cel)));
     wieczor_formularza.powiadom();
     // The results of the evening are there again once the window runs.
     wyniki_po_starcie = true;
@@ -177,6 +170,7 @@ void Form1::przelicz_po_starcie()
     wypisywanie->zacznij_nacisniecie();
     const auto oddaj_dokument = qScopeGuard([this] { wypisywanie->zakoncz_nacisniecie(); });
     wyczysc_widok(ui.textBrowser_wynik);
+    czytaj_pola_wieczoru(ui, wieczor_formularza.edytuj());
     oblicz_przebieg(kod_plci(ui), static_cast<float>(ui.spinBox_waga->value()),
                     static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
 }
@@ -220,11 +214,11 @@ void Form1::przywroc_presety_i_strony(const ZapisImprezy &impreza)
 void Form1::zapisz_impreze()
 {
     ZapisImprezy impreza;
+    czytaj_pola_wieczoru(ui, wieczor_formularza.edytuj());
     impreza.lista = wieczor().zapis();
-    impreza.poczatek_pol = czas_w_minutach(ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
-                                           ui.spinBox_czas_min->value());
+    impreza.poczatek_pol = wieczor().start;
     impreza.wpisy_limitu = wpisy_limitu(ui.textBrowser_napoje->document());
-    impreza.porcje_planu = porcje_planu;
+    impreza.porcje_planu = wieczor().porcje_planu;
     impreza.presety = {ui.comboBox_ilosc->currentIndex(), ui.comboBox_zawartosc->currentIndex(),
                        ui.comboBox_czas_wchlaniania->currentIndex()};
     impreza.strony = {ui.tabWidget->currentIndex(), ui.tabWidget_2->currentIndex(),

@@ -26,9 +26,7 @@ void PropozycjaCelu::wieczor_zmieniony()
     const std::size_t ile = std::min(napoje.size(), std::size_t(std::max(wypite(), 0)));
     if (ile == 0)
         return;
-    float ostatni = 0;
-    for (std::size_t k = 0; k < ile; ++k)
-        ostatni = std::max(ostatni, napoje[k].poczatek);
+    const float ostatni = wieczor->wartosc().ostatni_poczatek(int(ile));
     const int cel = czas_w_minutach(dzien->value(), godzina->value(), minuta->value());
     const int proponowany = proponowany_cel(minuta_pol(ostatni), cel);
     if (proponowany != cel)

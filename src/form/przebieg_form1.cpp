@@ -11,6 +11,7 @@
 #include "form/dokument_wynikow.h"
 #include "form/eksport_form1.h"
 #include "form/form1.h"
+#include "form/pola_wieczoru_form1.h"
 #include "form/raport_form1.h"
 #include "form/straznik_pol.h"
 #include "model/napoj.h"
@@ -50,6 +51,7 @@ void Form1::oblicz()
 
         // Set on both pages: the settings file written below stores it.
         wieczor_formularza.edytuj().plec = kod_plci(ui);
+        czytaj_pola_wieczoru(ui, wieczor_formularza.edytuj());
         if (ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic)) {
             cofanie->zmien(CofanieListy::Rodzaj::ile_mozna_wypic,
                            [this] { oblicz_ile_mozna_wypic(ui.spinBox_waga->value(), wieczor().plec); });

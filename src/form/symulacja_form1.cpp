@@ -21,7 +21,7 @@ float Form1::symuluj(char tryb, float koniec_tabeli)
     if (pisz) {
         // The rows are written once the run is over, so nothing that happens
         // while they are written can reach the drink list in the middle of it.
-        ZebranaTabela tabela(ui.doubleSpinBox_dop_stez->value(), ui.doubleSpinBox_dawka_smiertelna->value());
+        ZebranaTabela tabela(wieczor().dopuszczalne_stezenie, ui.doubleSpinBox_dawka_smiertelna->value());
         for (const WierszPrzebiegu &w : wynik.wiersze) {
             int wartosc = -1;
             if (koniec > 0) {

@@ -240,7 +240,7 @@ void Form1::uloz_liste(std::vector<ZapisNapoju> zapisy)
     wieczor_formularza.edytuj().przywroc(lista);
     // Drinks typed or changed by hand, the allowance's portions among them:
     // none is a plan any more.
-    porcje_planu = 0;
+    wieczor_formularza.edytuj().porcje_planu = 0;
     ui.textBrowser_napoje->clear();
     pisz_dziennik(ui.textBrowser_napoje, wieczor(), 0);
     if (lista.napoje.empty())

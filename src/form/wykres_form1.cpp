@@ -709,11 +709,11 @@ void Form1::pokaz_wykres()
 void StronaWykresu::pokaz(const Wieczor &w, const WynikPrzebiegu &przebieg)
 {
     // The strip answers above every results page, with or without the chart.
-    const int kraj_paska = ui.comboBox_kraj->currentIndex();
-    pasek->pokaz(przebieg.krzywa, ui.doubleSpinBox_dop_stez->value(),
-                 kraj_paska > kraj_wlasna_wartosc && kraj_paska < liczba_krajow
-                     ? czyj_limit(limity_krajow[kraj_paska], wybrany_kierowca(ui.comboBox_kierowca))
-                     : QString(),
+    // The limit is the evening's, as the press read it.
+    const int kraj = w.kraj;
+    const bool z_tabeli = kraj > kraj_wlasna_wartosc && kraj < liczba_krajow;
+    pasek->pokaz(przebieg.krzywa, w.dopuszczalne_stezenie,
+                 z_tabeli ? czyj_limit(limity_krajow[kraj], w.kierowca) : QString(),
                  ui.doubleSpinBox_dawka_smiertelna->value(), w.plec == 'k');
     if (!wlaczony_)
         return;
@@ -726,11 +726,10 @@ void StronaWykresu::pokaz(const Wieczor &w, const WynikPrzebiegu &przebieg)
 
     for (const ZapisNapoju &n : w.napoje())
         dane.poczatki_napojow.push_back(n.poczatek);
-    dane.limit = ui.doubleSpinBox_dop_stez->value();
-    const int kraj = ui.comboBox_kraj->currentIndex();
-    if (kraj > kraj_wlasna_wartosc && kraj < liczba_krajow) {
-        dane.czyj_limit = czyj_limit(limity_krajow[kraj], wybrany_kierowca(ui.comboBox_kierowca));
-        dane.przy_objawach = uwaga_przy_objawach(limity_krajow[kraj], wybrany_kierowca(ui.comboBox_kierowca));
+    dane.limit = w.dopuszczalne_stezenie;
+    if (z_tabeli) {
+        dane.czyj_limit = czyj_limit(limity_krajow[kraj], w.kierowca);
+        dane.przy_objawach = uwaga_przy_objawach(limity_krajow[kraj], w.kierowca);
     }
     dane.prog_nietrzezwosci = kraj == kraj_polska;
     dane.smiertelne = ui.doubleSpinBox_dawka_smiertelna->value();
@@ -744,9 +743,9 @@ void StronaWykresu::pokaz(const Wieczor &w, const WynikPrzebiegu &przebieg)
     opis.stala_szybkosc = ui.radioButton_stala_szybkosc->isChecked();
     opis.promile_na_godzine = ui.doubleSpinBox_prom_na_godz->value();
     opis.gramy_na_godzine = ui.doubleSpinBox_maxg_na_godz->value();
-    opis.kraj = ui.comboBox_kraj->currentText();
-    if (!dane.czyj_limit.isEmpty() && wybrany_kierowca(ui.comboBox_kierowca) != Kierowca::zwykly)
-        opis.kraj += QStringLiteral(" (%1)").arg(kierowca_w_zdaniu(wybrany_kierowca(ui.comboBox_kierowca)));
+    opis.kraj = ui.comboBox_kraj->itemText(kraj);
+    if (!dane.czyj_limit.isEmpty() && w.kierowca != Kierowca::zwykly)
+        opis.kraj += QStringLiteral(" (%1)").arg(kierowca_w_zdaniu(w.kierowca));
     opis.limit = dane.limit;
     for (const ZapisNapoju &n : w.napoje())
         opis.napoje.push_back({n.ilosc, double(n.zawartosc), n.poczatek, n.dl_picia});

@@ -18,4 +18,15 @@ struct ZapisListy
 
 bool operator==(const ZapisListy &a, const ZapisListy &b);
 
+// The evening as one step of undo keeps it: the list, the minute the start
+// fields show and the allowance's planned portions at the end of the list.
+struct ZapisCofania
+{
+    ZapisListy lista;
+    int start = 0;
+    int porcje_planu = 0;
+};
+
+bool operator==(const ZapisCofania &a, const ZapisCofania &b);
+
 #endif

@@ -61,6 +61,27 @@ void Wieczor::przywroc(const ZapisListy &zapis)
     napoje_dodane = zapis.napoje_dodane;
 }
 
+float Wieczor::ostatni_poczatek(int wypite) const
+{
+    const std::size_t ile = std::min(lista.size(), std::size_t(std::max(wypite, 0)));
+    float ostatni = 0;
+    for (std::size_t k = 0; k < ile; ++k)
+        ostatni = std::max(ostatni, lista[k].poczatek);
+    return ostatni;
+}
+
+ZapisCofania Wieczor::zapis_cofania() const
+{
+    return {zapis(), start, porcje_planu};
+}
+
+void Wieczor::przywroc_cofanie(const ZapisCofania &zapis_)
+{
+    przywroc(zapis_.lista);
+    start = zapis_.start;
+    porcje_planu = zapis_.porcje_planu;
+}
+
 ParametrySymulacji Wieczor::parametry(int co_ile) const
 {
     return parametry(co_ile, koniec());

@@ -8,6 +8,7 @@
 #include "model/cofanie.h"
 #include "model/kalendarz.h"
 #include "model/napoj.h"
+#include "model/presety.h"
 #include "model/symulacja.h"
 #include "model/wykres.h"
 
@@ -44,6 +45,29 @@ public:
     // The list for undo and the evening file, and back.
     ZapisListy zapis() const;
     void przywroc(const ZapisListy &zapis);
+
+    // The start fields: the minute the next drink starts at, as the form
+    // shows it.
+    int start = 0;
+    // The allowance's planned portions: the last drinks of the list, which
+    // a drink added by hand drops.
+    int porcje_planu = 0;
+    // The latest start among the first `wypite` drinks, 0 with none: the
+    // drinks drunk so far, whatever is planned after them.
+    float ostatni_poczatek(int wypite) const;
+
+    // What a step of undo keeps and puts back: the list, the start fields
+    // and the plan. The drinker, the model and the limits stay those of
+    // the form.
+    ZapisCofania zapis_cofania() const;
+    void przywroc_cofanie(const ZapisCofania &zapis);
+
+    // The limit that the table, the chart and the answer strip judge by:
+    // the permitted concentration in per mille, the row of the country
+    // table it comes from and whose limit it is.
+    double dopuszczalne_stezenie = 0;
+    int kraj = kraj_wlasna_wartosc;
+    Kierowca kierowca = Kierowca::zwykly;
 
     // The drinker and the model, as the last calculation set them.
     char plec = 0;                // 'm' or 'k', 0 before any calculation
