@@ -5,16 +5,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QTextBrowser>
 #include <QUndoStack>
 
 #include <memory>
 
-#include "form/dziennik_form1.h"
-#include "form/form1.h"
-#include "form/pola_wieczoru_form1.h"
 #include "model/cofanie.h"
 
 // Undo and redo of the drink list. The rule they keep: after any sequence of
@@ -195,25 +191,4 @@ void CofanieListy::pokaz_menu_dziennika(const QPoint &miejsce)
     menu->insertAction(pierwsza, ponow);
     menu->insertSeparator(pierwsza);
     menu->exec(dziennik->viewport()->mapToGlobal(miejsce));
-}
-
-void Form1::przygotuj_cofanie()
-{
-    // What a step keeps: the evening's value, with the start fields as the
-    // form shows them; and how it is put back, the log's drinks' lines
-    // following the list.
-    auto odczytaj = [this] {
-        czytaj_pola_wieczoru(ui, wieczor_formularza.edytuj());
-        return wieczor().zapis_cofania();
-    };
-    auto przywroc = [this](const CofanieListy::Stan &stan) {
-        wieczor_formularza.edytuj().przywroc_cofanie(stan);
-        uzgodnij_dziennik(ui.textBrowser_napoje, wieczor());
-        QScrollBar *pasek = ui.textBrowser_napoje->verticalScrollBar();
-        pasek->setValue(pasek->maximum());
-        ustaw_poczatek(stan.start);
-        wieczor_formularza.powiadom();
-    };
-    cofanie = new CofanieListy(this, ui.textBrowser_napoje,
-                               {odczytaj, przywroc, [this] { wieczor_formularza.powiadom(); }});
 }

@@ -9,6 +9,7 @@
 
 #include "form/eksport_form1.h"
 #include "form/klawiatura_form1.h"
+#include "form/pola_czasu_form1.h"
 #include "form/pole_dziesietne.h"
 #include "form/presety_form1.h"
 #include "form/propozycja_celu.h"
@@ -20,7 +21,11 @@
 
 Form1::Form1(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags),
-      ustawienia(*this, ui, czcionka_w_programie, czcionka_w_wynikach, [this] { wyglad->dopasuj_okno(); })
+      ustawienia(*this, ui, wieczor_formularza, czcionka_w_programie, czcionka_w_wynikach,
+                 {[this](const QFont &font) { ustaw_czcionke_programu(font); },
+                  [this](const QFont &font) { ustaw_czcionke_wynikow(font); },
+                  [this](int minuty) { ustaw_poczatek(minuty); },
+                  [this](int minuty) { ustaw_zakonczenie(minuty); }, [this] { wyglad->dopasuj_okno(); }})
 {
     ui.setupUi(this);
     ustaw_zakresy(this);
@@ -82,3 +87,18 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags)
 }
 
 Form1::~Form1() = default;
+
+void Form1::czytaj_konfiguracje()
+{
+    ustawienia.czytaj();
+}
+
+void Form1::zapisz_konfiguracje()
+{
+    ustawienia.zapisz();
+}
+
+void Form1::ustaw_zakonczenie(int minuty)
+{
+    ustaw_czas(ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2, minuty);
+}

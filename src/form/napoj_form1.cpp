@@ -1,4 +1,5 @@
 #include <QDoubleSpinBox>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -112,7 +113,23 @@ void Form1::kliknieto_kasuj()
     eksport_wynikow->odswiez_akcje();
 }
 
-int minuty_wchlaniania(const Ui_Form &ui)
+void Form1::przygotuj_cofanie()
 {
-    return ui.spinBox_cz_wchl_godz->value() * 60 + ui.spinBox_cz_wchl_min->value();
+    // What a step keeps: the evening's value, with the start fields as the
+    // form shows them; and how it is put back, the log's drinks' lines
+    // following the list.
+    auto odczytaj = [this] {
+        czytaj_pola_wieczoru(ui, wieczor_formularza.edytuj());
+        return wieczor().zapis_cofania();
+    };
+    auto przywroc = [this](const CofanieListy::Stan &stan) {
+        wieczor_formularza.edytuj().przywroc_cofanie(stan);
+        uzgodnij_dziennik(ui.textBrowser_napoje, wieczor());
+        QScrollBar *pasek = ui.textBrowser_napoje->verticalScrollBar();
+        pasek->setValue(pasek->maximum());
+        ustaw_poczatek(stan.start);
+        wieczor_formularza.powiadom();
+    };
+    cofanie = new CofanieListy(this, ui.textBrowser_napoje,
+                               {odczytaj, przywroc, [this] { wieczor_formularza.powiadom(); }});
 }

@@ -19,7 +19,6 @@
 
 #include "form/plik_ustawien_form1.h"
 
-#include "form/form1.h"
 #include "form/pola_czasu_form1.h"
 #include "form/presety_form1.h"
 #include "form/przebieg_form1.h"
@@ -30,6 +29,8 @@
 #include "model/napoj.h"
 #include "model/plik_ustawien.h"
 #include "model/presety.h"
+#include "model/wieczor.h"
+#include "ui_form.h"
 
 namespace {
 
@@ -54,10 +55,11 @@ void komunikat_bledu()
 
 }  // namespace
 
-PlikUstawienFormularza::PlikUstawienFormularza(Form1 &okno_, Ui_Form &ui_, QFont &czcionka_programu,
-                                               QFont &czcionka_wynikow, std::function<void()> dopasuj)
-    : okno(okno_), ui(ui_), czcionka_w_programie(czcionka_programu), czcionka_w_wynikach(czcionka_wynikow),
-      dopasuj_okno(std::move(dopasuj))
+PlikUstawienFormularza::PlikUstawienFormularza(QWidget &okno_, Ui_Form &ui_, ObserwowanyWieczor &wieczor_,
+                                               QFont &czcionka_programu, QFont &czcionka_wynikow,
+                                               Okno dzialania_)
+    : okno(okno_), ui(ui_), wieczor(wieczor_), czcionka_w_programie(czcionka_programu),
+      czcionka_w_wynikach(czcionka_wynikow), dzialania(std::move(dzialania_))
 {
 }
 
@@ -75,7 +77,7 @@ void PlikUstawienFormularza::czytaj()
         komunikat_bledu();
         // The results view gets its size as a file with the default gives
         // it, so the first start looks as every later one.
-        okno.ustaw_czcionke_wynikow(QFont(czcionka_w_wynikach));
+        dzialania.ustaw_czcionke_wynikow(QFont(czcionka_w_wynikach));
         // A file that is there but could not be read keeps the user's
         // settings: the form's defaults never go over it.
         // A name the writer refuses anyway (a folder, a link it does not
@@ -157,13 +159,13 @@ void PlikUstawienFormularza::wczytaj_czcionki(const OdczytaneUstawienia &u)
     if (u.czcionka_programu) {
         ui.spinBox_cz_pr_wi->setValue(*u.czcionka_programu);
         czcionka_w_programie.setPointSize(ui.spinBox_cz_pr_wi->value());
-        okno.ustaw_czcionke_programu(QFont(czcionka_w_programie));
+        dzialania.ustaw_czcionke_programu(QFont(czcionka_w_programie));
     }
     if (u.czcionka_wynikow) {
         ui.spinBox_cz_wy_wi->setValue(*u.czcionka_wynikow);
         czcionka_w_wynikach.setPointSize(ui.spinBox_cz_wy_wi->value());
     }
-    okno.ustaw_czcionke_wynikow(QFont(czcionka_w_wynikach));
+    dzialania.ustaw_czcionke_wynikow(QFont(czcionka_w_wynikach));
 }
 
 void PlikUstawienFormularza::wczytaj_poczatek(const OdczytaneUstawienia &u)
@@ -171,17 +173,17 @@ void PlikUstawienFormularza::wczytaj_poczatek(const OdczytaneUstawienia &u)
     if (!u.poczatek_picia)
         return;
     const float poczatek = *u.poczatek_picia;
-    okno.zmien_wieczor().ustaw_poczatek_bez_napojow(poczatek);
-    okno.ustaw_poczatek(static_cast<int>(poczatek));
+    wieczor.edytuj().ustaw_poczatek_bez_napojow(poczatek);
+    dzialania.ustaw_poczatek(static_cast<int>(poczatek));
     // Sober by four hours after the start, to begin with.
-    okno.ustaw_zakonczenie(static_cast<int>(poczatek + 240.0f));
+    dzialania.ustaw_zakonczenie(static_cast<int>(poczatek + 240.0f));
 }
 
 QByteArray PlikUstawienFormularza::tresc() const
 {
     Ustawienia u;
-    if (okno.wieczor().plec == 'm' || okno.wieczor().plec == 'k')
-        u.plec = okno.wieczor().plec;
+    if (wieczor.wartosc().plec == 'm' || wieczor.wartosc().plec == 'k')
+        u.plec = wieczor.wartosc().plec;
     else
         // No calculation has run yet: store the sex the form shows.
         u.plec = kod_plci(ui);
@@ -198,7 +200,7 @@ QByteArray PlikUstawienFormularza::tresc() const
     u.co_ile_minut = ui.spinBox_co_ile->value();
     u.usuwanie_zmienne = ui.doubleSpinBox_maxg_na_godz->value();
     u.model_zmienny = !ui.radioButton_stala_szybkosc->isChecked();
-    u.poczatek_picia = okno.wieczor().poczatek();
+    u.poczatek_picia = wieczor.wartosc().poczatek();
     u.bez_bmi = ui.checkBox_bmi->isChecked();
     u.czas_miedzy_kieliszkami = ui.spinBox_czas_kieliszki->value();
     u.dop_stez = ui.doubleSpinBox_dop_stez->value();
@@ -258,7 +260,7 @@ void PlikUstawienFormularza::pokaz_blad(const QString &przyczyna)
                                     .arg(sciezka_do_pokazania(polozenie_plikow.ustawienia), przyczyna)) &&
         okno.isVisible())
         // The window grows by the line rather than squeeze the fields above.
-        dopasuj_okno();
+        dzialania.dopasuj_okno();
 }
 
 bool pokaz_linie_bledu(QGroupBox *panel, QLabel *&linia, const QString &nazwa_obiektu, const QString &opis,
@@ -285,19 +287,4 @@ bool pokaz_linie_bledu(QGroupBox *panel, QLabel *&linia, const QString &nazwa_ob
     linia->setText(tekst);
     linia->show();
     return nowa;
-}
-
-void Form1::czytaj_konfiguracje()
-{
-    ustawienia.czytaj();
-}
-
-void Form1::zapisz_konfiguracje()
-{
-    ustawienia.zapisz();
-}
-
-void Form1::ustaw_zakonczenie(int minuty)
-{
-    ustaw_czas(ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2, minuty);
 }

@@ -8,10 +8,11 @@
 
 #include "model/miejsce_plikow.h"
 
-class Form1;
+class ObserwowanyWieczor;
 class QFont;
 class QGroupBox;
 class QLabel;
+class QWidget;
 class Ui_Form;
 struct OdczytaneUstawienia;
 
@@ -29,8 +30,20 @@ bool pokaz_linie_bledu(QGroupBox *panel, QLabel *&linia, const QString &nazwa_ob
 class PlikUstawienFormularza
 {
 public:
-    PlikUstawienFormularza(Form1 &okno, Ui_Form &ui, QFont &czcionka_programu, QFont &czcionka_wynikow,
-                           std::function<void()> dopasuj_okno);
+    // What reading the file does to the dialog beyond its fields: the fonts
+    // in force, the start fields and the sober-by fields; and the window
+    // grown by the line of a failed save.
+    struct Okno
+    {
+        std::function<void(const QFont &)> ustaw_czcionke_programu;
+        std::function<void(const QFont &)> ustaw_czcionke_wynikow;
+        std::function<void(int)> ustaw_poczatek;
+        std::function<void(int)> ustaw_zakonczenie;
+        std::function<void()> dopasuj_okno;
+    };
+
+    PlikUstawienFormularza(QWidget &okno, Ui_Form &ui, ObserwowanyWieczor &wieczor, QFont &czcionka_programu,
+                           QFont &czcionka_wynikow, Okno dzialania);
 
     // The folder is chosen here, so that a dialog made by a test or a script
     // honours the one named in the environment as the program does.
@@ -52,11 +65,12 @@ private:
     void wczytaj_poczatek(const OdczytaneUstawienia &u);
     void pokaz_blad(const QString &przyczyna);
 
-    Form1 &okno;
+    QWidget &okno;
     Ui_Form &ui;
+    ObserwowanyWieczor &wieczor;
     QFont &czcionka_w_programie;
     QFont &czcionka_w_wynikach;
-    std::function<void()> dopasuj_okno;
+    Okno dzialania;
     MiejscePlikow polozenie_plikow;
     QString ustawienia_nieodczytane;
     bool ustawienia_do_odlozenia = false;

@@ -1,23 +1,9 @@
 #include "form/przebieg_form1.h"
 
-#include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSpinBox>
-#include <QTabWidget>
-#include <QTextBrowser>
 
-#include "form/dokument_wynikow.h"
-#include "form/eksport_form1.h"
-#include "form/form1.h"
-#include "form/pola_wieczoru_form1.h"
-#include "form/raport_form1.h"
-#include "form/straznik_pol.h"
-#include "model/napoj.h"
-
-#include "model/symulacja.h"
-#include "model/woda_ciala.h"
+#include "ui_form.h"
 
 QWidget *strona_obliczenia(const Ui_Form &ui, Obliczenie obliczenie)
 {
@@ -30,78 +16,12 @@ QWidget *strona_obliczenia(const Ui_Form &ui, Obliczenie obliczenie)
     return nullptr;
 }
 
-void Form1::oblicz()
-{
-    // The window handles events while a long table is written; the button is
-    // disabled then, and a call made meanwhile does nothing.
-    if (wypisywanie->trwa())
-        return;
-    // A field holding no value, or just put back, keeps the results and the
-    // plan as they are.
-    if (straznik_pol->zatrzymuje())
-        return;
-    wyniki_po_starcie = false;
-    // The results are where the press shows them, whichever side tab was open.
-    ui.tabWidget->setCurrentWidget(ui.tab);
-    {
-        // Whatever the press writes after a long table goes into the same
-        // document, which the view gets back once the press is over.
-        wypisywanie->zacznij_nacisniecie();
-        auto oddaj_dokument = qScopeGuard([this] { wypisywanie->zakoncz_nacisniecie(); });
-
-        // Set on both pages: the settings file written below stores it.
-        wieczor_formularza.edytuj().plec = kod_plci(ui);
-        czytaj_pola_wieczoru(ui, wieczor_formularza.edytuj());
-        if (ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic)) {
-            cofanie->zmien(CofanieListy::Rodzaj::ile_mozna_wypic,
-                           [this] { oblicz_ile_mozna_wypic(ui.spinBox_waga->value(), wieczor().plec); });
-        } else {
-            wyczysc_widok(ui.textBrowser_wynik);
-            // A list that holds no drink, or only the one a former press put
-            // there, is replaced by the drink the form shows now.
-            if (wieczor().liczba_napojow() < 2 && wieczor().napoje_dodane == nie) {
-                kasuj_napoje(nie);
-                dodaj_z_formularza(tak);
-                // No step of the undo history leads to this list.
-                cofanie->zapomnij();
-                wieczor_formularza.powiadom();
-            }
-            oblicz_przebieg(wieczor().plec, static_cast<float>(ui.spinBox_waga->value()),
-                            static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
-        }
-    }
-    // Once the view has its document back: the form's values are saved, and
-    // the export offers what the view now shows.
-    zapisz_konfiguracje();
-    eksport_wynikow->odswiez_akcje();
-}
-
 char kod_plci(const Ui_Form &ui)
 {
     return ui.radioButton_m->isChecked() ? 'm' : 'k';
 }
 
-// Body water of the drinker and the elimination model, for both
-// calculations: the evening that the press runs.
-void Form1::ustaw_model_ciala(char kod_plci, float waga, float tempo_usuwania)
+int minuty_wchlaniania(const Ui_Form &ui)
 {
-    cialo_formularza.ustaw_model(wieczor_formularza.edytuj(), kod_plci, waga, tempo_usuwania);
-}
-
-void Form1::oblicz_przebieg(char kod, float waga, float tempo_usuwania)
-{
-    // The form into the evening once: the drinker and the model.
-    ustaw_model_ciala(kod, waga, tempo_usuwania);
-    // The note is made before the table, from the same fields as the body
-    // water: they may be changed while a long table is written.
-    const QString uwaga = ui.checkBox_bmi->isChecked()
-                              ? uwaga_bez_bmi_html()
-                              : tekst_uwagi_bmi(indeks_masy_ciala(waga, ui.spinBox_wzrost->value()));
-    // One run for the table and the chart's curve: the table is written,
-    // then the note after it, then the chart of that run.
-    naglowek_wynikow();
-    symuluj(tryb_tabeli);
-    if (!uwaga.isEmpty())
-        wypisywanie->wstaw(uwaga);
-    pokaz_wykres();
+    return ui.spinBox_cz_wchl_godz->value() * 60 + ui.spinBox_cz_wchl_min->value();
 }

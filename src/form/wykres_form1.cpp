@@ -32,16 +32,15 @@
 #include <functional>
 #include <utility>
 
-#include "form/eksport_form1.h"
-#include "form/form1.h"
 #include "form/pasek_odpowiedzi_form1.h"
-#include "form/presety_form1.h"
 #include "form/przebieg_form1.h"
 #include "model/napoj.h"
 #include "model/presety.h"
 #include "model/raport.h"
 #include "model/symulacja.h"
+#include "model/wieczor.h"
 #include "model/wyglad.h"
+#include "ui_form.h"
 
 namespace {
 
@@ -701,11 +700,6 @@ WykresWynikow *StronaWykresu::utworz()
     return wykres_;
 }
 
-void Form1::pokaz_wykres()
-{
-    strona_wykresu.pokaz(wieczor(), ostatni_przebieg);
-}
-
 void StronaWykresu::pokaz(const Wieczor &w, const WynikPrzebiegu &przebieg)
 {
     // The strip answers above every results page, with or without the chart.
@@ -753,11 +747,6 @@ void StronaWykresu::pokaz(const Wieczor &w, const WynikPrzebiegu &przebieg)
         dane.cel = float(czas_w_minutach(ui.spinBox_czas_dzien_2->value(), ui.spinBox_czas_godz_2->value(),
                                          ui.spinBox_czas_min_2->value()));
     utworz()->pokaz(std::move(dane));
-}
-
-void Form1::wyczysc_wykres(const QString &powod)
-{
-    strona_wykresu.wyczysc(powod);
 }
 
 void StronaWykresu::wyczysc(const QString &powod)
