@@ -111,6 +111,23 @@ PasekOdpowiedzi pasek_odpowiedzi(const FaktyPrzebiegu &f, bool kobieta, const Ka
     return p;
 }
 
+PasekOdpowiedzi pasek_z_teraz(PasekOdpowiedzi p, const QString &teraz, EtapWieczoru etap)
+{
+    if (teraz.isEmpty())
+        return p;
+    if (p.pogrubiony) {
+        p.druga = teraz;
+    } else if (etap == EtapWieczoru::przed) {
+        QString jazda = p.pierwsza;
+        if (!jazda.isEmpty())
+            jazda[0] = jazda[0].toLower();
+        p.pierwsza = teraz + QStringLiteral(" · ") + jazda;
+    } else {
+        p.pierwsza = teraz;
+    }
+    return p;
+}
+
 QString pasek_html(const PasekOdpowiedzi &p)
 {
     QString html = QStringLiteral("<font color=\"%1\">%2<br>%3</font>")
