@@ -335,12 +335,13 @@ void TestPasekOdpowiedzi::z_teraz_data()
     const QString trzezwy = QStringLiteral("Trzeźwy od: dzień 2, 10:32 · najwyżej 1.35 ‰ (dzień 1, 23:20)");
     const QString w_trakcie = QStringLiteral("Teraz (01:12): ok. 0.62 ‰ – nie prowadź. Poniżej limitu za 7 h "
                                              "40 min (o 08:52), trzeźwy za 9 h 20 min.");
-    QTest::newRow("w trakcie") << EtapWieczoru::powyzej_limitu << false << w_trakcie << w_trakcie << trzezwy;
+    const QString szczyt = QStringLiteral("Najwyżej 1.35 ‰ (dzień 1, 23:20)");
+    QTest::newRow("w trakcie") << EtapWieczoru::powyzej_limitu << false << w_trakcie << w_trakcie << szczyt;
     const QString ponizej =
         QStringLiteral("Teraz: ok. 0.12 ‰ – poniżej limitu 0.2 ‰ (to szacunek, a nie pozwolenie na jazdę)");
     QTest::newRow("poniżej limitu") << EtapWieczoru::ponizej_limitu << false << ponizej << ponizej << trzezwy;
     QTest::newRow("po") << EtapWieczoru::po << false << QStringLiteral("Trzeźwy od 10:32")
-                        << QStringLiteral("Trzeźwy od 10:32") << trzezwy;
+                        << QStringLiteral("Trzeźwy od 10:32") << szczyt;
     QTest::newRow("przed: i od kiedy prowadzić")
         << EtapWieczoru::przed << false << QStringLiteral("Impreza zaczyna się za 2 h 10 min")
         << QStringLiteral("Impreza zaczyna się za 2 h 10 min · prowadzić możesz od: dzień 2, 08:52")

@@ -254,7 +254,11 @@ void TestTerazFormularz::pasek()
     klik("pushButton_oblicz");
     const QStringList linie = linie_paska();
     QCOMPARE(linie.size(), 2);
-    QVERIFY2(linie[1].startsWith(QStringLiteral("Trzeźwy od: ")), qPrintable(linie[1]));
+    // The run's second line under it; where the line of the present moment
+    // says when the drinker is sober, only its peak.
+    const bool sam_szczyt = kiedy == QLatin1String("w_trakcie") || kiedy == QLatin1String("po");
+    QVERIFY2(linie[1].startsWith(sam_szczyt ? QStringLiteral("Najwyżej ") : QStringLiteral("Trzeźwy od: ")),
+             qPrintable(linie[1]));
 
     if (kiedy == QLatin1String("przed")) {
         QVERIFY2(linie[0].startsWith(

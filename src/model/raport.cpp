@@ -117,8 +117,11 @@ QString wiersz_teraz_html(const QString &wiersz)
     if (poczatek < 0 || za_wartoscia < poczatek)
         return tekst;
     tekst.insert(za_wartoscia, QStringLiteral(" ◀ teraz"));
+    // The columns split as the other rows split theirs, whose cells are
+    // alike, so the mark does not move the value out of its column.
+    tekst.replace(QStringLiteral("<td>"), QStringLiteral("<td width=\"50%\">"));
     tekst.replace(poczatek, ramka.size(),
-                  QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"1\" width=\"300\">"));
+                  QStringLiteral("<table border=\"1\" cellspacing=\"0\" width=\"300\">"));
     return tekst;
 }
 
