@@ -29,22 +29,31 @@ void PasekOdpowiedziWynikow::pokaz(const Krzywa &krzywa_, double limit, const QS
     } else {
         krzywa = Krzywa();
     }
-    // The moment last told: a press in the middle of a minute shows it at once.
-    teraz(chwila_teraz);
+    czytaj_teraz();
+    wyswietl();
 }
 
 void PasekOdpowiedziWynikow::teraz(const QDateTime &chwila)
 {
     chwila_teraz = chwila;
+    const QString poprzedni = teraz_;
+    const EtapWieczoru poprzedni_etap = etap;
+    czytaj_teraz();
+    // An evening without a date, or a minute that reads the same, leaves the label alone.
+    if (teraz_ != poprzedni || etap != poprzedni_etap)
+        wyswietl();
+}
+
+void PasekOdpowiedziWynikow::czytaj_teraz()
+{
     teraz_.clear();
-    if (pasek && chwila.isValid()) {
-        if (const std::optional<int> m = kalendarz.minuta_chwili(chwila)) {
-            dane_teraz.stezenie = double(krzywa.w_minucie(*m));
-            teraz_ = tekst_teraz(chwila, kalendarz, dane_teraz);
-            etap = etap_wieczoru(*m, dane_teraz.chwile);
-        }
+    if (!pasek || !chwila_teraz.isValid())
+        return;
+    if (const std::optional<int> m = kalendarz.minuta_chwili(chwila_teraz)) {
+        dane_teraz.stezenie = double(krzywa.w_minucie(*m));
+        teraz_ = tekst_teraz(chwila_teraz, kalendarz, dane_teraz);
+        etap = etap_wieczoru(*m, dane_teraz.chwile);
     }
-    wyswietl();
 }
 
 void PasekOdpowiedziWynikow::wyswietl()

@@ -40,6 +40,7 @@ public:
     const QString &linia_teraz() const { return teraz_; }
 
 private:
+    void czytaj_teraz();
     void wyswietl();
 
     QLabel *etykieta;
