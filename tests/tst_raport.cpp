@@ -220,6 +220,8 @@ private slots:
                  QStringLiteral("01:20 0.289 ◀ teraz"));
         QVERIFY(oznaczony.contains(QStringLiteral("border=\"1\"")));
         QCOMPARE(oznaczony.count(QStringLiteral("color=red")), w.count(QStringLiteral("color=red")));
+        QCOMPARE(bez_znaku_teraz(QStringLiteral("0.289 ◀ teraz")), QStringLiteral("0.289"));
+        QCOMPARE(bez_znaku_teraz(QStringLiteral("0.289")), QStringLiteral("0.289"));
         const QString pogrubiony = wiersz_html(1, 20, 4.5f, 0.2, 4.0);
         QVERIFY(wiersz_teraz_html(pogrubiony).startsWith(QStringLiteral("<b>")));
         QVERIFY(wiersz_teraz_html(pogrubiony).endsWith(QStringLiteral("</b>")));

@@ -25,6 +25,7 @@
 #include <optional>
 #include <vector>
 
+#include "form/eksport_form1.h"
 #include "form/form1.h"
 #include "form/zegar_teraz.h"
 #include "impreza_testowa.h"
@@ -38,6 +39,9 @@ QTimeZone warszawa()
 
 // Day 1 of the evening: Friday, 1 January 2027.
 const QDate dzien_1(2027, 1, 1);
+
+// In a case's minute: the minute of the table's last row, read off a press.
+constexpr int ostatni_wiersz = -100000;
 
 QDateTime chwila(int minuta_wieczoru, int ms = 0)
 {
@@ -403,9 +407,12 @@ void TestTerazFormularz::wiersz_tabeli_data()
     QTest::newRow("co 5 minut") << true << 5 << 1440 + 72 << 1440 + 70;
     QTest::newRow("przed pierwszym napojem") << true << 5 << 21 * 60 << -1;
     QTest::newRow("bez daty") << false << 5 << 1440 + 72 << -1;
+    QTest::newRow("ostatni wiersz") << true << 5 << ostatni_wiersz << ostatni_wiersz;
 }
 
-// The row whose interval holds the minute of the press is marked, and only it.
+// The row whose interval holds the minute of the press is marked, and only
+// it; the table is still the one the clipboard, CSV and PDF take, the last
+// row marked or not.
 void TestTerazFormularz::wiersz_tabeli()
 {
     QFETCH(bool, z_data);
@@ -414,15 +421,22 @@ void TestTerazFormularz::wiersz_tabeli()
     QFETCH(int, oznaczony);
     impreza(z_data, co_ile);
     formularz->show();
+    auto *widok = widzet<QTextBrowser>(*formularz, "textBrowser_wynik");
+    if (minuta == ostatni_wiersz) {
+        teraz = chwila(-3 * 1440);
+        klik("pushButton_oblicz");
+        minuta = oznaczony = wiersze_tabeli(widok).back().minuta;
+    }
     teraz = chwila(minuta, 30 * 1000);
     klik("pushButton_oblicz");
-    const std::vector<Wiersz> wiersze = wiersze_tabeli(widzet<QTextBrowser>(*formularz, "textBrowser_wynik"));
+    const std::vector<Wiersz> wiersze = wiersze_tabeli(widok);
     QVERIFY(wiersze.size() > 10);
     QList<int> oznaczone;
     for (const Wiersz &w : wiersze)
         if (w.teraz)
             oznaczone << w.minuta;
     QCOMPARE(oznaczone, oznaczony < 0 ? QList<int>() : QList<int>{oznaczony});
+    QCOMPARE(formularz->eksport().wiersze_tabeli().size(), qsizetype(wiersze.size()));
 }
 
 // The program's own clock, the system's: run under faketime at the moment

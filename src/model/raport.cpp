@@ -107,6 +107,16 @@ QString wiersz_html(int godzina, int minuta, float stezenie, double dopuszczalne
     return tekst;
 }
 
+namespace {
+const char16_t *const znak_teraz = u" ◀ teraz";
+}
+
+QString bez_znaku_teraz(const QString &komorka)
+{
+    const QString znak = QString::fromUtf16(znak_teraz);
+    return komorka.endsWith(znak) ? komorka.chopped(znak.size()) : komorka;
+}
+
 QString wiersz_teraz_html(const QString &wiersz)
 {
     static const QString ramka = QStringLiteral("<table border=\"0\" width=\"300\">");
@@ -116,7 +126,7 @@ QString wiersz_teraz_html(const QString &wiersz)
     const qsizetype za_wartoscia = tekst.lastIndexOf(koniec);
     if (poczatek < 0 || za_wartoscia < poczatek)
         return tekst;
-    tekst.insert(za_wartoscia, QStringLiteral(" ◀ teraz"));
+    tekst.insert(za_wartoscia, QString::fromUtf16(znak_teraz));
     // The columns split as the other rows split theirs, whose cells are
     // alike, so the mark does not move the value out of its column.
     tekst.replace(QStringLiteral("<td>"), QStringLiteral("<td width=\"50%\">"));

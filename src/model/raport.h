@@ -31,6 +31,8 @@ QString wiersz_html(int godzina, int minuta, float stezenie, double dopuszczalne
 // The same row marked as the one of the present minute: framed, with
 // "◀ teraz" after its value.
 QString wiersz_teraz_html(const QString &wiersz);
+// The text of a row's value cell without that mark: the value as printed.
+QString bez_znaku_teraz(const QString &komorka);
 
 // The value with three decimals, as "%.3f" gives it in the C locale.
 QString trzy_miejsca(double wartosc);
