@@ -36,8 +36,6 @@ public:
 
     // The answer shown, none before a run or after the list was emptied.
     const std::optional<PasekOdpowiedzi> &pokazany() const { return pasek; }
-    // The line of the present moment it leads with, empty for none.
-    const QString &linia_teraz() const { return teraz_; }
 
 private:
     void czytaj_teraz();
