@@ -1,7 +1,11 @@
+#include <QApplication>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QVBoxLayout>
 
 #include "form/pasek_postepu.h"
 
@@ -37,6 +41,8 @@ private slots:
     void przywraca_rysowanie();
     void rysuje_przy_zdarzeniach_okna_data();
     void rysuje_przy_zdarzeniach_okna();
+    void zajete_okno_oddaje_stan_data();
+    void zajete_okno_oddaje_stan();
 
 private:
     QProgressBar *pasek = nullptr;
@@ -128,6 +134,63 @@ void TestPasekPostepu::rysuje_przy_zdarzeniach_okna()
     odswiezanie.obsluz_zdarzenia();
     QCOMPARE(licznik.malowania > 0, przedtem);
     QVERIFY(!pasek->updatesEnabled());
+}
+
+// Long work holds the window and gives it back as it was: the widgets it
+// disabled enabled again (not one that was disabled before), the list's
+// changes let through, the bar's texts back, "Przerwij" hidden, and the
+// focus back on the widget that had it, unless the user put it elsewhere.
+void TestPasekPostepu::zajete_okno_oddaje_stan_data()
+{
+    QTest::addColumn<bool>("uzytkownik_przenosi_fokus");
+
+    QTest::newRow("fokus przeniesiony przez blokadę") << false;
+    QTest::newRow("fokus przeniesiony przez użytkownika") << true;
+}
+
+void TestPasekPostepu::zajete_okno_oddaje_stan()
+{
+    QFETCH(bool, uzytkownik_przenosi_fokus);
+
+    QWidget okno;
+    auto *uklad = new QVBoxLayout(&okno);
+    auto *pole = new QLineEdit(&okno);
+    auto *wylaczony = new QPushButton(QStringLiteral("wyłączony"), &okno);
+    auto *inne = new QLineEdit(&okno);
+    auto *przerwij = new QPushButton(QStringLiteral("Przerwij"), &okno);
+    // Where the user puts the focus: not where disabling moved it.
+    auto *wybrane = new QLineEdit(&okno);
+    for (QWidget *w : std::initializer_list<QWidget *>{pole, wylaczony, inne, przerwij, wybrane})
+        uklad->addWidget(w);
+    wylaczony->setEnabled(false);
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowActive(&okno));
+    pole->setFocus();
+    QCOMPARE(QApplication::focusWidget(), pole);
+    ustaw_teksty_paska(pasek, {QStringLiteral("przed")});
+
+    std::vector<bool> wstrzymania;
+    {
+        const ZajeteOkno zajete(pasek, przerwij, {pole, wylaczony},
+                                [&](bool wstrzymane) { wstrzymania.push_back(wstrzymane); });
+        QVERIFY(!pole->isEnabled());
+        QVERIFY(!wylaczony->isEnabled());
+        QVERIFY(QApplication::focusWidget() != pole);
+        QCOMPARE(wstrzymania, std::vector<bool>{true});
+        przerwij->show();
+        ustaw_teksty_paska(pasek, {QStringLiteral("w trakcie")});
+        if (uzytkownik_przenosi_fokus) {
+            QCOMPARE(QApplication::focusWidget(), inne);
+            wybrane->setFocus();
+            QCOMPARE(QApplication::focusWidget(), wybrane);
+        }
+    }
+    QVERIFY(pole->isEnabled());
+    QVERIFY(!wylaczony->isEnabled());
+    QCOMPARE(wstrzymania, (std::vector<bool>{true, false}));
+    QCOMPARE(teksty_paska(pasek), QStringList{QStringLiteral("przed")});
+    QVERIFY(przerwij->isHidden());
+    QCOMPARE(QApplication::focusWidget(), uzytkownik_przenosi_fokus ? static_cast<QWidget *>(wybrane) : pole);
 }
 
 QTEST_MAIN(TestPasekPostepu)

@@ -1,8 +1,10 @@
 #include "form/pasek_postepu.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionProgressBar>
 
@@ -100,4 +102,30 @@ void OdswiezaniePaska::obsluz_zdarzenia()
     QCoreApplication::processEvents();
     pasek->setUpdatesEnabled(false);
     zegar.restart();
+}
+
+ZajeteOkno::ZajeteOkno(QProgressBar *pasek_, QPushButton *przerwij_, const std::vector<QWidget *> &blokowane_,
+                       std::function<void(bool)> wstrzymaj)
+    : pasek(pasek_), przerwij(przerwij_), blokowane(blokowane_), wstrzymaj_zmiany(std::move(wstrzymaj)),
+      wlaczone(blokowane.size()), fokus(QApplication::focusWidget())
+{
+    for (std::size_t i = 0; i < blokowane.size(); ++i) {
+        wlaczone[i] = blokowane[i]->isEnabled();
+        blokowane[i]->setEnabled(false);
+    }
+    wstrzymaj_zmiany(true);
+    fokus_zastepczy = QApplication::focusWidget();
+    formaty = teksty_paska(pasek);
+}
+
+ZajeteOkno::~ZajeteOkno()
+{
+    przerwij->hide();
+    ustaw_teksty_paska(pasek, formaty);
+    for (std::size_t i = 0; i < blokowane.size(); ++i)
+        blokowane[i]->setEnabled(wlaczone[i]);
+    wstrzymaj_zmiany(false);
+    // Disabling the widget that had the focus moved it on.
+    if (fokus && QApplication::focusWidget() == fokus_zastepczy)
+        fokus->setFocus();
 }

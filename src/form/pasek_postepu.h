@@ -4,7 +4,12 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
 class QProgressBar;
+class QPushButton;
+class QWidget;
 
 // Gives the bar the first of these formats (longest first) whose text, at
 // the bar's highest value, fits inside it, and the last where none does;
@@ -37,6 +42,32 @@ private:
     QElapsedTimer zegar;
     int odstep_ms;
     bool rysowanie;  // whether the bar drew itself before
+};
+
+// The window in use while long work of a press goes on, for as long as this
+// object lives: the given widgets disabled and the drink list's changes held
+// back through `wstrzymaj_zmiany`. When it goes, "Przerwij" is hidden, the
+// bar gets back the texts it had, the widgets their state and the list its
+// changes, and the widget that had the focus gets it back where disabling
+// moved it on.
+class ZajeteOkno
+{
+public:
+    ZajeteOkno(QProgressBar *pasek, QPushButton *przerwij, const std::vector<QWidget *> &blokowane,
+               std::function<void(bool)> wstrzymaj_zmiany);
+    ~ZajeteOkno();
+    ZajeteOkno(const ZajeteOkno &) = delete;
+    ZajeteOkno &operator=(const ZajeteOkno &) = delete;
+
+private:
+    QProgressBar *pasek;
+    QPushButton *przerwij;
+    std::vector<QWidget *> blokowane;
+    std::function<void(bool)> wstrzymaj_zmiany;
+    std::vector<char> wlaczone;
+    QWidget *fokus;
+    QWidget *fokus_zastepczy;
+    QStringList formaty;
 };
 
 #endif

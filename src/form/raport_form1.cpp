@@ -1,6 +1,5 @@
 #include "form/raport_form1.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -8,6 +7,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTextBrowser>
+
+#include <optional>
 
 #include "form/dokument_wynikow.h"
 #include "form/eksport_form1.h"
@@ -36,7 +37,7 @@ void Form1::naglowek_wynikow()
 WypisywanieTabeli::WypisywanieTabeli(QDialog *okno, QTextBrowser *widok_, QProgressBar *pasek_,
                                      std::vector<QPushButton *> blokowane_,
                                      std::function<void(bool)> wstrzymaj_zmiany_)
-    : QObject(okno), widok(widok_), pasek(pasek_), blokowane(std::move(blokowane_)),
+    : QObject(okno), widok(widok_), pasek(pasek_), blokowane(blokowane_.begin(), blokowane_.end()),
       wstrzymaj_zmiany(std::move(wstrzymaj_zmiany_))
 {
     przerwij = new QPushButton(QStringLiteral("Przerwij"), pasek->parentWidget());
@@ -136,22 +137,10 @@ bool WypisywanieTabeli::wypisz(const ZebranaTabela &tabela)
 
     // While the window handles events nothing may start another calculation
     // or change the drink list, undo and redo included.
-    std::vector<char> wlaczone(blokowane.size());
-    QWidget *fokus = nullptr;
-    QWidget *fokus_zastepczy = nullptr;
-    const QStringList formaty = teksty_paska(pasek);
+    std::optional<ZajeteOkno> w_uzyciu;
     auto odblokuj = qScopeGuard([&] {
-        if (!pisanie)
-            return;
         pisanie = false;
-        przerwij->hide();
-        ustaw_teksty_paska(pasek, formaty);
-        for (std::size_t i = 0; i < blokowane.size(); ++i)
-            blokowane[i]->setEnabled(wlaczone[i]);
-        wstrzymaj_zmiany(false);
-        // Disabling the button that had the focus moved it on.
-        if (fokus && QApplication::focusWidget() == fokus_zastepczy)
-            fokus->setFocus();
+        w_uzyciu.reset();
     });
     przerwane = false;
 
@@ -174,15 +163,9 @@ bool WypisywanieTabeli::wypisz(const ZebranaTabela &tabela)
         }
         if (!pisanie) {
             pisanie = true;
-            fokus = QApplication::focusWidget();
-            for (std::size_t j = 0; j < blokowane.size(); ++j) {
-                wlaczone[j] = blokowane[j]->isEnabled();
-                blokowane[j]->setEnabled(false);
-            }
             // Undo and redo would change the list under the table, the
             // chart and the history that this press is still making.
-            wstrzymaj_zmiany(true);
-            fokus_zastepczy = QApplication::focusWidget();
+            w_uzyciu.emplace(pasek, przerwij, blokowane, wstrzymaj_zmiany);
         }
         if (zegar.elapsed() >= pokaz_przerwij_po_ms)
             przerwij->show();

@@ -13,6 +13,7 @@ class QProgressBar;
 class QPushButton;
 class QString;
 class QTextBrowser;
+class QWidget;
 class ZebranaTabela;
 
 // The writing of a press's table into the results view. A long table goes
@@ -56,7 +57,7 @@ public:
 private:
     QTextBrowser *widok;
     QProgressBar *pasek;
-    std::vector<QPushButton *> blokowane;
+    std::vector<QWidget *> blokowane;
     std::function<void(bool)> wstrzymaj_zmiany;
     QPushButton *przerwij;
     std::unique_ptr<OdlaczonyDokument> odlaczony;

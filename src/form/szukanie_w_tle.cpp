@@ -1,6 +1,5 @@
 #include "form/szukanie_w_tle.h"
 
-#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -47,33 +46,18 @@ std::optional<OdpowiedzOIlosc> SzukanieWTle::szukaj(const PytanieOIlosc &pytanie
     if (watek->isFinished())
         return *wynik;
 
-    QWidget *fokus = QApplication::focusWidget();
-    std::vector<char> wlaczone(blokowane.size());
-    for (std::size_t i = 0; i < blokowane.size(); ++i) {
-        wlaczone[i] = blokowane[i]->isEnabled();
-        blokowane[i]->setEnabled(false);
-    }
-    wstrzymaj_zmiany(true);
-    QWidget *fokus_zastepczy = QApplication::focusWidget();
-
-    const QStringList formaty = teksty_paska(pasek);
+    const ZajeteOkno zajete(pasek, przerwij, blokowane, wstrzymaj_zmiany);
+    // The bar's range and value and the button's tip go back before the
+    // bar's texts, which are chosen for its range.
     const int minimum = pasek->minimum();
     const int maksimum = pasek->maximum();
     const int wartosc = pasek->value();
     const QString podpowiedz = przerwij->toolTip();
     przerwij->setToolTip(QStringLiteral("Zatrzymaj szukanie – lista napojów zostanie bez zmian"));
     auto przywroc = qScopeGuard([&] {
-        przerwij->hide();
         przerwij->setToolTip(podpowiedz);
         pasek->setRange(minimum, maksimum);
         pasek->setValue(wartosc);
-        ustaw_teksty_paska(pasek, formaty);
-        for (std::size_t i = 0; i < blokowane.size(); ++i)
-            blokowane[i]->setEnabled(wlaczone[i]);
-        wstrzymaj_zmiany(false);
-        // Disabling the widget that had the focus moved it on.
-        if (fokus && QApplication::focusWidget() == fokus_zastepczy)
-            fokus->setFocus();
     });
 
     // The number of trials to come is not known: the bar moves as busy and
