@@ -33,7 +33,6 @@
 #include <QTextTable>
 #include <QTimer>
 
-#include "form/form1.h"
 #include "form/postep_wydruku.h"
 #include "form/raport_form1.h"
 #include "form/wykres_form1.h"
@@ -42,6 +41,7 @@
 #include "model/napoj.h"
 #include "model/raport.h"
 #include "model/wykres.h"
+#include "ui_form.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSpinBox>
 
 #include "form/eksport_form1.h"
@@ -101,4 +102,11 @@ void Form1::zapisz_konfiguracje()
 void Form1::ustaw_zakonczenie(int minuty)
 {
     ustaw_czas(ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2, minuty);
+}
+
+void Form1::showEvent(QShowEvent *zdarzenie)
+{
+    QDialog::showEvent(zdarzenie);
+    if (!zdarzenie->spontaneous())
+        wyglad->dopasuj_okno();
 }

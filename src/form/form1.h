@@ -54,8 +54,10 @@ struct ZapisNapoju;
 // `ustawienia`, PlikUstawienFormularza (plik_ustawien_form1.h), the settings
 // file and where the files are; `cialo_formularza`, CialoFormularza
 // (woda_ciala_form1.h), the drinker's body water.
-// A press of "Oblicz" is oblicz() (przebieg_form1.cpp) from start to end. On
-// the first page it calls oblicz_przebieg(), which reads the drinker into the
+// A press of "Oblicz" is oblicz() (symulacja_form1.cpp) from start to end. It
+// reads the start fields and the limit into the evening first
+// (czytaj_pola_wieczoru(), pola_wieczoru_form1.h), which the table, the chart
+// and the strip judge by. On the first page it calls oblicz_przebieg(), which reads the drinker into the
 // evening (ustaw_model_ciala(), by CialoFormularza); naglowek_wynikow()
 // starts the table and symuluj() (symulacja_form1.cpp) runs the evening once
 // (przebieg() of model/wieczor.h) for the table's rows, which the export
@@ -72,8 +74,10 @@ struct ZapisNapoju;
 // The program's only window. The slots are declared in the order of their
 // meta-object indices (0 to 16). The other members are the operations of the
 // alcohol model and the form: they read the widgets and hand the values to
-// the pure code of src/model. Each group is defined in the file
-// named after the pure part it adapts (symulacja_form1.cpp for symulacja.cpp).
+// the pure code of src/model. Each group is defined in a file of Form1's
+// own, named after the pure part it adapts (symulacja_form1.cpp for
+// symulacja.cpp; the fields' slots in pola_form1.cpp); the files of the
+// objects above do not include this header.
 class Form1 : public QDialog
 {
     Q_OBJECT

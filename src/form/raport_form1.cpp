@@ -12,7 +12,6 @@
 
 #include "form/dokument_wynikow.h"
 #include "form/eksport_form1.h"
-#include "form/form1.h"
 #include "form/pasek_postepu.h"
 #include "model/raport.h"
 
@@ -27,12 +26,6 @@ constexpr qint64 odstep_zdarzen_ns = 40'000'000;
 constexpr int pokaz_przerwij_po_ms = 500;
 
 }  // namespace
-
-void Form1::naglowek_wynikow()
-{
-    eksport_wynikow->zacznij_wiersze();
-    ui.textBrowser_wynik->insertHtml(naglowek_tabeli_html());
-}
 
 WypisywanieTabeli::WypisywanieTabeli(QDialog *okno, QTextBrowser *widok_, QProgressBar *pasek_,
                                      std::vector<QPushButton *> blokowane_,

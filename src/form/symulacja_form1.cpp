@@ -151,3 +151,9 @@ void Form1::oblicz_przebieg(char kod, float waga, float tempo_usuwania)
         wypisywanie->wstaw(uwaga);
     pokaz_wykres();
 }
+
+void Form1::naglowek_wynikow()
+{
+    eksport_wynikow->zacznij_wiersze();
+    ui.textBrowser_wynik->insertHtml(naglowek_tabeli_html());
+}

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QPushButton>
@@ -22,11 +23,11 @@
 
 #include <algorithm>
 
-#include "form/form1.h"
 #include "form/pasek_postepu.h"
 #include "model/czcionki.h"
 #include "model/raport.h"
 #include "model/wyglad.h"
+#include "ui_form.h"
 
 namespace {
 
@@ -503,11 +504,4 @@ void WygladOkna::dopasuj_okno()
             zachowane.height() >= okno->minimumHeight() && zachowane != okno->geometry())
             okno->setGeometry(zachowane);
     }
-}
-
-void Form1::showEvent(QShowEvent *zdarzenie)
-{
-    QDialog::showEvent(zdarzenie);
-    if (!zdarzenie->spontaneous())
-        wyglad->dopasuj_okno();
 }
