@@ -106,8 +106,7 @@ EksportWynikow::EksportWynikow(QWidget *okno, const Ui_Form &ui, WykresWynikow *
                                const WypisywanieTabeli *wypisywanie_)
     : QObject(okno), glowne_okno(okno), widok(ui.textBrowser_wynik), widok_wykresu(ui.chartView_wykres),
       podsumowanie(ui.label_podsumowanie), rozrzut(ui.checkBox_rozrzut), opis_rozrzutu(ui.label_rozrzut),
-      dop_stez(ui.doubleSpinBox_dop_stez), dawka_smiertelna(ui.doubleSpinBox_dawka_smiertelna),
-      wykres(wykres_), wypisywanie(wypisywanie_)
+      dawka_smiertelna(ui.doubleSpinBox_dawka_smiertelna), wykres(wykres_), wypisywanie(wypisywanie_)
 {
     akcje.kopiuj_tabele = nowa_akcja(ui.tab, "akcja_kopiuj_tabele", QStringLiteral("Kopiuj jako tabelę"),
                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -173,10 +172,10 @@ void EksportWynikow::zacznij_wiersze()
     wiersze_tabeli_wynikow.clear();
 }
 
-void EksportWynikow::dodaj_wiersz(float czas, float poczatek, float stezenie)
+void EksportWynikow::dodaj_wiersz(float czas, float poczatek, float stezenie, double dopuszczalne)
 {
     wiersze_tabeli_wynikow.append(
-        wiersz_tabeli(czas, poczatek, stezenie, dop_stez->value(), dawka_smiertelna->value()));
+        wiersz_tabeli(czas, poczatek, stezenie, dopuszczalne, dawka_smiertelna->value()));
 }
 
 QList<QTextTable *> EksportWynikow::tabele_wierszy() const

@@ -45,9 +45,9 @@ public:
     void ustaw_wykres(WykresWynikow *nowy) { wykres = nowy; }
 
     // The rows of a table, as the simulation writes them, with the start of
-    // its party.
+    // its party and the limit it judges by.
     void zacznij_wiersze();
-    void dodaj_wiersz(float czas, float poczatek, float stezenie);
+    void dodaj_wiersz(float czas, float poczatek, float stezenie, double dopuszczalne);
 
     QList<WierszTabeli> wiersze_tabeli() const;
     QList<WierszTabeli> zaznaczone_wiersze() const;
@@ -93,7 +93,6 @@ private:
     QLabel *podsumowanie;
     QCheckBox *rozrzut;
     QLabel *opis_rozrzutu;
-    QDoubleSpinBox *dop_stez;
     QDoubleSpinBox *dawka_smiertelna;
     WykresWynikow *wykres;
     const WypisywanieTabeli *wypisywanie;

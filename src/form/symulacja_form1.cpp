@@ -52,7 +52,8 @@ float Form1::symuluj(char tryb, float koniec_tabeli)
                     wartosc = int(postep);
             }
             tabela.dodaj({w.czas, w.gramy, wartosc}, w.stezenie, wynik.ostatni_dzien);
-            eksport_wynikow->dodaj_wiersz(w.czas, wynik.parametry.poczatek, w.stezenie);
+            eksport_wynikow->dodaj_wiersz(w.czas, wynik.parametry.poczatek, w.stezenie,
+                                          wieczor().dopuszczalne_stezenie);
         }
         if (!wypisywanie->wypisz(tabela))
             wypisywanie->wstaw(uwaga_o_przerwaniu_html());
