@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -25,6 +26,7 @@
 
 #include "form/eksport_form1.h"
 #include "form/form1.h"
+#include "form/wykres_form1.h"
 #include "impreza_testowa.h"
 #include "model/eksport.h"
 #include "model/napoj.h"
@@ -133,6 +135,7 @@ private slots:
     void cleanup() { koniec_imprezy(formularz); }
 
     void okno_w_trakcie_pisania();
+    void limit_z_chwili_nacisniecia();
     void cofanie_w_trakcie_pisania_data();
     void cofanie_w_trakcie_pisania();
     void cofanie_w_trakcie_odpowiedzi();
@@ -192,6 +195,27 @@ void TestDlugaTabela::okno_w_trakcie_pisania()
     QCOMPARE(wiersze_widoku(tekst), maks_wierszy_tabeli);
     QVERIFY(tekst.contains(uwaga_o_wierszach));
     QVERIFY(!tekst.contains(uwaga_uzytkownika));
+}
+
+// The limit typed while the rows are written is not the press's: the chart
+// and the export judge by the one the table was written with.
+void TestDlugaTabela::limit_z_chwili_nacisniecia()
+{
+    auto *limit = widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_dop_stez");
+    const double przy_nacisnieciu = limit->value();
+    WTrakcie w_trakcie(*formularz, [](Form1 &f) {
+        widzet<QDoubleSpinBox>(f, "doubleSpinBox_dop_stez")->setValue(1.5);
+        return true;
+    });
+    oblicz();
+
+    QVERIFY(w_trakcie.gotowe);
+    QCOMPARE(limit->value(), 1.5);
+    QVERIFY(przy_nacisnieciu != 1.5);
+    QCOMPARE(formularz->wieczor().dopuszczalne_stezenie, przy_nacisnieciu);
+    const WykresWynikow *wykres = formularz->wykres().wykres();
+    QVERIFY(wykres && wykres->dane());
+    QCOMPARE(wykres->dane()->limit, przy_nacisnieciu);
 }
 
 void TestDlugaTabela::cofanie_w_trakcie_pisania_data()
