@@ -1,11 +1,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -40,6 +44,7 @@ private slots:
     void skroty_w_polach();
     void dziennik_po_cofnieciu_data();
     void dziennik_po_cofnieciu();
+    void plan_zabiera_tylko_swoje_linie();
     void menu_dziennika_data();
     void menu_dziennika();
     void cofniecie_z_menu();
@@ -294,6 +299,33 @@ void TestCofanie::dziennik_po_cofnieciu()
     QCOMPARE(stan.mid(0, stan.size() - 1), stan_listy().mid(0, stan.size() - 1));
     QCOMPARE(napoje, napoje_bez);
     QCOMPARE(inne, inne_linie);
+}
+
+// A drink added after an answer drops the plan's lines from the log, and
+// only them: a line written after them (a save that failed) stays.
+void TestCofanie::plan_zabiera_tylko_swoje_linie()
+{
+    wykonaj(QStringLiteral("ddi"));
+    const int plan = formularz->wieczor().liczba_napojow() - 2;
+    QVERIFY(plan > 1);
+    // The evening's file becomes a folder: the next save fails and says so.
+    QVERIFY(QFile::remove(nazwa_pliku_imprezy));
+    QVERIFY(QDir().mkdir(nazwa_pliku_imprezy));
+    const auto bez_folderu = qScopeGuard([] { QDir().rmdir(nazwa_pliku_imprezy); });
+    auto *strony = widzet<QTabWidget>(*formularz, "tabWidget");
+    strony->setCurrentIndex(strony->currentIndex() == 0 ? 1 : 0);
+    auto *dziennik = widzet<QTextBrowser>(*formularz, "textBrowser_napoje");
+    const QString blad = dziennik->document()->lastBlock().text();
+    QVERIFY2(blad.startsWith(QStringLiteral("Nie udało się zapisać imprezy")), qPrintable(blad));
+
+    wykonaj(QStringLiteral("d"));
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 3);
+    QStringList linie = dziennik->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(linie.size(), 4);
+    QVERIFY(linie[0].startsWith(QStringLiteral("Dodano napój nr 1: ")));
+    QVERIFY(linie[1].startsWith(QStringLiteral("Dodano napój nr 2: ")));
+    QCOMPARE(linie[2], blad);
+    QVERIFY(linie[3].startsWith(QStringLiteral("Dodano napój nr 3: ")));
 }
 
 void TestCofanie::skroty_w_polach_data()
