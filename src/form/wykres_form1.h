@@ -35,7 +35,8 @@ struct WynikPrzebiegu;
 struct DaneWykresu
 {
     PrzebiegiWykresu przebiegi;
-    std::vector<float> poczatki_napojow;  // minutes at which the drinks start
+    std::vector<float> poczatki_napojow;  // minutes at which the drinks drunk start
+    std::vector<float> poczatki_planu;    // and the allowance's planned portions
     double limit = 0.2;                   // permitted for drivers, ‰
     QString czyj_limit;                   // whose limit, empty for one typed by hand
     QString przy_objawach;                // punished below the limit with signs of impairment
@@ -43,6 +44,7 @@ struct DaneWykresu
     double smiertelne = 4;                // life-threatening level, ‰
     double gramy = 0;                     // pure alcohol drunk
     std::optional<float> cel;             // sober-by time of the allowance page
+    bool cel_jazdy = false;               // or the time from which to drive
     bool kobieta = false;                 // the summary's words agree with the sex
     OpisImprezy opis;                     // who drank what, for what leaves the program
 };
@@ -50,7 +52,8 @@ struct DaneWykresu
 // The "Wykres" page of the results: the summary, the chart of the curve with
 // the band between people, the check box of the band and its explanation.
 // The series carry object names (krzywa, pas, limit, prog_05,
-// smiertelne, napoje, cel) so the page can be looked at from outside. The
+// smiertelne, napoje, plan, cel) so the page can be looked at from outside.
+// The drinks drunk have solid marks, the planned portions hollow ones. The
 // lines' labels are drawn beside them where nothing else is.
 class WykresWynikow : public QObject
 {
@@ -121,6 +124,7 @@ private:
     QLineSeries *smiertelne;
     QLineSeries *cel;
     QScatterSeries *napoje;
+    QScatterSeries *plan;
     // Labels of limit, prog_05, smiertelne and cel, in that order.
     std::vector<QGraphicsSimpleTextItem *> podpisy;
 

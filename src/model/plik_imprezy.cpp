@@ -11,6 +11,7 @@
 #include <iterator>
 #include <vector>
 
+#include "model/cel_jazdy.h"
 #include "model/tabela_napojow.h"
 
 namespace {
@@ -208,6 +209,8 @@ QByteArray formatuj_impreze(const ZapisImprezy &impreza)
         plik.insert(QStringLiteral("presety"), pozycje(impreza.presety));
     if (!impreza.strony.empty())
         plik.insert(QStringLiteral("strony"), pozycje(impreza.strony));
+    if (!impreza.cel_picia.isEmpty())
+        plik.insert(QStringLiteral("cel_picia"), impreza.cel_picia);
     if (impreza.okno) {
         plik.insert(QStringLiteral("okno"), QJsonObject{
                                                 {QStringLiteral("x"), impreza.okno->x()},
@@ -297,6 +300,11 @@ std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty, QString *pow
         if (!p)
             return zla_wartosc(klucz);
         *cel = *p;
+    }
+    if (plik.contains(QStringLiteral("cel_picia"))) {
+        impreza.cel_picia = plik.value(QStringLiteral("cel_picia")).toString();
+        if (!cel_z_klucza(impreza.cel_picia))
+            return zla_wartosc("cel_picia");
     }
     return impreza;
 }
