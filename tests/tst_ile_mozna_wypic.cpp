@@ -20,7 +20,9 @@
 #include "model/ile_mozna_wypic.h"
 #include "model/napoj.h"
 #include "model/odpowiedz.h"
+#include "model/presety.h"
 #include "model/symulacja.h"
+#include "model/wykres.h"
 
 namespace {
 
@@ -115,6 +117,8 @@ private slots:
     void przeszkody();
     void przeszkoda_wlasnych_data();
     void przeszkoda_wlasnych();
+    void cel_jazdy_data();
+    void cel_jazdy();
 
 private:
     void ustaw_czas(const char *d, const char *g, const char *m, int minuty);
@@ -1201,6 +1205,132 @@ void TestIleMoznaWypic::przeszkoda_wlasnych()
     // The drink drunk stays whatever the answer.
     QCOMPARE(okno->wieczor().napoje()[0].ilosc, w.ilosc);
     QCOMPARE(okno->wieczor().napoje()[0].poczatek, float(w.start));
+}
+
+namespace {
+
+// Whether a curve lets one drive from minute `cel` on: every value from it
+// is below the limit (a value at the limit counts as above, as in the
+// table), and no value reaches the life-threatening level. Read off the
+// values themselves.
+bool mozna_prowadzic(const Krzywa &k, int cel, double limit, double smiertelne)
+{
+    if (k.przerwana)
+        return false;
+    for (std::size_t i = 0; i < k.stezenie.size(); ++i) {
+        const double c = k.stezenie[i];
+        if (c > 0 && c >= smiertelne)
+            return false;
+        if (double(k.poczatek) + double(i) >= cel && c > 0 && c >= limit)
+            return false;
+    }
+    return true;
+}
+
+// The drinker of the last press drinking these drinks, every minute.
+Krzywa krzywa_listy(const Wieczor &wieczor, const std::vector<ZapisNapoju> &lista)
+{
+    Wieczor w = wieczor;
+    w.wyczysc();
+    for (const ZapisNapoju &n : lista)
+        w.dodaj(n);
+    return krzywa_stezenia(w.napoje().data(), w.liczba_napojow(), w.parametry(1));
+}
+
+int suma(const QList<int> &lista)
+{
+    int ml = 0;
+    for (int v : lista)
+        ml += v;
+    return ml;
+}
+
+}  // namespace
+
+void TestIleMoznaWypic::cel_jazdy_data()
+{
+    QTest::addColumn<Wejscie>("w");
+    QTest::addColumn<double>("limit");
+    QTest::newRow("piwo do rana, 0.2") << piwo(500, 5.6, 45, 18 * godz, dzien + 7 * godz) << 0.2;
+    QTest::newRow("piwo do rana, 0.5") << piwo(500, 5.6, 45, 18 * godz, dzien + 7 * godz) << 0.5;
+    QTest::newRow("wódka po północy, 0.5") << piwo(50, 40, 1, 22 * godz, dzien + 4 * godz) << 0.5;
+    QTest::newRow("małe piwa, cztery godziny, 0.2") << piwo(330, 5.6, 20, 0, 4 * godz) << 0.2;
+    Wejscie zmienna = piwo(500, 5.6, 45, 19 * godz, dzien + 8 * godz);
+    zmienna.zmienna_szybkosc = true;
+    QTest::newRow("zmienna szybkość, 0.8") << zmienna << 0.8;
+    Wejscie kobieta = piwo(150, 12, 30, 20 * godz, dzien + 6 * godz);
+    kobieta.kobieta = true;
+    kobieta.waga = 60;
+    QTest::newRow("wino, kobieta, 0.2") << kobieta << 0.2;
+    // With no alcohol permitted only the sober may drive: both aims agree.
+    QTest::newRow("piwo do rana, 0") << piwo(500, 5.6, 45, 18 * godz, dzien + 7 * godz) << 0.0;
+    QTest::newRow("wódka po północy, 0") << piwo(50, 40, 1, 22 * godz, dzien + 4 * godz) << 0.0;
+}
+
+// The driving aim through the dialog: never less than the sober aim, every
+// minute from the chosen one on below the limit, and a quarter portion
+// more, laid out as the portions are, no longer so.
+void TestIleMoznaWypic::cel_jazdy()
+{
+    QFETCH(Wejscie, w);
+    QFETCH(double, limit);
+
+    wypelnij(w);
+    widzet<QComboBox>(*okno, "comboBox_kraj")->setCurrentIndex(kraj_wlasna_wartosc);
+    widzet<QDoubleSpinBox>(*okno, "doubleSpinBox_dop_stez")->setValue(limit);
+    auto *cel = widzet<QComboBox>(*okno, "comboBox_cel");
+    QCOMPARE(cel->count(), 2);
+    QCOMPARE(cel->currentIndex(), 0);
+    QCOMPARE(cel->currentText(),
+             w.kobieta ? QStringLiteral("Chcę być trzeźwa") : QStringLiteral("Chcę być trzeźwy"));
+    policz_na_stronie(1);
+    const QList<int> trzezwy = objetosci();
+    const QString zdanie_trzezwego = linie_wyniku().at(0);
+
+    wybierz(cel, QStringLiteral("Chcę móc prowadzić"));
+    QCOMPARE(widzet<QLabel>(*okno, "label_5")->text(), QStringLiteral("Od kiedy chcesz móc prowadzić?"));
+    policz_na_stronie(1);
+    const QList<int> jazda = objetosci();
+    const QString zdanie = linie_wyniku().at(0);
+    // The sentence names its aim, and the limit it answers with.
+    QVERIFY2(zdanie.contains(QStringLiteral("móc prowadzić od podanego czasu")), qPrintable(zdanie));
+    QVERIFY(!zdanie_trzezwego.contains(QStringLiteral("prowadzić")));
+    if (limit > 0)
+        QVERIFY2(zdanie.contains(QStringLiteral("poniżej limitu %1 ‰").arg(limit)), qPrintable(zdanie));
+
+    if (limit > 0)
+        QVERIFY2(suma(jazda) >= suma(trzezwy),
+                 qPrintable(QStringLiteral("%1 < %2").arg(suma(jazda)).arg(suma(trzezwy))));
+    else
+        QCOMPARE(jazda, trzezwy);
+    QVERIFY(!jazda.isEmpty());
+    QCOMPARE(okno->wieczor().porcje_planu(), int(jazda.size()));
+
+    const std::vector<ZapisNapoju> &plan = okno->wieczor().napoje();
+    QVERIFY(mozna_prowadzic(krzywa_listy(okno->wieczor(), plan), w.cel, limit, w.smiertelne));
+
+    // One quarter more, each portion after the drinking (and a small
+    // glass's pause) of the one before: the limit or the danger stands in
+    // the way, unless the list is full.
+    int cale = 0;
+    int cwiartki = 0;
+    odpowiedz_z_listy(w, cale, cwiartki);
+    const int wiecej = 4 * cale + cwiartki + 1;
+    if ((wiecej + 3) / 4 > maks_napojow)
+        return;
+    std::vector<ZapisNapoju> wieksza;
+    int poczatek = w.start;
+    for (int k = 0; k < wiecej / 4; ++k, poczatek += w.dl_picia + (w.ilosc <= 50 ? w.przerwa : 0))
+        wieksza.push_back({w.ilosc, float(w.zawartosc), float(poczatek), float(w.wchlanianie), w.dl_picia});
+    if (wiecej % 4)
+        wieksza.push_back({int(w.ilosc * (wiecej % 4) * 0.25), float(w.zawartosc), float(poczatek),
+                           float(w.wchlanianie), w.dl_picia});
+    QVERIFY(!mozna_prowadzic(krzywa_listy(okno->wieczor(), wieksza), w.cel, limit, w.smiertelne));
+
+    // The chart says what the press aimed at.
+    QVERIFY(widzet<QLabel>(*okno, "label_podsumowanie")
+                ->text()
+                .startsWith(QStringLiteral("Chcesz móc prowadzić od: ")));
 }
 
 QTEST_MAIN(TestIleMoznaWypic)
