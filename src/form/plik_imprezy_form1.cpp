@@ -223,7 +223,7 @@ void Form1::przywroc_presety_i_strony(const ZapisImprezy &impreza)
         if (impreza.strony[k] < zakladki[k]->count())
             zakladki[k]->setCurrentIndex(impreza.strony[k]);
     }
-    wybierz_cel(ui.comboBox_cel, cel_z_klucza(impreza.cel_picia).value_or(CelPicia::trzezwosc));
+    wybierz_cel(ui.comboBox_cel, cel_z_klucza(impreza.rodzaj_celu).value_or(CelPicia::trzezwosc));
 }
 
 void Form1::zapisz_impreze()
@@ -241,7 +241,7 @@ void Form1::zapisz_impreze()
     impreza.wytrzezwienie_pol =
         minuta(ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2);
     if (const CelPicia cel = wybrany_cel(ui.comboBox_cel); cel != CelPicia::trzezwosc)
-        impreza.cel_picia = klucz_celu(cel);
+        impreza.rodzaj_celu = klucz_celu(cel);
     // A window never shown has no place of its own yet; one just closed
     // keeps the place it had.
     if (windowHandle())

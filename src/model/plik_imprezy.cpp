@@ -209,8 +209,9 @@ QByteArray formatuj_impreze(const ZapisImprezy &impreza)
         plik.insert(QStringLiteral("presety"), pozycje(impreza.presety));
     if (!impreza.strony.empty())
         plik.insert(QStringLiteral("strony"), pozycje(impreza.strony));
-    if (!impreza.cel_picia.isEmpty())
-        plik.insert(QStringLiteral("cel_picia"), impreza.cel_picia);
+    // Its key sorts after the drinks' list too.
+    if (!impreza.rodzaj_celu.isEmpty())
+        plik.insert(QStringLiteral("rodzaj_celu"), impreza.rodzaj_celu);
     if (impreza.okno) {
         plik.insert(QStringLiteral("okno"), QJsonObject{
                                                 {QStringLiteral("x"), impreza.okno->x()},
@@ -301,10 +302,10 @@ std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty, QString *pow
             return zla_wartosc(klucz);
         *cel = *p;
     }
-    if (plik.contains(QStringLiteral("cel_picia"))) {
-        impreza.cel_picia = plik.value(QStringLiteral("cel_picia")).toString();
-        if (!cel_z_klucza(impreza.cel_picia))
-            return zla_wartosc("cel_picia");
+    if (plik.contains(QStringLiteral("rodzaj_celu"))) {
+        impreza.rodzaj_celu = plik.value(QStringLiteral("rodzaj_celu")).toString();
+        if (!cel_z_klucza(impreza.rodzaj_celu))
+            return zla_wartosc("rodzaj_celu");
     }
     return impreza;
 }

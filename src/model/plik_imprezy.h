@@ -42,7 +42,7 @@ struct ZapisImprezy
     std::vector<int> strony;
     // The allowance's aim by its key (cel_jazdy.h); empty for the sober
     // aim, which files of earlier versions always answer.
-    QString cel_picia;
+    QString rodzaj_celu;
 };
 
 // Larger than the items of any of the form's boxes and pages.
