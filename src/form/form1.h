@@ -19,6 +19,7 @@
 
 class EksportWynikow;
 class QAction;
+class Przeliczanie;
 class QLabel;
 class StraznikPol;
 class TabelaNapojow;
@@ -239,6 +240,10 @@ private:
 
     // Results report: the table's writing and the writes of a press after it.
     WypisywanieTabeli *wypisywanie = nullptr;
+
+    // The strip and the chart following every change, and the banner of a
+    // table written before it (przeliczanie.h).
+    Przeliczanie *przeliczanie = nullptr;
 
     // The settings file (plik_ustawien_form1.h), which also chooses where
     // the evening's file is, once, when it is read.

@@ -11,6 +11,7 @@
 #include "form/dokument_wynikow.h"
 #include "form/eksport_form1.h"
 #include "form/form1.h"
+#include "form/przeliczanie.h"
 #include "form/raport_form1.h"
 #include "form/straznik_pol.h"
 #include "model/napoj.h"
@@ -72,6 +73,7 @@ void Form1::oblicz()
     // the export offers what the view now shows.
     zapisz_konfiguracje();
     eksport_wynikow->odswiez_akcje();
+    przeliczanie->po_nacisnieciu();
 }
 
 char kod_plci(const Ui_Form &ui)
