@@ -215,9 +215,7 @@ void Przeliczanie::pokaz_baner(const OdczytWynikow &teraz)
 {
     // A view without a table (the start page, an emptied list, a refusal)
     // has no table to be out of date.
-    if (tabeli && !tabela_w_widoku())
-        tabeli.reset();
-    const bool nieaktualna = tabeli && teraz != *tabeli;
+    const bool nieaktualna = tabeli && teraz != *tabeli && tabela_w_widoku();
     baner->setVisible(nieaktualna);
     szarosc->setEnabled(nieaktualna);
 }
