@@ -79,6 +79,7 @@ private slots:
     void jeden_przebieg_na_obrot();
     void nic_przed_pierwszym_napojem();
     void szare_wiersze();
+    void strona_ile_mozna_wypic();
     void pasek_w_zasiegu_wzroku();
 
 private:
@@ -360,6 +361,49 @@ void TestPrzeliczanie::szare_wiersze()
     kliknij(*formularz, "pushButton_oblicz");
     QVERIFY(!baner()->isVisible());
     QVERIFY(kolorowe_piksele(wynik->viewport()->grab().toImage()) > 100);
+}
+
+// On the allowance page the chart draws the sober-by time asked for as soon
+// as the page is open, and follows the time; the table of the evening stays
+// current, as the time is no part of it. An answer's table goes out of date
+// with the evening it answered for.
+void TestPrzeliczanie::strona_ile_mozna_wypic()
+{
+    dodaj(*formularz, {piwo, wodka});
+    kliknij(*formularz, "pushButton_oblicz");
+    const WykresWynikow *wykres = formularz->findChild<WykresWynikow *>();
+    QVERIFY(wykres && wykres->dane());
+    QVERIFY(!wykres->dane()->cel);
+    QTest::qWait(20);
+    przeliczenia->clear();
+
+    w<QSpinBox>("spinBox_czas_dzien_2")->setValue(2);
+    w<QSpinBox>("spinBox_czas_godz_2")->setValue(7);
+    w<QSpinBox>("spinBox_czas_min_2")->setValue(30);
+    // Nothing of the first page's answer depends on the time.
+    QTest::qWait(20);
+    QCOMPARE(przeliczenia->count(), 0);
+    w<QTabWidget>("tabWidget_3")->setCurrentIndex(1);
+    QVERIFY(przeliczenia->wait());
+    QCOMPARE(przeliczenia->count(), 1);
+    QVERIFY(wykres->dane()->cel);
+    QCOMPARE(double(*wykres->dane()->cel), 1440.0 + 7 * 60 + 30);
+    QVERIFY(baner()->isHidden());
+    w<QSpinBox>("spinBox_czas_godz_2")->setValue(9);
+    QVERIFY(przeliczenia->wait());
+    QCOMPARE(double(*wykres->dane()->cel), 1440.0 + 9 * 60 + 30);
+    QVERIFY(baner()->isHidden());
+
+    kliknij(*formularz, "pushButton_oblicz");
+    QVERIFY(formularz->wieczor().liczba_napojow() > 2);
+    const QStringList odpowiedz = wyniki();
+    QVERIFY(baner()->isHidden());
+    QTest::qWait(20);
+    przeliczenia->clear();
+    w<QSpinBox>("spinBox_waga")->setValue(110);
+    QVERIFY(przeliczenia->wait());
+    QVERIFY(wyniki() != odpowiedz);
+    QVERIFY(!baner()->isHidden());
 }
 
 // A press made with the results tab scrolled down brings the strip into

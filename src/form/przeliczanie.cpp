@@ -36,7 +36,7 @@ QString powod_pustej_listy()
     return QStringLiteral("Lista napojów jest pusta – dodaj napój i naciśnij „Oblicz”.");
 }
 
-bool OdczytWynikow::operator==(const OdczytWynikow &inny) const
+bool OdczytWynikow::ta_sama_tabela(const OdczytWynikow &inny) const
 {
     const Wieczor &a = wieczor;
     const Wieczor &b = inny.wieczor;
@@ -49,7 +49,7 @@ bool OdczytWynikow::operator==(const OdczytWynikow &inny) const
            a.kalendarz.strefa() == b.kalendarz.strefa() && waga == inny.waga && wzrost == inny.wzrost &&
            bez_bmi == inny.bez_bmi && promile_na_godzine == inny.promile_na_godzine && kraj == inny.kraj &&
            kierowca == inny.kierowca && limit == inny.limit && smiertelne == inny.smiertelne &&
-           cel == inny.cel && co_ile == inny.co_ile;
+           co_ile == inny.co_ile;
 }
 
 OdczytWynikow odczytaj_wyniki(const Wieczor &wieczor, const Ui_Form &ui, const CialoFormularza &cialo)
@@ -215,7 +215,7 @@ void Przeliczanie::pokaz_baner(const OdczytWynikow &teraz)
 {
     // A view without a table (the start page, an emptied list, a refusal)
     // has no table to be out of date.
-    const bool nieaktualna = tabeli && teraz != *tabeli && tabela_w_widoku();
+    const bool nieaktualna = tabeli && !teraz.ta_sama_tabela(*tabeli) && tabela_w_widoku();
     baner->setVisible(nieaktualna);
     szarosc->setEnabled(nieaktualna);
 }

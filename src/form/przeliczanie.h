@@ -41,8 +41,12 @@ struct OdczytWynikow
     std::optional<int> cel;  // the sober-by minute, on the allowance page only
     int co_ile = 0;
 
-    bool operator==(const OdczytWynikow &inny) const;
+    bool operator==(const OdczytWynikow &inny) const { return ta_sama_tabela(inny) && cel == inny.cel; }
     bool operator!=(const OdczytWynikow &inny) const { return !(*this == inny); }
+    // The same but for the allowance's aim, which only the chart draws: a
+    // table, of the first page or an answer whose portions are on the list,
+    // is of the evening whatever the aim is now.
+    bool ta_sama_tabela(const OdczytWynikow &inny) const;
 };
 OdczytWynikow odczytaj_wyniki(const Wieczor &wieczor, const Ui_Form &ui, const CialoFormularza &cialo);
 
