@@ -80,6 +80,7 @@ private slots:
     void nic_przed_pierwszym_napojem();
     void szare_wiersze();
     void strona_ile_mozna_wypic();
+    void odstep_tabeli();
     void pasek_w_zasiegu_wzroku();
 
 private:
@@ -404,6 +405,27 @@ void TestPrzeliczanie::strona_ile_mozna_wypic()
     QVERIFY(przeliczenia->wait());
     QVERIFY(wyniki() != odpowiedz);
     QVERIFY(!baner()->isHidden());
+}
+
+// The table's interval is the table's alone: another one leaves the strip
+// and the chart as they are and the table out of date, until the interval
+// it was written at is back.
+void TestPrzeliczanie::odstep_tabeli()
+{
+    dodaj(*formularz, {piwo, wodka});
+    kliknij(*formularz, "pushButton_oblicz");
+    const QStringList przed = wyniki();
+    auto *co_ile = w<QSpinBox>("spinBox_co_ile");
+    const int bylo = co_ile->value();
+    QTest::qWait(20);
+    przeliczenia->clear();
+    co_ile->setValue(bylo == 5 ? 10 : 5);
+    QTRY_VERIFY(!baner()->isHidden());
+    QCOMPARE(przeliczenia->count(), 0);
+    QCOMPARE(wyniki(), przed);
+    co_ile->setValue(bylo);
+    QTRY_VERIFY(baner()->isHidden());
+    QCOMPARE(przeliczenia->count(), 0);
 }
 
 // A press made with the results tab scrolled down brings the strip into

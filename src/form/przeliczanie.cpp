@@ -36,7 +36,7 @@ QString powod_pustej_listy()
     return QStringLiteral("Lista napojów jest pusta – dodaj napój i naciśnij „Oblicz”.");
 }
 
-bool OdczytWynikow::ta_sama_tabela(const OdczytWynikow &inny) const
+bool OdczytWynikow::to_samo(const OdczytWynikow &inny) const
 {
     const Wieczor &a = wieczor;
     const Wieczor &b = inny.wieczor;
@@ -48,8 +48,7 @@ bool OdczytWynikow::ta_sama_tabela(const OdczytWynikow &inny) const
            a.maks_g_na_godz == b.maks_g_na_godz && a.kalendarz.dzien_1() == b.kalendarz.dzien_1() &&
            a.kalendarz.strefa() == b.kalendarz.strefa() && waga == inny.waga && wzrost == inny.wzrost &&
            bez_bmi == inny.bez_bmi && promile_na_godzine == inny.promile_na_godzine && kraj == inny.kraj &&
-           kierowca == inny.kierowca && limit == inny.limit && smiertelne == inny.smiertelne &&
-           co_ile == inny.co_ile;
+           kierowca == inny.kierowca && limit == inny.limit && smiertelne == inny.smiertelne;
 }
 
 OdczytWynikow odczytaj_wyniki(const Wieczor &wieczor, const Ui_Form &ui, const CialoFormularza &cialo)
@@ -186,29 +185,21 @@ void Przeliczanie::przelicz()
     if (nacisniecie_trwa())
         return;
     OdczytWynikow teraz = odczyt();
-    if (!pokazany || teraz != *pokazany) {
-        const Wieczor &w = teraz.wieczor;
-        const bool bylo_co_pokazac = pokazany && pokazany->wieczor.liczba_napojow() > 0;
-        if (w.liczba_napojow() > 0) {
-            strona.pokaz(w, krzywa_stezenia(w.napoje().data(), w.liczba_napojow(), w.parametry(1)));
-            pokazany = std::move(teraz);
-            emit przeliczono();
-        } else {
-            // No drink: nothing to answer, and the texts shown before any
-            // drink stay until there was one.
-            pokazany = std::move(teraz);
-            if (bylo_co_pokazac) {
-                strona.wyczysc(powod_pustej_listy());
-                emit przeliczono();
-            }
-        }
+    pokaz_baner(teraz);
+    if (pokazany && teraz == *pokazany)
+        return;
+    const bool bylo_co_pokazac = pokazany && pokazany->wieczor.liczba_napojow() > 0;
+    pokazany = std::move(teraz);
+    const Wieczor &w = pokazany->wieczor;
+    if (w.liczba_napojow() > 0) {
+        strona.pokaz(w, krzywa_stezenia(w.napoje().data(), w.liczba_napojow(), w.parametry(1)));
+        emit przeliczono();
+    } else if (bylo_co_pokazac) {
+        // No drink: nothing to answer. Before the first drink the texts
+        // shown until then stay.
+        strona.wyczysc(powod_pustej_listy());
+        emit przeliczono();
     }
-    pokaz_baner(*pokazany);
-}
-
-bool Przeliczanie::tabela_nieaktualna() const
-{
-    return baner->isVisibleTo(baner->parentWidget());
 }
 
 void Przeliczanie::pokaz_baner(const OdczytWynikow &teraz)

@@ -41,12 +41,16 @@ struct OdczytWynikow
     std::optional<int> cel;  // the sober-by minute, on the allowance page only
     int co_ile = 0;
 
-    bool operator==(const OdczytWynikow &inny) const { return ta_sama_tabela(inny) && cel == inny.cel; }
+    // The same strip and chart: all but the table's interval.
+    bool operator==(const OdczytWynikow &inny) const { return to_samo(inny) && cel == inny.cel; }
     bool operator!=(const OdczytWynikow &inny) const { return !(*this == inny); }
-    // The same but for the allowance's aim, which only the chart draws: a
-    // table, of the first page or an answer whose portions are on the list,
-    // is of the evening whatever the aim is now.
-    bool ta_sama_tabela(const OdczytWynikow &inny) const;
+    // The same table: all but the allowance's aim, which only the chart
+    // draws; a table, of the first page or an answer whose portions are on
+    // the list, is of the evening whatever the aim is now.
+    bool ta_sama_tabela(const OdczytWynikow &inny) const { return to_samo(inny) && co_ile == inny.co_ile; }
+
+private:
+    bool to_samo(const OdczytWynikow &inny) const;
 };
 OdczytWynikow odczytaj_wyniki(const Wieczor &wieczor, const Ui_Form &ui, const CialoFormularza &cialo);
 
@@ -75,8 +79,6 @@ public:
     void tabela_napisana();
     // A press has ended: the strip and the chart show what it read.
     void po_nacisnieciu();
-
-    bool tabela_nieaktualna() const;
 
 signals:
     // A run has set the strip and the chart, or emptied them.
