@@ -131,7 +131,8 @@ Przeliczanie::Przeliczanie(QWidget *okno, Ui_Form &ui_, const ObserwowanyWieczor
     // Every change of the evening: a drink added, changed, removed, undone
     // or redone, the list emptied, an allowance's portions.
     connect(&wieczor, &ObserwowanyWieczor::zmieniony, this, &Przeliczanie::zaplanuj);
-    // The drinker, the model and the limits.
+    // The drinker, the model and its rates, the country, driver and limits,
+    // the table's interval and the allowance's sober-by time.
     const auto zmiana = [this] { zaplanuj(); };
     for (QAbstractButton *przycisk :
          {static_cast<QAbstractButton *>(ui.radioButton_m), static_cast<QAbstractButton *>(ui.radioButton_k),
