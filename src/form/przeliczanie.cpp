@@ -122,11 +122,6 @@ Przeliczanie::Przeliczanie(QWidget *okno, Ui_Form &ui_, const ObserwowanyWieczor
     new CzcionkaWidoku(widok, baner);
     if (auto *uklad = qobject_cast<QBoxLayout *>(widok->parentWidget()->layout()))
         uklad->insertWidget(0, baner);
-    szarosc = new QGraphicsColorizeEffect(widok);
-    szarosc->setColor(QColor(128, 128, 128));
-    szarosc->setStrength(1);
-    szarosc->setEnabled(false);
-    widok->viewport()->setGraphicsEffect(szarosc);
 
     // Every change of the evening: a drink added, changed, removed, undone
     // or redone, the list emptied, an allowance's portions.
@@ -167,6 +162,8 @@ void Przeliczanie::tabela_napisana()
 {
     z_nacisniecia = odczyt();
     tabeli = z_nacisniecia;
+    // The rows of a long table are in sight while it is written.
+    pokaz_baner(*tabeli);
 }
 
 void Przeliczanie::po_nacisnieciu()
@@ -209,5 +206,15 @@ void Przeliczanie::pokaz_baner(const OdczytWynikow &teraz)
     // has no table to be out of date.
     const bool nieaktualna = tabeli && !teraz.ta_sama_tabela(*tabeli) && tabela_w_widoku();
     baner->setVisible(nieaktualna);
-    szarosc->setEnabled(nieaktualna);
+    // The effect only while it greys: a view with one is drawn through a
+    // picture of it, scrolled or not.
+    QWidget *wiersze = ui.textBrowser_wynik->viewport();
+    if (nieaktualna && !wiersze->graphicsEffect()) {
+        auto *szarosc = new QGraphicsColorizeEffect;
+        szarosc->setColor(QColor(128, 128, 128));
+        szarosc->setStrength(1);
+        wiersze->setGraphicsEffect(szarosc);
+    } else if (!nieaktualna && wiersze->graphicsEffect()) {
+        wiersze->setGraphicsEffect(nullptr);
+    }
 }

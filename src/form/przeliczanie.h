@@ -11,7 +11,6 @@
 #include "model/wieczor.h"
 
 class CialoFormularza;
-class QGraphicsColorizeEffect;
 class QLabel;
 class StronaWykresu;
 class Ui_Form;
@@ -100,7 +99,6 @@ private:
     std::optional<OdczytWynikow> tabeli;         // what the results view's table was written of
     std::optional<OdczytWynikow> z_nacisniecia;  // what the press under way read
     QLabel *baner = nullptr;
-    QGraphicsColorizeEffect *szarosc = nullptr;
 };
 
 #endif
