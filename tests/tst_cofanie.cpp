@@ -277,11 +277,16 @@ void TestCofanie::dziennik_po_cofnieciu()
     QFETCH(QString, bez_cofnietych);
     QFETCH(QStringList, inne_linie);
 
-    // The log's paragraphs, as the drinks' lines and the others.
+    // The log's paragraphs, as the lines of the list's drinks and planned
+    // portions, and the others.
     const auto linie = [this](QStringList &napoje, QStringList &inne) {
         const QString tekst = widzet<QTextBrowser>(*formularz, "textBrowser_napoje")->toPlainText();
         for (const QString &linia : tekst.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            (linia.startsWith(QStringLiteral("Dodano napój nr ")) ? napoje : inne) << linia.trimmed();
+            (linia.startsWith(QStringLiteral("Dodano napój nr ")) ||
+                     linia.startsWith(QStringLiteral("Plan: "))
+                 ? napoje
+                 : inne)
+                << linia.trimmed();
     };
 
     wykonaj(kroki);

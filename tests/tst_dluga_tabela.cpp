@@ -8,13 +8,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -26,7 +27,7 @@
 
 #include "form/eksport_form1.h"
 #include "form/form1.h"
-#include "form/wykres_form1.h"
+#include "form/przeliczanie.h"
 #include "impreza_testowa.h"
 #include "model/eksport.h"
 #include "model/napoj.h"
@@ -135,7 +136,6 @@ private slots:
     void cleanup() { koniec_imprezy(formularz); }
 
     void okno_w_trakcie_pisania();
-    void limit_z_chwili_nacisniecia();
     void cofanie_w_trakcie_pisania_data();
     void cofanie_w_trakcie_pisania();
     void cofanie_w_trakcie_odpowiedzi();
@@ -143,6 +143,7 @@ private slots:
     void zamkniecie_okna_konczy_nacisniecie_data();
     void zamkniecie_okna_konczy_nacisniecie();
     void krotka_tabela_bez_zdarzen();
+    void zmiana_w_trakcie_pisania();
     void uklad_w_tle_konczy_sie_pelnym_rozmiarem();
     void po_dlugiej_tabeli_jak_od_nowa();
     void wiersze_bez_ukladu_dokumentu_data();
@@ -197,25 +198,41 @@ void TestDlugaTabela::okno_w_trakcie_pisania()
     QVERIFY(!tekst.contains(uwaga_uzytkownika));
 }
 
-// The limit typed while the rows are written is not the press's: the chart
-// and the export judge by the one the table was written with.
-void TestDlugaTabela::limit_z_chwili_nacisniecia()
+// The rows of a table written over one out of date are in sight while they
+// are written, without the banner; a weight changed meanwhile runs nothing
+// until the press is over, then the strip and the chart follow it and the
+// new table is out of date, as it is of the weight before.
+void TestDlugaTabela::zmiana_w_trakcie_pisania()
 {
-    auto *limit = widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_dop_stez");
-    const double przy_nacisnieciu = limit->value();
-    WTrakcie w_trakcie(*formularz, [](Form1 &f) {
-        widzet<QDoubleSpinBox>(f, "doubleSpinBox_dop_stez")->setValue(1.5);
+    auto *baner = widzet<QLabel>(*formularz, "label_nieaktualna_tabela");
+    auto *waga = widzet<QSpinBox>(*formularz, "spinBox_waga");
+    QSignalSpy przeliczenia(widzet<Przeliczanie>(*formularz, "przeliczanie"), &Przeliczanie::przeliczono);
+    oblicz();
+    waga->setValue(waga->value() + 10);
+    QVERIFY(przeliczenia.wait());
+    QVERIFY(!baner->isHidden());
+    przeliczenia.clear();
+
+    bool baner_w_trakcie = true;
+    bool szare_w_trakcie = true;
+    WTrakcie w_trakcie(*formularz, [&](Form1 &) {
+        baner_w_trakcie = !baner->isHidden();
+        szare_w_trakcie = widok()->viewport()->graphicsEffect() != nullptr;
+        waga->setValue(waga->value() + 10);
         return true;
     });
     oblicz();
-
-    QVERIFY(w_trakcie.gotowe);
-    QCOMPARE(limit->value(), 1.5);
-    QVERIFY(przy_nacisnieciu != 1.5);
-    QCOMPARE(formularz->wieczor().dopuszczalne_stezenie, przy_nacisnieciu);
-    const WykresWynikow *wykres = formularz->wykres().wykres();
-    QVERIFY(wykres && wykres->dane());
-    QCOMPARE(wykres->dane()->limit, przy_nacisnieciu);
+    QVERIFY2(w_trakcie.razy > 0, "the table was written without handling events");
+    QVERIFY(!baner_w_trakcie);
+    QVERIFY(!szare_w_trakcie);
+    QCOMPARE(przeliczenia.count(), 0);
+    QVERIFY(przeliczenia.wait());
+    QVERIFY(!baner->isHidden());
+    QVERIFY(widok()->viewport()->graphicsEffect());
+    const QString pasek = widzet<QLabel>(*formularz, "label_odpowiedz")->text();
+    oblicz();
+    QVERIFY(baner->isHidden());
+    QCOMPARE(widzet<QLabel>(*formularz, "label_odpowiedz")->text(), pasek);
 }
 
 void TestDlugaTabela::cofanie_w_trakcie_pisania_data()

@@ -190,7 +190,6 @@ void TestWieczorModelu::cofanie_tam_i_z_powrotem()
     Wieczor w = wieczor(przed, 'k');
     w.ustaw_poczatek_bez_napojow(przed.empty() ? 700 : 0);
     w.start = 1200;
-    w.porcje_planu = 0;
     const ZapisCofania zapis_przed = w.zapis_cofania();
     const float poczatek_przed = w.poczatek();
     const float koniec_przed = w.koniec();
@@ -200,7 +199,7 @@ void TestWieczorModelu::cofanie_tam_i_z_powrotem()
         w.dodaj(n);
     w.napoje_dodane = po.empty() ? nie : tak;
     w.start = 1300;
-    w.porcje_planu = plan_po;
+    w.ustaw_plan(plan_po);
     const ZapisCofania zapis_po = w.zapis_cofania();
     QVERIFY(!(zapis_po == zapis_przed));
 
@@ -216,13 +215,13 @@ void TestWieczorModelu::cofanie_tam_i_z_powrotem()
         QCOMPARE(w.poczatek(), poczatek_przed);
         QCOMPARE(w.koniec(), koniec_przed);
         QCOMPARE(w.start, 1200);
-        QCOMPARE(w.porcje_planu, 0);
+        QCOMPARE(w.porcje_planu(), 0);
 
         w.przywroc_cofanie(zapis_po);
         QCOMPARE(w.zapis_cofania(), zapis_po);
         QCOMPARE(w.napoje(), po);
         QCOMPARE(w.start, 1300);
-        QCOMPARE(w.porcje_planu, plan_po);
+        QCOMPARE(w.porcje_planu(), plan_po);
     }
     QCOMPARE(w.plec, 'k');
     QCOMPARE(w.masa_wody, 40.0f);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/plan_porcji.h"
 #include "model/tabela_napojow.h"
 #include "model/wieczor.h"
 
@@ -52,6 +53,16 @@ void usun_linie(QTextBrowser *dziennik, int numer_bloku)
     kursor.removeSelectedText();
 }
 
+// The line of the list's drink `k` (from 0): a drink drunk, or a portion of
+// the plan.
+QString wpis_listy(const Wieczor &w, int k)
+{
+    const ZapisNapoju &napoj = w.napoje()[std::size_t(k)];
+    if (!w.w_planie(k))
+        return wpis_dodania(k + 1, napoj);
+    return wpis_planu(k - w.liczba_wypitych() + 1, w.porcje_planu(), napoj, w.kalendarz);
+}
+
 }  // namespace
 
 void dopisz_napoj(QTextBrowser *dziennik, int numer, const QString &wpis)
@@ -62,11 +73,17 @@ void dopisz_napoj(QTextBrowser *dziennik, int numer, const QString &wpis)
 
 void pisz_dziennik(QTextBrowser *dziennik, const Wieczor &w, int wpisy_limitu)
 {
-    const std::vector<ZapisNapoju> &lista = w.napoje();
-    for (std::size_t k = 0; k < lista.size(); ++k)
-        dopisz_napoj(dziennik, int(k) + 1, wpis_dodania(int(k) + 1, lista[k]));
+    for (int k = 0; k < w.liczba_wypitych(); ++k)
+        dopisz_napoj(dziennik, k + 1, wpis_listy(w, k));
+    dopisz_plan(dziennik, w);
     for (int k = 0; k < wpisy_limitu; ++k)
         dziennik->append(wpis_limitu());
+}
+
+void dopisz_plan(QTextBrowser *dziennik, const Wieczor &w)
+{
+    for (int k = w.liczba_wypitych(); k < w.liczba_napojow(); ++k)
+        dopisz_napoj(dziennik, k + 1, wpis_listy(w, k));
 }
 
 void uzgodnij_dziennik(QTextBrowser *dziennik, const Wieczor &w)
@@ -82,7 +99,7 @@ void uzgodnij_dziennik(QTextBrowser *dziennik, const Wieczor &w)
             continue;
         const std::size_t k = std::size_t(numer - 1);
         if (k < lista.size() && linie[k] < 0 &&
-            blok.text() == QTextDocumentFragment::fromHtml(wpis_dodania(numer, lista[k])).toPlainText())
+            blok.text() == QTextDocumentFragment::fromHtml(wpis_listy(w, int(k))).toPlainText())
             linie[k] = blok.blockNumber();
         else
             zbedne.push_back(blok.blockNumber());
@@ -98,7 +115,7 @@ void uzgodnij_dziennik(QTextBrowser *dziennik, const Wieczor &w)
     for (auto blok = zbedne.rbegin(); blok != zbedne.rend(); ++blok)
         usun_linie(dziennik, *blok);
     for (std::size_t k = od; k < lista.size(); ++k)
-        dopisz_napoj(dziennik, int(k) + 1, wpis_dodania(int(k) + 1, lista[k]));
+        dopisz_napoj(dziennik, int(k) + 1, wpis_listy(w, int(k)));
 }
 
 void pokaz_koniec_dziennika(QTextBrowser *dziennik)

@@ -5,19 +5,22 @@ class QString;
 class QTextBrowser;
 class Wieczor;
 
-// The log under the drink list: a line for every drink of the evening, and
-// the lines of what happened beside the list (drinks refused at the limit, a
-// save that failed, a file moved aside). The drinks' lines carry their
-// number on the list, so the log can follow the list while the other lines
-// stay as they were written.
+// The log under the drink list: a line for every drink of the evening (the
+// allowance's planned portions at the end of the list have the plan's lines,
+// "Plan: porcja 1 z 2 – …"), and the lines of what happened beside the list
+// (drinks refused at the limit, a save that failed, a file moved aside). The
+// drinks' lines carry their number on the list, so the log can follow the
+// list while the other lines stay as they were written.
 
 // A drink's line at the log's end; `numer` counts from 1.
 void dopisz_napoj(QTextBrowser *dziennik, int numer, const QString &wpis);
 // A line for every drink of the evening, then `wpisy_limitu` lines of
 // refused adds.
 void pisz_dziennik(QTextBrowser *dziennik, const Wieczor &w, int wpisy_limitu);
-// The drinks' lines made to follow the evening's list, as undo and the end
-// of a plan change it: the lines of drinks the list no longer has go, and
+// The plan's lines of the evening's planned portions, after the others.
+void dopisz_plan(QTextBrowser *dziennik, const Wieczor &w);
+// The drinks' lines made to follow the evening's list and its plan, as undo,
+// a new plan and the end of a plan change it: the lines of drinks the list no longer has go, and
 // from the first drink whose line is missing on the lines are written again
 // at the end, in the list's order. Every other line stays where it is.
 void uzgodnij_dziennik(QTextBrowser *dziennik, const Wieczor &w);

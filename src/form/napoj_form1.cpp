@@ -7,6 +7,7 @@
 #include "form/dziennik_form1.h"
 #include "form/eksport_form1.h"
 #include "form/form1.h"
+#include "form/przeliczanie.h"
 
 #include "form/pola_czasu_form1.h"
 #include "form/pola_wieczoru_form1.h"
@@ -62,7 +63,6 @@ void Form1::kasuj_napoje(char przywroc_poczatek)
     ui.textBrowser_napoje->clear();
     ui.textBrowser_wynik->clear();
     wieczor_formularza.edytuj().napoje_dodane = nie;
-    wieczor_formularza.edytuj().porcje_planu = 0;
     // Before the list is emptied, as that sets the start of the party to 0.
     if (wieczor_formularza.wartosc().liczba_napojow() > 1 || przywroc_poczatek == tak)
         ustaw_poczatek(minuta_pol(wieczor_formularza.wartosc().poczatek()));
@@ -79,9 +79,8 @@ void Form1::usun_napoje()
 void Form1::usun_plan()
 {
     Wieczor &w = wieczor_formularza.edytuj();
-    const int plan = w.porcje_planu;
-    w.porcje_planu = 0;
-    if (plan <= 0 || plan > w.liczba_napojow())
+    const int plan = w.porcje_planu();
+    if (plan <= 0)
         return;
 
     w.obetnij(w.liczba_napojow() - plan);
@@ -109,7 +108,7 @@ void Form1::kliknieto_kasuj()
     cofanie->zmien(CofanieListy::Rodzaj::kasowanie, [this] { kasuj_napoje(tak); });
     // No drink, no answer: the chart and the strip no longer show the
     // evening that was.
-    wyczysc_wykres(QStringLiteral("Lista napojów jest pusta – dodaj napój i naciśnij „Oblicz”."));
+    wyczysc_wykres(powod_pustej_listy());
     eksport_wynikow->odswiez_akcje();
 }
 

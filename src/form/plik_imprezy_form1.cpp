@@ -20,6 +20,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "form/cel_picia_form1.h"
 #include "form/dokument_wynikow.h"
 #include "form/dziennik_form1.h"
 #include "form/form1.h"
@@ -27,6 +28,7 @@
 #include "form/pola_wieczoru_form1.h"
 #include "form/presety_form1.h"
 #include "form/przebieg_form1.h"
+#include "form/przeliczanie.h"
 #include "form/raport_form1.h"
 #include "form/wyglad_form1.h"
 #include "model/bezpieczny_plik.h"
@@ -107,6 +109,12 @@ void Form1::wczytaj_impreze()
     const auto strony = qScopeGuard([this] {
         for (QTabWidget *zakladki : {ui.tabWidget, ui.tabWidget_2, ui.tabWidget_3})
             connect(zakladki, &QTabWidget::currentChanged, this, &Form1::zapisz_impreze);
+        // A box being destroyed with the window tells of an index of -1:
+        // nothing the user chose.
+        connect(ui.comboBox_cel, &QComboBox::currentIndexChanged, this, [this](int indeks) {
+            if (indeks >= 0)
+                zapisz_impreze();
+        });
     });
     usun_stare_pliki_tymczasowe(ustawienia.polozenie().impreza, niedokonczona_impreza,
                                 [](const QByteArray &bajty) { return parsuj_impreze(bajty).has_value(); });
@@ -141,8 +149,9 @@ void Form1::wczytaj_impreze()
     // a first run does.
     if (impreza->lista.napoje.empty())
         return;
-    wieczor_formularza.edytuj().przywroc(impreza->lista);
-    wieczor_formularza.edytuj().porcje_planu = impreza->porcje_planu;
+    ZapisListy lista = impreza->lista;
+    lista.porcje_planu = impreza->porcje_planu;
+    wieczor_formularza.edytuj().przywroc(lista);
     pisz_dziennik(ui.textBrowser_napoje, wieczor(), impreza->wpisy_limitu);
     pokaz_koniec_dziennika(ui.textBrowser_napoje);
     ustaw_poczatek(impreza->poczatek_pol);
@@ -150,8 +159,7 @@ void Form1::wczytaj_impreze()
     // own: the one the settings gave is kept while it lies ahead.
     const int cel = minuta(ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2);
     // The start of the evening's last drink drunk, the plan's portions apart.
-    const int ostatni =
-        minuta_pol(wieczor().ostatni_poczatek(wieczor().liczba_napojow() - wieczor().porcje_planu));
+    const int ostatni = minuta_pol(wieczor().ostatni_poczatek(wieczor().liczba_wypitych()));
     ustaw_zakonczenie(impreza->wytrzezwienie_pol.value_or(proponowany_cel(ostatni, cel)));
     wieczor_formularza.powiadom();
     // The results of the evening are there again once the window runs.
@@ -167,12 +175,15 @@ void Form1::przelicz_po_starcie()
     if (!wyniki_po_starcie || wieczor().liczba_napojow() == 0 || wypisywanie->trwa())
         return;
     wyniki_po_starcie = false;
-    wypisywanie->zacznij_nacisniecie();
-    const auto oddaj_dokument = qScopeGuard([this] { wypisywanie->zakoncz_nacisniecie(); });
-    wyczysc_widok(ui.textBrowser_wynik);
-    czytaj_pola_wieczoru(ui, wieczor_formularza.edytuj());
-    oblicz_przebieg(kod_plci(ui), static_cast<float>(ui.spinBox_waga->value()),
-                    static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
+    {
+        wypisywanie->zacznij_nacisniecie();
+        const auto oddaj_dokument = qScopeGuard([this] { wypisywanie->zakoncz_nacisniecie(); });
+        wyczysc_widok(ui.textBrowser_wynik);
+        czytaj_pola_wieczoru(ui, wieczor_formularza.edytuj());
+        oblicz_przebieg(kod_plci(ui), static_cast<float>(ui.spinBox_waga->value()),
+                        static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
+    }
+    przeliczanie->po_nacisnieciu();
 }
 
 // The log is written back before the window is shown, when its view cannot
@@ -209,6 +220,7 @@ void Form1::przywroc_presety_i_strony(const ZapisImprezy &impreza)
         if (impreza.strony[k] < zakladki[k]->count())
             zakladki[k]->setCurrentIndex(impreza.strony[k]);
     }
+    wybierz_cel(ui.comboBox_cel, cel_z_klucza(impreza.rodzaj_celu).value_or(CelPicia::trzezwosc));
 }
 
 void Form1::zapisz_impreze()
@@ -218,13 +230,15 @@ void Form1::zapisz_impreze()
     impreza.lista = wieczor().zapis();
     impreza.poczatek_pol = wieczor().start;
     impreza.wpisy_limitu = wpisy_limitu(ui.textBrowser_napoje->document());
-    impreza.porcje_planu = wieczor().porcje_planu;
+    impreza.porcje_planu = wieczor().porcje_planu();
     impreza.presety = {ui.comboBox_ilosc->currentIndex(), ui.comboBox_zawartosc->currentIndex(),
                        ui.comboBox_czas_wchlaniania->currentIndex()};
     impreza.strony = {ui.tabWidget->currentIndex(), ui.tabWidget_2->currentIndex(),
                       ui.tabWidget_3->currentIndex()};
     impreza.wytrzezwienie_pol =
         minuta(ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2);
+    if (const CelPicia cel = wybrany_cel(ui.comboBox_cel); cel != CelPicia::trzezwosc)
+        impreza.rodzaj_celu = klucz_celu(cel);
     // A window never shown has no place of its own yet; one just closed
     // keeps the place it had.
     if (windowHandle())

@@ -2,6 +2,7 @@
 #include <QDoubleSpinBox>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -14,6 +15,7 @@
 #include "form/form1.h"
 #include "form/pola_wieczoru_form1.h"
 #include "form/przebieg_form1.h"
+#include "form/przeliczanie.h"
 #include "form/raport_form1.h"
 #include "form/straznik_pol.h"
 #include "form/zegar_teraz.h"
@@ -27,6 +29,10 @@
 float Form1::symuluj(char tryb, float koniec_tabeli)
 {
     const bool pisz = tryb == tryb_tabeli;
+    // The table is of the form as it is now, whatever is changed while its
+    // rows are written.
+    if (pisz)
+        przeliczanie->tabela_napisana();
 
     const int co_ile = pisz ? ui.spinBox_co_ile->value() : 1;
     const float koniec = std::max(wieczor().koniec(), koniec_tabeli);
@@ -74,7 +80,7 @@ float Form1::symuluj(char tryb, float koniec_tabeli)
 
 void Form1::pokaz_wykres()
 {
-    strona_wykresu.pokaz(wieczor(), ostatni_przebieg);
+    strona_wykresu.pokaz(wieczor(), ostatni_przebieg.krzywa);
 }
 
 void Form1::wyczysc_wykres(const QString &powod)
@@ -95,6 +101,8 @@ void Form1::oblicz()
     wyniki_po_starcie = false;
     // The results are where the press shows them, whichever side tab was open.
     ui.tabWidget->setCurrentWidget(ui.tab);
+    // With the answer strip in sight, above whichever results page is open.
+    ui.przewijanie_tab->ensureWidgetVisible(ui.label_odpowiedz, 0, 0);
     {
         // Whatever the press writes after a long table goes into the same
         // document, which the view gets back once the press is over.
@@ -126,6 +134,7 @@ void Form1::oblicz()
     // the export offers what the view now shows.
     zapisz_konfiguracje();
     eksport_wynikow->odswiez_akcje();
+    przeliczanie->po_nacisnieciu();
 }
 
 // Body water of the drinker and the elimination model, for both

@@ -23,12 +23,22 @@ public:
     int liczba_napojow() const { return int(lista.size()); }
     bool pelna() const { return liczba_napojow() >= maks_napojow; }
 
-    // A drink after the others; nothing when the list is full.
+    // A drink after the others; nothing when the list is full. It is drunk,
+    // not planned: an add with a plan at the end is the caller's to drop it
+    // first, or to count the drink into the plan.
     bool dodaj(const ZapisNapoju &napoj);
-    // The first `zostaje` drinks stay. Once the last drink is gone the
-    // party starts at 0 again; a list that was empty keeps its start.
+    // The first `zostaje` drinks stay, and of the plan what is among them.
+    // Once the last drink is gone the party starts at 0 again; a list that
+    // was empty keeps its start.
     void obetnij(int zostaje);
     void wyczysc();
+
+    // The allowance's plan: the last `porcje_planu()` drinks are portions
+    // an answer planned, not drinks drunk. Set to at most the whole list.
+    int porcje_planu() const { return plan; }
+    void ustaw_plan(int porcje);
+    int liczba_wypitych() const { return liczba_napojow() - plan; }
+    bool w_planie(int k) const { return k >= liczba_wypitych() && k < liczba_napojow(); }
 
     // The start of the party: the earliest drink's start, or with no drink
     // the start the evening was given (0 once its drinks are gone).
@@ -49,15 +59,12 @@ public:
     // The start fields: the minute the next drink starts at, as the form
     // shows it.
     int start = 0;
-    // The allowance's planned portions: the last drinks of the list, which
-    // a drink added by hand drops.
-    int porcje_planu = 0;
     // The latest start among the first `wypite` drinks, 0 with none: the
     // drinks drunk so far, whatever is planned after them.
     float ostatni_poczatek(int wypite) const;
 
-    // What a step of undo keeps and puts back: the list, the start fields
-    // and the plan. The drinker, the model and the limits stay those of
+    // What a step of undo keeps and puts back: the list with its plan and
+    // the start fields. The drinker, the model and the limits stay those of
     // the form.
     ZapisCofania zapis_cofania() const;
     void przywroc_cofanie(const ZapisCofania &zapis);
@@ -89,6 +96,7 @@ public:
 private:
     std::vector<ZapisNapoju> lista;
     float poczatek_bez_napojow = 0;
+    int plan = 0;
 };
 
 // The evening that the dialog edits, which its drink table and the evening
