@@ -49,7 +49,7 @@ PytanieOIlosc pytanie_o_ilosc(const Ui_Form &ui, const Wieczor &wieczor, int sta
 // The answer's sentence for its aim, when its portions are to be started,
 // and the line before its table.
 void pisz_odpowiedz(const Ui_Form &ui, const OdpowiedzOIlosc &wynik, int wypite, CelPicia cel,
-                    const KalendarzWieczoru &kalendarz)
+                    const Wieczor &wieczor)
 {
     Odpowiedz odpowiedz;
     odpowiedz.cale = wynik.cale;
@@ -69,11 +69,12 @@ void pisz_odpowiedz(const Ui_Form &ui, const OdpowiedzOIlosc &wynik, int wypite,
         odpowiedz.wypite_po_czasie = !wynik.same_wypite->w_czasie;
     }
     ui.textBrowser_wynik->insertHtml(
-        cel == CelPicia::jazda ? zdanie_odpowiedzi_do_jazdy(odpowiedz, ui.doubleSpinBox_dop_stez->value())
+        cel == CelPicia::jazda ? zdanie_odpowiedzi_do_jazdy(odpowiedz, wieczor.dopuszczalne_stezenie)
                                : zdanie_odpowiedzi(odpowiedz));
     // The answer stands as it is; when to drink follows on a line of its own.
     if (!wynik.porcje.empty())
-        ui.textBrowser_wynik->insertHtml(QStringLiteral("<br>") + zdanie_terminow(wynik.porcje, kalendarz));
+        ui.textBrowser_wynik->insertHtml(QStringLiteral("<br>") +
+                                         zdanie_terminow(wynik.porcje, wieczor.kalendarz));
     ui.textBrowser_wynik->insertHtml(
         QStringLiteral("<br>Rozkład alkoholu w czasie wygląda następująco:</br>"));
 }
@@ -179,7 +180,7 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char kod_plci)
                                     wypisywanie->zajmij(wstrzymane);
                                 }};
     const std::optional<OdpowiedzOIlosc> odpowiedz =
-        szukanie.szukaj(pytanie, rodzaj_celu, ui.doubleSpinBox_dop_stez->value());
+        szukanie.szukaj(pytanie, rodzaj_celu, wieczor().dopuszczalne_stezenie);
     if (!odpowiedz) {
         odmow_odpowiedzi(QStringLiteral("Przerwano szukanie, ile można wypić – lista napojów została "
                                         "bez zmian."),
@@ -200,7 +201,7 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char kod_plci)
         wieczor_formularza.edytuj().napoje_dodane = nie;
     }
     zapisz_porcje(wynik.porcje);
-    pisz_odpowiedz(ui, wynik, wypite, rodzaj_celu, wieczor().kalendarz);
+    pisz_odpowiedz(ui, wynik, wypite, rodzaj_celu, wieczor());
     tabela_odpowiedzi(!wynik.limit && wynik.cwiartki == 0);
     ustaw_poczatek(pierwsza);
     pokaz_wykres();
