@@ -1,7 +1,7 @@
 #ifndef WYLICZAK_UKLAD_FORMULARZA_H
 #define WYLICZAK_UKLAD_FORMULARZA_H
 
-// Two widgets of the form whose sizes the window's layouts need told
+// Widgets of the form whose sizes the window's layouts need told
 // otherwise than their classes tell them.
 
 #include <QChartView>
@@ -23,6 +23,17 @@ public:
         return layout() ? layout()->totalMinimumHeightForWidth(szerokosc)
                         : QWidget::heightForWidth(szerokosc);
     }
+};
+
+// The table's page lays its legend out at the height the legend takes at
+// the page's width, but does not ask the results tab to grow for it: the
+// table under the legend scrolls in its own view.
+class StronaTabeli : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+    bool hasHeightForWidth() const override { return false; }
 };
 
 // The chart's view asks for its least size and takes what its page leaves.
