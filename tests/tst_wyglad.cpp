@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QGraphicsTextItem>
 #include <QGroupBox>
@@ -31,6 +32,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -258,6 +260,8 @@ private slots:
     void ikony_zakladek();
     void strona_wykresu_data();
     void strona_wykresu();
+    void pasek_w_dwoch_liniach_data();
+    void pasek_w_dwoch_liniach();
 
 private:
     std::unique_ptr<Form1> otworz(int czcionka, bool z_pliku);
@@ -1318,6 +1322,85 @@ void TestWyglad::strona_wykresu()
                      qPrintable(QStringLiteral("%1 at %2 over \"%3\" at %4")
                                     .arg(inny, opis_prostokata(miejsce), nazwa, opis_prostokata(prostokat))));
     }
+}
+
+void TestWyglad::pasek_w_dwoch_liniach_data()
+{
+    QTest::addColumn<QSize>("okno");
+    QTest::addColumn<bool>("skrocony");  // the answer too long for the strip's lines
+    QTest::newRow("okno jak otwarte") << QSize(754, 690) << true;
+    QTest::newRow("szerokie okno") << QSize(1200, 690) << false;
+}
+
+// After a press at the default fonts the answer strip takes two lines at
+// most, whatever the window's width: where the whole answer does not fit,
+// its lines shorten and the tooltip holds the whole of it. The table's page
+// shows the legend of its colours for this press's limits above the table,
+// and the page stays in sight without scrolling.
+void TestWyglad::pasek_w_dwoch_liniach()
+{
+    QFETCH(QSize, okno);
+    QFETCH(bool, skrocony);
+    const QSize ekran = QGuiApplication::primaryScreen()->availableGeometry().size();
+    if (ekran.width() < okno.width() + 40 || ekran.height() < okno.height() + 60)
+        QSKIP("the screen is smaller than the window");
+    form = otworz(10, false);
+    QVERIFY(form);
+    form->resize(okno);
+    QTRY_COMPARE(form->size(), okno);
+    widzet<QTabWidget>(*form, "tabWidget_2")->setCurrentWidget(widzet<QWidget>(*form, "tab_7"));
+    auto *legenda = widzet<QLabel>(*form, "label_legenda");
+    QVERIFY(!legenda->isVisible());
+    // An evening into the night, with a country's limit, whose owner the
+    // strip names where it has room.
+    widzet<QComboBox>(*form, "comboBox_kraj")->setCurrentText(QStringLiteral("Polska"));
+    widzet<QSpinBox>(*form, "spinBox_czas_godz")->setValue(21);
+    QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_dodaj"), Qt::LeftButton);
+    widzet<QSpinBox>(*form, "spinBox_czas_godz")->setValue(23);
+    QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_dodaj"), Qt::LeftButton);
+    QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_oblicz"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    auto *pasek = widzet<QLabel>(*form, "label_odpowiedz");
+    const QString pelny = pasek->accessibleDescription();
+    QVERIFY2(pelny.contains(QStringLiteral("(Polska)")) && pelny.contains(QStringLiteral("najwyżej")),
+             qPrintable(pelny));
+    const auto dwie_linie = [&] {
+        return linie(pasek->text(), pasek->font(), pasek->contentsRect().width()).size() <= 2;
+    };
+    QTRY_VERIFY2(
+        dwie_linie(),
+        qPrintable(
+            linie(pasek->text(), pasek->font(), pasek->contentsRect().width()).join(QLatin1Char('|'))));
+    QCOMPARE(pasek->toolTip().isEmpty(), !skrocony);
+    if (skrocony)
+        QCOMPARE(pasek->toolTip(), pelny);
+    QString widoczny = QTextDocumentFragment::fromHtml(pasek->text()).toPlainText();
+    widoczny.remove(QChar(0x2060));
+    widoczny.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    widoczny.replace(QChar::Nbsp, QLatin1Char(' '));
+    QCOMPARE(widoczny == pelny, !skrocony);
+    // Shortened, it still says when driving and when sober.
+    QVERIFY2(widoczny.contains(QStringLiteral(" od: dzień ")) &&
+                 widoczny.contains(QStringLiteral("Trzeźwy od: ")),
+             qPrintable(widoczny));
+
+    // The legend of this press's limits, over the table, and the table's
+    // page in sight without scrolling the results tab.
+    QVERIFY(legenda->isVisible());
+    QVERIFY(legenda->geometry().bottom() < widzet<QWidget>(*form, "textBrowser_wynik")->geometry().top());
+    QVERIFY2(legenda->text().contains(QStringLiteral("0.2")), qPrintable(legenda->text()));
+    QVERIFY(!widzet<QScrollArea>(*form, "przewijanie_tab")->verticalScrollBar()->isVisible());
+    // Another limit, another legend at the next press; "Kasuj" takes it away.
+    widzet<QComboBox>(*form, "comboBox_kraj")->setCurrentText(QStringLiteral("Własna wartość"));
+    widzet<QDoubleSpinBox>(*form, "doubleSpinBox_dop_stez")->setValue(0.7);
+    QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_oblicz"), Qt::LeftButton);
+    QVERIFY2(legenda->text().contains(QStringLiteral("0.7")) &&
+                 !legenda->text().contains(QStringLiteral("0.2")),
+             qPrintable(legenda->text()));
+    QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_kasuj"), Qt::LeftButton);
+    QVERIFY(!legenda->isVisible());
+    QVERIFY(pasek->toolTip().isEmpty());
 }
 
 QTEST_MAIN(TestWyglad)
