@@ -35,58 +35,96 @@ PasekOdpowiedziWynikow::PasekOdpowiedziWynikow(QLabel *etykieta_, QLabel *legend
     legenda->hide();
 }
 
-void PasekOdpowiedziWynikow::pokaz(const Krzywa &krzywa, double limit, const QString &czyj_limit,
-                                   double smiertelne, bool kobieta)
+void PasekOdpowiedziWynikow::pokaz(const Krzywa &krzywa_, double limit, const QString &czyj_limit,
+                                   double smiertelne, bool kobieta, const KalendarzWieczoru &kalendarz_)
 {
-    FaktyPrzebiegu fakty = fakty_przebiegu(krzywa, limit, smiertelne);
+    FaktyPrzebiegu fakty = fakty_przebiegu(krzywa_, limit, smiertelne);
     fakty.czyj_limit = czyj_limit;
     pasek = pasek_odpowiedzi(fakty, kobieta);
-    uloz();
-    etykieta->setAccessibleDescription(pasek->pierwsza + QLatin1Char('\n') + pasek->druga);
+    kalendarz = kalendarz_;
+    if (kalendarz.ma_date()) {
+        krzywa = krzywa_;
+        dane_teraz.chwile = chwile_wieczoru(krzywa, limit);
+        dane_teraz.limit = limit;
+        dane_teraz.kobieta = kobieta;
+    } else {
+        krzywa = Krzywa();
+    }
+    czytaj_teraz();
+    wyswietl();
     // The table of this run is coloured by these limits.
     legenda->setText(legenda_tabeli_html(limit, smiertelne));
     legenda->show();
 }
 
+void PasekOdpowiedziWynikow::teraz(const QDateTime &chwila)
+{
+    chwila_teraz = chwila;
+    const QString poprzedni = teraz_;
+    const EtapWieczoru poprzedni_etap = etap;
+    czytaj_teraz();
+    // An evening without a date, or a minute that reads the same, leaves the label alone.
+    if (teraz_ != poprzedni || etap != poprzedni_etap)
+        wyswietl();
+}
+
+void PasekOdpowiedziWynikow::czytaj_teraz()
+{
+    teraz_.clear();
+    if (!pasek || !chwila_teraz.isValid())
+        return;
+    if (const std::optional<int> m = kalendarz.minuta_chwili(chwila_teraz)) {
+        dane_teraz.stezenie = double(krzywa.w_minucie(*m));
+        teraz_ = tekst_teraz(chwila_teraz, kalendarz, dane_teraz);
+        etap = etap_wieczoru(*m, dane_teraz.chwile);
+    }
+}
+
+void PasekOdpowiedziWynikow::wyswietl()
+{
+    if (!pasek)
+        return;
+    const PasekOdpowiedzi p = pasek_z_teraz(*pasek, teraz_, etap);
+    PasekOdpowiedzi widoczny = p;
+    // A strip not laid out yet has no width to fit: the whole lines, which
+    // its first showing fits. The line of the present moment stays whole.
+    const int szerokosc = etykieta->contentsRect().width();
+    if (etykieta->isVisible() && szerokosc > 0) {
+        QFont czcionka = etykieta->font();
+        czcionka.setBold(p.pogrubiony);
+        const QFontMetrics miara(czcionka);
+        if (p.pierwsza == pasek->pierwsza)
+            widoczny.pierwsza = miesci_sie(p.pierwsza, p.pierwsza_krotsze, miara, szerokosc);
+        if (p.druga == pasek->druga)
+            widoczny.druga = miesci_sie(p.druga, p.druga_krotsze, miara, szerokosc);
+    }
+    const QString tekst = pasek_html(widoczny);
+    if (etykieta->text() != tekst)
+        etykieta->setText(tekst);
+    etykieta->setAccessibleDescription(p.pierwsza + QLatin1Char('\n') + p.druga);
+    // What the strip leaves out, in its tooltip.
+    const bool skrocony = widoczny.pierwsza != p.pierwsza || widoczny.druga != p.druga;
+    etykieta->setToolTip(skrocony ? p.pierwsza + QLatin1Char('\n') + p.druga : QString());
+}
+
+bool PasekOdpowiedziWynikow::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    if (obiekt == etykieta && (zdarzenie->type() == QEvent::Resize || zdarzenie->type() == QEvent::Show))
+        wyswietl();
+    return QObject::eventFilter(obiekt, zdarzenie);
+}
+
 void PasekOdpowiedziWynikow::wyczysc()
 {
     pasek.reset();
+    teraz_.clear();
+    krzywa = Krzywa();
     // The strip keeps its place while there is no answer (its minimum
     // height), so the pages under it do not move.
     etykieta->clear();
     etykieta->setToolTip(QString());
     etykieta->setAccessibleDescription(QString());
     legenda->hide();
-}
-
-void PasekOdpowiedziWynikow::uloz()
-{
-    if (!pasek)
-        return;
-    PasekOdpowiedzi widoczny = *pasek;
-    // A strip not laid out yet has no width to fit: the whole lines, which
-    // its first showing fits.
-    const int szerokosc = etykieta->contentsRect().width();
-    if (etykieta->isVisible() && szerokosc > 0) {
-        QFont czcionka = etykieta->font();
-        czcionka.setBold(pasek->pogrubiony);
-        const QFontMetrics miara(czcionka);
-        widoczny.pierwsza = miesci_sie(pasek->pierwsza, pasek->pierwsza_krotsze, miara, szerokosc);
-        widoczny.druga = miesci_sie(pasek->druga, pasek->druga_krotsze, miara, szerokosc);
-    }
-    const QString tekst = pasek_html(widoczny);
-    if (etykieta->text() != tekst)
-        etykieta->setText(tekst);
-    // What the strip leaves out, in its tooltip.
-    const bool skrocony = widoczny.pierwsza != pasek->pierwsza || widoczny.druga != pasek->druga;
-    etykieta->setToolTip(skrocony ? pasek->pierwsza + QLatin1Char('\n') + pasek->druga : QString());
-}
-
-bool PasekOdpowiedziWynikow::eventFilter(QObject *obiekt, QEvent *zdarzenie)
-{
-    if (obiekt == etykieta && (zdarzenie->type() == QEvent::Resize || zdarzenie->type() == QEvent::Show))
-        uloz();
-    return QObject::eventFilter(obiekt, zdarzenie);
 }
 
 void PasekOdpowiedziWynikow::ustaw_czcionke(const QFont &font)
@@ -101,7 +139,7 @@ void PasekOdpowiedziWynikow::ustaw_czcionke(const QFont &font)
     etykieta->setFont(wiekszy);
     // Room for the two lines of an answer, whatever it holds now.
     etykieta->setMinimumHeight(2 * QFontMetrics(wiekszy).lineSpacing());
-    uloz();
+    wyswietl();
     // The legend in the table's own font.
     legenda->setFont(font);
 }

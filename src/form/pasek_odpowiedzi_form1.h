@@ -5,17 +5,22 @@
 
 #include <optional>
 
+#include "model/kalendarz.h"
 #include "model/pasek_odpowiedzi.h"
+#include "model/teraz.h"
+#include "model/wykres.h"
 
+class QDateTime;
 class QFont;
 class QLabel;
-struct Krzywa;
 
 // The answer strip above the results pages: when the drinker may drive and
 // when they are sober, in the colour of the table's row of the peak, each
-// line shortened where the strip is too narrow for it (the whole answer
-// then in its tooltip). With it, the legend of the table's colours for the
-// limits of the same run, over the table.
+// line of the answer shortened where the strip is too narrow for it (the
+// whole answer then in its tooltip). An evening with a date is led by where
+// the drinker is at the present minute, told anew by teraz() every minute.
+// With it, the legend of the table's colours for the limits of the same
+// run, over the table.
 class PasekOdpowiedziWynikow : public QObject
 {
     Q_OBJECT
@@ -23,8 +28,11 @@ class PasekOdpowiedziWynikow : public QObject
 public:
     PasekOdpowiedziWynikow(QLabel *etykieta, QLabel *legenda, QObject *parent);
 
-    void pokaz(const Krzywa &krzywa, double limit, const QString &czyj_limit, double smiertelne,
-               bool kobieta);
+    void pokaz(const Krzywa &krzywa, double limit, const QString &czyj_limit, double smiertelne, bool kobieta,
+               const KalendarzWieczoru &kalendarz = KalendarzWieczoru());
+    // The present moment: the line for it before the run's answer, read
+    // off the run last shown. Nothing changes without a run or a date.
+    void teraz(const QDateTime &chwila);
     void wyczysc();
     // The results font: the strip's a point larger than the table's, the
     // legend's as the table's.
@@ -37,12 +45,20 @@ protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
 
 private:
+    void czytaj_teraz();
     // The answer's lines, as long as the strip's width holds them.
-    void uloz();
+    void wyswietl();
 
     QLabel *etykieta;
     QLabel *legenda;
     std::optional<PasekOdpowiedzi> pasek;
+    // What the line of the present moment is read off.
+    Krzywa krzywa;
+    KalendarzWieczoru kalendarz;
+    DaneTeraz dane_teraz;
+    QDateTime chwila_teraz;
+    QString teraz_;
+    EtapWieczoru etap = EtapWieczoru::przed;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "form/eksport_form1.h"
 #include "form/form1.h"
 #include "form/raport_form1.h"
+#include "form/zegar_teraz.h"
 #include "model/napoj.h"
 #include "model/raport.h"
 
@@ -22,6 +23,11 @@ float Form1::symuluj(char tryb, float koniec_tabeli)
         // The rows are written once the run is over, so nothing that happens
         // while they are written can reach the drink list in the middle of it.
         ZebranaTabela tabela(ui.doubleSpinBox_dop_stez->value(), ui.doubleSpinBox_dawka_smiertelna->value());
+        // The row of the minute of the press: the table is a record of it;
+        // the strip and the chart follow the minutes after.
+        if (const std::optional<int> teraz =
+                wieczor().kalendarz.minuta_chwili(strona_wykresu.zegar_teraz().teraz()))
+            tabela.oznacz_teraz(*teraz, co_ile);
         for (const WierszPrzebiegu &w : wynik.wiersze) {
             int wartosc = -1;
             if (koniec > 0) {

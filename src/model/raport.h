@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // Texts of the results table. Numbers are formatted without the C or Qt
@@ -26,6 +27,12 @@ QString naglowek_dnia_html(int dzien);
 // One row: green for no alcohol, red at or above the permitted limit, orange
 // in between; bold at or above the life-threatening level.
 QString wiersz_html(int godzina, int minuta, float stezenie, double dopuszczalne, double smiertelne);
+
+// The same row marked as the one of the present minute: framed, with
+// "◀ teraz" after its value.
+QString wiersz_teraz_html(const QString &wiersz);
+// The text of a row's value cell without that mark: the value as printed.
+QString bez_znaku_teraz(const QString &komorka);
 
 // The value with three decimals, as "%.3f" gives it in the C locale.
 QString trzy_miejsca(double wartosc);
@@ -66,6 +73,10 @@ public:
 
     ZebranaTabela(double dopuszczalne, double smiertelne);
 
+    // The row whose interval of `co_ile` minutes holds this minute of the
+    // evening is marked (wiersz_teraz_html); before any row is added.
+    void oznacz_teraz(int minuta, int co_ile);
+
     // What the run had reached at a row.
     struct Stan
     {
@@ -85,6 +96,8 @@ public:
 private:
     double dopuszczalne;
     double smiertelne;
+    std::optional<int> teraz;
+    int co_ile_teraz = 1;
     std::vector<Kawalek> czesci;
     std::vector<Stan> stany;
 };
