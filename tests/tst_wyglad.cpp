@@ -1223,6 +1223,11 @@ void TestWyglad::strona_wykresu()
     auto *rozrzut = widzet<QCheckBox>(*form, "checkBox_rozrzut");
     auto *opis = widzet<QLabel>(*form, "label_rozrzut");
     QCOMPARE(podsumowanie->text().startsWith(QStringLiteral("Brak wykresu")), bez_wykresu);
+    // The page's parts lie in the contents of its own scroll area, which
+    // scroll below the answer strip and the tabs.
+    QWidget *tresc = podsumowanie->parentWidget();
+    auto *przewijanie_strony = qobject_cast<QScrollArea *>(tresc->parentWidget()->parentWidget());
+    QVERIFY(przewijanie_strony && przewijanie_strony->widget() == tresc && strona->isAncestorOf(tresc));
 
     // The page's parts one below the other, inside the page, each at least
     // at the height its layout asks for (once the posted layout requests
@@ -1238,11 +1243,11 @@ void TestWyglad::strona_wykresu()
     QTRY_VERIFY(wysokie());
     for (qsizetype i = 0; i < czesci.size(); ++i) {
         QWidget *w = czesci[i];
-        QVERIFY2(strona->rect().contains(w->geometry()),
+        QVERIFY2(tresc->rect().contains(w->geometry()),
                  qPrintable(QStringLiteral("%1 at %2 on a page of %3x%4")
                                 .arg(w->objectName(), opis_prostokata(w->geometry()))
-                                .arg(strona->width())
-                                .arg(strona->height())));
+                                .arg(tresc->width())
+                                .arg(tresc->height())));
         if (i > 0)
             QVERIFY2(
                 czesci[i - 1]->geometry().bottom() < w->geometry().top(),
@@ -1270,10 +1275,12 @@ void TestWyglad::strona_wykresu()
     // In the window as it opens on a screen that holds it, at the default
     // fonts, the whole page is in sight without scrolling.
     if (!najmniejsze && czcionka == 10 && form->size() == QSize(754, 690))
-        QVERIFY2(!przewijanie->verticalScrollBar()->isVisible(),
-                 qPrintable(QStringLiteral("contents %1 px high in a view of %2")
-                                .arg(przewijanie->widget()->height())
-                                .arg(przewijanie->viewport()->height())));
+        for (const QScrollArea *obszar : {przewijanie, przewijanie_strony})
+            QVERIFY2(!obszar->verticalScrollBar()->isVisible(),
+                     qPrintable(QStringLiteral("%1: contents %2 px high in a view of %3")
+                                    .arg(obszar->objectName())
+                                    .arg(obszar->widget()->height())
+                                    .arg(obszar->viewport()->height())));
 
     // What the chart draws: its plot area, and its axes' labels as the
     // scene holds them (the legend's own texts aside).
@@ -1281,7 +1288,7 @@ void TestWyglad::strona_wykresu()
     QList<QPair<QString, QRectF>> rysunek;
     if (!bez_wykresu) {
         rysunek.append({QStringLiteral("plot area"),
-                        na_stronie(widok, strona, chart->mapToScene(chart->plotArea()).boundingRect())});
+                        na_stronie(widok, tresc, chart->mapToScene(chart->plotArea()).boundingRect())});
         for (QGraphicsItem *element : widok->scene()->items()) {
             auto *tekst = dynamic_cast<QGraphicsTextItem *>(element);
             if (!tekst || !tekst->isVisible() || tekst->toPlainText().isEmpty() ||
@@ -1299,7 +1306,7 @@ void TestWyglad::strona_wykresu()
             QString napis = tekst->toPlainText();
             napis.remove(QChar(0x200B));
             linie.setWidth(qMin(linie.width(), QFontMetricsF(tekst->font()).horizontalAdvance(napis)));
-            rysunek.append({napis, na_stronie(widok, strona, tekst->mapToScene(linie).boundingRect())});
+            rysunek.append({napis, na_stronie(widok, tresc, tekst->mapToScene(linie).boundingRect())});
         }
         QVERIFY2(rysunek.size() > 3, qPrintable(QString::number(rysunek.size())));
     }
@@ -1309,10 +1316,10 @@ void TestWyglad::strona_wykresu()
         obok.append({opis->objectName(), QRectF(opis->geometry())});
     if (chart->legend()->isVisible())
         obok.append(
-            {QStringLiteral("legend"), na_stronie(widok, strona, chart->legend()->sceneBoundingRect())});
+            {QStringLiteral("legend"), na_stronie(widok, tresc, chart->legend()->sceneBoundingRect())});
     // Nothing of it is cut off at the view's top or bottom edge, where the
     // summary and the check box lie.
-    const QRectF w_widoku(widok->viewport()->mapTo(strona, QPoint(0, 0)), widok->viewport()->size());
+    const QRectF w_widoku(widok->viewport()->mapTo(tresc, QPoint(0, 0)), widok->viewport()->size());
     for (const auto &[nazwa, prostokat] : rysunek) {
         QVERIFY2(prostokat.top() >= w_widoku.top() && prostokat.bottom() <= w_widoku.bottom(),
                  qPrintable(QStringLiteral("\"%1\" at %2 cut by the view at %3")
@@ -1336,7 +1343,7 @@ void TestWyglad::pasek_w_dwoch_liniach_data()
 // most, whatever the window's width: where the whole answer does not fit,
 // its lines shorten and the tooltip holds the whole of it. The table's page
 // shows the legend of its colours for this press's limits above the table,
-// and the page stays in sight without scrolling.
+// and no results page makes the results tab scroll.
 void TestWyglad::pasek_w_dwoch_liniach()
 {
     QFETCH(QSize, okno);
@@ -1390,7 +1397,21 @@ void TestWyglad::pasek_w_dwoch_liniach()
     QVERIFY(legenda->isVisible());
     QVERIFY(legenda->geometry().bottom() < widzet<QWidget>(*form, "textBrowser_wynik")->geometry().top());
     QVERIFY2(legenda->text().contains(QStringLiteral("0.2")), qPrintable(legenda->text()));
-    QVERIFY(!widzet<QScrollArea>(*form, "przewijanie_tab")->verticalScrollBar()->isVisible());
+    // Every results page in sight below the strip without scrolling the
+    // results tab: the chart's page, whose summary may be taller than the
+    // window, scrolls on its own, and leaves the other pages their height.
+    auto *przewijanie = widzet<QScrollArea>(*form, "przewijanie_tab");
+    auto *strony = widzet<QTabWidget>(*form, "tabWidget_2");
+    for (const char *nazwa : {"tab_7", "tab_wykres", "tab_napoje"}) {
+        strony->setCurrentWidget(widzet<QWidget>(*form, nazwa));
+        QCoreApplication::processEvents();
+        QVERIFY2(!przewijanie->verticalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("%1: the results tab %2 px high in a view of %3")
+                                .arg(QLatin1String(nazwa))
+                                .arg(przewijanie->widget()->height())
+                                .arg(przewijanie->viewport()->height())));
+    }
+    strony->setCurrentWidget(widzet<QWidget>(*form, "tab_7"));
     // Another limit, another legend at the next press; "Kasuj" takes it away.
     widzet<QComboBox>(*form, "comboBox_kraj")->setCurrentText(QStringLiteral("Własna wartość"));
     widzet<QDoubleSpinBox>(*form, "doubleSpinBox_dop_stez")->setValue(0.7);

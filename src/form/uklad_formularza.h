@@ -6,6 +6,8 @@
 
 #include <QChartView>
 #include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 // The contents of a resizable scroll area, which the area lays out at the
@@ -22,6 +24,28 @@ public:
     {
         return layout() ? layout()->totalMinimumHeightForWidth(szerokosc)
                         : QWidget::heightForWidth(szerokosc);
+    }
+};
+
+// A page of the results that scrolls up and down on its own, below the
+// answer strip and the tabs, where its parts are taller than the page; it
+// asks for its contents' least width, with room for its scroll bar, and
+// never scrolls sideways. Its height asks the tabs around it for nothing:
+// the other pages keep theirs.
+class PrzewijaniePionowe : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize minimumSizeHint() const override
+    {
+        QSize najmniej = QScrollArea::minimumSizeHint();
+        if (const QWidget *tresc = widget()) {
+            const int szerokosc = qMax(tresc->minimumWidth(), tresc->minimumSizeHint().width());
+            najmniej.setWidth(qMax(najmniej.width(),
+                                   szerokosc + 2 * frameWidth() + verticalScrollBar()->sizeHint().width()));
+        }
+        return najmniej;
     }
 };
 
