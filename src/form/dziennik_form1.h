@@ -5,8 +5,13 @@ class QTextBrowser;
 class Wieczor;
 
 // The log under the drink list: a line for every drink of the evening, then
-// `wpisy_limitu` lines of refused adds.
+// `wpisy_limitu` lines of refused adds. The allowance's planned portions at
+// the end of the list have the plan's lines ("Plan: porcja 1 z 2 – …").
 void pisz_dziennik(QTextBrowser *dziennik, const Wieczor &w, int wpisy_limitu);
+// The plan's lines of the evening's planned portions, after the others.
+void dopisz_plan(QTextBrowser *dziennik, const Wieczor &w);
+// The last `wpisy` lines go, one paragraph each.
+void usun_ostatnie_wpisy(QTextBrowser *dziennik, int wpisy);
 // The log kept at its end while the window is laid out and until the user
 // scrolls it.
 void pokaz_koniec_dziennika(QTextBrowser *dziennik);

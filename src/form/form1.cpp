@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "form/cel_picia_form1.h"
 #include "form/eksport_form1.h"
 #include "form/klawiatura_form1.h"
 #include "form/pole_dziesietne.h"
@@ -25,6 +26,7 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags)
     ui.setupUi(this);
     ustaw_zakresy(this);
     wypelnij_kraje(ui.comboBox_kraj, ui.comboBox_kierowca);
+    przygotuj_cel_picia(ui);
     przygotuj_strony_informacyjne(ui);
     for (QDoubleSpinBox *pole : findChildren<QDoubleSpinBox *>())
         przyjmuj_oba_separatory(pole);

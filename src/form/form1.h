@@ -137,10 +137,10 @@ public:
     void naglowek_wynikow();
 
     // Drinking allowance. The portions of an answer are a plan, not drinks
-    // drunk: they stay at the end of the list (`porcje_planu` of them) until
-    // a new answer replaces them or a drink added with the button, which
-    // they were not planned for, drops them (usun_plan(), with the drink
-    // list in napoj_form1.cpp).
+    // drunk: they stay at the end of the evening's list (its
+    // porcje_planu()) until a new answer replaces them or a drink added with
+    // the button, which they were not planned for, drops them (usun_plan(),
+    // with the drink list in napoj_form1.cpp).
     void oblicz_ile_mozna_wypic(int waga, char kod_plci);
     void usun_plan();
 
@@ -234,7 +234,6 @@ private:
 
     WynikPrzebiegu ostatni_przebieg;
 
-    int porcje_planu = 0;
     CofanieListy *cofanie = nullptr;
 
     // Results report: the table's writing and the writes of a press after it.

@@ -28,12 +28,25 @@ const QString uwaga_o_liscie =
     QStringLiteral("Lista napojów zmieniła się – kliknij „Oblicz”, aby przeliczyć.");
 
 // The editors of a cell: the fields of the form that describe a drink, with
-// their ranges, so a value is typed there as it is into the form.
+// their ranges, so a value is typed there as it is into the form. A planned
+// portion's row is drawn as a draft: in italics, in the colour of a field's
+// placeholder text.
 class EdycjaNapoju : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+protected:
+    void initStyleOption(QStyleOptionViewItem *opcje, const QModelIndex &indeks) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcje, indeks);
+        if (!indeks.data(TabelaNapojow::rola_planu).toBool())
+            return;
+        opcje->font.setItalic(true);
+        opcje->palette.setColor(QPalette::Text, opcje->palette.color(QPalette::PlaceholderText));
+    }
+
+public:
     QWidget *createEditor(QWidget *rodzic, const QStyleOptionViewItem &opcje,
                           const QModelIndex &indeks) const override
     {
@@ -236,11 +249,10 @@ void Form1::uloz_liste(std::vector<ZapisNapoju> zapisy)
     // An emptied list sends the start fields back to where its party
     // started, as clearing it does.
     const int poczatek_imprezy = minuta_pol(wieczor().poczatek());
-    const ZapisListy lista = lista_w_kolejnosci(std::move(zapisy));
-    wieczor_formularza.edytuj().przywroc(lista);
     // Drinks typed or changed by hand, the allowance's portions among them:
     // none is a plan any more.
-    porcje_planu = 0;
+    const ZapisListy lista = lista_w_kolejnosci(std::move(zapisy));
+    wieczor_formularza.edytuj().przywroc(lista);
     ui.textBrowser_napoje->clear();
     pisz_dziennik(ui.textBrowser_napoje, wieczor(), 0);
     if (lista.napoje.empty())

@@ -7,13 +7,15 @@
 
 // A copy of the drink list as one step of the undo history keeps it: the
 // drinks without their absorption state, which every run sets back to the
-// start, and the party's start and end with the building mode.
+// start, and the party's start and end with the building mode; and how many
+// of the last drinks are the allowance's planned portions, not drunk.
 struct ZapisListy
 {
     std::vector<ZapisNapoju> napoje;
     float najwczesniejszy_poczatek = 0;
     float najpozniejszy_koniec = 0;
     char napoje_dodane = nie;
+    int porcje_planu = 0;
 };
 
 bool operator==(const ZapisListy &a, const ZapisListy &b);

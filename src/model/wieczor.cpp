@@ -17,6 +17,7 @@ void Wieczor::obetnij(int zostaje)
         zostaje = 0;
     if (zostaje >= liczba_napojow())
         return;
+    plan = std::max(0, plan - (liczba_napojow() - zostaje));
     lista.resize(std::size_t(zostaje));
     if (lista.empty())
         poczatek_bez_napojow = 0;
@@ -25,6 +26,12 @@ void Wieczor::obetnij(int zostaje)
 void Wieczor::wyczysc()
 {
     obetnij(0);
+    plan = 0;
+}
+
+void Wieczor::ustaw_plan(int porcje)
+{
+    plan = std::clamp(porcje, 0, liczba_napojow());
 }
 
 float Wieczor::poczatek() const
@@ -49,6 +56,7 @@ ZapisListy Wieczor::zapis() const
     z.najwczesniejszy_poczatek = poczatek();
     z.najpozniejszy_koniec = koniec();
     z.napoje_dodane = napoje_dodane;
+    z.porcje_planu = plan;
     return z;
 }
 
@@ -59,6 +67,7 @@ void Wieczor::przywroc(const ZapisListy &zapis)
         lista.resize(std::size_t(maks_napojow));
     poczatek_bez_napojow = lista.empty() ? zapis.najwczesniejszy_poczatek : 0;
     napoje_dodane = zapis.napoje_dodane;
+    ustaw_plan(zapis.porcje_planu);
 }
 
 ParametrySymulacji Wieczor::parametry(int co_ile) const

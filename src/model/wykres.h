@@ -200,7 +200,11 @@ struct OpisImprezy
     QString kraj;
     double limit = 0.2;
     std::vector<OpisNapoju> napoje;
+    // The allowance's planned portions, in their section after the drinks.
+    std::vector<OpisNapoju> planowane;
 };
+// The drinks drunk are listed as "Napoje (n):", the planned portions after
+// them in a section of their own (plan_porcji.h).
 QString opis_imprezy_html(const OpisImprezy &opis);
 
 #endif
