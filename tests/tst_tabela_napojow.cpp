@@ -7,14 +7,18 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
+#include <QGraphicsEffect>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <algorithm>
@@ -23,6 +27,7 @@
 #include <vector>
 
 #include "form/form1.h"
+#include "form/przeliczanie.h"
 #include "form/zakresy_form1.h"
 #include "impreza_testowa.h"
 #include "menu_testowe.h"
@@ -559,30 +564,51 @@ void TestTabelaNapojow::cofanie_i_ponowienie()
     QCOMPARE(cofnij->text(), QStringLiteral("&Cofnij: ") + nazwa);
 }
 
-// The results view keeps its table and says once that the list has changed
-// since; the next press writes a table of the new list without the note.
+// The results view keeps its table when the list changes, with the banner
+// over it that says it is of the list before, and its rows greyed; the next
+// press writes a table of the new list without either.
 void TestTabelaNapojow::uwaga_w_wynikach()
 {
-    const QString uwaga = QStringLiteral("Lista napojów zmieniła się – kliknij „Oblicz”, aby przeliczyć.");
+    const QString uwaga = QStringLiteral("Tabela dotyczy poprzednich danych – kliknij „Oblicz”");
     auto *wynik = widzet<QTextBrowser>(*formularz, "textBrowser_wynik");
+    auto *baner = widzet<QLabel>(*formularz, "label_nieaktualna_tabela");
+    QSignalSpy przeliczenia(widzet<Przeliczanie>(*formularz, "przeliczanie"), &Przeliczanie::przeliczono);
+    const auto po_przeliczeniu = [&] {
+        QVERIFY(przeliczenia.wait());
+        przeliczenia.clear();
+    };
+    const auto szare = [&] {
+        const QGraphicsEffect *efekt = wynik->viewport()->graphicsEffect();
+        return efekt && efekt->isEnabled();
+    };
     QAbstractItemModel *model = widok()->model();
 
     dodaj(*formularz, wieczor);
     // Nothing to say of a view without a table.
     QVERIFY(model->setData(model->index(0, TabelaNapojow::kolumna_ilosc), 400));
-    QVERIFY(!wynik->toPlainText().contains(uwaga));
+    po_przeliczeniu();
+    QVERIFY(baner->isHidden());
+    QVERIFY(!szare());
 
     const QString tabela = tabela_po_obliczeniu(*formularz);
     const QString tekst = wynik->toPlainText();
+    QVERIFY(baner->isHidden());
     QVERIFY(model->setData(model->index(0, TabelaNapojow::kolumna_ilosc), 300));
-    QVERIFY(wynik->toPlainText().startsWith(tekst));
-    QCOMPARE(wynik->document()->lastBlock().text(), uwaga);
+    po_przeliczeniu();
+    QCOMPARE(wynik->toPlainText(), tekst);
+    QVERIFY(!baner->isHidden());
+    QCOMPARE(QTextDocumentFragment::fromHtml(baner->text()).toPlainText(), uwaga);
+    QVERIFY(szare());
     zaznacz({1});
     widok()->setFocus();
     QTest::keyClick(widok(), Qt::Key_Delete);
-    QCOMPARE(wynik->toPlainText().count(uwaga), 1);
+    po_przeliczeniu();
+    QCOMPARE(wynik->toPlainText(), tekst);
+    QVERIFY(!baner->isHidden());
 
     const QString nowa = tabela_po_obliczeniu(*formularz);
+    QVERIFY(baner->isHidden());
+    QVERIFY(!szare());
     QVERIFY(!wynik->toPlainText().contains(uwaga));
     QVERIFY(nowa != tabela);
 }

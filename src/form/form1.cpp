@@ -13,6 +13,7 @@
 #include "form/pole_dziesietne.h"
 #include "form/presety_form1.h"
 #include "form/propozycja_celu.h"
+#include "form/przeliczanie.h"
 #include "form/raport_form1.h"
 #include "form/straznik_pol.h"
 #include "form/strony_informacyjne.h"
@@ -80,6 +81,12 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags)
     eksport_wynikow = new EksportWynikow(this, ui, strona_wykresu.wykres(), wypisywanie);
     strona_wykresu.gdy_utworzony(
         [eksport = eksport_wynikow](WykresWynikow *nowy) { eksport->ustaw_wykres(nowy); });
+    // The strip and the chart follow every change of the evening from here
+    // on; the table waits for a press.
+    przeliczanie = new Przeliczanie(
+        this, ui, wieczor_formularza, cialo_formularza, strona_wykresu,
+        [this] { return wypisywanie->trwa() || wypisywanie->w_nacisnieciu(); },
+        [this] { return !eksport_wynikow->wiersze_tabeli().isEmpty(); });
     przygotuj_klawiature(*this, ui);
 }
 

@@ -19,6 +19,7 @@
 
 class EksportWynikow;
 class QAction;
+class Przeliczanie;
 class QLabel;
 class StraznikPol;
 class TabelaNapojow;
@@ -36,7 +37,7 @@ struct ZapisNapoju;
 // the wiring between them. The evening (`wieczor_formularza`, an
 // ObserwowanyWieczor of model/wieczor.h) owns the drink list, the party's
 // start and end and the drinker as the last press read them; the drink
-// table and the evening file follow it. Five objects that own their state
+// table and the evening file follow it. Six objects that own their state
 // are made once by the constructor, each connecting its own signals in its
 // own file:
 //  - `strona_wykresu`, StronaWykresu (wykres_form1.h): the "Wykres" page,
@@ -49,7 +50,11 @@ struct ZapisNapoju;
 //  - `eksport_wynikow`, EksportWynikow (eksport_form1.h): the clipboard, CSV,
 //    PDF, the printer and the chart's picture, with the last table's rows;
 //  - `wyglad`, WygladOkna (wyglad_form1.h): the window's look, its widths at
-//    the program font and its place inside the screen.
+//    the program font and its place inside the screen;
+//  - `przeliczanie`, Przeliczanie (przeliczanie.h): the strip and the chart
+//    run again after every change of the evening or of the fields they are
+//    made of, one run a pass of the event loop, and the banner of a table
+//    written before the change.
 // Two more hold what the form's fields give, without signals of their own:
 // `ustawienia`, PlikUstawienFormularza (plik_ustawien_form1.h), the settings
 // file and where the files are; `cialo_formularza`, CialoFormularza
@@ -66,8 +71,10 @@ struct ZapisNapoju;
 // oblicz_ile_mozna_wypic() (ile_mozna_wypic_form1.cpp) as one step of
 // `cofanie`; its answer's table and chart go the same way. Last, with the
 // view's document back, oblicz() saves the settings (zapisz_konfiguracje(),
-// by `ustawienia`) and has the export look whether there is a table
-// to offer.
+// by `ustawienia`), has the export look whether there is a table to offer
+// and tells `przeliczanie` the press is over (symuluj() told it, before the
+// rows, what the table is of). Between presses a change runs the strip and
+// the chart alone, by `przeliczanie`, through the same StronaWykresu::pokaz().
 //
 // The program's only window. The slots are declared in the order of their
 // meta-object indices (0 to 16). The other members are the operations of the
@@ -238,6 +245,10 @@ private:
 
     // Results report: the table's writing and the writes of a press after it.
     WypisywanieTabeli *wypisywanie = nullptr;
+
+    // The strip and the chart following every change, and the banner of a
+    // table written before it (przeliczanie.h).
+    Przeliczanie *przeliczanie = nullptr;
 
     // The settings file (plik_ustawien_form1.h), which also chooses where
     // the evening's file is, once, when it is read.

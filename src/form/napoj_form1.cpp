@@ -8,6 +8,7 @@
 #include "form/dziennik_form1.h"
 #include "form/eksport_form1.h"
 #include "form/form1.h"
+#include "form/przeliczanie.h"
 
 #include "form/pola_czasu_form1.h"
 #include "form/przebieg_form1.h"
@@ -103,7 +104,7 @@ void Form1::kliknieto_kasuj()
     cofanie->zmien(CofanieListy::Rodzaj::kasowanie, [this] { kasuj_napoje(tak); });
     // No drink, no answer: the chart and the strip no longer show the
     // evening that was.
-    wyczysc_wykres(QStringLiteral("Lista napojów jest pusta – dodaj napój i naciśnij „Oblicz”."));
+    wyczysc_wykres(powod_pustej_listy());
     eksport_wynikow->odswiez_akcje();
 }
 

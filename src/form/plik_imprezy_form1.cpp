@@ -27,6 +27,7 @@
 #include "form/plik_ustawien_form1.h"
 #include "form/presety_form1.h"
 #include "form/przebieg_form1.h"
+#include "form/przeliczanie.h"
 #include "form/raport_form1.h"
 #include "form/wyglad_form1.h"
 #include "model/bezpieczny_plik.h"
@@ -182,11 +183,14 @@ void Form1::przelicz_po_starcie()
     if (!wyniki_po_starcie || wieczor().liczba_napojow() == 0 || wypisywanie->trwa())
         return;
     wyniki_po_starcie = false;
-    wypisywanie->zacznij_nacisniecie();
-    const auto oddaj_dokument = qScopeGuard([this] { wypisywanie->zakoncz_nacisniecie(); });
-    wyczysc_widok(ui.textBrowser_wynik);
-    oblicz_przebieg(kod_plci(ui), static_cast<float>(ui.spinBox_waga->value()),
-                    static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
+    {
+        wypisywanie->zacznij_nacisniecie();
+        const auto oddaj_dokument = qScopeGuard([this] { wypisywanie->zakoncz_nacisniecie(); });
+        wyczysc_widok(ui.textBrowser_wynik);
+        oblicz_przebieg(kod_plci(ui), static_cast<float>(ui.spinBox_waga->value()),
+                        static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
+    }
+    przeliczanie->po_nacisnieciu();
 }
 
 // The log is written back before the window is shown, when its view cannot

@@ -8,14 +8,12 @@
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QTextBlock>
 #include <QTextBrowser>
 
 #include <algorithm>
 #include <memory>
 
 #include "form/dziennik_form1.h"
-#include "form/eksport_form1.h"
 #include "form/form1.h"
 #include "form/pole_dziesietne.h"
 #include "form/raport_form1.h"
@@ -23,9 +21,6 @@
 #include "model/tabela_napojow.h"
 
 namespace {
-
-const QString uwaga_o_liscie =
-    QStringLiteral("Lista napojów zmieniła się – kliknij „Oblicz”, aby przeliczyć.");
 
 // The editors of a cell: the fields of the form that describe a drink, with
 // their ranges, so a value is typed there as it is into the form. A planned
@@ -150,16 +145,6 @@ private:
     QTableView *widok;
 };
 
-// The results view says that its table is of the list before a change.
-void uwaga_o_zmianie_listy(QTextBrowser *wynik, const EksportWynikow &eksport)
-{
-    // Only a table of results is of a list; the start page is not.
-    QTextDocument *dokument = wynik->document();
-    if (eksport.wiersze_tabeli().isEmpty() || dokument->lastBlock().text() == uwaga_o_liscie)
-        return;
-    wynik->append(QStringLiteral("<b>") + uwaga_o_liscie + QStringLiteral("</b>"));
-}
-
 }  // namespace
 
 void Form1::przygotuj_tabele_napojow()
@@ -210,9 +195,8 @@ void Form1::przygotuj_tabele_napojow()
         const QString nazwa =
             numery.size() == 1 ? QStringLiteral("usunięcie napoju nr ") + numery.front()
                                : QStringLiteral("usunięcie napojów nr ") + numery.join(QStringLiteral(", "));
-        if (cofanie->zmien(
-                CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(pozostale)); }, nazwa))
-            uwaga_o_zmianie_listy(ui.textBrowser_wynik, *eksport_wynikow);
+        cofanie->zmien(
+            CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(pozostale)); }, nazwa);
     });
 
     widok->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -237,10 +221,9 @@ void Form1::przygotuj_tabele_napojow()
                 if (wiersz < 0 || std::size_t(wiersz) >= zapisy.size())
                     return;
                 zapisy[std::size_t(wiersz)] = nowy;
-                if (cofanie->zmien(
-                        CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(zapisy)); },
-                        TabelaNapojow::opis_zmiany(kolumna, wiersz + 1)))
-                    uwaga_o_zmianie_listy(ui.textBrowser_wynik, *eksport_wynikow);
+                cofanie->zmien(
+                    CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(zapisy)); },
+                    TabelaNapojow::opis_zmiany(kolumna, wiersz + 1));
             });
 }
 

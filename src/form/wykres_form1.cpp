@@ -761,14 +761,14 @@ WykresWynikow *StronaWykresu::utworz()
 
 void Form1::pokaz_wykres()
 {
-    strona_wykresu.pokaz(wieczor(), ostatni_przebieg);
+    strona_wykresu.pokaz(wieczor(), ostatni_przebieg.krzywa);
 }
 
-void StronaWykresu::pokaz(const Wieczor &w, const WynikPrzebiegu &przebieg)
+void StronaWykresu::pokaz(const Wieczor &w, const Krzywa &krzywa)
 {
     // The strip answers above every results page, with or without the chart.
     const int kraj_paska = ui.comboBox_kraj->currentIndex();
-    pasek->pokaz(przebieg.krzywa, ui.doubleSpinBox_dop_stez->value(),
+    pasek->pokaz(krzywa, ui.doubleSpinBox_dop_stez->value(),
                  kraj_paska > kraj_wlasna_wartosc && kraj_paska < liczba_krajow
                      ? czyj_limit(limity_krajow[kraj_paska], wybrany_kierowca(ui.comboBox_kierowca))
                      : QString(),
@@ -779,11 +779,10 @@ void StronaWykresu::pokaz(const Wieczor &w, const WynikPrzebiegu &przebieg)
     if (!wlaczony_)
         return;
 
-    // The curve of the table's own run, with the two people at the edges of
-    // the band run beside it.
+    // The run's curve, with the two people at the edges of the band run
+    // beside it.
     DaneWykresu dane;
-    dane.przebiegi =
-        przebiegi_wykresu(w.napoje().data(), w.liczba_napojow(), w.parametry(1), przebieg.krzywa);
+    dane.przebiegi = przebiegi_wykresu(w.napoje().data(), w.liczba_napojow(), w.parametry(1), krzywa);
 
     for (int k = 0; k < w.liczba_napojow(); ++k)
         (w.w_planie(k) ? dane.poczatki_planu : dane.poczatki_napojow)

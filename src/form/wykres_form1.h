@@ -31,7 +31,6 @@ class QWidget;
 class Ui_Form;
 class Wieczor;
 class ZegarTeraz;
-struct WynikPrzebiegu;
 
 // What one calculation hands over to the chart page.
 struct DaneWykresu
@@ -163,9 +162,11 @@ public:
     ZegarTeraz &zegar_teraz() const { return *zegar; }
 
     void wlacz(bool wlaczony) { wlaczony_ = wlaczony; }
-    // The curve of the table's own run of the evening, with the two people
-    // at the edges of the band run beside it, and the form's limits.
-    void pokaz(const Wieczor &w, const WynikPrzebiegu &przebieg);
+    // The answer strip and the chart of a run's curve of the evening (a
+    // press's table run or the run that follows a change), with the two
+    // people at the edges of the band run beside it, and the form's limits:
+    // the one way both are set.
+    void pokaz(const Wieczor &w, const Krzywa &krzywa);
     // No table: the summary says why.
     void wyczysc(const QString &powod);
     void ustaw_czcionke(const QFont &font);
