@@ -1412,15 +1412,21 @@ void TestWyglad::pasek_w_dwoch_liniach()
                                 .arg(przewijanie->viewport()->height())));
     }
     strony->setCurrentWidget(widzet<QWidget>(*form, "tab_7"));
-    // Another limit, another legend at the next press; "Kasuj" takes it away.
+    // Another limit: the legend stays the table's until the next press
+    // writes a table of it; "Kasuj" takes it away with the table.
     widzet<QComboBox>(*form, "comboBox_kraj")->setCurrentText(QStringLiteral("Własna wartość"));
     widzet<QDoubleSpinBox>(*form, "doubleSpinBox_dop_stez")->setValue(0.7);
+    QTest::qWait(50);
+    QVERIFY(legenda->isVisible());
+    QVERIFY2(legenda->text().contains(QStringLiteral("0.2")) &&
+                 !legenda->text().contains(QStringLiteral("0.7")),
+             qPrintable(legenda->text()));
     QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_oblicz"), Qt::LeftButton);
     QVERIFY2(legenda->text().contains(QStringLiteral("0.7")) &&
                  !legenda->text().contains(QStringLiteral("0.2")),
              qPrintable(legenda->text()));
     QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_kasuj"), Qt::LeftButton);
-    QVERIFY(!legenda->isVisible());
+    QTRY_VERIFY(!legenda->isVisible());
     QVERIFY(pasek->toolTip().isEmpty());
 }
 

@@ -23,16 +23,13 @@ QString miesci_sie(const QString &pelna, const QStringList &krotsze, const QFont
 
 }  // namespace
 
-PasekOdpowiedziWynikow::PasekOdpowiedziWynikow(QLabel *etykieta_, QLabel *legenda_, QObject *parent)
-    : QObject(parent), etykieta(etykieta_), legenda(legenda_)
+PasekOdpowiedziWynikow::PasekOdpowiedziWynikow(QLabel *etykieta_, QObject *parent)
+    : QObject(parent), etykieta(etykieta_)
 {
     etykieta->setTextFormat(Qt::RichText);
     etykieta->setWordWrap(true);
     etykieta->setText(QStringLiteral("Naciśnij „Oblicz”, a zobaczysz tu, od kiedy możesz prowadzić."));
     etykieta->installEventFilter(this);
-    legenda->setTextFormat(Qt::RichText);
-    legenda->setWordWrap(true);
-    legenda->hide();
 }
 
 void PasekOdpowiedziWynikow::pokaz(const Krzywa &krzywa_, double limit, const QString &czyj_limit,
@@ -52,9 +49,6 @@ void PasekOdpowiedziWynikow::pokaz(const Krzywa &krzywa_, double limit, const QS
     }
     czytaj_teraz();
     wyswietl();
-    // The table of this run is coloured by these limits.
-    legenda->setText(legenda_tabeli_html(limit, smiertelne));
-    legenda->show();
 }
 
 void PasekOdpowiedziWynikow::teraz(const QDateTime &chwila)
@@ -124,7 +118,6 @@ void PasekOdpowiedziWynikow::wyczysc()
     etykieta->clear();
     etykieta->setToolTip(QString());
     etykieta->setAccessibleDescription(QString());
-    legenda->hide();
 }
 
 void PasekOdpowiedziWynikow::ustaw_czcionke(const QFont &font)
@@ -140,6 +133,4 @@ void PasekOdpowiedziWynikow::ustaw_czcionke(const QFont &font)
     // Room for the two lines of an answer, whatever it holds now.
     etykieta->setMinimumHeight(2 * QFontMetrics(wiekszy).lineSpacing());
     wyswietl();
-    // The legend in the table's own font.
-    legenda->setFont(font);
 }

@@ -19,14 +19,12 @@ class QLabel;
 // line of the answer shortened where the strip is too narrow for it (the
 // whole answer then in its tooltip). An evening with a date is led by where
 // the drinker is at the present minute, told anew by teraz() every minute.
-// With it, the legend of the table's colours for the limits of the same
-// run, over the table.
 class PasekOdpowiedziWynikow : public QObject
 {
     Q_OBJECT
 
 public:
-    PasekOdpowiedziWynikow(QLabel *etykieta, QLabel *legenda, QObject *parent);
+    PasekOdpowiedziWynikow(QLabel *etykieta, QObject *parent);
 
     void pokaz(const Krzywa &krzywa, double limit, const QString &czyj_limit, double smiertelne, bool kobieta,
                const KalendarzWieczoru &kalendarz = KalendarzWieczoru());
@@ -34,8 +32,7 @@ public:
     // off the run last shown. Nothing changes without a run or a date.
     void teraz(const QDateTime &chwila);
     void wyczysc();
-    // The results font: the strip's a point larger than the table's, the
-    // legend's as the table's.
+    // The results font, a point larger than the table's.
     void ustaw_czcionke(const QFont &font);
 
     // The answer shown, none before a run or after the list was emptied.
@@ -50,7 +47,6 @@ private:
     void wyswietl();
 
     QLabel *etykieta;
-    QLabel *legenda;
     std::optional<PasekOdpowiedzi> pasek;
     // What the line of the present moment is read off.
     Krzywa krzywa;

@@ -735,7 +735,7 @@ void StronaWykresu::przygotuj()
     QChartView *widok = ui.chartView_wykres;
     widok->setMinimumSize(widok->chart()->minimumSize().toSize().expandedTo(widok->minimumSize()));
     new PrzyPierwszymPokazaniu(ui.chartView_wykres, [this] { utworz(); });
-    pasek = new PasekOdpowiedziWynikow(ui.label_odpowiedz, ui.label_legenda, okno);
+    pasek = new PasekOdpowiedziWynikow(ui.label_odpowiedz, okno);
     zegar = new ZegarTeraz(okno);
     QObject::connect(zegar, &ZegarTeraz::minuta, pasek, [this](const QDateTime &teraz) { minuta(teraz); });
 }
