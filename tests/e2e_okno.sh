@@ -48,9 +48,9 @@ WYSOKOSC=690
 OBLICZ_OD_PRAWEJ=309
 OBLICZ_OD_DOLU=35
 # The "Wykres" tab is the second one above the results, in the left part of
-# the window, under the answer strip of a press; this point lies inside it.
+# the window, under the two lines of the answer strip; this point lies inside it.
 WYKRES_X=163
-WYKRES_Y=128
+WYKRES_Y=77
 # "Dodaj ten napój" is the first button of the "Oblicz promile" page.
 DODAJ_OD_PRAWEJ=187
 DODAJ_OD_DOLU=210
