@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "form/data_wieczoru.h"
 #include "form/form1.h"
 
 // The settings file lives in the working directory: every test program runs
@@ -65,6 +66,21 @@ inline void wybierz(QComboBox *lista, const QString &pozycja)
     const int indeks = lista->findText(pozycja);
     QVERIFY2(indeks >= 0, qPrintable(lista->objectName() + " has no item \"" + pozycja + "\""));
     lista->setCurrentIndex(indeks);
+}
+
+// The form's clock for its evenings' dates. A clock that gives no time
+// gives no date: the evening counts day numbers only, and every text is that
+// of an evening without a calendar.
+inline void ustaw_zegar(Form1 &f, Zegar zegar)
+{
+    DataWieczoru *data = f.findChild<DataWieczoru *>(QStringLiteral("data_wieczoru"));
+    if (!data)
+        qFatal("no DataWieczoru in the form");
+    data->ustaw_zegar(std::move(zegar));
+}
+inline void bez_dat(Form1 &f)
+{
+    ustaw_zegar(f, [] { return QDateTime(); });
 }
 
 // The elimination model as a press reads it from the form into the evening.

@@ -173,10 +173,11 @@ void EksportWynikow::zacznij_wiersze()
     wiersze_tabeli_wynikow.clear();
 }
 
-void EksportWynikow::dodaj_wiersz(float czas, float poczatek, float stezenie)
+void EksportWynikow::dodaj_wiersz(float czas, float poczatek, float stezenie,
+                                  const KalendarzWieczoru &kalendarz)
 {
     wiersze_tabeli_wynikow.append(
-        wiersz_tabeli(czas, poczatek, stezenie, dop_stez->value(), dawka_smiertelna->value()));
+        wiersz_tabeli(czas, poczatek, stezenie, dop_stez->value(), dawka_smiertelna->value(), kalendarz));
 }
 
 QList<QTextTable *> EksportWynikow::tabele_wierszy() const

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "form/data_wieczoru.h"
 #include "form/eksport_form1.h"
 #include "form/klawiatura_form1.h"
 #include "form/pole_dziesietne.h"
@@ -69,6 +70,10 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags)
             &Form1::zmiana_napelnienia_zoladka);
     straznik_pol = new StraznikPol(this, qobject_cast<QBoxLayout *>(ui.groupBox_5->layout()));
     przygotuj_cofanie();
+    data_wieczoru = new DataWieczoru(
+        this, ui, wieczor_formularza, *straznik_pol, [this](const std::function<void()> &zmiana) {
+            cofanie->zmien(CofanieListy::Rodzaj::w_tabeli, zmiana, QStringLiteral("data imprezy"));
+        });
     // The writing of a press's table into the results view.
     wypisywanie = new WypisywanieTabeli(this, ui.textBrowser_wynik, ui.progressBar,
                                         {ui.pushButton_oblicz, ui.pushButton_dodaj, ui.pushButton_kasuj},

@@ -15,11 +15,11 @@ PasekOdpowiedziWynikow::PasekOdpowiedziWynikow(QLabel *etykieta_, QObject *paren
 }
 
 void PasekOdpowiedziWynikow::pokaz(const Krzywa &krzywa, double limit, const QString &czyj_limit,
-                                   double smiertelne, bool kobieta)
+                                   double smiertelne, bool kobieta, const KalendarzWieczoru &kalendarz)
 {
     FaktyPrzebiegu fakty = fakty_przebiegu(krzywa, limit, smiertelne);
     fakty.czyj_limit = czyj_limit;
-    pasek = pasek_odpowiedzi(fakty, kobieta);
+    pasek = pasek_odpowiedzi(fakty, kobieta, kalendarz);
     etykieta->setText(pasek_html(*pasek));
     etykieta->setAccessibleDescription(pasek->pierwsza + QLatin1Char('\n') + pasek->druga);
 }

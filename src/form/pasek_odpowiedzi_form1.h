@@ -20,8 +20,9 @@ class PasekOdpowiedziWynikow : public QObject
 public:
     PasekOdpowiedziWynikow(QLabel *etykieta, QObject *parent);
 
-    void pokaz(const Krzywa &krzywa, double limit, const QString &czyj_limit, double smiertelne,
-               bool kobieta);
+    // The times are those of the evening's wall clock, with its dates.
+    void pokaz(const Krzywa &krzywa, double limit, const QString &czyj_limit, double smiertelne, bool kobieta,
+               const KalendarzWieczoru &kalendarz = KalendarzWieczoru());
     void wyczysc();
     // The results font, a size larger than the table's.
     void ustaw_czcionke(const QFont &font);

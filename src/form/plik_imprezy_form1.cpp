@@ -134,7 +134,10 @@ void Form1::wczytaj_impreze()
     if (odczyt.tresc && odczyt.tresc->size() > maks_rozmiar_pliku_imprezy)
         powod = QStringLiteral("plik jest za duży");
     else if (odczyt.tresc)
-        impreza = parsuj_impreze(*odczyt.tresc, &powod);
+        // A file of an earlier version has no date: its evening is taken
+        // as begun on the day the file was last written.
+        impreza = parsuj_impreze(*odczyt.tresc, &powod,
+                                 QFileInfo(ustawienia.polozenie().impreza).lastModified().date());
     if (!impreza) {
         ui.textBrowser_napoje->append(nie_odczytano_imprezy(ustawienia.polozenie().impreza, powod,
                                                             odczyt.plik_nieczytelny, odczyt.tresc.has_value(),

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 
+#include "form/data_wieczoru.h"
 #include "form/dokument_wynikow.h"
 #include "form/eksport_form1.h"
 #include "form/form1.h"
@@ -58,6 +59,9 @@ void Form1::oblicz()
             // A list that holds no drink, or only the one a former press put
             // there, is replaced by the drink the form shows now.
             if (wieczor().liczba_napojow() < 2 && wieczor().napoje_dodane == nie) {
+                // A start the clocks skip is refused, and the press with it.
+                if (!data_wieczoru->minuta_startu())
+                    return;
                 kasuj_napoje(nie);
                 dodaj_z_formularza(tak);
                 // No step of the undo history leads to this list.

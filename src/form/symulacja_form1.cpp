@@ -21,7 +21,8 @@ float Form1::symuluj(char tryb, float koniec_tabeli)
     if (pisz) {
         // The rows are written once the run is over, so nothing that happens
         // while they are written can reach the drink list in the middle of it.
-        ZebranaTabela tabela(ui.doubleSpinBox_dop_stez->value(), ui.doubleSpinBox_dawka_smiertelna->value());
+        ZebranaTabela tabela(ui.doubleSpinBox_dop_stez->value(), ui.doubleSpinBox_dawka_smiertelna->value(),
+                             wieczor().kalendarz);
         for (const WierszPrzebiegu &w : wynik.wiersze) {
             int wartosc = -1;
             if (koniec > 0) {
@@ -33,7 +34,7 @@ float Form1::symuluj(char tryb, float koniec_tabeli)
                     wartosc = int(postep);
             }
             tabela.dodaj({w.czas, w.gramy, wartosc}, w.stezenie, wynik.ostatni_dzien);
-            eksport_wynikow->dodaj_wiersz(w.czas, wynik.parametry.poczatek, w.stezenie);
+            eksport_wynikow->dodaj_wiersz(w.czas, wynik.parametry.poczatek, w.stezenie, wieczor().kalendarz);
         }
         if (!wypisywanie->wypisz(tabela))
             wypisywanie->wstaw(uwaga_o_przerwaniu_html());

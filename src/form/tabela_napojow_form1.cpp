@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "form/data_wieczoru.h"
 #include "form/dziennik_form1.h"
 #include "form/eksport_form1.h"
 #include "form/form1.h"
@@ -235,8 +236,9 @@ void Form1::uloz_liste(std::vector<ZapisNapoju> zapisy)
 {
     // An emptied list sends the start fields back to where its party
     // started, as clearing it does.
-    const int poczatek_imprezy = minuta_pol(wieczor().poczatek());
-    const ZapisListy lista = lista_w_kolejnosci(std::move(zapisy));
+    const int poczatek_imprezy = data_wieczoru->minuta_pol(minuta_pol(wieczor().poczatek()));
+    ZapisListy lista = lista_w_kolejnosci(std::move(zapisy));
+    lista.dzien_1 = wieczor().kalendarz.dzien_1();
     wieczor_formularza.edytuj().przywroc(lista);
     // Drinks typed or changed by hand, the allowance's portions among them:
     // none is a plan any more.
@@ -246,5 +248,6 @@ void Form1::uloz_liste(std::vector<ZapisNapoju> zapisy)
     if (lista.napoje.empty())
         ustaw_poczatek(poczatek_imprezy);
     else
-        ustaw_poczatek(nastepny_poczatek(lista.napoje.back(), ui.spinBox_czas_kieliszki->value()));
+        ustaw_poczatek(data_wieczoru->minuta_pol(
+            nastepny_poczatek(lista.napoje.back(), ui.spinBox_czas_kieliszki->value())));
 }

@@ -45,6 +45,7 @@ struct DaneWykresu
     std::optional<float> cel;             // sober-by time of the allowance page
     bool kobieta = false;                 // the summary's words agree with the sex
     OpisImprezy opis;                     // who drank what, for what leaves the program
+    KalendarzWieczoru kalendarz;          // the evening's dates and wall clock
 };
 
 // The "Wykres" page of the results: the summary, the chart of the curve with

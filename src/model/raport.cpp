@@ -1,6 +1,7 @@
 #include "model/raport.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "model/pola_czasu.h"
 #include "model/symulacja.h"
@@ -38,9 +39,9 @@ CzasWiersza czas_wiersza(float czas)
     return {d + 1, godzina, minuta};
 }
 
-QString naglowek_dnia_html(int dzien)
+QString naglowek_dnia_html(int dzien, const QDate &data)
 {
-    return QStringLiteral("<b>Dzień ") + QString::number(dzien) + QStringLiteral("</b>");
+    return QStringLiteral("<b>") + tytul_dnia(dzien, data) + QStringLiteral("</b>");
 }
 
 QString trzy_miejsca(double wartosc)
@@ -107,14 +108,18 @@ QString wiersz_html(int godzina, int minuta, float stezenie, double dopuszczalne
     return tekst;
 }
 
-ZebranaTabela::ZebranaTabela(double dopuszczalne_, double smiertelne_)
-    : dopuszczalne(dopuszczalne_), smiertelne(smiertelne_)
+ZebranaTabela::ZebranaTabela(double dopuszczalne_, double smiertelne_, const KalendarzWieczoru &kalendarz_)
+    : dopuszczalne(dopuszczalne_), smiertelne(smiertelne_), kalendarz(kalendarz_)
 {
 }
 
 void ZebranaTabela::dodaj(const Stan &stan, float stezenie, int &ostatni_dzien)
 {
-    const CzasWiersza c = czas_wiersza(stan.czas);
+    CzasWiersza c = czas_wiersza(stan.czas);
+    if (kalendarz.ma_date()) {
+        const PolaCzasu z = kalendarz.zegar(int(std::floor(double(stan.czas))));
+        c = {z.dzien, z.godzina, z.minuta};
+    }
     const int wiersz = wiersze();
     const bool nowy_dzien = ostatni_dzien != c.dzien;
     if (nowy_dzien || czesci.empty() ||
@@ -122,6 +127,8 @@ void ZebranaTabela::dodaj(const Stan &stan, float stezenie, int &ostatni_dzien)
         czesci.back().wiersze == wierszy_kawalka) {
         Kawalek k;
         k.dzien = nowy_dzien ? c.dzien : 0;
+        if (nowy_dzien)
+            k.data = kalendarz.data_dnia(c.dzien);
         k.pierwszy = wiersz;
         czesci.push_back(k);
         ostatni_dzien = c.dzien;

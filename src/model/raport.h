@@ -1,9 +1,12 @@
 #ifndef WYLICZAK_RAPORT_H
 #define WYLICZAK_RAPORT_H
 
+#include <QDate>
 #include <QString>
 
 #include <vector>
+
+#include "model/kalendarz.h"
 
 // Texts of the results table. Numbers are formatted without the C or Qt
 // locale, so the decimal point is a full stop whatever the user's settings.
@@ -20,8 +23,9 @@ struct CzasWiersza
 };
 CzasWiersza czas_wiersza(float czas);
 
-// "<b>Dzień N</b>", inserted after a new paragraph when a row opens a day.
-QString naglowek_dnia_html(int dzien);
+// "<b>Dzień N</b>", inserted after a new paragraph when a row opens a day;
+// with the day's date, "<b>Dzień 2 – sobota, 2 stycznia</b>".
+QString naglowek_dnia_html(int dzien, const QDate &data = QDate());
 
 // One row: green for no alcohol, red at or above the permitted limit, orange
 // in between; bold at or above the life-threatening level.
@@ -59,12 +63,17 @@ public:
     struct Kawalek
     {
         int dzien = 0;     // day whose heading goes before the rows, 0 for none
+        QDate data;        // its date, when the evening has one
         QString html;      // the rows
         int pierwszy = 0;  // number of its first row, from 0
         int wiersze = 0;
     };
 
-    ZebranaTabela(double dopuszczalne, double smiertelne);
+    // The rows show the wall clock of the calendar: with a date, the night
+    // the clocks go back has the hour from 02:00 twice and the night they go
+    // forward none.
+    ZebranaTabela(double dopuszczalne, double smiertelne,
+                  const KalendarzWieczoru &kalendarz = KalendarzWieczoru());
 
     // What the run had reached at a row.
     struct Stan
@@ -85,6 +94,7 @@ public:
 private:
     double dopuszczalne;
     double smiertelne;
+    KalendarzWieczoru kalendarz;
     std::vector<Kawalek> czesci;
     std::vector<Stan> stany;
 };
