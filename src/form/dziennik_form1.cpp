@@ -10,7 +10,7 @@ void pisz_dziennik(QTextBrowser *dziennik, const Wieczor &w, int wpisy_limitu)
 {
     const std::vector<ZapisNapoju> &lista = w.napoje();
     for (std::size_t k = 0; k < lista.size(); ++k)
-        dziennik->append(wpis_dodania(int(k) + 1, lista[k]));
+        dziennik->append(wpis_dodania(int(k) + 1, lista[k], w.kalendarz));
     for (int k = 0; k < wpisy_limitu; ++k)
         dziennik->append(wpis_limitu());
 }
