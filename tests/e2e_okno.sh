@@ -55,13 +55,14 @@ WYSOKOSC=695
 # wide; this point lies inside the button for the fonts the form uses.
 OBLICZ_OD_PRAWEJ=309
 OBLICZ_OD_DOLU=35
-# The "Wykres" tab is the second one above the results, in the left part of
-# the window, under the answer strip of a press; this point lies inside it.
-WYKRES_X=163
-WYKRES_Y=128
+# A point inside the results view, under the answer strip of a press and
+# the page tabs above the view whatever the strip's height: from there
+# Ctrl+Tab opens the next page, "Wykres".
+WIDOK_X=200
+WIDOK_Y=450
 # "Dodaj ten napój" is the first button of the "Oblicz promile" page.
 DODAJ_OD_PRAWEJ=187
-DODAJ_OD_DOLU=210
+DODAJ_OD_DOLU=185
 # Where run 2 moves the window.
 OKNO_X=40
 OKNO_Y=30
@@ -246,7 +247,12 @@ liczba_pikseli() {
 }
 
 zielony_przed=$(najdluzszy_odcinek '#00CC00')
-xdotool mousemove --window "$okno" --sync "$WYKRES_X" "$WYKRES_Y" click 1
+xdotool mousemove --window "$okno" --sync "$WIDOK_X" "$WIDOK_Y" click 1
+xdotool key --clearmodifiers ctrl+Tab
+sleep 0.5
+# A summary that names its days by date may leave the chart's foot below
+# the page's view: the wheel brings it up.
+xdotool click --repeat 10 5
 sleep 1
 zielony=$(najdluzszy_odcinek '#00CC00')
 pomaranczowy=$(liczba_pikseli '#FF7700')
