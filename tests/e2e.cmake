@@ -2,7 +2,7 @@
 if(UNIX AND NOT APPLE)
     add_test(NAME e2e_okno
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e_okno.sh $<TARGET_FILE:wyliczak>)
-    # 77: xvfb-run, xauth, Xvfb, xdotool, xwininfo or xprop is not installed.
+    # 77: Xvfb, xdotool, xwininfo, xprop or import is not installed.
     set_tests_properties(e2e_okno PROPERTIES
         SKIP_RETURN_CODE 77
         TIMEOUT 180)

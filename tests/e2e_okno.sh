@@ -34,18 +34,10 @@ if [[ ! -x $program ]]; then
     exit 1
 fi
 
-for narzedzie in xvfb-run xauth Xvfb xdotool xwininfo xprop import; do
-    if ! command -v "$narzedzie" >/dev/null; then
-        echo "SKIP: $narzedzie is not installed"
-        exit 77
-    fi
-done
+wymagaj_narzedzi Xvfb xdotool xwininfo xprop import
 
 # Own X server on a free display, so the test never touches the user's desktop.
-if [[ -z ${WYLICZAK_E2E_XVFB:-} ]]; then
-    export WYLICZAK_E2E_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$program"
-fi
+we_wlasnym_xvfb "$0" "$program"
 
 TYTUL='Wyliczak – wersja 0.8.0'
 SZEROKOSC=754

@@ -23,17 +23,10 @@ narzedzia=$(dirname "$(realpath -- "${BASH_SOURCE[0]}")")/../tools
 source "$narzedzia/okno_programu.sh"
 source "$narzedzia/ustawienia_formularza.sh"
 
-for narzedzie in xvfb-run xauth Xvfb xdotool; do
-    if ! command -v "$narzedzie" >/dev/null; then
-        echo "SKIP: $narzedzie is not installed"
-        exit 77
-    fi
-done
+wymagaj_narzedzi Xvfb xdotool
 
-if [[ -z ${WYLICZAK_E2E_XVFB:-} ]]; then
-    export WYLICZAK_E2E_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$program"
-fi
+# Own X server on a free display, so the test never touches the user's desktop.
+we_wlasnym_xvfb "$0" "$program"
 
 katalog=$(mktemp -d)
 pid=

@@ -183,7 +183,8 @@ void TestDataWieczoru::daty_wynikow()
     QVERIFY2(tabela.contains(QStringLiteral("Dzień 2 – sobota, 2 stycznia")), qPrintable(tabela));
 
     const QString pasek = widzet<QLabel>(*form, "label_odpowiedz")->text();
-    QVERIFY2(pasek.contains(QStringLiteral("Prowadzić możesz od: sobota, 2 stycznia, ")), qPrintable(pasek));
+    // After whatever the present minute's line says first.
+    QVERIFY2(pasek.contains(QStringLiteral("rowadzić możesz od: sobota, 2 stycznia, ")), qPrintable(pasek));
     QVERIFY2(pasek.contains(QStringLiteral("(piątek, 1 stycznia, ")), qPrintable(pasek));
 
     auto *chart = widzet<QChartView>(*form, "chartView_wykres")->chart();

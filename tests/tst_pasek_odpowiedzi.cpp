@@ -62,6 +62,7 @@ QString kolor_czcionki(const QString &html)
 
 Q_DECLARE_METATYPE(Krzywa)
 Q_DECLARE_METATYPE(KlasaStezenia)
+Q_DECLARE_METATYPE(EtapWieczoru)
 
 class TestPasekOdpowiedzi : public QObject
 {
@@ -79,6 +80,8 @@ private slots:
     void stezenie();
     void legenda_data();
     void legenda();
+    void z_teraz_data();
+    void z_teraz();
 };
 
 // A locale with a decimal comma: the texts keep the point whatever it is.
@@ -318,6 +321,62 @@ void TestPasekOdpowiedzi::czyj_limit_na_pasku()
     else
         QCOMPARE(pasek.pierwsza, pierwsza);
     QCOMPARE(pasek.druga, bez_nazwy.druga);
+}
+
+// Where the line of the present moment stands in the strip's two lines.
+void TestPasekOdpowiedzi::z_teraz_data()
+{
+    QTest::addColumn<EtapWieczoru>("etap");
+    QTest::addColumn<bool>("zagrozenie");
+    QTest::addColumn<QString>("teraz");
+    QTest::addColumn<QString>("pierwsza");
+    QTest::addColumn<QString>("druga");
+
+    const QString jazda = QStringLiteral("Prowadzić możesz od: dzień 2, 08:52");
+    const QString trzezwy = QStringLiteral("Trzeźwy od: dzień 2, 10:32 · najwyżej 1.35 ‰ (dzień 1, 23:20)");
+    const QString w_trakcie = QStringLiteral("Teraz (01:12): ok. 0.62 ‰ – nie prowadź. Poniżej limitu za 7 h "
+                                             "40 min (o 08:52), trzeźwy za 9 h 20 min.");
+    const QString szczyt = QStringLiteral("Najwyżej 1.35 ‰ (dzień 1, 23:20)");
+    QTest::newRow("w trakcie") << EtapWieczoru::powyzej_limitu << false << w_trakcie << w_trakcie << szczyt;
+    const QString ponizej =
+        QStringLiteral("Teraz: ok. 0.12 ‰ – poniżej limitu 0.2 ‰ (to szacunek, a nie pozwolenie na jazdę)");
+    QTest::newRow("poniżej limitu") << EtapWieczoru::ponizej_limitu << false << ponizej << ponizej << trzezwy;
+    QTest::newRow("po") << EtapWieczoru::po << false << QStringLiteral("Trzeźwy od 10:32")
+                        << QStringLiteral("Trzeźwy od 10:32") << szczyt;
+    QTest::newRow("przed: i od kiedy prowadzić")
+        << EtapWieczoru::przed << false << QStringLiteral("Impreza zaczyna się za 2 h 10 min")
+        << QStringLiteral("Impreza zaczyna się za 2 h 10 min · prowadzić możesz od: dzień 2, 08:52")
+        << trzezwy;
+    QTest::newRow("zagrożenie życia zostaje pierwsze")
+        << EtapWieczoru::powyzej_limitu << true << w_trakcie << QStringLiteral("Najwyższe stężenie sięga")
+        << w_trakcie;
+    QTest::newRow("bez daty nic") << EtapWieczoru::powyzej_limitu << false << QString() << jazda << trzezwy;
+}
+
+void TestPasekOdpowiedzi::z_teraz()
+{
+    QFETCH(EtapWieczoru, etap);
+    QFETCH(bool, zagrozenie);
+    QFETCH(QString, teraz);
+    QFETCH(QString, pierwsza);
+    QFETCH(QString, druga);
+
+    // 1.35 ‰ at 23:20 of day 1, below the limit at 08:52 and sober at
+    // 10:32 of day 2; life-threatening, when it is, at 1 ‰.
+    FaktyPrzebiegu f;
+    f.jazda = {true, float(1440 + 8 * 60 + 52)};
+    f.trzezwosc = {true, float(1440 + 10 * 60 + 32)};
+    f.szczyt = {1.355f, float(1440 - 40)};
+    f.limit = 0.2;
+    f.smiertelne = 1;
+    f.zagrozenie = zagrozenie;
+    const PasekOdpowiedzi przed = pasek_odpowiedzi(f, false);
+    const PasekOdpowiedzi p = pasek_z_teraz(przed, teraz, etap);
+    QVERIFY2(p.pierwsza.startsWith(pierwsza), qPrintable(p.pierwsza));
+    QCOMPARE(p.druga, druga);
+    // Its look is that of the run's peak still.
+    QCOMPARE(p.kolor, przed.kolor);
+    QCOMPARE(p.pogrubiony, przed.pogrubiony);
 }
 
 QTEST_APPLESS_MAIN(TestPasekOdpowiedzi)

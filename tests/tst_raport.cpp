@@ -4,6 +4,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 
 #include <clocale>
 #include <cstdio>
@@ -159,6 +160,71 @@ private slots:
             QCOMPARE(tabela.stan(i).czas, poczatek + float(i * co_ile));
             QCOMPARE(tabela.stan(i).postep, i % 101);
         }
+    }
+
+    // The row whose interval holds the present minute is marked, and no
+    // other byte of the table changes; a minute outside the rows marks none.
+    void wiersz_teraz_data()
+    {
+        QTest::addColumn<int>("co_ile");
+        QTest::addColumn<int>("teraz");
+        QTest::addColumn<int>("oznaczony");  // the row's number, -1 for none
+        QTest::newRow("co minutę") << 1 << 1330 << 10;
+        QTest::newRow("w środku odstępu") << 5 << 1342 << 4;
+        QTest::newRow("ostatnia minuta odstępu") << 5 << 1344 << 4;
+        QTest::newRow("pierwszy wiersz") << 5 << 1320 << 0;
+        QTest::newRow("ostatni wiersz") << 5 << 1320 + 5 * 29 + 4 << 29;
+        QTest::newRow("przed tabelą") << 5 << 1319 << -1;
+        QTest::newRow("za tabelą") << 5 << 1320 + 5 * 30 << -1;
+        QTest::newRow("następnego dnia") << 5 << 1320 + 1440 << -1;
+    }
+    void wiersz_teraz()
+    {
+        QFETCH(int, co_ile);
+        QFETCH(int, teraz);
+        QFETCH(int, oznaczony);
+        ZebranaTabela zwykla(0.2, 4.0);
+        ZebranaTabela z_teraz(0.2, 4.0);
+        z_teraz.oznacz_teraz(teraz, co_ile);
+        QString oczekiwana;
+        int dzien_zwyklej = 0;
+        int dzien_z_teraz = 0;
+        for (int i = 0; i < 30; ++i) {
+            const float t = float(1320 + i * co_ile);
+            const float s = float(i) / 20.0f;
+            zwykla.dodaj({t, s * 7, -1}, s, dzien_zwyklej);
+            z_teraz.dodaj({t, s * 7, -1}, s, dzien_z_teraz);
+            const CzasWiersza c = ::czas_wiersza(t);
+            const QString w = wiersz_html(c.godzina, c.minuta, s, 0.2, 4.0);
+            oczekiwana += i == oznaczony ? wiersz_teraz_html(w) : w;
+        }
+        QString wiersze;
+        for (const ZebranaTabela::Kawalek &k : z_teraz.kawalki())
+            wiersze += k.html;
+        QCOMPARE(wiersze, oczekiwana);
+        QCOMPARE(wiersze.count(QStringLiteral("◀ teraz")), oznaczony < 0 ? 0 : 1);
+        if (oznaczony < 0) {
+            QCOMPARE(z_teraz.kawalki().size(), zwykla.kawalki().size());
+            for (std::size_t i = 0; i < zwykla.kawalki().size(); ++i)
+                QCOMPARE(z_teraz.kawalki()[i].html, zwykla.kawalki()[i].html);
+        }
+    }
+
+    // The marked row reads as the row with the mark after its value, and
+    // is framed; the rest of its look stays.
+    void wiersz_teraz_wyglad()
+    {
+        const QString w = wiersz_html(1, 20, 0.289f, 0.2, 4.0);
+        const QString oznaczony = wiersz_teraz_html(w);
+        QCOMPARE(QTextDocumentFragment::fromHtml(oznaczony).toPlainText().simplified(),
+                 QStringLiteral("01:20 0.289 ◀ teraz"));
+        QVERIFY(oznaczony.contains(QStringLiteral("border=\"1\"")));
+        QCOMPARE(oznaczony.count(QStringLiteral("color=red")), w.count(QStringLiteral("color=red")));
+        QCOMPARE(bez_znaku_teraz(QStringLiteral("0.289 ◀ teraz")), QStringLiteral("0.289"));
+        QCOMPARE(bez_znaku_teraz(QStringLiteral("0.289")), QStringLiteral("0.289"));
+        const QString pogrubiony = wiersz_html(1, 20, 4.5f, 0.2, 4.0);
+        QVERIFY(wiersz_teraz_html(pogrubiony).startsWith(QStringLiteral("<b>")));
+        QVERIFY(wiersz_teraz_html(pogrubiony).endsWith(QStringLiteral("</b>")));
     }
 
     void wiersz_dokladnie_data()

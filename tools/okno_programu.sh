@@ -29,3 +29,45 @@ czekaj_na_koniec() {
     done
     ! kill -0 "$proces" 2>/dev/null
 }
+
+# Ends the script with status 77 (a skipped test) when one of the named X
+# tools is missing.
+wymagaj_narzedzi() {
+    local narzedzie
+    for narzedzie in "$@"; do
+        if ! command -v "$narzedzie" >/dev/null; then
+            echo "SKIP: $narzedzie is not installed"
+            exit 77
+        fi
+    done
+}
+
+# Runs the script (its path and arguments given) again under an X server of
+# its own and ends with its status; inside that run it returns at once. Xvfb
+# picks the free display itself (-displayfd) and says it once it accepts
+# clients, so two tests started together never share a display or race for
+# one, as a display chosen from the lock files in /tmp can.
+we_wlasnym_xvfb() {
+    [[ -n ${WYLICZAK_E2E_XVFB:-} ]] && return 0
+    local numer serwer status=0
+    numer=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numer" 2>/dev/null &
+    serwer=$!
+    local proba
+    for ((proba = 0; proba < 200; proba++)); do
+        [[ -s $numer ]] && break
+        kill -0 "$serwer" 2>/dev/null || break
+        sleep 0.05
+    done
+    if [[ ! -s $numer ]]; then
+        echo "FAIL: Xvfb did not start"
+        kill "$serwer" 2>/dev/null
+        rm -f -- "$numer"
+        exit 1
+    fi
+    DISPLAY=:$(tr -d '[:space:]' <"$numer") WYLICZAK_E2E_XVFB=1 bash "$@" || status=$?
+    kill "$serwer" 2>/dev/null
+    wait "$serwer" 2>/dev/null
+    rm -f -- "$numer"
+    exit "$status"
+}

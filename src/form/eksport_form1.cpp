@@ -207,7 +207,8 @@ QList<QTextTable *> EksportWynikow::tabele_wierszy() const
     if (tabele.isEmpty() || tabele.size() > wiersze_tabeli_wynikow.size() ||
         tekst_komorki(tabele.first(), 0) != godzina_wiersza(wiersze_tabeli_wynikow.first()) ||
         tekst_komorki(tabele.last(), 0) != godzina_wiersza(wiersze_tabeli_wynikow[tabele.size() - 1]) ||
-        tekst_komorki(tabele.last(), 1) != trzy_miejsca(wiersze_tabeli_wynikow[tabele.size() - 1].stezenie))
+        bez_znaku_teraz(tekst_komorki(tabele.last(), 1)) !=
+            trzy_miejsca(wiersze_tabeli_wynikow[tabele.size() - 1].stezenie))
         tabele.clear();
     return tabele;
 }

@@ -14,19 +14,62 @@ PasekOdpowiedziWynikow::PasekOdpowiedziWynikow(QLabel *etykieta_, QObject *paren
     etykieta->setText(QStringLiteral("Naciśnij „Oblicz”, a zobaczysz tu, od kiedy możesz prowadzić."));
 }
 
-void PasekOdpowiedziWynikow::pokaz(const Krzywa &krzywa, double limit, const QString &czyj_limit,
-                                   double smiertelne, bool kobieta, const KalendarzWieczoru &kalendarz)
+void PasekOdpowiedziWynikow::pokaz(const Krzywa &krzywa_, double limit, const QString &czyj_limit,
+                                   double smiertelne, bool kobieta, const KalendarzWieczoru &kalendarz_)
 {
-    FaktyPrzebiegu fakty = fakty_przebiegu(krzywa, limit, smiertelne);
+    FaktyPrzebiegu fakty = fakty_przebiegu(krzywa_, limit, smiertelne);
     fakty.czyj_limit = czyj_limit;
+    kalendarz = kalendarz_;
     pasek = pasek_odpowiedzi(fakty, kobieta, kalendarz);
-    etykieta->setText(pasek_html(*pasek));
-    etykieta->setAccessibleDescription(pasek->pierwsza + QLatin1Char('\n') + pasek->druga);
+    if (kalendarz.ma_date()) {
+        krzywa = krzywa_;
+        dane_teraz.chwile = chwile_wieczoru(krzywa, limit);
+        dane_teraz.limit = limit;
+        dane_teraz.kobieta = kobieta;
+    } else {
+        krzywa = Krzywa();
+    }
+    czytaj_teraz();
+    wyswietl();
+}
+
+void PasekOdpowiedziWynikow::teraz(const QDateTime &chwila)
+{
+    chwila_teraz = chwila;
+    const QString poprzedni = teraz_;
+    const EtapWieczoru poprzedni_etap = etap;
+    czytaj_teraz();
+    // An evening without a date, or a minute that reads the same, leaves the label alone.
+    if (teraz_ != poprzedni || etap != poprzedni_etap)
+        wyswietl();
+}
+
+void PasekOdpowiedziWynikow::czytaj_teraz()
+{
+    teraz_.clear();
+    if (!pasek || !chwila_teraz.isValid())
+        return;
+    if (const std::optional<int> m = kalendarz.minuta_chwili(chwila_teraz)) {
+        dane_teraz.stezenie = double(krzywa.w_minucie(*m));
+        teraz_ = tekst_teraz(chwila_teraz, kalendarz, dane_teraz);
+        etap = etap_wieczoru(*m, dane_teraz.chwile);
+    }
+}
+
+void PasekOdpowiedziWynikow::wyswietl()
+{
+    if (!pasek)
+        return;
+    const PasekOdpowiedzi p = pasek_z_teraz(*pasek, teraz_, etap);
+    etykieta->setText(pasek_html(p));
+    etykieta->setAccessibleDescription(p.pierwsza + QLatin1Char('\n') + p.druga);
 }
 
 void PasekOdpowiedziWynikow::wyczysc()
 {
     pasek.reset();
+    teraz_.clear();
+    krzywa = Krzywa();
     // The strip keeps its place while there is no answer (its minimum
     // height), so the pages under it do not move.
     etykieta->clear();

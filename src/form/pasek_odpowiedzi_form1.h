@@ -5,14 +5,19 @@
 
 #include <optional>
 
+#include "model/kalendarz.h"
 #include "model/pasek_odpowiedzi.h"
+#include "model/teraz.h"
+#include "model/wykres.h"
 
+class QDateTime;
 class QFont;
 class QLabel;
-struct Krzywa;
 
 // The answer strip above the results pages: when the drinker may drive and
-// when they are sober, in the colour of the table's row of the peak.
+// when they are sober, in the colour of the table's row of the peak. An
+// evening with a date is led by where the drinker is at the present minute,
+// told anew by teraz() every minute.
 class PasekOdpowiedziWynikow : public QObject
 {
     Q_OBJECT
@@ -23,6 +28,9 @@ public:
     // The times are those of the evening's wall clock, with its dates.
     void pokaz(const Krzywa &krzywa, double limit, const QString &czyj_limit, double smiertelne, bool kobieta,
                const KalendarzWieczoru &kalendarz = KalendarzWieczoru());
+    // The present moment: the line for it before the run's answer, read
+    // off the run last shown. Nothing changes without a run or a date.
+    void teraz(const QDateTime &chwila);
     void wyczysc();
     // The results font, a size larger than the table's.
     void ustaw_czcionke(const QFont &font);
@@ -31,8 +39,18 @@ public:
     const std::optional<PasekOdpowiedzi> &pokazany() const { return pasek; }
 
 private:
+    void czytaj_teraz();
+    void wyswietl();
+
     QLabel *etykieta;
     std::optional<PasekOdpowiedzi> pasek;
+    // What the line of the present moment is read off.
+    Krzywa krzywa;
+    KalendarzWieczoru kalendarz;
+    DaneTeraz dane_teraz;
+    QDateTime chwila_teraz;
+    QString teraz_;
+    EtapWieczoru etap = EtapWieczoru::przed;
 };
 
 #endif

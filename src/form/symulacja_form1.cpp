@@ -4,6 +4,7 @@
 #include "form/eksport_form1.h"
 #include "form/form1.h"
 #include "form/raport_form1.h"
+#include "form/zegar_teraz.h"
 #include "model/napoj.h"
 #include "model/raport.h"
 
@@ -23,6 +24,11 @@ float Form1::symuluj(char tryb, float koniec_tabeli)
         // while they are written can reach the drink list in the middle of it.
         ZebranaTabela tabela(ui.doubleSpinBox_dop_stez->value(), ui.doubleSpinBox_dawka_smiertelna->value(),
                              wieczor().kalendarz);
+        // The row of the minute of the press: the table is a record of it;
+        // the strip and the chart follow the minutes after.
+        if (const std::optional<int> teraz =
+                wieczor().kalendarz.minuta_chwili(strona_wykresu.zegar_teraz().teraz()))
+            tabela.oznacz_teraz(*teraz, co_ile);
         for (const WierszPrzebiegu &w : wynik.wiersze) {
             int wartosc = -1;
             if (koniec > 0) {

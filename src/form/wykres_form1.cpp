@@ -37,6 +37,7 @@
 #include "form/pasek_odpowiedzi_form1.h"
 #include "form/presety_form1.h"
 #include "form/przebieg_form1.h"
+#include "form/zegar_teraz.h"
 #include "model/napoj.h"
 #include "model/presety.h"
 #include "model/raport.h"
@@ -118,6 +119,7 @@ WykresWynikow::WykresWynikow(QChartView *widok_, QLabel *podsumowanie_, QCheckBo
     prog_05 = nowa_linia("prog_05");
     smiertelne = nowa_linia("smiertelne");
     cel = nowa_linia("cel");
+    teraz = nowa_linia("teraz");
     krzywa = nowa_linia("krzywa");
     krzywa->setName(QStringLiteral("stężenie we krwi"));
 
@@ -127,7 +129,7 @@ WykresWynikow::WykresWynikow(QChartView *widok_, QLabel *podsumowanie_, QCheckBo
     napoje->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
     napoje->setMarkerSize(10);
     chart->addSeries(napoje);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         auto *podpis = new QGraphicsSimpleTextItem(chart);
         podpis->setZValue(20);
         podpis->setVisible(false);
@@ -198,12 +200,14 @@ void WykresWynikow::ustaw_kolory()
     prog_05->setPen(QPen(noc ? QColor(255, 110, 110) : QColor(170, 0, 0), 1.5, Qt::DashDotLine));
     smiertelne->setPen(QPen(noc ? QColor(255, 120, 255) : QColor(120, 0, 90), 2, Qt::SolidLine));
     cel->setPen(QPen(tekst, 1.5, Qt::DotLine));
+    // The present minute in the colour of the drinks' marks: the evening's own events.
+    const QColor kolor_napojow = noc ? QColor(120, 190, 255) : QColor(20, 90, 200);
+    teraz->setPen(QPen(kolor_napojow, 2, Qt::SolidLine));
     const QColor kolory_podpisow[] = {noc ? QColor(255, 120, 120) : QColor(200, 0, 0),
                                       noc ? QColor(255, 110, 110) : QColor(170, 0, 0),
-                                      noc ? QColor(255, 120, 255) : QColor(120, 0, 90), tekst};
+                                      noc ? QColor(255, 120, 255) : QColor(120, 0, 90), tekst, kolor_napojow};
     for (std::size_t i = 0; i < podpisy.size(); ++i)
         podpisy[i]->setBrush(kolory_podpisow[i]);
-    const QColor kolor_napojow = noc ? QColor(120, 190, 255) : QColor(20, 90, 200);
     napoje->setColor(kolor_napojow);
     napoje->setBorderColor(paleta.color(QPalette::Base));
     ustaw_gradient();
@@ -243,7 +247,7 @@ void WykresWynikow::wyczysc(const QString &powod)
 {
     pokazane.reset();
     krawedzie = Pas();
-    for (QLineSeries *s : {krzywa, gora_pasa, dol_pasa, limit, prog_05, smiertelne, cel})
+    for (QLineSeries *s : {krzywa, gora_pasa, dol_pasa, limit, prog_05, smiertelne, cel, teraz})
         s->clear();
     napoje->clear();
     for (QAbstractSeries *s : chart->series())
@@ -273,8 +277,17 @@ void WykresWynikow::pokaz(DaneWykresu dane)
         const PolaCzasu z = d.kalendarz.zegar(int(std::floor(double(*d.cel))));
         nazwij(3, cel, QStringLiteral("cel: %1").arg(godzina_tabeli(z.godzina, z.minuta)));
     }
+    nazwij(4, teraz, QStringLiteral("teraz"));
 
     ustaw_podsumowanie();
+    przerysuj();
+}
+
+void WykresWynikow::ustaw_teraz(std::optional<double> minuta)
+{
+    if (!pokazane || pokazane->teraz == minuta)
+        return;
+    pokazane->teraz = minuta;
     przerysuj();
 }
 
@@ -374,6 +387,11 @@ void WykresWynikow::przerysuj()
     pozioma(smiertelne, d.smiertelne);
     if (d.cel)
         cel->replace(QList<QPointF>{{*d.cel, 0}, {*d.cel, y_max}});
+    const bool z_teraz = d.teraz && *d.teraz >= od && *d.teraz <= do_;
+    if (z_teraz)
+        teraz->replace(QList<QPointF>{{*d.teraz, 0}, {*d.teraz, y_max}});
+    else
+        teraz->clear();
 
     // The marks of the drinks stand on the time axis, clear of the curve:
     // a point half a mark above 0.
@@ -404,6 +422,7 @@ void WykresWynikow::przerysuj()
     prog_05->setVisible(d.prog_nietrzezwosci);
     smiertelne->setVisible(z_smiertelnym);
     cel->setVisible(d.cel.has_value());
+    teraz->setVisible(z_teraz);
     napoje->setVisible(true);
     os_czasu->setVisible(true);
     os_stezenia->setVisible(true);
@@ -415,7 +434,7 @@ void WykresWynikow::przerysuj()
 std::vector<std::vector<QPointF>> WykresWynikow::linie_wykresu() const
 {
     std::vector<std::vector<QPointF>> linie;
-    for (QLineSeries *s : {krzywa, gora_pasa, limit, prog_05, smiertelne, cel}) {
+    for (QLineSeries *s : {krzywa, gora_pasa, limit, prog_05, smiertelne, cel, teraz}) {
         const bool widoczna = s == gora_pasa ? pas->isVisible() : s->isVisible();
         if (!widoczna || s->count() == 0)
             continue;
@@ -430,7 +449,7 @@ std::vector<std::vector<QPointF>> WykresWynikow::linie_wykresu() const
 
 void WykresWynikow::rozmiesc_etykiety_linii()
 {
-    const QLineSeries *linie[] = {limit, prog_05, smiertelne, cel};
+    const QLineSeries *linie[] = {limit, prog_05, smiertelne, cel, teraz};
     std::vector<EtykietaLinii> etykiety;
     std::vector<QGraphicsSimpleTextItem *> pokazane_podpisy;
     for (std::size_t i = 0; i < podpisy.size(); ++i) {
@@ -441,7 +460,7 @@ void WykresWynikow::rozmiesc_etykiety_linii()
             continue;
         EtykietaLinii e;
         e.rozmiar = podpis->boundingRect().size();
-        e.pionowa = s == cel;
+        e.pionowa = s == cel || s == teraz;
         const QPointF punkt = chart->mapToPosition(s->at(0), const_cast<QLineSeries *>(s));
         e.polozenie = e.pionowa ? punkt.x() : punkt.y();
         etykiety.push_back(e);
@@ -694,6 +713,15 @@ void StronaWykresu::przygotuj()
     widok->setMinimumSize(widok->chart()->minimumSize().toSize().expandedTo(widok->minimumSize()));
     new PrzyPierwszymPokazaniu(ui.chartView_wykres, [this] { utworz(); });
     pasek = new PasekOdpowiedziWynikow(ui.label_odpowiedz, okno);
+    zegar = new ZegarTeraz(okno);
+    QObject::connect(zegar, &ZegarTeraz::minuta, pasek, [this](const QDateTime &teraz) { minuta(teraz); });
+}
+
+void StronaWykresu::minuta(const QDateTime &teraz)
+{
+    pasek->teraz(teraz);
+    if (wykres_ && wlaczony_)
+        wykres_->ustaw_teraz(kalendarz.minuta_chwili(teraz));
 }
 
 WykresWynikow *StronaWykresu::utworz()
@@ -722,6 +750,9 @@ void StronaWykresu::pokaz(const Wieczor &w, const WynikPrzebiegu &przebieg)
                      ? czyj_limit(limity_krajow[kraj_paska], wybrany_kierowca(ui.comboBox_kierowca))
                      : QString(),
                  ui.doubleSpinBox_dawka_smiertelna->value(), w.plec == 'k', w.kalendarz);
+    kalendarz = w.kalendarz;
+    const QDateTime teraz = zegar->teraz();
+    pasek->teraz(teraz);
     if (!wlaczony_)
         return;
 
@@ -764,6 +795,8 @@ void StronaWykresu::pokaz(const Wieczor &w, const WynikPrzebiegu &przebieg)
                              .minuty(ui.spinBox_czas_dzien_2->value(), ui.spinBox_czas_godz_2->value(),
                                      ui.spinBox_czas_min_2->value())
                              .pierwsza);
+    if (const std::optional<int> m = kalendarz.minuta_chwili(teraz))
+        dane.teraz = *m;
     utworz()->pokaz(std::move(dane));
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/kalendarz.h"
 #include "model/wykres.h"
 
 class QAreaSeries;
@@ -29,6 +30,7 @@ class PasekOdpowiedziWynikow;
 class QWidget;
 class Ui_Form;
 class Wieczor;
+class ZegarTeraz;
 struct WynikPrzebiegu;
 
 // What one calculation hands over to the chart page.
@@ -43,6 +45,7 @@ struct DaneWykresu
     double smiertelne = 4;                // life-threatening level, ‰
     double gramy = 0;                     // pure alcohol drunk
     std::optional<float> cel;             // sober-by time of the allowance page
+    std::optional<double> teraz;          // the present minute, of an evening with a date
     bool kobieta = false;                 // the summary's words agree with the sex
     OpisImprezy opis;                     // who drank what, for what leaves the program
     KalendarzWieczoru kalendarz;          // the evening's dates and wall clock
@@ -51,7 +54,7 @@ struct DaneWykresu
 // The "Wykres" page of the results: the summary, the chart of the curve with
 // the band between people, the check box of the band and its explanation.
 // The series carry object names (krzywa, pas, limit, prog_05,
-// smiertelne, napoje, cel) so the page can be looked at from outside. The
+// smiertelne, napoje, cel, teraz) so the page can be looked at from outside. The
 // lines' labels are drawn beside them where nothing else is.
 class WykresWynikow : public QObject
 {
@@ -61,6 +64,9 @@ public:
     WykresWynikow(QChartView *widok, QLabel *podsumowanie, QCheckBox *rozrzut, QLabel *opis, QObject *parent);
 
     void pokaz(DaneWykresu dane);
+    // The line of the present minute moved, or gone: none, or outside the
+    // chart's range, draws none.
+    void ustaw_teraz(std::optional<double> minuta);
     // No curve to show: the summary says why.
     void wyczysc(const QString &powod);
     void ustaw_czcionke(const QFont &font);
@@ -121,8 +127,9 @@ private:
     QLineSeries *prog_05;
     QLineSeries *smiertelne;
     QLineSeries *cel;
+    QLineSeries *teraz;
     QScatterSeries *napoje;
-    // Labels of limit, prog_05, smiertelne and cel, in that order.
+    // Labels of limit, prog_05, smiertelne, cel and teraz, in that order.
     std::vector<QGraphicsSimpleTextItem *> podpisy;
 
     std::optional<DaneWykresu> pokazane;
@@ -148,6 +155,9 @@ public:
         po_utworzeniu = std::move(co_zrobic);
     }
     WykresWynikow *wykres() const { return wykres_; }
+    // The present minute for the strip and the chart while the window is
+    // open; its clock can be replaced by a test's.
+    ZegarTeraz &zegar_teraz() const { return *zegar; }
 
     void wlacz(bool wlaczony) { wlaczony_ = wlaczony; }
     // The curve of the table's own run of the evening, with the two people
@@ -159,12 +169,16 @@ public:
 
 private:
     WykresWynikow *utworz();
+    void minuta(const QDateTime &teraz);
 
     QWidget *okno;
     Ui_Form &ui;
     WykresWynikow *wykres_ = nullptr;
     // The answer strip above the results pages, set and emptied with the chart.
     PasekOdpowiedziWynikow *pasek = nullptr;
+    ZegarTeraz *zegar = nullptr;
+    // The calendar of the evening shown, for the present minute on the chart.
+    KalendarzWieczoru kalendarz;
     bool wlaczony_ = true;
     QFont czcionka;
     std::function<void(WykresWynikow *)> po_utworzeniu;

@@ -105,6 +105,34 @@ PasekOdpowiedzi pasek_odpowiedzi(const FaktyPrzebiegu &f, bool kobieta, const Ka
     return p;
 }
 
+PasekOdpowiedzi pasek_z_teraz(PasekOdpowiedzi p, const QString &teraz, EtapWieczoru etap)
+{
+    if (teraz.isEmpty())
+        return p;
+    if (p.pogrubiony) {
+        p.druga = teraz;
+        return p;
+    }
+    if (etap == EtapWieczoru::przed) {
+        QString jazda = p.pierwsza;
+        if (!jazda.isEmpty())
+            jazda[0] = jazda[0].toLower();
+        p.pierwsza = teraz + QStringLiteral(" · ") + jazda;
+        return p;
+    }
+    p.pierwsza = teraz;
+    // While above the limit and once sober the line says when the drinker is
+    // sober: the second keeps the peak alone.
+    const QString przerwa = QStringLiteral(" · ");
+    const qsizetype szczyt = p.druga.indexOf(przerwa);
+    if (etap != EtapWieczoru::ponizej_limitu && szczyt >= 0) {
+        p.druga = p.druga.mid(szczyt + przerwa.size());
+        if (!p.druga.isEmpty())
+            p.druga[0] = p.druga[0].toUpper();
+    }
+    return p;
+}
+
 QString pasek_html(const PasekOdpowiedzi &p)
 {
     QString html = QStringLiteral("<font color=\"%1\">%2<br>%3</font>")

@@ -9,6 +9,7 @@
 
 #include "model/eksport.h"
 #include "model/kalendarz.h"
+#include "model/teraz.h"
 #include "model/wykres.h"
 
 // What the strip says, read off the run's curve once.
@@ -48,6 +49,16 @@ struct PasekOdpowiedzi
 };
 PasekOdpowiedzi pasek_odpowiedzi(const FaktyPrzebiegu &fakty, bool kobieta,
                                  const KalendarzWieczoru &kalendarz = KalendarzWieczoru());
+
+// The strip led by the line of the present moment (teraz.h), which says
+// more than the run's first line: it takes that line's place. Before the
+// party the driving line stays after it, as nothing of it has come yet;
+// above the limit and once sober the line says when the drinker is sober,
+// so the second line keeps only the peak ("Najwyżej 1.35 ‰ (dzień 1,
+// 23:20)"). The warning of a life-threatening peak keeps the first place,
+// and the line of the present moment takes the second. An empty line
+// leaves the strip as it is.
+PasekOdpowiedzi pasek_z_teraz(PasekOdpowiedzi pasek, const QString &teraz, EtapWieczoru etap);
 
 // The strip as rich text for a label: both lines in the row's colour, in
 // bold when the row is.

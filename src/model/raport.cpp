@@ -108,9 +108,43 @@ QString wiersz_html(int godzina, int minuta, float stezenie, double dopuszczalne
     return tekst;
 }
 
+namespace {
+const char16_t *const znak_teraz = u" ◀ teraz";
+}
+
+QString bez_znaku_teraz(const QString &komorka)
+{
+    const QString znak = QString::fromUtf16(znak_teraz);
+    return komorka.endsWith(znak) ? komorka.chopped(znak.size()) : komorka;
+}
+
+QString wiersz_teraz_html(const QString &wiersz)
+{
+    static const QString ramka = QStringLiteral("<table border=\"0\" width=\"300\">");
+    static const QString koniec = QLatin1String(koniec_wiersza);
+    QString tekst = wiersz;
+    const qsizetype poczatek = tekst.indexOf(ramka);
+    const qsizetype za_wartoscia = tekst.lastIndexOf(koniec);
+    if (poczatek < 0 || za_wartoscia < poczatek)
+        return tekst;
+    tekst.insert(za_wartoscia, QString::fromUtf16(znak_teraz));
+    // The columns split as the other rows split theirs, whose cells are
+    // alike, so the mark does not move the value out of its column.
+    tekst.replace(QStringLiteral("<td>"), QStringLiteral("<td width=\"50%\">"));
+    tekst.replace(poczatek, ramka.size(),
+                  QStringLiteral("<table border=\"1\" cellspacing=\"0\" width=\"300\">"));
+    return tekst;
+}
+
 ZebranaTabela::ZebranaTabela(double dopuszczalne_, double smiertelne_, const KalendarzWieczoru &kalendarz_)
     : dopuszczalne(dopuszczalne_), smiertelne(smiertelne_), kalendarz(kalendarz_)
 {
+}
+
+void ZebranaTabela::oznacz_teraz(int minuta, int co_ile)
+{
+    teraz = minuta;
+    co_ile_teraz = co_ile < 1 ? 1 : co_ile;
 }
 
 void ZebranaTabela::dodaj(const Stan &stan, float stezenie, int &ostatni_dzien)
@@ -134,7 +168,10 @@ void ZebranaTabela::dodaj(const Stan &stan, float stezenie, int &ostatni_dzien)
         ostatni_dzien = c.dzien;
     }
     Kawalek &k = czesci.back();
-    k.html += wiersz_html(c.godzina, c.minuta, stezenie, dopuszczalne, smiertelne);
+    const QString w = wiersz_html(c.godzina, c.minuta, stezenie, dopuszczalne, smiertelne);
+    const bool teraz_w_wierszu =
+        teraz && double(*teraz) >= double(stan.czas) && double(*teraz) < double(stan.czas) + co_ile_teraz;
+    k.html += teraz_w_wierszu ? wiersz_teraz_html(w) : w;
     ++k.wiersze;
     stany.push_back(stan);
 }

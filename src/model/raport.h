@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 #include "model/kalendarz.h"
@@ -30,6 +31,12 @@ QString naglowek_dnia_html(int dzien, const QDate &data = QDate());
 // One row: green for no alcohol, red at or above the permitted limit, orange
 // in between; bold at or above the life-threatening level.
 QString wiersz_html(int godzina, int minuta, float stezenie, double dopuszczalne, double smiertelne);
+
+// The same row marked as the one of the present minute: framed, with
+// "◀ teraz" after its value.
+QString wiersz_teraz_html(const QString &wiersz);
+// The text of a row's value cell without that mark: the value as printed.
+QString bez_znaku_teraz(const QString &komorka);
 
 // The value with three decimals, as "%.3f" gives it in the C locale.
 QString trzy_miejsca(double wartosc);
@@ -75,6 +82,10 @@ public:
     ZebranaTabela(double dopuszczalne, double smiertelne,
                   const KalendarzWieczoru &kalendarz = KalendarzWieczoru());
 
+    // The row whose interval of `co_ile` minutes holds this minute of the
+    // evening is marked (wiersz_teraz_html); before any row is added.
+    void oznacz_teraz(int minuta, int co_ile);
+
     // What the run had reached at a row.
     struct Stan
     {
@@ -95,6 +106,8 @@ private:
     double dopuszczalne;
     double smiertelne;
     KalendarzWieczoru kalendarz;
+    std::optional<int> teraz;
+    int co_ile_teraz = 1;
     std::vector<Kawalek> czesci;
     std::vector<Stan> stany;
 };
