@@ -16,6 +16,7 @@
 
 #include "form/data_wieczoru.h"
 #include "form/form1.h"
+#include "form/zegar_teraz.h"
 
 // The settings file lives in the working directory: every test program runs
 // in an empty directory of its own, so no file is read and none is left behind.
@@ -68,19 +69,24 @@ inline void wybierz(QComboBox *lista, const QString &pozycja)
     lista->setCurrentIndex(indeks);
 }
 
-// The form's clock for its evenings' dates. A clock that gives no time
-// gives no date: the evening counts day numbers only, and every text is that
-// of an evening without a calendar.
-inline void ustaw_zegar(Form1 &f, Zegar zegar)
+// The window's clock: the present minute and the date of a new evening.
+// A clock of the dates that gives no time gives no date: the evening counts
+// day numbers only, and every text is that of an evening without a calendar.
+inline DataWieczoru &data_wieczoru(Form1 &f)
 {
     DataWieczoru *data = f.findChild<DataWieczoru *>(QStringLiteral("data_wieczoru"));
     if (!data)
         qFatal("no DataWieczoru in the form");
-    data->ustaw_zegar(std::move(zegar));
+    return *data;
+}
+inline void ustaw_zegar(Form1 &f, const Zegar &zegar)
+{
+    f.wykres().zegar_teraz().ustaw_zegar(zegar);
+    data_wieczoru(f).ustaw_zegar(zegar);
 }
 inline void bez_dat(Form1 &f)
 {
-    ustaw_zegar(f, [] { return QDateTime(); });
+    data_wieczoru(f).ustaw_zegar([] { return QDateTime(); });
 }
 
 // The elimination model as a press reads it from the form into the evening.

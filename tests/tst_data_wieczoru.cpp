@@ -175,6 +175,9 @@ void TestDataWieczoru::daty_wynikow()
     nowy_formularz(o(2027, 1, 1, 22, 0));
     widzet<QSpinBox>(*form, "spinBox_ilosc")->setValue(1000);
     dodaj(1, 22, 0);
+    // Pressed before the party: the strip's run lines stay whole under the
+    // line of the present minute.
+    teraz = o(2027, 1, 1, 12, 0);
     QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_oblicz"), Qt::LeftButton);
     QTest::qWait(50);
 
@@ -183,8 +186,10 @@ void TestDataWieczoru::daty_wynikow()
     QVERIFY2(tabela.contains(QStringLiteral("Dzień 2 – sobota, 2 stycznia")), qPrintable(tabela));
 
     const QString pasek = widzet<QLabel>(*form, "label_odpowiedz")->text();
-    // After whatever the present minute's line says first.
-    QVERIFY2(pasek.contains(QStringLiteral("rowadzić możesz od: sobota, 2 stycznia, ")), qPrintable(pasek));
+    QVERIFY2(pasek.contains(QStringLiteral("Impreza zaczyna się za 10&nbsp;h · prowadzić możesz od: sobota, "
+                                           "2 stycznia, ")),
+             qPrintable(pasek));
+    QVERIFY2(pasek.contains(QStringLiteral("Trzeźwy od: sobota, 2 stycznia, ")), qPrintable(pasek));
     QVERIFY2(pasek.contains(QStringLiteral("(piątek, 1 stycznia, ")), qPrintable(pasek));
 
     auto *chart = widzet<QChartView>(*form, "chartView_wykres")->chart();

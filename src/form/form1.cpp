@@ -17,6 +17,7 @@
 #include "form/straznik_pol.h"
 #include "form/strony_informacyjne.h"
 #include "form/wyglad_form1.h"
+#include "form/zegar_teraz.h"
 #include "form/zakresy_form1.h"
 
 Form1::Form1(QWidget *parent, Qt::WindowFlags flags)
@@ -74,6 +75,9 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags)
         this, ui, wieczor_formularza, *straznik_pol, [this](const std::function<void()> &zmiana) {
             cofanie->zmien(CofanieListy::Rodzaj::w_tabeli, zmiana, QStringLiteral("data imprezy"));
         });
+    // One clock for the window: the date of a new evening, "Teraz" and the
+    // present minute of the strip read the same moment.
+    data_wieczoru->ustaw_zegar([this] { return strona_wykresu.zegar_teraz().teraz(); });
     // The writing of a press's table into the results view.
     wypisywanie = new WypisywanieTabeli(this, ui.textBrowser_wynik, ui.progressBar,
                                         {ui.pushButton_oblicz, ui.pushButton_dodaj, ui.pushButton_kasuj},
