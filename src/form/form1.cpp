@@ -17,8 +17,8 @@
 #include "form/straznik_pol.h"
 #include "form/strony_informacyjne.h"
 #include "form/wyglad_form1.h"
-#include "form/zegar_teraz.h"
 #include "form/zakresy_form1.h"
+#include "form/zegar_teraz.h"
 
 Form1::Form1(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags),
