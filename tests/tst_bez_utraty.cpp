@@ -224,6 +224,7 @@ void TestBezUtraty::restart()
 {
     formularz.reset();
     formularz = std::make_unique<Form1>();
+    bez_dat(*formularz);
 }
 
 void TestBezUtraty::nieprzeczytany_odlozony_data()

@@ -258,12 +258,17 @@ void TestDataWieczoru::zmiana_daty()
     auto *data = widzet<QDateEdit>(*form, "dateEdit_dzien_1");
     data->setDate(QDate(2026, 12, 24));
     QCOMPARE(form->wieczor().kalendarz.dzien_1(), QDate(2026, 12, 24));
+    auto *dziennik = widzet<QTextBrowser>(*form, "textBrowser_napoje");
+    QVERIFY2(dziennik->toPlainText().contains(QStringLiteral("dzień 1 (czwartek, 24 grudnia) godzina 21:00")),
+             qPrintable(dziennik->toPlainText()));
     QAction *cofnij = widzet<QAction>(*form, "akcja_cofnij");
     QVERIFY2(cofnij->text().contains(QStringLiteral("data imprezy")), qPrintable(cofnij->text()));
     cofnij->trigger();
     QCOMPARE(form->wieczor().kalendarz.dzien_1(), QDate(2027, 1, 1));
     QCOMPARE(data->date(), QDate(2027, 1, 1));
     QCOMPARE(form->wieczor().liczba_napojow(), 1);
+    QVERIFY2(dziennik->toPlainText().contains(QStringLiteral("dzień 1 (piątek, 1 stycznia) godzina 21:00")),
+             qPrintable(dziennik->toPlainText()));
 
     data->setDate(data->minimumDate());
     QVERIFY(!form->wieczor().kalendarz.ma_date());

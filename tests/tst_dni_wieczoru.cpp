@@ -191,6 +191,11 @@ void TestDniWieczoru::naglowki_dni()
 {
     QCOMPARE(naglowek_dnia_html(2, QDate(2027, 1, 2)), QStringLiteral("<b>Dzień 2 – sobota, 2 stycznia</b>"));
     QCOMPARE(naglowek_dnia_html(2), QStringLiteral("<b>Dzień 2</b>"));
+    // The note of a run cut at the end of day 3 names that day's date.
+    const QString granica = uwaga_o_granicy_html(3 * 1440, KalendarzWieczoru(QDate(2027, 1, 1), warszawa()));
+    QVERIFY2(granica.contains(QStringLiteral("do końca dnia 3 (niedziela, 3 stycznia) organizm")),
+             qPrintable(granica));
+    QVERIFY(uwaga_o_granicy_html(3 * 1440).contains(QStringLiteral("do końca dnia 3 organizm")));
     // A table over three days names each day's own date.
     Wieczor w = piwo_o_22();
     w.wyczysc();

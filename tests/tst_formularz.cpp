@@ -108,6 +108,7 @@ void TestFormularz::init()
 {
     QFile::remove(QStringLiteral("wyliczak.rc"));
     form = std::make_unique<Form1>();
+    bez_dat(*form);
 }
 
 void TestFormularz::cleanup()

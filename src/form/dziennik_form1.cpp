@@ -1,6 +1,7 @@
 #include "form/dziennik_form1.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 #include "model/tabela_napojow.h"
@@ -23,4 +24,22 @@ void pokaz_koniec_dziennika(QTextBrowser *dziennik)
                      [pasek](int, int koniec) { pasek->setValue(koniec); });
     QObject::connect(pasek, &QScrollBar::actionTriggered, przewijanie, [przewijanie] { delete przewijanie; });
     pasek->setValue(pasek->maximum());
+}
+
+int wpisy_limitu(const QTextDocument *dziennik)
+{
+    const QString limit = QStringLiteral("Osiągnięto limit napojów");
+    int wpisy = 0;
+    for (QTextBlock blok = dziennik->begin(); blok.isValid(); blok = blok.next()) {
+        if (blok.text().trimmed() == limit)
+            ++wpisy;
+    }
+    return wpisy;
+}
+
+void przepisz_dziennik(QTextBrowser *dziennik, const Wieczor &w)
+{
+    const int limit = wpisy_limitu(dziennik->document());
+    dziennik->clear();
+    pisz_dziennik(dziennik, w, limit);
 }

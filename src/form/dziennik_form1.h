@@ -2,11 +2,18 @@
 #define WYLICZAK_DZIENNIK_FORM1_H
 
 class QTextBrowser;
+class QTextDocument;
 class Wieczor;
 
 // The log under the drink list: a line for every drink of the evening, then
 // `wpisy_limitu` lines of refused adds.
 void pisz_dziennik(QTextBrowser *dziennik, const Wieczor &w, int wpisy_limitu);
+// Lines of drinks refused at the limit, which the log holds after those of
+// the drinks.
+int wpisy_limitu(const QTextDocument *dziennik);
+// The log written again for the evening as it is now, as after a change of
+// its date, with the lines of refused drinks it held.
+void przepisz_dziennik(QTextBrowser *dziennik, const Wieczor &w);
 // The log kept at its end while the window is laid out and until the user
 // scrolls it.
 void pokaz_koniec_dziennika(QTextBrowser *dziennik);

@@ -46,19 +46,6 @@ bool miesci_sie(const QRect &okno)
                        [&](const QScreen *ekran) { return ekran->availableGeometry().contains(okno); });
 }
 
-// Lines of drinks refused at the limit, which the log holds after those of
-// the drinks.
-int wpisy_limitu(const QTextDocument *dziennik)
-{
-    const QString limit = QStringLiteral("Osiągnięto limit napojów");
-    int wpisy = 0;
-    for (QTextBlock blok = dziennik->begin(); blok.isValid(); blok = blok.next()) {
-        if (blok.text().trimmed() == limit)
-            ++wpisy;
-    }
-    return wpisy;
-}
-
 // The start of the evening's last drink drunk, the plan's portions apart.
 int ostatni_wypity(const ZapisImprezy &impreza)
 {

@@ -45,7 +45,7 @@ float Form1::symuluj(char tryb, float koniec_tabeli)
         if (!wypisywanie->wypisz(tabela))
             wypisywanie->wstaw(uwaga_o_przerwaniu_html());
         else if (wynik.symulacja.koniec == KoniecSymulacji::granica)
-            wypisywanie->wstaw(uwaga_o_granicy_html(wynik.parametry.granica));
+            wypisywanie->wstaw(uwaga_o_granicy_html(wynik.parametry.granica, wieczor().kalendarz));
         else if (wynik.symulacja.koniec == KoniecSymulacji::przerwana)
             wypisywanie->wstaw(uwaga_o_wierszach_html());
         else if (wynik.symulacja.koniec == KoniecSymulacji::odrzucona)

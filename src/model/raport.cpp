@@ -176,9 +176,15 @@ void ZebranaTabela::dodaj(const Stan &stan, float stezenie, int &ostatni_dzien)
     stany.push_back(stan);
 }
 
-QString uwaga_o_granicy_html(float granica)
+QString uwaga_o_granicy_html(float granica, const KalendarzWieczoru &kalendarz)
 {
-    const int dzien = int((double(granica) - 1) / minut_w_dobie) + 1;
+    QString dzien = QString::number(int((double(granica) - 1) / minut_w_dobie) + 1);
+    if (kalendarz.ma_date()) {
+        // The day of the run's last minute on the wall clock.
+        const int d = kalendarz.zegar(int(std::floor(double(granica))) - 1).dzien;
+        dzien = QString::number(d) + QStringLiteral(" (") + data_slownie(kalendarz.data_dnia(d)) +
+                QLatin1Char(')');
+    }
     return QStringLiteral("<p><font color=red><b>Obliczenia przerwano: do końca dnia %1 "
                           "organizm nie zdąży pozbyć się alkoholu.</b></font></p>")
         .arg(dzien);

@@ -118,7 +118,9 @@ constexpr int wierszy_kawalka = 720;
 
 // Note after a table whose run reached its time bound `granica` before the
 // body was clear of alcohol.
-QString uwaga_o_granicy_html(float granica);
+// With the calendar's date, the day is named by it too: "do końca dnia 3
+// (niedziela, 3 stycznia)".
+QString uwaga_o_granicy_html(float granica, const KalendarzWieczoru &kalendarz = KalendarzWieczoru());
 
 // Note after a table cut at its largest number of rows.
 QString uwaga_o_wierszach_html();
