@@ -19,6 +19,18 @@
 // a day at a time, inserted into a document that no view shows; x_ ratios are
 // to the floor.
 //
+// BM_zmiana_napoju/N/M changes one drink of an evening of N drinks (30 over
+// three days, or 99 over four) in the drinks table while the chart's page is
+// open, with the table of a press at M-minute rows in the results view, as
+// the user edits an evening already calculated, and reports, as a mean over
+// the changes:
+//   ms_zmiana       the edit itself, until the cell's change returns;
+//   ms_odswiezenie  from the edit until the answer strip and the chart have
+//                   been run again and the chart is painted with them;
+//   ms_najdluzsze_zawieszenie  the longest time the window's event loop did
+//                   not run in all that time; ms_najgorsze_zawieszenie that
+//                   of the change that kept it longest.
+//
 // BM_start_procesu starts, in turns, the program, its form alone (the form
 // file's widgets in a bare dialog, none of the program's own work) and a
 // small dialog of the same kind (a dozen fields, a text view and a chart) as
@@ -44,6 +56,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -57,11 +70,13 @@
 
 #include "form/eksport_form1.h"
 #include "form/form1.h"
+#include "form/przeliczanie.h"
 #include "model/ile_mozna_wypic.h"
 #include "model/napoj.h"
 #include "model/pola_czasu.h"
 #include "model/raport.h"
 #include "model/symulacja.h"
+#include "model/tabela_napojow.h"
 
 namespace {
 
@@ -556,6 +571,115 @@ void BM_wykres_skrajny(benchmark::State &stan)
     stan.counters["minuty"] = granica_symulacji(f->wieczor().koniec()) - f->wieczor().poczatek();
 }
 
+// Times one change of a drink in the drinks table: until the cell's change
+// returns, until the run that follows it has set the strip and the chart and
+// the chart's view has painted them, and the longest time the event loop
+// did not run meanwhile.
+class PomiarZmiany : public QObject
+{
+public:
+    explicit PomiarZmiany(Form1 &f) : widok(pole<QChartView>(f, "chartView_wykres")->viewport())
+    {
+        model = pole<QTableView>(f, "tableView_napoje")->model();
+        widok->installEventFilter(this);
+        QObject::connect(pole<Przeliczanie>(f, "przeliczanie"), &Przeliczanie::przeliczono, this,
+                         [this] { przeliczone = true; });
+        QObject::connect(&tykanie, &QTimer::timeout, this, [this] { tyknij(); });
+        tykanie.setInterval(0);
+    }
+
+    void zmien(int wiersz, int ml)
+    {
+        przeliczone = false;
+        namalowany = false;
+        zawieszenie = 0;
+        QCoreApplication::processEvents();
+        zegar.start();
+        ostatnie_tykniecie = 0;
+        tykanie.start();
+        if (!model->setData(model->index(wiersz, TabelaNapojow::kolumna_ilosc), ml))
+            qFatal("the drink was not changed");
+        zmiana = zegar.nsecsElapsed();
+        constexpr qint64 najdluzej = 10'000'000'000;
+        while (!namalowany && zegar.nsecsElapsed() < najdluzej)
+            QCoreApplication::processEvents();
+        odswiezenie = zegar.nsecsElapsed();
+        tyknij();
+        tykanie.stop();
+        if (!namalowany)
+            qFatal("the chart was not painted after the change");
+    }
+
+    qint64 zmiana = 0;
+    qint64 odswiezenie = 0;
+    qint64 zawieszenie = 0;
+
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
+    {
+        if (obiekt == widok && zdarzenie->type() == QEvent::Paint && przeliczone)
+            namalowany = true;
+        return QObject::eventFilter(obiekt, zdarzenie);
+    }
+
+private:
+    void tyknij()
+    {
+        const qint64 teraz = zegar.nsecsElapsed();
+        zawieszenie = std::max(zawieszenie, teraz - ostatnie_tykniecie);
+        ostatnie_tykniecie = teraz;
+    }
+
+    QWidget *widok;
+    QAbstractItemModel *model = nullptr;
+    QElapsedTimer zegar;
+    QTimer tykanie;
+    qint64 ostatnie_tykniecie = 0;
+    bool przeliczone = false;
+    bool namalowany = false;
+};
+
+void BM_zmiana_napoju(benchmark::State &stan)
+{
+    auto f = nowy_formularz();
+    const int napoje = int(stan.range(0));
+    pole<QSpinBox>(*f, "spinBox_co_ile")->setValue(int(stan.range(1)));
+    if (napoje == 99)
+        impreza_99_napojow(*f);
+    else
+        impreza_trzydniowa(*f);
+    kliknij(*f, "pushButton_oblicz");
+    // Once the view has laid the table out between events, as it does after
+    // a press, and the chart's page is in front.
+    QElapsedTimer ukladanie;
+    ukladanie.start();
+    while (f->findChild<QObject *>(QStringLiteral("ukladanie_w_tle")) && ukladanie.elapsed() < 60'000)
+        QCoreApplication::processEvents();
+    pole<QTabWidget>(*f, "tabWidget_2")->setCurrentIndex(1);
+    QTest::qWait(50);
+    PomiarZmiany pomiar(*f);
+    // A drink in the middle of the evening, its amount back and forth between
+    // two others than the table's, so the table stays out of date.
+    const int wiersz = f->wieczor().liczba_napojow() / 2;
+    const int ml = f->wieczor().napoje()[std::size_t(wiersz)].ilosc;
+    double zmiana = 0, odswiezenie = 0, zawieszenie = 0, najgorsze = 0;
+    int ile = 0;
+    for (auto _ : stan) {
+        pomiar.zmien(wiersz, ile % 2 == 0 ? ml / 2 : ml / 3);
+        zmiana += pomiar.zmiana / 1e6;
+        odswiezenie += pomiar.odswiezenie / 1e6;
+        zawieszenie += pomiar.zawieszenie / 1e6;
+        najgorsze = std::max(najgorsze, pomiar.zawieszenie / 1e6);
+        ++ile;
+    }
+    stan.counters["napoje"] = f->wieczor().liczba_napojow();
+    stan.counters["co_ile"] = double(stan.range(1));
+    stan.counters["ms_zmiana"] = zmiana / ile;
+    stan.counters["ms_odswiezenie"] = odswiezenie / ile;
+    stan.counters["ms_najdluzsze_zawieszenie"] = zawieszenie / ile;
+    stan.counters["ms_najgorsze_zawieszenie"] = najgorsze;
+}
+
 // The silent run alone, over the 99-drink party.
 void BM_symulacja_cicha(benchmark::State &stan)
 {
@@ -652,6 +776,12 @@ BENCHMARK(BM_ile_mozna_wypic_do_celu)
     ->UseRealTime();
 BENCHMARK(BM_skrajne_dane)->Arg(20)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_wykres_trzydniowy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_zmiana_napoju)
+    ->Args({30, 20})
+    ->Args({99, 20})
+    ->Args({99, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_wykres_skrajny)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_symulacja_cicha)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_start_programu)->Unit(benchmark::kMillisecond)->UseRealTime();

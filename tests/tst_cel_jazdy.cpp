@@ -129,6 +129,8 @@ private slots:
     void zdania_data();
     void zdania();
     void klucze_celu();
+    void sledzone_szukanie_data();
+    void sledzone_szukanie();
 };
 
 // A locale with a decimal comma: the texts keep the point whatever it is.
@@ -359,6 +361,54 @@ void TestCelJazdy::klucze_celu()
     QVERIFY(klucz_celu(CelPicia::trzezwosc) != klucz_celu(CelPicia::jazda));
     QVERIFY(!cel_z_klucza(QStringLiteral("Jazda")));
     QCOMPARE(nazwa_celu(CelPicia::trzezwosc, true), QStringLiteral("Chcę być trzeźwa"));
+}
+
+void TestCelJazdy::sledzone_szukanie_data()
+{
+    QTest::addColumn<int>("przerwij_po");  // trials run before the stop; -1: never stopped
+    QTest::newRow("bez przerwania") << -1;
+    QTest::newRow("przed pierwsza proba") << 0;
+    QTest::newRow("wsrod calych porcji") << 2;
+    // Four whole portions fit and the fifth does not: the stop asked for in
+    // the fifth trial comes before the first quarter's.
+    QTest::newRow("przed cwiartkami") << 5;
+}
+
+// The search followed from another thread: it counts every trial it runs,
+// a stop asked for before the next one gives no answer, and one never asked
+// for gives the answer of the search on its own.
+void TestCelJazdy::sledzone_szukanie()
+{
+    QFETCH(int, przerwij_po);
+    const PytanieOIlosc p = pytanie(150, 12, 45, 21 * godz, dzien + 8 * godz + 15, 4);
+    RecznyWieczor wieczor;
+    wieczor.na_ml = 0.002;
+    const OdpowiedzOIlosc sama = ile_mozna_wypic_do_celu(p, CelPicia::jazda, 0.2, wieczor);
+    QCOMPARE(sama.cale, 4);
+    QCOMPARE(sama.cwiartki, 3);
+
+    SledzenieSzukania sledzenie;
+    sledzenie.przerwij = przerwij_po == 0;
+    int proby = 0;
+    const PrzebiegProby przebieg = [&](const std::vector<ZapisNapoju> &porcje) {
+        if (++proby == przerwij_po)
+            sledzenie.przerwij = true;
+        return wieczor(porcje);
+    };
+    const std::optional<OdpowiedzOIlosc> odpowiedz =
+        ile_mozna_wypic_do_celu(p, CelPicia::jazda, 0.2, przebieg, sledzenie);
+    QCOMPARE(sledzenie.proby.load(), proby);
+    if (przerwij_po >= 0) {
+        QVERIFY(!odpowiedz);
+        QCOMPARE(proby, przerwij_po);
+        return;
+    }
+    QVERIFY(odpowiedz);
+    QCOMPARE(odpowiedz->cale, sama.cale);
+    QCOMPARE(odpowiedz->cwiartki, sama.cwiartki);
+    QVERIFY(odpowiedz->porcje == sama.porcje);
+    // Five whole trials, the fifth failing, then three quarters on top.
+    QCOMPARE(proby, 6);
 }
 
 QTEST_APPLESS_MAIN(TestCelJazdy)

@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -25,6 +27,7 @@
 
 #include "form/eksport_form1.h"
 #include "form/form1.h"
+#include "form/przeliczanie.h"
 #include "impreza_testowa.h"
 #include "model/eksport.h"
 #include "model/napoj.h"
@@ -140,6 +143,7 @@ private slots:
     void zamkniecie_okna_konczy_nacisniecie_data();
     void zamkniecie_okna_konczy_nacisniecie();
     void krotka_tabela_bez_zdarzen();
+    void zmiana_w_trakcie_pisania();
     void uklad_w_tle_konczy_sie_pelnym_rozmiarem();
     void po_dlugiej_tabeli_jak_od_nowa();
     void wiersze_bez_ukladu_dokumentu_data();
@@ -192,6 +196,43 @@ void TestDlugaTabela::okno_w_trakcie_pisania()
     QCOMPARE(wiersze_widoku(tekst), maks_wierszy_tabeli);
     QVERIFY(tekst.contains(uwaga_o_wierszach));
     QVERIFY(!tekst.contains(uwaga_uzytkownika));
+}
+
+// The rows of a table written over one out of date are in sight while they
+// are written, without the banner; a weight changed meanwhile runs nothing
+// until the press is over, then the strip and the chart follow it and the
+// new table is out of date, as it is of the weight before.
+void TestDlugaTabela::zmiana_w_trakcie_pisania()
+{
+    auto *baner = widzet<QLabel>(*formularz, "label_nieaktualna_tabela");
+    auto *waga = widzet<QSpinBox>(*formularz, "spinBox_waga");
+    QSignalSpy przeliczenia(widzet<Przeliczanie>(*formularz, "przeliczanie"), &Przeliczanie::przeliczono);
+    oblicz();
+    waga->setValue(waga->value() + 10);
+    QVERIFY(przeliczenia.wait());
+    QVERIFY(!baner->isHidden());
+    przeliczenia.clear();
+
+    bool baner_w_trakcie = true;
+    bool szare_w_trakcie = true;
+    WTrakcie w_trakcie(*formularz, [&](Form1 &) {
+        baner_w_trakcie = !baner->isHidden();
+        szare_w_trakcie = widok()->viewport()->graphicsEffect() != nullptr;
+        waga->setValue(waga->value() + 10);
+        return true;
+    });
+    oblicz();
+    QVERIFY2(w_trakcie.razy > 0, "the table was written without handling events");
+    QVERIFY(!baner_w_trakcie);
+    QVERIFY(!szare_w_trakcie);
+    QCOMPARE(przeliczenia.count(), 0);
+    QVERIFY(przeliczenia.wait());
+    QVERIFY(!baner->isHidden());
+    QVERIFY(widok()->viewport()->graphicsEffect());
+    const QString pasek = widzet<QLabel>(*formularz, "label_odpowiedz")->text();
+    oblicz();
+    QVERIFY(baner->isHidden());
+    QCOMPARE(widzet<QLabel>(*formularz, "label_odpowiedz")->text(), pasek);
 }
 
 void TestDlugaTabela::cofanie_w_trakcie_pisania_data()

@@ -420,19 +420,28 @@ void TestEksportFormularz::pdf_wynikow()
     QVERIFY(tekst.contains(QStringLiteral("Kraj: %1, dopuszczalne stężenie %2 ‰")
                                .arg(widzet<QComboBox>(*formularz, "comboBox_kraj")->currentText())
                                .arg(widzet<QDoubleSpinBox>(*formularz, "doubleSpinBox_dop_stez")->value())));
-    QVERIFY(formularz->wieczor().liczba_napojow() >= 1);
-    QVERIFY(tekst.contains(QStringLiteral("Napoje (%1):").arg(formularz->wieczor().liczba_napojow())));
-    for (int k = 1; k <= formularz->wieczor().liczba_napojow(); ++k) {
-        const int m = int(formularz->wieczor().napoje()[k - 1].poczatek);
-        const QString napoj = QStringLiteral("%1. %2 ml, %3 %, od dnia %4, %5:%6")
-                                  .arg(k)
-                                  .arg(formularz->wieczor().napoje()[k - 1].ilosc)
-                                  .arg(double(formularz->wieczor().napoje()[k - 1].zawartosc))
-                                  .arg(m / 1440 + 1)
-                                  .arg(m % 1440 / 60, 2, 10, QLatin1Char('0'))
-                                  .arg(m % 60, 2, 10, QLatin1Char('0'));
-        const qsizetype gdzie = tekst.indexOf(napoj);
+    // The drinks drunk are counted as drinks, an allowance's planned
+    // portions in their own section after them, numbered from 1.
+    const Wieczor &w = formularz->wieczor();
+    QVERIFY(w.liczba_napojow() >= 1);
+    QVERIFY(tekst.contains(QStringLiteral("Napoje (%1):").arg(w.liczba_wypitych())));
+    const qsizetype plan = tekst.indexOf(QStringLiteral("Planowane porcje (%1):").arg(w.porcje_planu()));
+    QCOMPARE(plan >= 0, w.porcje_planu() > 0);
+    for (int k = 1; k <= w.liczba_napojow(); ++k) {
+        const int m = int(w.napoje()[k - 1].poczatek);
+        const bool planowana = k > w.liczba_wypitych();
+        const QString napoj =
+            QStringLiteral("%1. %2 ml, %3 %, %4 %5, %6:%7")
+                .arg(planowana ? k - w.liczba_wypitych() : k)
+                .arg(w.napoje()[k - 1].ilosc)
+                .arg(double(w.napoje()[k - 1].zawartosc))
+                .arg(planowana ? QStringLiteral("początek: dzień") : QStringLiteral("od dnia"))
+                .arg(m / 1440 + 1)
+                .arg(m % 1440 / 60, 2, 10, QLatin1Char('0'))
+                .arg(m % 60, 2, 10, QLatin1Char('0'));
+        const qsizetype gdzie = tekst.indexOf(napoj, planowana ? plan : 0);
         QVERIFY2(gdzie > kto, qPrintable(napoj));
+        QVERIFY2(planowana == (plan >= 0 && gdzie > plan), qPrintable(napoj));
         QVERIFY(gdzie < tekst.indexOf(QStringLiteral("Najwyższe stężenie: ")));
     }
 

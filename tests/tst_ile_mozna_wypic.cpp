@@ -20,7 +20,9 @@
 #include "model/ile_mozna_wypic.h"
 #include "model/napoj.h"
 #include "model/odpowiedz.h"
+#include "model/presety.h"
 #include "model/symulacja.h"
+#include "model/wykres.h"
 
 namespace {
 
@@ -115,6 +117,8 @@ private slots:
     void przeszkody();
     void przeszkoda_wlasnych_data();
     void przeszkoda_wlasnych();
+    void cel_jazdy_data();
+    void cel_jazdy();
 
 private:
     void ustaw_czas(const char *d, const char *g, const char *m, int minuty);
@@ -364,34 +368,37 @@ void TestIleMoznaWypic::zdanie_i_lista_data()
     QTest::addColumn<Wejscie>("w");
     QTest::addColumn<QString>("zdanie");
     QTest::addColumn<QList<int>>("lista");
+    // When the portions are to be started: each after the drinking time of
+    // the one before, from the start fields.
+    QTest::addColumn<QString>("terminy");
 
     // A man of 70 kg and 175 cm: 49 kg of body water, 5.88 g per hour.
     QTest::newRow("dwie i cwierc, cwierc 82 ml")
         << piwo(330, 5.6, 20, 0, 6 * godz)
         << "Możesz wypić 2 i 1/4 porcji po 330 ml, czyli w sumie 742.5 ml o zawartości alkoholu 5.6 %."
-        << QList<int>{330, 330, 82};
+        << QList<int>{330, 330, 82} << "Porcje zaczynaj o 00:00, 00:20 i 00:40.";
     QTest::newRow("trzy cale bez cwierci")
         << piwo(330, 5.6, 20, 0, 8 * godz)
         << "Możesz wypić 3 porcje po 330 ml, czyli w sumie 990 ml o zawartości alkoholu 5.6 %."
-        << QList<int>{330, 330, 330};
+        << QList<int>{330, 330, 330} << "Porcje zaczynaj o 00:00, 00:20 i 00:40.";
     QTest::newRow("tylko trzy czwarte")
         << piwo(800, 5.6, 45, 0, 5 * godz + 30)
         << "Możesz wypić 3/4 porcji po 800 ml, czyli w sumie 600 ml o zawartości alkoholu 5.6 %."
-        << QList<int>{600};
+        << QList<int>{600} << "Zacznij ją o 00:00.";
     QTest::newRow("nic sie nie zmiesci")
         << piwo(5000, 5.6, 45, 0, 4 * godz)
-        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu." << QList<int>{};
+        << "Nie możesz już nic wypić, jeśli chcesz wytrzeźwieć do podanego czasu." << QList<int>{} << "";
     // Without alcohol only time counts: portion n ends its absorption at
     // 45 n + 45 and the body is clear a minute later, so four fit in 240.
     QTest::newRow("bez alkoholu")
         << piwo(500, 0, 45, 0, 4 * godz)
         << "Możesz wypić 4 porcje po 500 ml, czyli w sumie 2000 ml o zawartości alkoholu 0 %."
-        << QList<int>{500, 500, 500, 500};
+        << QList<int>{500, 500, 500, 500} << "Porcje zaczynaj o 00:00, 00:45, 01:30 i 02:15.";
     Wejscie pakiet = piwo(330, 5.6, 20, 0, 6 * godz);
     pakiet.pakiet = 1;
     QTest::newRow("pakiet w cudzyslowie")
         << pakiet << "Możesz wypić 2 i 1/4 porcji \"Małe piwo 0,33 l\" o zawartości alkoholu 5.6 %."
-        << QList<int>{330, 330, 82};
+        << QList<int>{330, 330, 82} << "Porcje zaczynaj o 00:00, 00:20 i 00:40.";
     // 3.75 x 3003 ml is 11261.25 ml, a tie that "%.6g" rounds to even. So
     // much beer goes beyond 4 per mille, so the level is set higher here.
     Wejscie remis = piwo(3003, 3.0, 45, 0, 2 * dzien);
@@ -399,7 +406,7 @@ void TestIleMoznaWypic::zdanie_i_lista_data()
     QTest::newRow("suma na granicy zaokraglenia")
         << remis
         << "Możesz wypić 3 i 3/4 porcji po 3003 ml, czyli w sumie 11261.2 ml o zawartości alkoholu 3 %."
-        << QList<int>{3003, 3003, 3003, 2252};
+        << QList<int>{3003, 3003, 3003, 2252} << "Porcje zaczynaj o 00:00, 00:45, 01:30 i 02:15.";
 }
 
 void TestIleMoznaWypic::zdanie_i_lista()
@@ -407,6 +414,7 @@ void TestIleMoznaWypic::zdanie_i_lista()
     QFETCH(Wejscie, w);
     QFETCH(QString, zdanie);
     QFETCH(QList<int>, lista);
+    QFETCH(QString, terminy);
 
     wypelnij(w);
     policz_na_stronie(1);
@@ -415,19 +423,24 @@ void TestIleMoznaWypic::zdanie_i_lista()
     QVERIFY(linie.size() > 3);
     // Rich text shows runs of blanks as one.
     QCOMPARE(linie.at(0), zdanie.simplified());
-    QCOMPARE(linie.at(1), QStringLiteral("Rozkład alkoholu w czasie wygląda następująco:"));
-    QVERIFY(linie.at(2).contains(QStringLiteral("Godzina")));
+    const int po_terminach = terminy.isEmpty() ? 1 : 2;
+    if (!terminy.isEmpty())
+        QCOMPARE(linie.at(1), terminy);
+    QCOMPARE(linie.at(po_terminach), QStringLiteral("Rozkład alkoholu w czasie wygląda następująco:"));
+    QVERIFY(linie.at(po_terminach + 1).contains(QStringLiteral("Godzina")));
     QCOMPARE(objetosci(), lista);
     QCOMPARE(czas_pol_startu(), w.start);
-    // The drinks log holds just the final list, numbered from 1.
+    // The drinks log holds just the final list, the plan's portions 1 to n.
     const QString dziennik = widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toPlainText();
-    QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), lista.size());
+    QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), 0);
+    QCOMPARE(dziennik.count(QStringLiteral("Plan: porcja ")), lista.size());
+    if (!lista.isEmpty())
+        QVERIFY(dziennik.contains(
+            QStringLiteral("Plan: porcja %1 z %1 – %2 ml").arg(lista.size()).arg(lista.back())));
     if (lista.isEmpty())
         return;
     QCOMPARE(okno->wieczor().napoje()[0].poczatek, float(w.start));
     QCOMPARE(okno->wieczor().napoje_dodane, 't');
-    QVERIFY(
-        dziennik.contains(QStringLiteral("Dodano napój nr %1: %2 ml").arg(lista.size()).arg(lista.last())));
 }
 
 void TestIleMoznaWypic::odstep_porcji_data()
@@ -497,12 +510,15 @@ void TestIleMoznaWypic::lista_zaczeta_wczesniej()
                 .contains(okno->wieczor().napoje()[okno->wieczor().liczba_napojow() - 1].ilosc));
     QCOMPARE(czas_pol_startu(), 20 * godz);
     ROWNE_DOKLADNIE(okno->wieczor().poczatek(), wczesniej);
-    // The log keeps the drinks' lines and numbers the portions after them.
+    // The log keeps the drinks' lines and has a plan's line for each
+    // portion after them.
     const QString dziennik = widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toPlainText();
     QVERIFY(dziennik.startsWith(dziennik_przed));
-    QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), okno->wieczor().liczba_napojow());
-    QVERIFY(dziennik.contains(
-        QStringLiteral("Dodano napój nr %1: 330 ml 5.6 % dzień 1 godzina 20:00").arg(dodane + 1)));
+    const int plan = okno->wieczor().liczba_napojow() - dodane;
+    QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), dodane);
+    QCOMPARE(dziennik.count(QStringLiteral("Plan: porcja ")), plan);
+    QVERIFY(
+        dziennik.contains(QStringLiteral("Plan: porcja 1 z %1 – 330 ml 5.6 %, dzień 1, 20:00").arg(plan)));
 }
 
 void TestIleMoznaWypic::powtorzenie_daje_to_samo_data()
@@ -528,9 +544,10 @@ void TestIleMoznaWypic::powtorzenie_daje_to_samo()
     const QStringList linie = linie_wyniku();
     const QList<int> lista = objetosci();
     QVERIFY(linie.size() > 4);
-    // The header is followed at once by the heading of the first day.
-    QCOMPARE(linie.at(3), QStringLiteral("Stężenie we krwi [‰]"));
-    QCOMPARE(linie.at(4), QStringLiteral("Dzień 1"));
+    // After the answer, when to drink and the line before the table, the
+    // header is followed at once by the heading of the first day.
+    QCOMPARE(linie.at(4), QStringLiteral("Stężenie we krwi [‰]"));
+    QCOMPARE(linie.at(5), QStringLiteral("Dzień 1"));
     QVERIFY(linie.contains(ostatni_naglowek));
 
     policz_na_stronie(1);
@@ -544,8 +561,9 @@ void TestIleMoznaWypic::potem_oblicz_promile()
     wypelnij(piwo(330, 5.6, 20, 0, 6 * godz));
     policz_na_stronie(1);
     QCOMPARE(objetosci(), (QList<int>{330, 330, 82}));
-    // What follows the sentence and its second line is the table alone.
-    const QStringList tabela = linie_wyniku().mid(2);
+    // What follows the sentence, when to drink and the line before the
+    // table is the table alone.
+    const QStringList tabela = linie_wyniku().mid(3);
 
     // Changing the form does not matter: the solver's list is used.
     widzet<QSpinBox>(*okno, "spinBox_ilosc")->setValue(1000);
@@ -589,7 +607,7 @@ void TestIleMoznaWypic::limit_napojow()
     QCOMPARE(objetosci(), QList<int>(maks_napojow, ilosc));
     QCOMPARE(czas_pol_startu(), w.start);
     const QString dziennik = widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toPlainText();
-    QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), maks_napojow);
+    QCOMPARE(dziennik.count(QStringLiteral("Plan: porcja ")), maks_napojow);
 }
 
 void TestIleMoznaWypic::odpowiedz_sie_sprawdza_data()
@@ -715,9 +733,10 @@ void TestIleMoznaWypic::zagrozenie_zycia()
     int cale = 0;
     int cwiartki = 0;
     odpowiedz_z_listy(w, cale, cwiartki);
-    QCOMPARE(
-        widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toPlainText().count(QStringLiteral("Dodano ")),
-        objetosci().size());
+    QCOMPARE(widzet<QTextBrowser>(*okno, "textBrowser_napoje")
+                 ->toPlainText()
+                 .count(QStringLiteral("Plan: porcja ")),
+             objetosci().size());
     sprawdz_odpowiedz(w, cale, cwiartki);
     // The next larger trial would have been sober in time: the level alone
     // stands in the way.
@@ -743,12 +762,14 @@ void TestIleMoznaWypic::bez_cwiartki()
 
     wypelnij(w);
     policz_na_stronie(1);
-    const QStringList tabela = linie_wyniku().mid(2);
+    // After the answer, the line of when to drink when there is anything to
+    // drink, and the line before the table.
+    const QStringList tabela = linie_wyniku().mid(cale > 0 ? 3 : 2);
 
     // The list and the log hold the whole portions alone.
     QCOMPARE(objetosci(), QList<int>(cale, w.ilosc));
     const QString dziennik = widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toPlainText();
-    QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), cale);
+    QCOMPARE(dziennik.count(QStringLiteral("Plan: porcja ")), cale);
     QVERIFY(!dziennik.contains(QStringLiteral(": 0 ml")));
     QCOMPARE(czas_pol_startu(), w.start);
 
@@ -869,9 +890,11 @@ void TestIleMoznaWypic::wieczor_z_winem()
     QCOMPARE(czas_pol_startu(), po_winie);
     const QString dziennik = widzet<QTextBrowser>(*okno, "textBrowser_napoje")->toPlainText();
     QVERIFY(dziennik.startsWith(dziennik_win));
-    QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), okno->wieczor().liczba_napojow());
-    QVERIFY(
-        dziennik.contains(QStringLiteral("Dodano napój nr 5: %1 ml").arg(okno->wieczor().napoje()[4].ilosc)));
+    const int plan = okno->wieczor().liczba_napojow() - 4;
+    QCOMPARE(dziennik.count(QStringLiteral("Dodano ")), 4);
+    QCOMPARE(dziennik.count(QStringLiteral("Plan: porcja ")), plan);
+    QVERIFY(dziennik.contains(
+        QStringLiteral("Plan: porcja 1 z %1 – %2 ml").arg(plan).arg(okno->wieczor().napoje()[4].ilosc)));
 
     int cale = 0;
     int cwiartki = 0;
@@ -1182,6 +1205,132 @@ void TestIleMoznaWypic::przeszkoda_wlasnych()
     // The drink drunk stays whatever the answer.
     QCOMPARE(okno->wieczor().napoje()[0].ilosc, w.ilosc);
     QCOMPARE(okno->wieczor().napoje()[0].poczatek, float(w.start));
+}
+
+namespace {
+
+// Whether a curve lets one drive from minute `cel` on: every value from it
+// is below the limit (a value at the limit counts as above, as in the
+// table), and no value reaches the life-threatening level. Read off the
+// values themselves.
+bool mozna_prowadzic(const Krzywa &k, int cel, double limit, double smiertelne)
+{
+    if (k.przerwana)
+        return false;
+    for (std::size_t i = 0; i < k.stezenie.size(); ++i) {
+        const double c = k.stezenie[i];
+        if (c > 0 && c >= smiertelne)
+            return false;
+        if (double(k.poczatek) + double(i) >= cel && c > 0 && c >= limit)
+            return false;
+    }
+    return true;
+}
+
+// The drinker of the last press drinking these drinks, every minute.
+Krzywa krzywa_listy(const Wieczor &wieczor, const std::vector<ZapisNapoju> &lista)
+{
+    Wieczor w = wieczor;
+    w.wyczysc();
+    for (const ZapisNapoju &n : lista)
+        w.dodaj(n);
+    return krzywa_stezenia(w.napoje().data(), w.liczba_napojow(), w.parametry(1));
+}
+
+int suma(const QList<int> &lista)
+{
+    int ml = 0;
+    for (int v : lista)
+        ml += v;
+    return ml;
+}
+
+}  // namespace
+
+void TestIleMoznaWypic::cel_jazdy_data()
+{
+    QTest::addColumn<Wejscie>("w");
+    QTest::addColumn<double>("limit");
+    QTest::newRow("piwo do rana, 0.2") << piwo(500, 5.6, 45, 18 * godz, dzien + 7 * godz) << 0.2;
+    QTest::newRow("piwo do rana, 0.5") << piwo(500, 5.6, 45, 18 * godz, dzien + 7 * godz) << 0.5;
+    QTest::newRow("wódka po północy, 0.5") << piwo(50, 40, 1, 22 * godz, dzien + 4 * godz) << 0.5;
+    QTest::newRow("małe piwa, cztery godziny, 0.2") << piwo(330, 5.6, 20, 0, 4 * godz) << 0.2;
+    Wejscie zmienna = piwo(500, 5.6, 45, 19 * godz, dzien + 8 * godz);
+    zmienna.zmienna_szybkosc = true;
+    QTest::newRow("zmienna szybkość, 0.8") << zmienna << 0.8;
+    Wejscie kobieta = piwo(150, 12, 30, 20 * godz, dzien + 6 * godz);
+    kobieta.kobieta = true;
+    kobieta.waga = 60;
+    QTest::newRow("wino, kobieta, 0.2") << kobieta << 0.2;
+    // With no alcohol permitted only the sober may drive: both aims agree.
+    QTest::newRow("piwo do rana, 0") << piwo(500, 5.6, 45, 18 * godz, dzien + 7 * godz) << 0.0;
+    QTest::newRow("wódka po północy, 0") << piwo(50, 40, 1, 22 * godz, dzien + 4 * godz) << 0.0;
+}
+
+// The driving aim through the dialog: never less than the sober aim, every
+// minute from the chosen one on below the limit, and a quarter portion
+// more, laid out as the portions are, no longer so.
+void TestIleMoznaWypic::cel_jazdy()
+{
+    QFETCH(Wejscie, w);
+    QFETCH(double, limit);
+
+    wypelnij(w);
+    widzet<QComboBox>(*okno, "comboBox_kraj")->setCurrentIndex(kraj_wlasna_wartosc);
+    widzet<QDoubleSpinBox>(*okno, "doubleSpinBox_dop_stez")->setValue(limit);
+    auto *cel = widzet<QComboBox>(*okno, "comboBox_cel");
+    QCOMPARE(cel->count(), 2);
+    QCOMPARE(cel->currentIndex(), 0);
+    QCOMPARE(cel->currentText(),
+             w.kobieta ? QStringLiteral("Chcę być trzeźwa") : QStringLiteral("Chcę być trzeźwy"));
+    policz_na_stronie(1);
+    const QList<int> trzezwy = objetosci();
+    const QString zdanie_trzezwego = linie_wyniku().at(0);
+
+    wybierz(cel, QStringLiteral("Chcę móc prowadzić"));
+    QCOMPARE(widzet<QLabel>(*okno, "label_5")->text(), QStringLiteral("Od kiedy chcesz móc prowadzić?"));
+    policz_na_stronie(1);
+    const QList<int> jazda = objetosci();
+    const QString zdanie = linie_wyniku().at(0);
+    // The sentence names its aim, and the limit it answers with.
+    QVERIFY2(zdanie.contains(QStringLiteral("móc prowadzić od podanego czasu")), qPrintable(zdanie));
+    QVERIFY(!zdanie_trzezwego.contains(QStringLiteral("prowadzić")));
+    if (limit > 0)
+        QVERIFY2(zdanie.contains(QStringLiteral("poniżej limitu %1 ‰").arg(limit)), qPrintable(zdanie));
+
+    if (limit > 0)
+        QVERIFY2(suma(jazda) >= suma(trzezwy),
+                 qPrintable(QStringLiteral("%1 < %2").arg(suma(jazda)).arg(suma(trzezwy))));
+    else
+        QCOMPARE(jazda, trzezwy);
+    QVERIFY(!jazda.isEmpty());
+    QCOMPARE(okno->wieczor().porcje_planu(), int(jazda.size()));
+
+    const std::vector<ZapisNapoju> &plan = okno->wieczor().napoje();
+    QVERIFY(mozna_prowadzic(krzywa_listy(okno->wieczor(), plan), w.cel, limit, w.smiertelne));
+
+    // One quarter more, each portion after the drinking (and a small
+    // glass's pause) of the one before: the limit or the danger stands in
+    // the way, unless the list is full.
+    int cale = 0;
+    int cwiartki = 0;
+    odpowiedz_z_listy(w, cale, cwiartki);
+    const int wiecej = 4 * cale + cwiartki + 1;
+    if ((wiecej + 3) / 4 > maks_napojow)
+        return;
+    std::vector<ZapisNapoju> wieksza;
+    int poczatek = w.start;
+    for (int k = 0; k < wiecej / 4; ++k, poczatek += w.dl_picia + (w.ilosc <= 50 ? w.przerwa : 0))
+        wieksza.push_back({w.ilosc, float(w.zawartosc), float(poczatek), float(w.wchlanianie), w.dl_picia});
+    if (wiecej % 4)
+        wieksza.push_back({int(w.ilosc * (wiecej % 4) * 0.25), float(w.zawartosc), float(poczatek),
+                           float(w.wchlanianie), w.dl_picia});
+    QVERIFY(!mozna_prowadzic(krzywa_listy(okno->wieczor(), wieksza), w.cel, limit, w.smiertelne));
+
+    // The chart says what the press aimed at.
+    QVERIFY(widzet<QLabel>(*okno, "label_podsumowanie")
+                ->text()
+                .startsWith(QStringLiteral("Chcesz móc prowadzić od: ")));
 }
 
 QTEST_MAIN(TestIleMoznaWypic)

@@ -124,8 +124,8 @@ void TestPlanPorcji::sekcja_wydruku()
     QVERIFY(
         html.startsWith(QStringLiteral("<b>") + tytul_planowanych_porcji() + QStringLiteral(" (2):</b>")));
     QCOMPARE(html.split(QStringLiteral("<br>")).mid(1),
-             QStringList({QStringLiteral("1. 150 ml, 12 %, od dzień 1, 22:11, pity 45 min"),
-                          QStringLiteral("2. 75 ml, 12 %, od dzień 1, 22:56, pity 45 min")}));
+             QStringList({QStringLiteral("1. 150 ml, 12 %, początek: dzień 1, 22:11, pity 45 min"),
+                          QStringLiteral("2. 75 ml, 12 %, początek: dzień 1, 22:56, pity 45 min")}));
 }
 
 // The night the clocks go back in Warsaw: 03:00 summer time of Sunday,

@@ -122,6 +122,9 @@ void TestPlikImprezy::zapis_i_odczyt_data()
     z_presetami.presety = {9, 0, 3};
     z_presetami.strony = {2, 1, 1};
     QTest::newRow("presety i strony") << z_presetami;
+    ZapisImprezy do_jazdy = impreza(trzy_napoje(), 1160);
+    do_jazdy.rodzaj_celu = QStringLiteral("jazda");
+    QTest::newRow("cel: jazda") << do_jazdy;
 }
 
 // Every beginning of a file the writer makes, cut anywhere before its end,
@@ -179,6 +182,9 @@ void TestPlikImprezy::zapis_i_odczyt()
     QCOMPARE(odczyt->wytrzezwienie_pol, zapis.wytrzezwienie_pol);
     QCOMPARE(odczyt->presety, zapis.presety);
     QCOMPARE(odczyt->strony, zapis.strony);
+    QCOMPARE(odczyt->rodzaj_celu, zapis.rodzaj_celu);
+    // The default aim has no key of its own: such a file is one of before.
+    QCOMPARE(obiekt(zapis).contains(QStringLiteral("rodzaj_celu")), !zapis.rodzaj_celu.isEmpty());
 }
 
 // A JSON object a person can read: the program, the kind of file, the
@@ -236,6 +242,8 @@ void TestPlikImprezy::odrzucony_data()
     QTest::newRow("okno bez szerokości") << z_polem(
         QStringLiteral("okno"), QJsonObject{{"x", 0}, {"y", 0}, {"szerokosc", 0}, {"wysokosc", 690}});
     QTest::newRow("czas wytrzeźwienia ujemny") << z_polem(QStringLiteral("wytrzezwienie_pol"), -1);
+    QTest::newRow("nieznany cel") << z_polem(QStringLiteral("rodzaj_celu"), QStringLiteral("wyscig"));
+    QTest::newRow("cel liczbą") << z_polem(QStringLiteral("rodzaj_celu"), 1);
     QTest::newRow("czas wytrzeźwienia po dniu 99")
         << z_polem(QStringLiteral("wytrzezwienie_pol"), ostatnia_minuta_pol + 1);
     QTest::newRow("czas wytrzeźwienia tekstem")

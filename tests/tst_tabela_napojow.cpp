@@ -7,14 +7,18 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
+#include <QGraphicsEffect>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <algorithm>
@@ -23,9 +27,11 @@
 #include <vector>
 
 #include "form/form1.h"
+#include "form/przeliczanie.h"
 #include "form/zakresy_form1.h"
 #include "impreza_testowa.h"
 #include "menu_testowe.h"
+#include "model/plan_porcji.h"
 #include "model/tabela_napojow.h"
 #include "wieczor_testowy.h"
 
@@ -59,6 +65,7 @@ private slots:
     void cofanie_i_ponowienie();
     void uwaga_w_wynikach();
     void plan_staje_sie_napojami();
+    void plan_wyrozniony();
 
 private:
     void nowy_formularz();
@@ -557,30 +564,51 @@ void TestTabelaNapojow::cofanie_i_ponowienie()
     QCOMPARE(cofnij->text(), QStringLiteral("&Cofnij: ") + nazwa);
 }
 
-// The results view keeps its table and says once that the list has changed
-// since; the next press writes a table of the new list without the note.
+// The results view keeps its table when the list changes, with the banner
+// over it that says it is of the list before, and its rows greyed; the next
+// press writes a table of the new list without either.
 void TestTabelaNapojow::uwaga_w_wynikach()
 {
-    const QString uwaga = QStringLiteral("Lista napojów zmieniła się – kliknij „Oblicz”, aby przeliczyć.");
+    const QString uwaga = QStringLiteral("Tabela dotyczy poprzednich danych – kliknij „Oblicz”");
     auto *wynik = widzet<QTextBrowser>(*formularz, "textBrowser_wynik");
+    auto *baner = widzet<QLabel>(*formularz, "label_nieaktualna_tabela");
+    QSignalSpy przeliczenia(widzet<Przeliczanie>(*formularz, "przeliczanie"), &Przeliczanie::przeliczono);
+    const auto po_przeliczeniu = [&] {
+        QVERIFY(przeliczenia.wait());
+        przeliczenia.clear();
+    };
+    const auto szare = [&] {
+        const QGraphicsEffect *efekt = wynik->viewport()->graphicsEffect();
+        return efekt && efekt->isEnabled();
+    };
     QAbstractItemModel *model = widok()->model();
 
     dodaj(*formularz, wieczor);
     // Nothing to say of a view without a table.
     QVERIFY(model->setData(model->index(0, TabelaNapojow::kolumna_ilosc), 400));
-    QVERIFY(!wynik->toPlainText().contains(uwaga));
+    po_przeliczeniu();
+    QVERIFY(baner->isHidden());
+    QVERIFY(!szare());
 
     const QString tabela = tabela_po_obliczeniu(*formularz);
     const QString tekst = wynik->toPlainText();
+    QVERIFY(baner->isHidden());
     QVERIFY(model->setData(model->index(0, TabelaNapojow::kolumna_ilosc), 300));
-    QVERIFY(wynik->toPlainText().startsWith(tekst));
-    QCOMPARE(wynik->document()->lastBlock().text(), uwaga);
+    po_przeliczeniu();
+    QCOMPARE(wynik->toPlainText(), tekst);
+    QVERIFY(!baner->isHidden());
+    QCOMPARE(QTextDocumentFragment::fromHtml(baner->text()).toPlainText(), uwaga);
+    QVERIFY(szare());
     zaznacz({1});
     widok()->setFocus();
     QTest::keyClick(widok(), Qt::Key_Delete);
-    QCOMPARE(wynik->toPlainText().count(uwaga), 1);
+    po_przeliczeniu();
+    QCOMPARE(wynik->toPlainText(), tekst);
+    QVERIFY(!baner->isHidden());
 
     const QString nowa = tabela_po_obliczeniu(*formularz);
+    QVERIFY(baner->isHidden());
+    QVERIFY(!szare());
     QVERIFY(!wynik->toPlainText().contains(uwaga));
     QVERIFY(nowa != tabela);
 }
@@ -598,7 +626,11 @@ void TestTabelaNapojow::plan_staje_sie_napojami()
     widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(0);
     QVERIFY(formularz->wieczor().liczba_napojow() > 2);
     QAbstractItemModel *model = widok()->model();
+    QVERIFY(model->index(1, 0).data(TabelaNapojow::rola_planu).toBool());
     QVERIFY(model->setData(model->index(1, TabelaNapojow::kolumna_picie), 7));
+    for (int k = 0; k < model->rowCount(); ++k)
+        QVERIFY(!model->index(k, 0).data(TabelaNapojow::rola_planu).toBool());
+    QCOMPARE(formularz->wieczor().porcje_planu(), 0);
     const std::vector<ZapisNapoju> zapisy = formularz->wieczor().zapis().napoje;
     dodaj(*formularz, male_piwo);
     const QStringList po_dodaniu = stan_imprezy(*formularz);
@@ -608,6 +640,63 @@ void TestTabelaNapojow::plan_staje_sie_napojami()
     dodaj(*formularz, zapisy);
     dodaj(*formularz, male_piwo);
     QCOMPARE(stan_imprezy(*formularz), po_dodaniu);
+}
+
+namespace {
+
+// Which rows the table marks as the plan's, by what it shows and tells,
+// each cell of a row alike.
+void sprawdz_plan(const QAbstractItemModel *model, const QList<int> &oczekiwany)
+{
+    QList<int> plan;
+    for (int k = 0; k < model->rowCount(); ++k) {
+        const bool planowany = model->index(k, 0).data(TabelaNapojow::rola_planu).toBool();
+        const QString numer = QString::number(k + 1);
+        QCOMPARE(model->index(k, TabelaNapojow::kolumna_numer).data().toString(),
+                 planowany ? numer + QStringLiteral(" (plan)") : numer);
+        for (int kolumna = 0; kolumna < model->columnCount(); ++kolumna) {
+            const QModelIndex indeks = model->index(k, kolumna);
+            QCOMPARE(indeks.data(TabelaNapojow::rola_planu).toBool(), planowany);
+            QCOMPARE(indeks.data(Qt::ToolTipRole).toString(), planowany ? podpowiedz_planu() : QString());
+        }
+        if (planowany)
+            plan << k;
+    }
+    QCOMPARE(plan, oczekiwany);
+}
+
+}  // namespace
+
+// The portions of an allowance answer are rows of their own kind: the
+// number says "plan", every cell tells what it is; undo and redo keep them
+// so, and a drink added with the button drops them, as it drops the plan.
+void TestTabelaNapojow::plan_wyrozniony()
+{
+    dodaj(*formularz, piwo);
+    QAbstractItemModel *model = widok()->model();
+    sprawdz_plan(model, QList<int>());
+    widzet<QSpinBox>(*formularz, "spinBox_czas_dzien_2")->setValue(2);
+    widzet<QSpinBox>(*formularz, "spinBox_czas_godz_2")->setValue(6);
+    widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(1);
+    kliknij(*formularz, "pushButton_oblicz");
+    widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(0);
+    const int n = formularz->wieczor().liczba_napojow();
+    QVERIFY(n > 2);
+    QList<int> plan;
+    for (int k = 1; k < n; ++k)
+        plan << k;
+    sprawdz_plan(model, plan);
+
+    widzet<QAction>(*formularz, "akcja_cofnij")->trigger();
+    QCOMPARE(model->rowCount(), 1);
+    sprawdz_plan(model, QList<int>());
+    widzet<QAction>(*formularz, "akcja_ponow")->trigger();
+    QCOMPARE(model->rowCount(), n);
+    sprawdz_plan(model, plan);
+
+    dodaj(*formularz, male_piwo);
+    QCOMPARE(model->rowCount(), 2);
+    sprawdz_plan(model, QList<int>());
 }
 
 QTEST_MAIN(TestTabelaNapojow)

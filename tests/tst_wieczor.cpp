@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
@@ -25,8 +28,10 @@
 
 #include "form/form1.h"
 #include "form/pola_czasu_form1.h"
+#include "form/wykres_form1.h"
 #include "impreza_testowa.h"
 #include "model/bezpieczny_plik.h"
+#include "model/cel_jazdy.h"
 #include "model/plik_imprezy.h"
 #include "model/pola_czasu.h"
 #include "model/tabela_napojow.h"
@@ -49,6 +54,8 @@ private slots:
     void restart_przywraca_data();
     void restart_przywraca();
     void plan_po_restarcie();
+    void plan_widac_po_restarcie();
+    void cel_jazdy_po_restarcie();
     void dziennik_od_konca();
     void kasowanie_zaczyna_nowy();
     void kasowanie_cofniete_zostaje();
@@ -259,6 +266,82 @@ void TestWieczor::plan_po_restarcie()
     QCOMPARE(formularz->wieczor().liczba_napojow(), z_planem);
     kliknij(*formularz, "pushButton_dodaj");
     QCOMPARE(stan_imprezy(*formularz), po_dodaniu);
+}
+
+// What shows the plan as a plan is there again after a new start: the
+// log's lines of the plan, the table's rows of it, the chart's hollow marks
+// and the printout's section, the drink drunk apart.
+void TestWieczor::plan_widac_po_restarcie()
+{
+    dodaj(*formularz, piwo);
+    ile_moge_wypic(*formularz);
+    const int n = formularz->wieczor().liczba_napojow();
+    const int plan = n - 1;
+    QVERIFY(plan > 1);
+    QCOMPARE(formularz->wieczor().porcje_planu(), plan);
+    const QStringList dziennik = linie_dziennika(*formularz);
+    QCOMPARE(dziennik.size(), n);
+    QVERIFY(dziennik.at(0).startsWith(QStringLiteral("Dodano napój nr 1: 500 ml")));
+    for (int k = 1; k <= plan; ++k)
+        QVERIFY2(dziennik.at(k).startsWith(QStringLiteral("Plan: porcja %1 z %2 – ").arg(k).arg(plan)),
+                 qPrintable(dziennik.at(k)));
+    const QJsonObject plik = QJsonDocument::fromJson(odczytaj(nazwa_pliku_imprezy)).object();
+    QCOMPARE(plik.value(QStringLiteral("porcje_planu")).toInt(), plan);
+
+    restart();
+    QCOMPARE(formularz->wieczor().porcje_planu(), plan);
+    QCOMPARE(linie_dziennika(*formularz), dziennik);
+    const QAbstractItemModel *model = widzet<QTableView>(*formularz, "tableView_napoje")->model();
+    QCOMPARE(model->rowCount(), n);
+    for (int k = 0; k < n; ++k)
+        QCOMPARE(model->index(k, 0).data(TabelaNapojow::rola_planu).toBool(), k > 0);
+    // The chart of the restored evening, made without a press.
+    QTRY_VERIFY(formularz->findChild<WykresWynikow *>() && formularz->findChild<WykresWynikow *>()->dane());
+    const DaneWykresu &d = *formularz->findChild<WykresWynikow *>()->dane();
+    QCOMPARE(d.poczatki_napojow, std::vector<float>{piwo.poczatek});
+    QCOMPARE(d.poczatki_planu.size(), std::size_t(plan));
+    for (int k = 0; k < plan; ++k)
+        QCOMPARE(d.poczatki_planu[std::size_t(k)],
+                 formularz->wieczor().napoje()[std::size_t(k + 1)].poczatek);
+    const QString wydruk = opis_imprezy_html(d.opis);
+    QVERIFY(wydruk.contains(QStringLiteral("Napoje (1):")));
+    QVERIFY(wydruk.indexOf(QStringLiteral("Planowane porcje (%1):").arg(plan)) >
+            wydruk.indexOf(QStringLiteral("1. 500 ml")));
+}
+
+// The allowance's aim is the evening's: kept in its file once it is not
+// the default one, back after a new start, also of an evening begun anew.
+void TestWieczor::cel_jazdy_po_restarcie()
+{
+    dodaj(*formularz, piwo);
+    auto *cel = widzet<QComboBox>(*formularz, "comboBox_cel");
+    QCOMPARE(cel->currentText(), QStringLiteral("Chcę być trzeźwy"));
+    const QByteArray domyslny = odczytaj(nazwa_pliku_imprezy);
+    QVERIFY(!domyslny.contains("rodzaj_celu"));
+
+    wybierz(cel, QStringLiteral("Chcę móc prowadzić"));
+    QCOMPARE(QJsonDocument::fromJson(odczytaj(nazwa_pliku_imprezy))
+                 .object()
+                 .value(QStringLiteral("rodzaj_celu"))
+                 .toString(),
+             klucz_celu(CelPicia::jazda));
+    restart();
+    cel = widzet<QComboBox>(*formularz, "comboBox_cel");
+    QCOMPARE(cel->currentText(), QStringLiteral("Chcę móc prowadzić"));
+    QCOMPARE(widzet<QLabel>(*formularz, "label_5")->text(), QStringLiteral("Od kiedy chcesz móc prowadzić?"));
+
+    kliknij(*formularz, "pushButton_kasuj");
+    restart();
+    cel = widzet<QComboBox>(*formularz, "comboBox_cel");
+    QCOMPARE(cel->currentText(), QStringLiteral("Chcę móc prowadzić"));
+
+    // Back to the default aim: the file is as one that never had another.
+    wybierz(cel, QStringLiteral("Chcę być trzeźwy"));
+    QVERIFY(!odczytaj(nazwa_pliku_imprezy).contains("rodzaj_celu"));
+    restart();
+    QCOMPARE(widzet<QComboBox>(*formularz, "comboBox_cel")->currentText(),
+             QStringLiteral("Chcę być trzeźwy"));
+    QCOMPARE(widzet<QLabel>(*formularz, "label_5")->text(), QStringLiteral("Do kiedy chcesz wytrzeźwieć?"));
 }
 
 // The log of a long evening opens at its last lines, as it stood while the

@@ -473,8 +473,25 @@ void TestWykresFormularz::strona_ile_mozna_wypic()
              qPrintable(solver));
     // The summary is that of the final list: the same list on the first
     // page gives the same lines.
-    QCOMPARE(d.poczatki_napojow.size(), std::size_t(formularz->wieczor().liczba_napojow()));
-    QVERIFY(formularz->wieczor().liczba_napojow() > 1);
+    // Every portion is a plan, none a drink drunk: hollow marks, each at
+    // its start, and no solid one.
+    const Wieczor &w = formularz->wieczor();
+    QVERIFY(w.liczba_napojow() > 1);
+    QCOMPARE(w.porcje_planu(), w.liczba_napojow());
+    QCOMPARE(d.poczatki_planu.size(), std::size_t(w.liczba_napojow()));
+    QVERIFY(d.poczatki_napojow.empty());
+    auto *plan = qobject_cast<QScatterSeries *>(seria("plan"));
+    auto *napoje = qobject_cast<QScatterSeries *>(seria("napoje"));
+    QCOMPARE(plan->count(), w.liczba_napojow());
+    QCOMPARE(napoje->count(), 0);
+    for (int k = 0; k < plan->count(); ++k)
+        QCOMPARE(plan->at(k).x(), double(w.napoje()[std::size_t(k)].poczatek));
+    QCOMPARE(plan->brush().style(), Qt::NoBrush);
+    QVERIFY(napoje->brush().style() != Qt::NoBrush);
+    QCOMPARE(plan->pen().color(), napoje->color());
+    QVERIFY(formularz->findChild<WykresWynikow *>()
+                ->opis_napoju(plan->at(0))
+                .startsWith(QStringLiteral("Plan: porcja 1 z %1: ").arg(w.liczba_napojow())));
     QVERIFY(d.przebiegi.srodek.koniec() <= cel + 1);
     widzet<QTabWidget>(*formularz, "tabWidget_3")->setCurrentIndex(0);
     klik("pushButton_oblicz");

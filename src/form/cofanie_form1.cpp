@@ -31,8 +31,7 @@
 
 bool CofanieListy::Stan::operator==(const Stan &inny) const
 {
-    return start == inny.start && plan == inny.plan && lista == inny.lista &&
-           dziennik.toHtml() == inny.dziennik.toHtml();
+    return start == inny.start && lista == inny.lista && dziennik.toHtml() == inny.dziennik.toHtml();
 }
 
 class CofanieListy::Zmiana : public QUndoCommand
@@ -167,7 +166,8 @@ bool CofanieListy::zmien(Rodzaj rodzaj, const std::function<void()> &zmiana, con
     case Rodzaj::dodanie:
         // A refused drink leaves only the log's limit line to take back. An
         // allowance's portions go before the drink is added.
-        nazwa = po.lista.napoje.size() + static_cast<std::size_t>(przed.plan) > przed.lista.napoje.size()
+        nazwa = po.lista.napoje.size() + static_cast<std::size_t>(przed.lista.porcje_planu) >
+                        przed.lista.napoje.size()
                     ? QStringLiteral("dodanie napoju nr %1").arg(po.lista.napoje.size())
                     : QStringLiteral("dodanie napoju ponad limit");
         break;
@@ -208,20 +208,18 @@ void CofanieListy::pokaz_menu_dziennika(const QPoint &miejsce)
 
 void Form1::przygotuj_cofanie()
 {
-    // What a step keeps: the evening's list, the log, the start fields and
-    // the allowance's plan; and how it is put back.
+    // What a step keeps: the evening's list with the allowance's plan, the
+    // log and the start fields; and how it is put back.
     auto odczytaj = [this] {
         CofanieListy::Stan stan;
         stan.lista = wieczor().zapis();
         stan.dziennik = QTextDocumentFragment(ui.textBrowser_napoje->document());
         stan.start = czas_w_minutach(ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
                                      ui.spinBox_czas_min->value());
-        stan.plan = porcje_planu;
         return stan;
     };
     auto przywroc = [this](const CofanieListy::Stan &stan) {
         wieczor_formularza.edytuj().przywroc(stan.lista);
-        porcje_planu = stan.plan;
         // Put back as a fragment, not as HTML: the log keeps the font its view
         // has, as the lines appended by the adds do.
         ui.textBrowser_napoje->clear();

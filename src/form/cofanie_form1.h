@@ -29,7 +29,6 @@ public:
         ZapisListy lista;
         QTextDocumentFragment dziennik;
         int start = 0;  // the start fields, a minute of the party time base
-        int plan = 0;   // the allowance's portions at the end of the list
 
         bool operator==(const Stan &inny) const;
     };

@@ -85,6 +85,7 @@ void Form1::ustaw_czcionke_programu(const QFont &font)
         ui.checkBox_bmi,
         ui.label_22,
         ui.spinBox_czas_kieliszki,
+        ui.comboBox_cel,
         ui.label_5,
         ui.label_8,
         ui.spinBox_czas_dzien_2,

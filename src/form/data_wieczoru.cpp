@@ -1,6 +1,7 @@
 #include "form/data_wieczoru.h"
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -27,6 +28,7 @@ DataWieczoru::DataWieczoru(QObject *rodzic, Ui_Form &ui_, ObserwowanyWieczor &wi
     pole->setDateRange(bez_daty, najpozniejszy_dzien_1);
     pole->setSpecialValueText(QStringLiteral("bez daty"));
     pole->setAccessibleName(QStringLiteral("Data pierwszego dnia imprezy"));
+    ui.label_dzien_1->setBuddy(pole);
     pokaz_date();
     connect(pole, &QDateEdit::dateChanged, this, &DataWieczoru::zmieniono_date);
     connect(&wieczor, &ObserwowanyWieczor::zmieniony, this, &DataWieczoru::pokaz_date);

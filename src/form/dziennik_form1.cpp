@@ -3,17 +3,44 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 
+#include "model/plan_porcji.h"
 #include "model/tabela_napojow.h"
 #include "model/wieczor.h"
 
 void pisz_dziennik(QTextBrowser *dziennik, const Wieczor &w, int wpisy_limitu)
 {
     const std::vector<ZapisNapoju> &lista = w.napoje();
-    for (std::size_t k = 0; k < lista.size(); ++k)
-        dziennik->append(wpis_dodania(int(k) + 1, lista[k], w.kalendarz));
+    for (int k = 0; k < w.liczba_wypitych(); ++k)
+        dziennik->append(wpis_dodania(k + 1, lista[std::size_t(k)], w.kalendarz));
+    dopisz_plan(dziennik, w);
     for (int k = 0; k < wpisy_limitu; ++k)
         dziennik->append(wpis_limitu());
+}
+
+void dopisz_plan(QTextBrowser *dziennik, const Wieczor &w)
+{
+    const int plan = w.porcje_planu();
+    for (int k = 0; k < plan; ++k)
+        dziennik->append(
+            wpis_planu(k + 1, plan, w.napoje()[std::size_t(w.liczba_wypitych() + k)], w.kalendarz));
+}
+
+void usun_ostatnie_wpisy(QTextBrowser *dziennik, int wpisy)
+{
+    if (wpisy <= 0)
+        return;
+    QTextDocument *dokument = dziennik->document();
+    const QTextBlock ostatni = dokument->findBlockByNumber(dokument->blockCount() - 1 - wpisy);
+    if (!ostatni.isValid()) {
+        dziennik->clear();
+        return;
+    }
+    QTextCursor kursor(dokument);
+    kursor.setPosition(ostatni.position() + ostatni.length() - 1);
+    kursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    kursor.removeSelectedText();
 }
 
 void pokaz_koniec_dziennika(QTextBrowser *dziennik)

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "form/cel_picia_form1.h"
 #include "form/data_wieczoru.h"
 #include "form/dziennik_form1.h"
 #include "form/eksport_form1.h"
@@ -14,6 +15,7 @@
 #include "form/pole_dziesietne.h"
 #include "form/presety_form1.h"
 #include "form/propozycja_celu.h"
+#include "form/przeliczanie.h"
 #include "form/raport_form1.h"
 #include "form/straznik_pol.h"
 #include "form/strony_informacyjne.h"
@@ -28,6 +30,7 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags)
     ui.setupUi(this);
     ustaw_zakresy(this);
     wypelnij_kraje(ui.comboBox_kraj, ui.comboBox_kierowca);
+    przygotuj_cel_picia(ui);
     przygotuj_strony_informacyjne(ui);
     for (QDoubleSpinBox *pole : findChildren<QDoubleSpinBox *>())
         przyjmuj_oba_separatory(pole);
@@ -95,6 +98,12 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags)
     eksport_wynikow = new EksportWynikow(this, ui, strona_wykresu.wykres(), wypisywanie);
     strona_wykresu.gdy_utworzony(
         [eksport = eksport_wynikow](WykresWynikow *nowy) { eksport->ustaw_wykres(nowy); });
+    // The strip and the chart follow every change of the evening from here
+    // on; the table waits for a press.
+    przeliczanie = new Przeliczanie(
+        this, ui, wieczor_formularza, cialo_formularza, strona_wykresu,
+        [this] { return wypisywanie->trwa() || wypisywanie->w_nacisnieciu(); },
+        [this] { return !eksport_wynikow->wiersze_tabeli().isEmpty(); });
     przygotuj_klawiature(*this, ui);
 }
 

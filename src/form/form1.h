@@ -20,6 +20,7 @@
 class DataWieczoru;
 class EksportWynikow;
 class QAction;
+class Przeliczanie;
 class QLabel;
 class StraznikPol;
 class TabelaNapojow;
@@ -37,7 +38,7 @@ struct ZapisNapoju;
 // the wiring between them. The evening (`wieczor_formularza`, an
 // ObserwowanyWieczor of model/wieczor.h) owns the drink list, the party's
 // start and end and the drinker as the last press read them; the drink
-// table and the evening file follow it. Five objects that own their state
+// table and the evening file follow it. Six objects that own their state
 // are made once by the constructor, each connecting its own signals in its
 // own file:
 //  - `strona_wykresu`, StronaWykresu (wykres_form1.h): the "Wykres" page,
@@ -50,7 +51,11 @@ struct ZapisNapoju;
 //  - `eksport_wynikow`, EksportWynikow (eksport_form1.h): the clipboard, CSV,
 //    PDF, the printer and the chart's picture, with the last table's rows;
 //  - `wyglad`, WygladOkna (wyglad_form1.h): the window's look, its widths at
-//    the program font and its place inside the screen.
+//    the program font and its place inside the screen;
+//  - `przeliczanie`, Przeliczanie (przeliczanie.h): the strip and the chart
+//    run again after every change of the evening or of the fields they are
+//    made of, one run a pass of the event loop, and the banner of a table
+//    written before the change.
 // Two more hold what the form's fields give, without signals of their own:
 // `ustawienia`, PlikUstawienFormularza (plik_ustawien_form1.h), the settings
 // file and where the files are; `cialo_formularza`, CialoFormularza
@@ -67,8 +72,10 @@ struct ZapisNapoju;
 // oblicz_ile_mozna_wypic() (ile_mozna_wypic_form1.cpp) as one step of
 // `cofanie`; its answer's table and chart go the same way. Last, with the
 // view's document back, oblicz() saves the settings (zapisz_konfiguracje(),
-// by `ustawienia`) and has the export look whether there is a table
-// to offer.
+// by `ustawienia`), has the export look whether there is a table to offer
+// and tells `przeliczanie` the press is over (symuluj() told it, before the
+// rows, what the table is of). Between presses a change runs the strip and
+// the chart alone, by `przeliczanie`, through the same StronaWykresu::pokaz().
 //
 // The program's only window. The slots are declared in the order of their
 // meta-object indices (0 to 16). The other members are the operations of the
@@ -138,10 +145,10 @@ public:
     void naglowek_wynikow();
 
     // Drinking allowance. The portions of an answer are a plan, not drinks
-    // drunk: they stay at the end of the list (`porcje_planu` of them) until
-    // a new answer replaces them or a drink added with the button, which
-    // they were not planned for, drops them (usun_plan(), with the drink
-    // list in napoj_form1.cpp).
+    // drunk: they stay at the end of the evening's list (its
+    // porcje_planu()) until a new answer replaces them or a drink added with
+    // the button, which they were not planned for, drops them (usun_plan(),
+    // with the drink list in napoj_form1.cpp).
     void oblicz_ile_mozna_wypic(int waga, char kod_plci);
     void usun_plan();
 
@@ -235,11 +242,14 @@ private:
 
     WynikPrzebiegu ostatni_przebieg;
 
-    int porcje_planu = 0;
     CofanieListy *cofanie = nullptr;
 
     // Results report: the table's writing and the writes of a press after it.
     WypisywanieTabeli *wypisywanie = nullptr;
+
+    // The strip and the chart following every change, and the banner of a
+    // table written before it (przeliczanie.h).
+    Przeliczanie *przeliczanie = nullptr;
 
     // The settings file (plik_ustawien_form1.h), which also chooses where
     // the evening's file is, once, when it is read.

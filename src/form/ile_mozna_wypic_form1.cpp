@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
+#include "form/cel_picia_form1.h"
 #include "form/data_wieczoru.h"
+#include "form/dziennik_form1.h"
 #include "form/form1.h"
 #include "form/przebieg_form1.h"
 #include "form/raport_form1.h"
@@ -15,6 +17,7 @@
 #include "model/ile_mozna_wypic.h"
 #include "model/napoj.h"
 #include "model/odpowiedz.h"
+#include "model/plan_porcji.h"
 #include "model/pola_czasu.h"
 #include "model/symulacja.h"
 #include "model/wieczor.h"
@@ -46,8 +49,10 @@ PytanieOIlosc pytanie_o_ilosc(const Ui_Form &ui, const Wieczor &wieczor, int sta
     return pytanie;
 }
 
-// The answer's sentence and the line before its table.
-void pisz_odpowiedz(const Ui_Form &ui, const OdpowiedzOIlosc &wynik, int wypite)
+// The answer's sentence for its aim, when its portions are to be started,
+// and the line before its table.
+void pisz_odpowiedz(const Ui_Form &ui, const OdpowiedzOIlosc &wynik, int wypite, CelPicia cel,
+                    const KalendarzWieczoru &kalendarz)
 {
     Odpowiedz odpowiedz;
     odpowiedz.cale = wynik.cale;
@@ -66,7 +71,12 @@ void pisz_odpowiedz(const Ui_Form &ui, const OdpowiedzOIlosc &wynik, int wypite)
         odpowiedz.wypite_zagrazaja = !wynik.same_wypite->bezpieczna;
         odpowiedz.wypite_po_czasie = !wynik.same_wypite->w_czasie;
     }
-    ui.textBrowser_wynik->insertHtml(zdanie_odpowiedzi(odpowiedz));
+    ui.textBrowser_wynik->insertHtml(
+        cel == CelPicia::jazda ? zdanie_odpowiedzi_do_jazdy(odpowiedz, ui.doubleSpinBox_dop_stez->value())
+                               : zdanie_odpowiedzi(odpowiedz));
+    // The answer stands as it is; when to drink follows on a line of its own.
+    if (!wynik.porcje.empty())
+        ui.textBrowser_wynik->insertHtml(QStringLiteral("<br>") + zdanie_terminow(wynik.porcje, kalendarz));
     ui.textBrowser_wynik->insertHtml(
         QStringLiteral("<br>Rozkład alkoholu w czasie wygląda następująco:</br>"));
 }
@@ -79,7 +89,7 @@ int Form1::napoje_wieczoru() const
     // put there, is the form's drink, not the evening: that page replaces it.
     if (wieczor().liczba_napojow() < 2 && wieczor().napoje_dodane == nie)
         return 0;
-    return wieczor().liczba_napojow() - porcje_planu;
+    return wieczor().liczba_wypitych();
 }
 
 void Form1::zapisz_porcje(const std::vector<ZapisNapoju> &porcje)
@@ -93,7 +103,11 @@ void Form1::zapisz_porcje(const std::vector<ZapisNapoju> &porcje)
         ustaw_poczatek(data_wieczoru->minuta_pol(static_cast<int>(p.poczatek)));
         dodaj_napoj(p.ilosc, p.poczatek, p.zawartosc, p.czas_wchlaniania, p.dl_picia, nie);
     }
-    porcje_planu = static_cast<int>(porcje.size());
+    // They are a plan: the log says so instead of the adds' lines.
+    Wieczor &w = wieczor_formularza.edytuj();
+    w.ustaw_plan(static_cast<int>(porcje.size()));
+    usun_ostatnie_wpisy(ui.textBrowser_napoje, w.porcje_planu());
+    dopisz_plan(ui.textBrowser_napoje, w);
 }
 
 void Form1::tabela_odpowiedzi(bool bez_cwiartki)
@@ -130,10 +144,17 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char kod_plci)
         minuta(wieczor().kalendarz, ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min);
     const int cel =
         minuta(wieczor().kalendarz, ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2);
+    const CelPicia rodzaj_celu = wybrany_cel(ui.comboBox_cel);
     if (cel < start) {
-        odmow_odpowiedzi(QStringLiteral("Czas wytrzeźwienia jest wcześniejszy niż rozpoczęcie picia"),
-                         QStringLiteral("Brak wykresu: czas wytrzeźwienia jest wcześniejszy niż "
-                                        "rozpoczęcie picia."));
+        if (rodzaj_celu == CelPicia::jazda)
+            odmow_odpowiedzi(QStringLiteral("Czas, od którego chcesz móc prowadzić, jest wcześniejszy niż "
+                                            "rozpoczęcie picia"),
+                             QStringLiteral("Brak wykresu: czas, od którego chcesz móc prowadzić, jest "
+                                            "wcześniejszy niż rozpoczęcie picia."));
+        else
+            odmow_odpowiedzi(QStringLiteral("Czas wytrzeźwienia jest wcześniejszy niż rozpoczęcie picia"),
+                             QStringLiteral("Brak wykresu: czas wytrzeźwienia jest wcześniejszy niż "
+                                            "rozpoczęcie picia."));
         return;
     }
     // The drinking began with the evening's first drink, when there are
@@ -167,7 +188,8 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char kod_plci)
                                     // The drink table's edits wait as for a long table.
                                     wypisywanie->zajmij(wstrzymane);
                                 }};
-    const std::optional<OdpowiedzOIlosc> odpowiedz = szukanie.szukaj(pytanie);
+    const std::optional<OdpowiedzOIlosc> odpowiedz =
+        szukanie.szukaj(pytanie, rodzaj_celu, ui.doubleSpinBox_dop_stez->value());
     if (!odpowiedz) {
         odmow_odpowiedzi(QStringLiteral("Przerwano szukanie, ile można wypić – lista napojów została "
                                         "bez zmian."),
@@ -189,7 +211,7 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char kod_plci)
         wieczor_formularza.edytuj().napoje_dodane = nie;
     }
     zapisz_porcje(wynik.porcje);
-    pisz_odpowiedz(ui, wynik, wypite);
+    pisz_odpowiedz(ui, wynik, wypite, rodzaj_celu, wieczor().kalendarz);
     tabela_odpowiedzi(!wynik.limit && wynik.cwiartki == 0);
     ustaw_poczatek(pierwsza);
     pokaz_wykres();

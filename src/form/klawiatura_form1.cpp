@@ -184,6 +184,7 @@ void przygotuj_klawiature(QDialog &okno, Ui_Form &ui)
         ui.pushButton_dodaj,
         ui.pushButton_kasuj,
         ui.textBrowser_napoje,
+        ui.comboBox_cel,
         ui.spinBox_czas_dzien_2,
         ui.spinBox_czas_godz_2,
         ui.spinBox_czas_min_2,

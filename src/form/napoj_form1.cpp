@@ -6,8 +6,10 @@
 #include <QTextCursor>
 
 #include "form/data_wieczoru.h"
+#include "form/dziennik_form1.h"
 #include "form/eksport_form1.h"
 #include "form/form1.h"
+#include "form/przeliczanie.h"
 
 #include "form/pola_czasu_form1.h"
 #include "form/przebieg_form1.h"
@@ -70,7 +72,6 @@ void Form1::kasuj_napoje(char przywroc_poczatek)
     ui.textBrowser_napoje->clear();
     ui.textBrowser_wynik->clear();
     wieczor_formularza.edytuj().napoje_dodane = nie;
-    porcje_planu = 0;
     // Before the list is emptied, as that sets the start of the party to 0.
     if (wieczor_formularza.wartosc().liczba_napojow() > 1 || przywroc_poczatek == tak)
         ustaw_poczatek(data_wieczoru->minuta_pol(minuta_pol(wieczor_formularza.wartosc().poczatek())));
@@ -85,10 +86,9 @@ void Form1::usun_napoje()
 // The allowance's plan goes from the end of the list and of the log.
 void Form1::usun_plan()
 {
-    const int plan = porcje_planu;
-    porcje_planu = 0;
     Wieczor &w = wieczor_formularza.edytuj();
-    if (plan <= 0 || plan > w.liczba_napojow())
+    const int plan = w.porcje_planu();
+    if (plan <= 0)
         return;
 
     w.obetnij(w.liczba_napojow() - plan);
@@ -96,16 +96,7 @@ void Form1::usun_plan()
         w.napoje_dodane = nie;
 
     // The portions' lines are the last paragraphs of the log, one each.
-    QTextDocument *dziennik = ui.textBrowser_napoje->document();
-    const QTextBlock ostatni = dziennik->findBlockByNumber(dziennik->blockCount() - 1 - plan);
-    if (!ostatni.isValid()) {
-        ui.textBrowser_napoje->clear();
-        return;
-    }
-    QTextCursor kursor(dziennik);
-    kursor.setPosition(ostatni.position() + ostatni.length() - 1);
-    kursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    kursor.removeSelectedText();
+    usun_ostatnie_wpisy(ui.textBrowser_napoje, plan);
 }
 
 void Form1::kliknieto_dodaj()
@@ -127,7 +118,7 @@ void Form1::kliknieto_kasuj()
     });
     // No drink, no answer: the chart and the strip no longer show the
     // evening that was.
-    wyczysc_wykres(QStringLiteral("Lista napojów jest pusta – dodaj napój i naciśnij „Oblicz”."));
+    wyczysc_wykres(powod_pustej_listy());
     eksport_wynikow->odswiez_akcje();
 }
 

@@ -20,12 +20,14 @@
 #include <cmath>
 #include <iterator>
 
+#include "form/cel_picia_form1.h"
 #include "form/dokument_wynikow.h"
 #include "form/dziennik_form1.h"
 #include "form/form1.h"
 #include "form/plik_ustawien_form1.h"
 #include "form/presety_form1.h"
 #include "form/przebieg_form1.h"
+#include "form/przeliczanie.h"
 #include "form/raport_form1.h"
 #include "form/wyglad_form1.h"
 #include "model/bezpieczny_plik.h"
@@ -104,6 +106,12 @@ void Form1::wczytaj_impreze()
     const auto strony = qScopeGuard([this] {
         for (QTabWidget *zakladki : {ui.tabWidget, ui.tabWidget_2, ui.tabWidget_3})
             connect(zakladki, &QTabWidget::currentChanged, this, &Form1::zapisz_impreze);
+        // A box being destroyed with the window tells of an index of -1:
+        // nothing the user chose.
+        connect(ui.comboBox_cel, &QComboBox::currentIndexChanged, this, [this](int indeks) {
+            if (indeks >= 0)
+                zapisz_impreze();
+        });
     });
     usun_stare_pliki_tymczasowe(ustawienia.polozenie().impreza, niedokonczona_impreza,
                                 [](const QByteArray &bajty) { return parsuj_impreze(bajty).has_value(); });
@@ -141,8 +149,9 @@ void Form1::wczytaj_impreze()
     // a first run does.
     if (impreza->lista.napoje.empty())
         return;
-    wieczor_formularza.edytuj().przywroc(impreza->lista);
-    porcje_planu = impreza->porcje_planu;
+    ZapisListy lista = impreza->lista;
+    lista.porcje_planu = impreza->porcje_planu;
+    wieczor_formularza.edytuj().przywroc(lista);
     pisz_dziennik(ui.textBrowser_napoje, wieczor(), impreza->wpisy_limitu);
     pokaz_koniec_dziennika(ui.textBrowser_napoje);
     ustaw_poczatek(impreza->poczatek_pol);
@@ -164,11 +173,14 @@ void Form1::przelicz_po_starcie()
     if (!wyniki_po_starcie || wieczor().liczba_napojow() == 0 || wypisywanie->trwa())
         return;
     wyniki_po_starcie = false;
-    wypisywanie->zacznij_nacisniecie();
-    const auto oddaj_dokument = qScopeGuard([this] { wypisywanie->zakoncz_nacisniecie(); });
-    wyczysc_widok(ui.textBrowser_wynik);
-    oblicz_przebieg(kod_plci(ui), static_cast<float>(ui.spinBox_waga->value()),
-                    static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
+    {
+        wypisywanie->zacznij_nacisniecie();
+        const auto oddaj_dokument = qScopeGuard([this] { wypisywanie->zakoncz_nacisniecie(); });
+        wyczysc_widok(ui.textBrowser_wynik);
+        oblicz_przebieg(kod_plci(ui), static_cast<float>(ui.spinBox_waga->value()),
+                        static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
+    }
+    przeliczanie->po_nacisnieciu();
 }
 
 // The log is written back before the window is shown, when its view cannot
@@ -205,6 +217,7 @@ void Form1::przywroc_presety_i_strony(const ZapisImprezy &impreza)
         if (impreza.strony[k] < zakladki[k]->count())
             zakladki[k]->setCurrentIndex(impreza.strony[k]);
     }
+    wybierz_cel(ui.comboBox_cel, cel_z_klucza(impreza.rodzaj_celu).value_or(CelPicia::trzezwosc));
 }
 
 void Form1::zapisz_impreze()
@@ -214,13 +227,15 @@ void Form1::zapisz_impreze()
     impreza.poczatek_pol = czas_w_minutach(ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
                                            ui.spinBox_czas_min->value());
     impreza.wpisy_limitu = wpisy_limitu(ui.textBrowser_napoje->document());
-    impreza.porcje_planu = porcje_planu;
+    impreza.porcje_planu = wieczor().porcje_planu();
     impreza.presety = {ui.comboBox_ilosc->currentIndex(), ui.comboBox_zawartosc->currentIndex(),
                        ui.comboBox_czas_wchlaniania->currentIndex()};
     impreza.strony = {ui.tabWidget->currentIndex(), ui.tabWidget_2->currentIndex(),
                       ui.tabWidget_3->currentIndex()};
     impreza.wytrzezwienie_pol =
         minuta(ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2);
+    if (const CelPicia cel = wybrany_cel(ui.comboBox_cel); cel != CelPicia::trzezwosc)
+        impreza.rodzaj_celu = klucz_celu(cel);
     // A window never shown has no place of its own yet; one just closed
     // keeps the place it had.
     if (windowHandle())

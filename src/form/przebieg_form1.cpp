@@ -4,6 +4,7 @@
 #include <QDoubleSpinBox>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -12,6 +13,7 @@
 #include "form/dokument_wynikow.h"
 #include "form/eksport_form1.h"
 #include "form/form1.h"
+#include "form/przeliczanie.h"
 #include "form/raport_form1.h"
 #include "form/straznik_pol.h"
 #include "model/napoj.h"
@@ -43,6 +45,8 @@ void Form1::oblicz()
     wyniki_po_starcie = false;
     // The results are where the press shows them, whichever side tab was open.
     ui.tabWidget->setCurrentWidget(ui.tab);
+    // With the answer strip in sight, above whichever results page is open.
+    ui.przewijanie_tab->ensureWidgetVisible(ui.label_odpowiedz, 0, 0);
     {
         // Whatever the press writes after a long table goes into the same
         // document, which the view gets back once the press is over.
@@ -76,6 +80,7 @@ void Form1::oblicz()
     // the export offers what the view now shows.
     zapisz_konfiguracje();
     eksport_wynikow->odswiez_akcje();
+    przeliczanie->po_nacisnieciu();
 }
 
 char kod_plci(const Ui_Form &ui)

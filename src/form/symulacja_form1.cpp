@@ -3,6 +3,7 @@
 
 #include "form/eksport_form1.h"
 #include "form/form1.h"
+#include "form/przeliczanie.h"
 #include "form/raport_form1.h"
 #include "form/zegar_teraz.h"
 #include "model/napoj.h"
@@ -14,6 +15,10 @@
 float Form1::symuluj(char tryb, float koniec_tabeli)
 {
     const bool pisz = tryb == tryb_tabeli;
+    // The table is of the form as it is now, whatever is changed while its
+    // rows are written.
+    if (pisz)
+        przeliczanie->tabela_napisana();
 
     const int co_ile = pisz ? ui.spinBox_co_ile->value() : 1;
     const float koniec = std::max(wieczor().koniec(), koniec_tabeli);

@@ -29,12 +29,27 @@ constexpr int pokaz_przerwij_po_ms = 500;
 
 std::optional<OdpowiedzOIlosc> SzukanieWTle::szukaj(const PytanieOIlosc &pytanie) const
 {
+    return szukaj(pytanie, CelPicia::trzezwosc, 0);
+}
+
+std::optional<OdpowiedzOIlosc> SzukanieWTle::szukaj(const PytanieOIlosc &pytanie, CelPicia cel,
+                                                    double limit) const
+{
     // The thread works on its own copy and its own result: nothing of the
-    // window is touched from it.
+    // window is touched from it. The sober aim keeps its own search, which
+    // reuses the portions from trial to trial.
     auto sledzenie = std::make_shared<SledzenieSzukania>();
     auto wynik = std::make_shared<std::optional<OdpowiedzOIlosc>>();
-    std::unique_ptr<QThread> watek(
-        QThread::create([pytanie, sledzenie, wynik] { *wynik = ile_mozna_wypic(pytanie, *sledzenie); }));
+    std::unique_ptr<QThread> watek(QThread::create([pytanie, cel, limit, sledzenie, wynik] {
+        if (cel == CelPicia::trzezwosc) {
+            *wynik = ile_mozna_wypic(pytanie, *sledzenie);
+            return;
+        }
+        const PrzebiegProby przebieg = [&pytanie](const std::vector<ZapisNapoju> &porcje) {
+            return krzywa_proby(pytanie, porcje);
+        };
+        *wynik = ile_mozna_wypic_do_celu(pytanie, cel, limit, przebieg, *sledzenie);
+    }));
     QElapsedTimer zegar;
     zegar.start();
     watek->start();

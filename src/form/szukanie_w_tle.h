@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/cel_jazdy.h"
 #include "model/ile_mozna_wypic.h"
 
 class QDialog;
@@ -28,6 +29,9 @@ struct SzukanieWTle
 
     // The answer, or none when the user stopped the search.
     std::optional<OdpowiedzOIlosc> szukaj(const PytanieOIlosc &pytanie) const;
+    // The same for an aim: sober by the question's minute, as above, or
+    // below the driving limit `limit` from it on.
+    std::optional<OdpowiedzOIlosc> szukaj(const PytanieOIlosc &pytanie, CelPicia cel, double limit) const;
 };
 
 #endif

@@ -8,7 +8,6 @@
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QTextBlock>
 #include <QTextBrowser>
 
 #include <algorithm>
@@ -16,7 +15,6 @@
 
 #include "form/data_wieczoru.h"
 #include "form/dziennik_form1.h"
-#include "form/eksport_form1.h"
 #include "form/form1.h"
 #include "form/pole_dziesietne.h"
 #include "form/raport_form1.h"
@@ -25,16 +23,26 @@
 
 namespace {
 
-const QString uwaga_o_liscie =
-    QStringLiteral("Lista napojów zmieniła się – kliknij „Oblicz”, aby przeliczyć.");
-
 // The editors of a cell: the fields of the form that describe a drink, with
-// their ranges, so a value is typed there as it is into the form.
+// their ranges, so a value is typed there as it is into the form. A planned
+// portion's row is drawn as a draft: in italics, in the colour of a field's
+// placeholder text.
 class EdycjaNapoju : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+protected:
+    void initStyleOption(QStyleOptionViewItem *opcje, const QModelIndex &indeks) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcje, indeks);
+        if (!indeks.data(TabelaNapojow::rola_planu).toBool())
+            return;
+        opcje->font.setItalic(true);
+        opcje->palette.setColor(QPalette::Text, opcje->palette.color(QPalette::PlaceholderText));
+    }
+
+public:
     QWidget *createEditor(QWidget *rodzic, const QStyleOptionViewItem &opcje,
                           const QModelIndex &indeks) const override
     {
@@ -138,16 +146,6 @@ private:
     QTableView *widok;
 };
 
-// The results view says that its table is of the list before a change.
-void uwaga_o_zmianie_listy(QTextBrowser *wynik, const EksportWynikow &eksport)
-{
-    // Only a table of results is of a list; the start page is not.
-    QTextDocument *dokument = wynik->document();
-    if (eksport.wiersze_tabeli().isEmpty() || dokument->lastBlock().text() == uwaga_o_liscie)
-        return;
-    wynik->append(QStringLiteral("<b>") + uwaga_o_liscie + QStringLiteral("</b>"));
-}
-
 }  // namespace
 
 void Form1::przygotuj_tabele_napojow()
@@ -198,9 +196,8 @@ void Form1::przygotuj_tabele_napojow()
         const QString nazwa =
             numery.size() == 1 ? QStringLiteral("usunięcie napoju nr ") + numery.front()
                                : QStringLiteral("usunięcie napojów nr ") + numery.join(QStringLiteral(", "));
-        if (cofanie->zmien(
-                CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(pozostale)); }, nazwa))
-            uwaga_o_zmianie_listy(ui.textBrowser_wynik, *eksport_wynikow);
+        cofanie->zmien(
+            CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(pozostale)); }, nazwa);
     });
 
     widok->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -225,10 +222,9 @@ void Form1::przygotuj_tabele_napojow()
                 if (wiersz < 0 || std::size_t(wiersz) >= zapisy.size())
                     return;
                 zapisy[std::size_t(wiersz)] = nowy;
-                if (cofanie->zmien(
-                        CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(zapisy)); },
-                        TabelaNapojow::opis_zmiany(kolumna, wiersz + 1)))
-                    uwaga_o_zmianie_listy(ui.textBrowser_wynik, *eksport_wynikow);
+                cofanie->zmien(
+                    CofanieListy::Rodzaj::w_tabeli, [&] { uloz_liste(std::move(zapisy)); },
+                    TabelaNapojow::opis_zmiany(kolumna, wiersz + 1));
             });
 }
 
@@ -237,12 +233,11 @@ void Form1::uloz_liste(std::vector<ZapisNapoju> zapisy)
     // An emptied list sends the start fields back to where its party
     // started, as clearing it does.
     const int poczatek_imprezy = data_wieczoru->minuta_pol(minuta_pol(wieczor().poczatek()));
+    // Drinks typed or changed by hand, the allowance's portions among them:
+    // none is a plan any more.
     ZapisListy lista = lista_w_kolejnosci(std::move(zapisy));
     lista.dzien_1 = wieczor().kalendarz.dzien_1();
     wieczor_formularza.edytuj().przywroc(lista);
-    // Drinks typed or changed by hand, the allowance's portions among them:
-    // none is a plan any more.
-    porcje_planu = 0;
     ui.textBrowser_napoje->clear();
     pisz_dziennik(ui.textBrowser_napoje, wieczor(), 0);
     if (lista.napoje.empty())

@@ -32,6 +32,7 @@
 #include <functional>
 #include <utility>
 
+#include "form/cel_picia_form1.h"
 #include "form/eksport_form1.h"
 #include "form/form1.h"
 #include "form/pasek_odpowiedzi_form1.h"
@@ -129,6 +130,12 @@ WykresWynikow::WykresWynikow(QChartView *widok_, QLabel *podsumowanie_, QCheckBo
     napoje->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
     napoje->setMarkerSize(10);
     chart->addSeries(napoje);
+    plan = new QScatterSeries;
+    plan->setObjectName(QStringLiteral("plan"));
+    plan->setName(QStringLiteral("planowana porcja"));
+    plan->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+    plan->setMarkerSize(10);
+    chart->addSeries(plan);
     for (int i = 0; i < 5; ++i) {
         auto *podpis = new QGraphicsSimpleTextItem(chart);
         podpis->setZValue(20);
@@ -151,6 +158,7 @@ WykresWynikow::WykresWynikow(QChartView *widok_, QLabel *podsumowanie_, QCheckBo
     connect(chart, &QChart::plotAreaChanged, this, [this] { przerysuj(); });
     connect(krzywa, &QLineSeries::hovered, this, &WykresWynikow::pokaz_podpowiedz);
     connect(napoje, &QScatterSeries::hovered, this, &WykresWynikow::pokaz_napoj);
+    connect(plan, &QScatterSeries::hovered, this, &WykresWynikow::pokaz_napoj);
     connect(rozrzut, &QCheckBox::toggled, this, [this] {
         ustaw_podsumowanie();
         przerysuj();
@@ -210,6 +218,9 @@ void WykresWynikow::ustaw_kolory()
         podpisy[i]->setBrush(kolory_podpisow[i]);
     napoje->setColor(kolor_napojow);
     napoje->setBorderColor(paleta.color(QPalette::Base));
+    // Hollow: only the outline of a drink that is not drunk yet.
+    plan->setBrush(Qt::NoBrush);
+    plan->setPen(QPen(kolor_napojow, 1.5));
     ustaw_gradient();
 }
 
@@ -250,6 +261,7 @@ void WykresWynikow::wyczysc(const QString &powod)
     for (QLineSeries *s : {krzywa, gora_pasa, dol_pasa, limit, prog_05, smiertelne, cel, teraz})
         s->clear();
     napoje->clear();
+    plan->clear();
     for (QAbstractSeries *s : chart->series())
         s->setVisible(false);
     for (QGraphicsSimpleTextItem *podpis : podpisy)
@@ -309,7 +321,8 @@ void WykresWynikow::ustaw_podsumowanie()
     p.kolor_ostrzezenia = ciemny() ? QStringLiteral("#ff6b6b") : QStringLiteral("#d00000");
     QString tekst = podsumowanie_html(p);
     if (pokazane->cel)
-        tekst = QStringLiteral("Chcesz wytrzeźwieć do: %1<br>")
+        tekst = (pokazane->cel_jazdy ? QStringLiteral("Chcesz móc prowadzić od: %1<br>")
+                                     : QStringLiteral("Chcesz wytrzeźwieć do: %1<br>"))
                     .arg(dzien_i_godzina(*pokazane->cel, pokazane->kalendarz)) +
                 tekst;
     podsumowanie->setText(jednostki_przy_liczbach(tekst));
@@ -396,10 +409,13 @@ void WykresWynikow::przerysuj()
     // The marks of the drinks stand on the time axis, clear of the curve:
     // a point half a mark above 0.
     const double pol_znacznika = napoje->markerSize() / 2 * y_max / std::max<qreal>(wysokosc, 1);
-    QList<QPointF> poczatki;
-    for (float m : d.poczatki_napojow)
-        poczatki.append(QPointF(m, pol_znacznika));
-    napoje->replace(poczatki);
+    for (auto [seria, minuty] :
+         {std::pair{napoje, &d.poczatki_napojow}, std::pair{plan, &d.poczatki_planu}}) {
+        QList<QPointF> poczatki;
+        for (float m : *minuty)
+            poczatki.append(QPointF(m, pol_znacznika));
+        seria->replace(poczatki);
+    }
 
     // Category labels must differ from each other, and a clock time comes
     // back every day: invisible zero-width spaces tell them apart.
@@ -424,6 +440,7 @@ void WykresWynikow::przerysuj()
     cel->setVisible(d.cel.has_value());
     teraz->setVisible(z_teraz);
     napoje->setVisible(true);
+    plan->setVisible(true);
     os_czasu->setVisible(true);
     os_stezenia->setVisible(true);
     ustaw_gradient();
@@ -512,6 +529,17 @@ QString WykresWynikow::opis_napoju(const QPointF &punkt) const
                      .arg(napoje_[k].ilosc)
                      .arg(napoje_[k].zawartosc, 0, 'g', 6)
                      .arg(dzien_i_godzina(napoje_[k].poczatek));
+    }
+    const auto &plan_ = pokazane->opis.planowane;
+    for (std::size_t k = 0; k < plan_.size(); ++k) {
+        if (std::abs(double(plan_[k].poczatek) - punkt.x()) > 0.5)
+            continue;
+        opisy << QStringLiteral("Plan: porcja %1 z %2: %3 ml, %4 % (%5)")
+                     .arg(k + 1)
+                     .arg(plan_.size())
+                     .arg(plan_[k].ilosc)
+                     .arg(plan_[k].zawartosc, 0, 'g', 6)
+                     .arg(dzien_i_godzina(plan_[k].poczatek));
     }
     return opisy.join(QLatin1Char('\n'));
 }
@@ -738,14 +766,14 @@ WykresWynikow *StronaWykresu::utworz()
 
 void Form1::pokaz_wykres()
 {
-    strona_wykresu.pokaz(wieczor(), ostatni_przebieg);
+    strona_wykresu.pokaz(wieczor(), ostatni_przebieg.krzywa);
 }
 
-void StronaWykresu::pokaz(const Wieczor &w, const WynikPrzebiegu &przebieg)
+void StronaWykresu::pokaz(const Wieczor &w, const Krzywa &krzywa)
 {
     // The strip answers above every results page, with or without the chart.
     const int kraj_paska = ui.comboBox_kraj->currentIndex();
-    pasek->pokaz(przebieg.krzywa, ui.doubleSpinBox_dop_stez->value(),
+    pasek->pokaz(krzywa, ui.doubleSpinBox_dop_stez->value(),
                  kraj_paska > kraj_wlasna_wartosc && kraj_paska < liczba_krajow
                      ? czyj_limit(limity_krajow[kraj_paska], wybrany_kierowca(ui.comboBox_kierowca))
                      : QString(),
@@ -756,14 +784,14 @@ void StronaWykresu::pokaz(const Wieczor &w, const WynikPrzebiegu &przebieg)
     if (!wlaczony_)
         return;
 
-    // The curve of the table's own run, with the two people at the edges of
-    // the band run beside it.
+    // The run's curve, with the two people at the edges of the band run
+    // beside it.
     DaneWykresu dane;
-    dane.przebiegi =
-        przebiegi_wykresu(w.napoje().data(), w.liczba_napojow(), w.parametry(1), przebieg.krzywa);
+    dane.przebiegi = przebiegi_wykresu(w.napoje().data(), w.liczba_napojow(), w.parametry(1), krzywa);
 
-    for (const ZapisNapoju &n : w.napoje())
-        dane.poczatki_napojow.push_back(n.poczatek);
+    for (int k = 0; k < w.liczba_napojow(); ++k)
+        (w.w_planie(k) ? dane.poczatki_planu : dane.poczatki_napojow)
+            .push_back(w.napoje()[std::size_t(k)].poczatek);
     dane.limit = ui.doubleSpinBox_dop_stez->value();
     const int kraj = ui.comboBox_kraj->currentIndex();
     if (kraj > kraj_wlasna_wartosc && kraj < liczba_krajow) {
@@ -788,8 +816,12 @@ void StronaWykresu::pokaz(const Wieczor &w, const WynikPrzebiegu &przebieg)
     if (!dane.czyj_limit.isEmpty() && wybrany_kierowca(ui.comboBox_kierowca) != Kierowca::zwykly)
         opis.kraj += QStringLiteral(" (%1)").arg(kierowca_w_zdaniu(wybrany_kierowca(ui.comboBox_kierowca)));
     opis.limit = dane.limit;
-    for (const ZapisNapoju &n : w.napoje())
-        opis.napoje.push_back({n.ilosc, double(n.zawartosc), n.poczatek, n.dl_picia});
+    for (int k = 0; k < w.liczba_napojow(); ++k) {
+        const ZapisNapoju &n = w.napoje()[std::size_t(k)];
+        (w.w_planie(k) ? opis.planowane : opis.napoje)
+            .push_back({n.ilosc, double(n.zawartosc), n.poczatek, n.dl_picia});
+    }
+    dane.cel_jazdy = wybrany_cel(ui.comboBox_cel) == CelPicia::jazda;
     if (ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic))
         dane.cel = float(w.kalendarz
                              .minuty(ui.spinBox_czas_dzien_2->value(), ui.spinBox_czas_godz_2->value(),

@@ -31,13 +31,13 @@ class QWidget;
 class Ui_Form;
 class Wieczor;
 class ZegarTeraz;
-struct WynikPrzebiegu;
 
 // What one calculation hands over to the chart page.
 struct DaneWykresu
 {
     PrzebiegiWykresu przebiegi;
-    std::vector<float> poczatki_napojow;  // minutes at which the drinks start
+    std::vector<float> poczatki_napojow;  // minutes at which the drinks drunk start
+    std::vector<float> poczatki_planu;    // and the allowance's planned portions
     double limit = 0.2;                   // permitted for drivers, ‰
     QString czyj_limit;                   // whose limit, empty for one typed by hand
     QString przy_objawach;                // punished below the limit with signs of impairment
@@ -45,6 +45,7 @@ struct DaneWykresu
     double smiertelne = 4;                // life-threatening level, ‰
     double gramy = 0;                     // pure alcohol drunk
     std::optional<float> cel;             // sober-by time of the allowance page
+    bool cel_jazdy = false;               // or the time from which to drive
     std::optional<double> teraz;          // the present minute, of an evening with a date
     bool kobieta = false;                 // the summary's words agree with the sex
     OpisImprezy opis;                     // who drank what, for what leaves the program
@@ -53,8 +54,9 @@ struct DaneWykresu
 
 // The "Wykres" page of the results: the summary, the chart of the curve with
 // the band between people, the check box of the band and its explanation.
-// The series carry object names (krzywa, pas, limit, prog_05,
-// smiertelne, napoje, cel, teraz) so the page can be looked at from outside. The
+// The series carry object names (krzywa, pas, limit, prog_05, smiertelne,
+// napoje, plan, cel, teraz) so the page can be looked at from outside. The
+// drinks drunk have solid marks, the planned portions hollow ones. The
 // lines' labels are drawn beside them where nothing else is.
 class WykresWynikow : public QObject
 {
@@ -129,6 +131,7 @@ private:
     QLineSeries *cel;
     QLineSeries *teraz;
     QScatterSeries *napoje;
+    QScatterSeries *plan;
     // Labels of limit, prog_05, smiertelne, cel and teraz, in that order.
     std::vector<QGraphicsSimpleTextItem *> podpisy;
 
@@ -160,9 +163,11 @@ public:
     ZegarTeraz &zegar_teraz() const { return *zegar; }
 
     void wlacz(bool wlaczony) { wlaczony_ = wlaczony; }
-    // The curve of the table's own run of the evening, with the two people
-    // at the edges of the band run beside it, and the form's limits.
-    void pokaz(const Wieczor &w, const WynikPrzebiegu &przebieg);
+    // The answer strip and the chart of a run's curve of the evening (a
+    // press's table run or the run that follows a change), with the two
+    // people at the edges of the band run beside it, and the form's limits:
+    // the one way both are set.
+    void pokaz(const Wieczor &w, const Krzywa &krzywa);
     // No table: the summary says why.
     void wyczysc(const QString &powod);
     void ustaw_czcionke(const QFont &font);

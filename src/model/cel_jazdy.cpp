@@ -81,7 +81,24 @@ ParametrySymulacji parametry_proby(const ParametrySymulacji &cialo, const std::v
 OdpowiedzOIlosc ile_mozna_wypic_do_celu(const PytanieOIlosc &pytanie, CelPicia cel, double limit,
                                         const PrzebiegProby &przebieg)
 {
+    SledzenieSzukania sledzenie;
+    return *ile_mozna_wypic_do_celu(pytanie, cel, limit, przebieg, sledzenie);
+}
+
+Krzywa krzywa_proby(const PytanieOIlosc &pytanie, const std::vector<ZapisNapoju> &porcje)
+{
+    std::vector<ZapisNapoju> lista = pytanie.wypite;
+    lista.insert(lista.end(), porcje.begin(), porcje.end());
+    return krzywa_stezenia(lista.data(), int(lista.size()), parametry_proby(pytanie.cialo, lista));
+}
+
+std::optional<OdpowiedzOIlosc> ile_mozna_wypic_do_celu(const PytanieOIlosc &pytanie, CelPicia cel,
+                                                       double limit, const PrzebiegProby &przebieg,
+                                                       SledzenieSzukania &sledzenie)
+{
+    auto przerwane = [&sledzenie] { return sledzenie.przerwij.load(std::memory_order_relaxed); };
     auto ocen = [&](int cwiartki) {
+        sledzenie.proby.fetch_add(1, std::memory_order_relaxed);
         return ocen_krzywa(przebieg(porcje_proby(pytanie, cwiartki)), cel, pytanie.cel, limit,
                            pytanie.smiertelne);
     };
@@ -95,6 +112,8 @@ OdpowiedzOIlosc ile_mozna_wypic_do_celu(const PytanieOIlosc &pytanie, CelPicia c
             odpowiedz.limit = true;
             break;
         }
+        if (przerwane())
+            return std::nullopt;
         const OcenaProby ocena = ocen(4 * (odpowiedz.cale + 1));
         if (!ocena.pasuje()) {
             odpowiedz.przeszkoda = ocena.przeszkoda();
@@ -105,6 +124,8 @@ OdpowiedzOIlosc ile_mozna_wypic_do_celu(const PytanieOIlosc &pytanie, CelPicia c
     if (!odpowiedz.limit) {
         // What stood in the way is that of the smallest trial that failed.
         for (int cwiartki = 3; cwiartki > 0; --cwiartki) {
+            if (przerwane())
+                return std::nullopt;
             const OcenaProby ocena = ocen(4 * odpowiedz.cale + cwiartki);
             if (ocena.pasuje()) {
                 odpowiedz.cwiartki = cwiartki;

@@ -68,6 +68,16 @@ using PrzebiegProby = std::function<Krzywa(const std::vector<ZapisNapoju> &porcj
 // as `ile_mozna_wypic`.
 OdpowiedzOIlosc ile_mozna_wypic_do_celu(const PytanieOIlosc &pytanie, CelPicia cel, double limit,
                                         const PrzebiegProby &przebieg);
+// The same search, followed from another thread as the sober aim's can be:
+// it counts its trials and gives up before the next one once asked to; no
+// answer when it was stopped.
+std::optional<OdpowiedzOIlosc> ile_mozna_wypic_do_celu(const PytanieOIlosc &pytanie, CelPicia cel,
+                                                       double limit, const PrzebiegProby &przebieg,
+                                                       SledzenieSzukania &sledzenie);
+
+// The trial of the evening itself: the drinks so far and these portions,
+// run every minute from the start of their own party to its end.
+Krzywa krzywa_proby(const PytanieOIlosc &pytanie, const std::vector<ZapisNapoju> &porcje);
 
 // The one-sentence answer of the driving aim, as rich text for the results
 // view: the sober aim's sentence, saying the aim it answers.

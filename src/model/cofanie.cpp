@@ -4,5 +4,5 @@ bool operator==(const ZapisListy &a, const ZapisListy &b)
 {
     return a.napoje == b.napoje && a.najwczesniejszy_poczatek == b.najwczesniejszy_poczatek &&
            a.najpozniejszy_koniec == b.najpozniejszy_koniec && a.napoje_dodane == b.napoje_dodane &&
-           a.dzien_1 == b.dzien_1;
+           a.porcje_planu == b.porcje_planu && a.dzien_1 == b.dzien_1;
 }

@@ -9,9 +9,10 @@
 
 // A copy of the drink list as one step of the undo history keeps it: the
 // drinks without their absorption state, which every run sets back to the
-// start, and the party's start and end with the building mode, and the
-// date of the evening's day 1 (invalid for an evening of day numbers only):
-// a change of the date moves every drink on the calendar.
+// start, and the party's start and end with the building mode; how many
+// of the last drinks are the allowance's planned portions, not drunk; and
+// the date of the evening's day 1 (invalid for an evening of day numbers
+// only): a change of the date moves every drink on the calendar.
 struct ZapisListy
 {
     std::vector<ZapisNapoju> napoje;
@@ -19,6 +20,7 @@ struct ZapisListy
     float najpozniejszy_koniec = 0;
     char napoje_dodane = nie;
     QDate dzien_1;
+    int porcje_planu = 0;
 };
 
 bool operator==(const ZapisListy &a, const ZapisListy &b);

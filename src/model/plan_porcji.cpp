@@ -99,7 +99,7 @@ QString planowane_porcje_html(const std::vector<OpisNapoju> &porcje, const Kalen
     linie << QStringLiteral("<b>%1 (%2):</b>").arg(tytul_planowanych_porcji()).arg(porcje.size());
     for (std::size_t k = 0; k < porcje.size(); ++k) {
         const OpisNapoju &n = porcje[k];
-        linie << QStringLiteral("%1. %2 ml, %3 %, od %4, pity %5 min")
+        linie << QStringLiteral("%1. %2 ml, %3 %, początek: %4, pity %5 min")
                      .arg(k + 1)
                      .arg(n.ilosc)
                      .arg(QString::number(n.zawartosc, 'g', 6), dzien_i_godzina(n.poczatek, kalendarz))

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <vector>
 
+#include "model/cel_jazdy.h"
 #include "model/kalendarz.h"
 #include "model/tabela_napojow.h"
 
@@ -211,6 +212,9 @@ QByteArray formatuj_impreze(const ZapisImprezy &impreza)
         plik.insert(QStringLiteral("presety"), pozycje(impreza.presety));
     if (!impreza.strony.empty())
         plik.insert(QStringLiteral("strony"), pozycje(impreza.strony));
+    // Its key sorts after the drinks' list too.
+    if (!impreza.rodzaj_celu.isEmpty())
+        plik.insert(QStringLiteral("rodzaj_celu"), impreza.rodzaj_celu);
     if (impreza.okno) {
         plik.insert(QStringLiteral("okno"), QJsonObject{
                                                 {QStringLiteral("x"), impreza.okno->x()},
@@ -314,6 +318,11 @@ std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty, QString *pow
         if (!p)
             return zla_wartosc(klucz);
         *cel = *p;
+    }
+    if (plik.contains(QStringLiteral("rodzaj_celu"))) {
+        impreza.rodzaj_celu = plik.value(QStringLiteral("rodzaj_celu")).toString();
+        if (!cel_z_klucza(impreza.rodzaj_celu))
+            return zla_wartosc("rodzaj_celu");
     }
     return impreza;
 }

@@ -43,6 +43,9 @@ struct ZapisImprezy
     // order the form lists them; empty in files of earlier versions.
     std::vector<int> presety;
     std::vector<int> strony;
+    // The allowance's aim by its key (cel_jazdy.h); empty for the sober
+    // aim, which files of earlier versions always answer.
+    QString rodzaj_celu;
 };
 
 // Larger than the items of any of the form's boxes and pages.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/plan_porcji.h"
 #include "model/pola_czasu.h"
 
 QString wpis_dodania(int numer, int ilosc, double zawartosc, int dzien, int godzina, int minuta,
@@ -135,12 +136,18 @@ QVariant TabelaNapojow::data(const QModelIndex &indeks, int rola) const
     const ZapisNapoju &n = napoje[std::size_t(indeks.row())];
     const KalendarzWieczoru &kalendarz = wieczor->wartosc().kalendarz;
     const PolaCzasu pola = pola_poczatku(n, kalendarz);
+    const bool planowany = w_planie(indeks.row());
+    if (rola == rola_planu)
+        return planowany;
+    if (rola == Qt::ToolTipRole)
+        return planowany ? podpowiedz_planu() : QVariant();
     if (rola == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     if (rola == Qt::DisplayRole) {
         switch (indeks.column()) {
         case kolumna_numer:
-            return QString::number(indeks.row() + 1);
+            return planowany ? QStringLiteral("%1 (plan)").arg(indeks.row() + 1)
+                             : QString::number(indeks.row() + 1);
         case kolumna_ilosc:
             return QString::number(n.ilosc);
         case kolumna_zawartosc:
@@ -225,17 +232,20 @@ void TabelaNapojow::odswiez()
     std::vector<ZapisNapoju> nowe = wieczor->wartosc().napoje();
     // A new date shows the same drinks on other days and hours.
     const QDate data = wieczor->wartosc().kalendarz.dzien_1();
+    const int nowy_plan = wieczor->wartosc().porcje_planu();
     if (nowe.size() == napoje.size()) {
-        if (nowe == napoje && data == dzien_1)
+        if (nowe == napoje && nowy_plan == plan && data == dzien_1)
             return;
         dzien_1 = data;
         napoje = std::move(nowe);
+        plan = nowy_plan;
         emit dataChanged(index(0, 0), index(rowCount() - 1, liczba_kolumn - 1));
         return;
     }
     beginResetModel();
     dzien_1 = data;
     napoje = std::move(nowe);
+    plan = nowy_plan;
     endResetModel();
 }
 

@@ -54,7 +54,10 @@ int nastepny_poczatek(const ZapisNapoju &ostatni, int czas_miedzy_kieliszkami);
 // One row a drink, in the list's order; the model keeps a copy of the
 // evening's list, which it takes again whenever the evening tells of a
 // change. A changed cell is checked against the ranges above and handed on
-// through `zmianaNapoju`. The model never changes the list itself.
+// through `zmianaNapoju`. The model never changes the list itself. The rows
+// of the allowance's planned portions say so: "5 (plan)" in the number
+// column, a tooltip in every cell and `rola_planu`, by which the view draws
+// them apart.
 class TabelaNapojow : public QAbstractTableModel
 {
     Q_OBJECT
@@ -71,6 +74,8 @@ public:
         kolumna_wchlanianie,
         liczba_kolumn
     };
+    // True for a row of a planned portion, not a drink drunk.
+    static constexpr int rola_planu = Qt::UserRole + 1;
 
     explicit TabelaNapojow(const ObserwowanyWieczor *wieczor, QObject *rodzic = nullptr);
 
@@ -84,6 +89,10 @@ public:
     // Takes the evening's list again.
     void odswiez();
     const std::vector<ZapisNapoju> &wiersze() const { return napoje; }
+    bool w_planie(int wiersz) const
+    {
+        return wiersz >= int(napoje.size()) - plan && wiersz < int(napoje.size());
+    }
 
     // The drink as it would be with this value in this column; nothing when
     // the value is not one the column takes. Text may have a decimal point
@@ -103,6 +112,7 @@ private:
     const ObserwowanyWieczor *wieczor;
     std::vector<ZapisNapoju> napoje;
     QDate dzien_1;  // of the evening the rows were taken from
+    int plan = 0;   // the last rows are the allowance's planned portions
 };
 
 #endif

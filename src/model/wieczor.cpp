@@ -17,6 +17,7 @@ void Wieczor::obetnij(int zostaje)
         zostaje = 0;
     if (zostaje >= liczba_napojow())
         return;
+    plan = std::max(0, plan - (liczba_napojow() - zostaje));
     lista.resize(std::size_t(zostaje));
     if (lista.empty())
         poczatek_bez_napojow = 0;
@@ -25,6 +26,12 @@ void Wieczor::obetnij(int zostaje)
 void Wieczor::wyczysc()
 {
     obetnij(0);
+    plan = 0;
+}
+
+void Wieczor::ustaw_plan(int porcje)
+{
+    plan = std::clamp(porcje, 0, liczba_napojow());
 }
 
 float Wieczor::poczatek() const
@@ -50,6 +57,7 @@ ZapisListy Wieczor::zapis() const
     z.najpozniejszy_koniec = koniec();
     z.napoje_dodane = napoje_dodane;
     z.dzien_1 = kalendarz.dzien_1();
+    z.porcje_planu = plan;
     return z;
 }
 
@@ -62,6 +70,7 @@ void Wieczor::przywroc(const ZapisListy &zapis)
     napoje_dodane = zapis.napoje_dodane;
     if (zapis.dzien_1 != kalendarz.dzien_1())
         kalendarz = KalendarzWieczoru(zapis.dzien_1, kalendarz.strefa());
+    ustaw_plan(zapis.porcje_planu);
 }
 
 ParametrySymulacji Wieczor::parametry(int co_ile) const

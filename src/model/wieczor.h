@@ -22,12 +22,22 @@ public:
     int liczba_napojow() const { return int(lista.size()); }
     bool pelna() const { return liczba_napojow() >= maks_napojow; }
 
-    // A drink after the others; nothing when the list is full.
+    // A drink after the others; nothing when the list is full. It is drunk,
+    // not planned: an add with a plan at the end is the caller's to drop it
+    // first, or to count the drink into the plan.
     bool dodaj(const ZapisNapoju &napoj);
-    // The first `zostaje` drinks stay. Once the last drink is gone the
-    // party starts at 0 again; a list that was empty keeps its start.
+    // The first `zostaje` drinks stay, and of the plan what is among them.
+    // Once the last drink is gone the party starts at 0 again; a list that
+    // was empty keeps its start.
     void obetnij(int zostaje);
     void wyczysc();
+
+    // The allowance's plan: the last `porcje_planu()` drinks are portions
+    // an answer planned, not drinks drunk. Set to at most the whole list.
+    int porcje_planu() const { return plan; }
+    void ustaw_plan(int porcje);
+    int liczba_wypitych() const { return liczba_napojow() - plan; }
+    bool w_planie(int k) const { return k >= liczba_wypitych() && k < liczba_napojow(); }
 
     // The start of the party: the earliest drink's start, or with no drink
     // the start the evening was given (0 once its drinks are gone).
@@ -65,6 +75,7 @@ public:
 private:
     std::vector<ZapisNapoju> lista;
     float poczatek_bez_napojow = 0;
+    int plan = 0;
 };
 
 // The evening that the dialog edits, which its drink table and the evening

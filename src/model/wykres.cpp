@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/napoj.h"
+#include "model/plan_porcji.h"
 #include "model/raport.h"
 
 namespace {
@@ -583,5 +584,7 @@ QString opis_imprezy_html(const OpisImprezy &o)
                      .arg(liczba_ustawienia(n.zawartosc), dnia_i_godziny(n.poczatek, o.kalendarz))
                      .arg(n.dl_picia);
     }
+    if (!o.planowane.empty())
+        linie << planowane_porcje_html(o.planowane);
     return linie.join(QStringLiteral("<br>"));
 }

@@ -212,7 +212,11 @@ struct OpisImprezy
     double limit = 0.2;
     std::vector<OpisNapoju> napoje;
     KalendarzWieczoru kalendarz;  // the drinks' times on its wall clock, with dates
+    // The allowance's planned portions, in their section after the drinks.
+    std::vector<OpisNapoju> planowane;
 };
+// The drinks drunk are listed as "Napoje (n):", the planned portions after
+// them in a section of their own (plan_porcji.h).
 QString opis_imprezy_html(const OpisImprezy &opis);
 
 #endif

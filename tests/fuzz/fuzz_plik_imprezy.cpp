@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/cel_jazdy.h"
 #include "model/plik_imprezy.h"
 #include "model/tabela_napojow.h"
 
@@ -65,6 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t rozm
     sprawdz(znowu->lista == lista);
     sprawdz(znowu->poczatek_pol == impreza->poczatek_pol && znowu->wpisy_limitu == impreza->wpisy_limitu);
     sprawdz(znowu->porcje_planu == impreza->porcje_planu);
+    // The allowance's aim is none or one the program knows, and stays.
+    sprawdz(impreza->rodzaj_celu.isEmpty() || cel_z_klucza(impreza->rodzaj_celu).has_value());
+    sprawdz(znowu->rodzaj_celu == impreza->rodzaj_celu);
     sprawdz(znowu->okno == impreza->okno);
     return 0;
 }
