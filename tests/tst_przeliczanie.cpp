@@ -394,6 +394,15 @@ void TestPrzeliczanie::strona_ile_mozna_wypic()
     QVERIFY(przeliczenia->wait());
     QCOMPARE(double(*wykres->dane()->cel), 1440.0 + 9 * 60 + 30);
     QVERIFY(baner()->isHidden());
+    // The aim names what the time is for.
+    QVERIFY(w<QLabel>("label_podsumowanie")->text().startsWith(QStringLiteral("Chcesz wytrzeźwieć do:")));
+    w<QComboBox>("comboBox_cel")->setCurrentIndex(1);
+    QVERIFY(przeliczenia->wait());
+    QVERIFY(wykres->dane()->cel_jazdy);
+    QVERIFY(w<QLabel>("label_podsumowanie")->text().startsWith(QStringLiteral("Chcesz móc prowadzić od:")));
+    w<QComboBox>("comboBox_cel")->setCurrentIndex(0);
+    QVERIFY(przeliczenia->wait());
+    QVERIFY(!wykres->dane()->cel_jazdy);
 
     kliknij(*formularz, "pushButton_oblicz");
     QVERIFY(formularz->wieczor().liczba_napojow() > 2);

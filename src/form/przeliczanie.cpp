@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 
+#include "form/cel_picia_form1.h"
 #include "form/przebieg_form1.h"
 #include "form/woda_ciala_form1.h"
 #include "form/wykres_form1.h"
@@ -63,9 +64,11 @@ OdczytWynikow odczytaj_wyniki(const Wieczor &wieczor, const Ui_Form &ui, const C
     o.kierowca = ui.comboBox_kierowca->currentIndex();
     o.limit = ui.doubleSpinBox_dop_stez->value();
     o.smiertelne = ui.doubleSpinBox_dawka_smiertelna->value();
-    if (ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic))
+    if (ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic)) {
         o.cel = czas_w_minutach(ui.spinBox_czas_dzien_2->value(), ui.spinBox_czas_godz_2->value(),
                                 ui.spinBox_czas_min_2->value());
+        o.cel_jazdy = wybrany_cel(ui.comboBox_cel) == CelPicia::jazda;
+    }
     o.co_ile = ui.spinBox_co_ile->value();
     return o;
 }
@@ -141,9 +144,9 @@ Przeliczanie::Przeliczanie(QWidget *okno, Ui_Form &ui_, const ObserwowanyWieczor
     for (QDoubleSpinBox *pole : {ui.doubleSpinBox_prom_na_godz, ui.doubleSpinBox_maxg_na_godz,
                                  ui.doubleSpinBox_dop_stez, ui.doubleSpinBox_dawka_smiertelna})
         connect(pole, &QDoubleSpinBox::valueChanged, this, zmiana);
-    for (QComboBox *lista : {ui.comboBox_kraj, ui.comboBox_kierowca})
+    for (QComboBox *lista : {ui.comboBox_kraj, ui.comboBox_kierowca, ui.comboBox_cel})
         connect(lista, &QComboBox::currentIndexChanged, this, zmiana);
-    // The allowance page draws its sober-by line.
+    // The allowance page draws its sober-by or drive-from line.
     connect(ui.tabWidget_3, &QTabWidget::currentChanged, this, zmiana);
 }
 

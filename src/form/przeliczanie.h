@@ -38,10 +38,14 @@ struct OdczytWynikow
     double limit = 0;
     double smiertelne = 0;
     std::optional<int> cel;  // the sober-by minute, on the allowance page only
+    bool cel_jazdy = false;  // the allowance aims at driving from `cel`, not at being sober
     int co_ile = 0;
 
     // The same strip and chart: all but the table's interval.
-    bool operator==(const OdczytWynikow &inny) const { return to_samo(inny) && cel == inny.cel; }
+    bool operator==(const OdczytWynikow &inny) const
+    {
+        return to_samo(inny) && cel == inny.cel && cel_jazdy == inny.cel_jazdy;
+    }
     bool operator!=(const OdczytWynikow &inny) const { return !(*this == inny); }
     // The same table: all but the allowance's aim, which only the chart
     // draws; a table, of the first page or an answer whose portions are on
