@@ -48,8 +48,9 @@ WYSOKOSC=695
 OBLICZ_OD_PRAWEJ=309
 OBLICZ_OD_DOLU=35
 # A point inside the results view, under the answer strip of a press and
-# the page tabs above the view whatever the strip's height: from there
-# Ctrl+Tab opens the next page, "Wykres".
+# the page tabs above the view, whatever the strip's height (a date in its
+# lines may take a third): from there Ctrl+Tab opens the next page,
+# "Wykres", and the wheel scrolls it.
 WIDOK_X=200
 WIDOK_Y=450
 # "Dodaj ten napój" is the first button of the "Oblicz promile" page.

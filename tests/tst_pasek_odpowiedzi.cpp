@@ -80,6 +80,8 @@ private slots:
     void stezenie();
     void legenda_data();
     void legenda();
+    void krotsze_linie_data();
+    void krotsze_linie();
     void z_teraz_data();
     void z_teraz();
 };
@@ -321,6 +323,60 @@ void TestPasekOdpowiedzi::czyj_limit_na_pasku()
     else
         QCOMPARE(pasek.pierwsza, pierwsza);
     QCOMPARE(pasek.druga, bez_nazwy.druga);
+}
+
+void TestPasekOdpowiedzi::krotsze_linie_data()
+{
+    QTest::addColumn<Krzywa>("k");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<double>("smiertelne");
+    QTest::addColumn<QString>("czyj");
+    QTest::addColumn<QString>("najkrotsza");  // of the first line
+
+    QTest::newRow("od, z nazwą") << wieczor() << 0.2 << 4.0 << "Polska"
+                                 << "Prowadzić od: dzień 2, 08:52";
+    QTest::newRow("limit 0, z nazwą") << wieczor() << 0.0 << 4.0 << "Czechy"
+                                      << "Prowadzić możesz dopiero po wytrzeźwieniu";
+    QTest::newRow("limit 0") << wieczor() << 0.0 << 4.0 << ""
+                             << "Prowadzić możesz dopiero po wytrzeźwieniu";
+    QTest::newRow("zagrożenie życia") << wieczor() << 0.2 << 1.3 << "Polska"
+                                      << "Zagrożenie życia – dzwoń 112";
+    QTest::newRow("przerwane") << stala(1, 100, true) << 0.2 << 4.0 << "Polska"
+                               << "Prowadzić możesz nie przed: dzień 1, 22:40 (obliczenia przerwano)";
+}
+
+// The shorter forms of the strip's lines, for a narrow strip: each shorter
+// than the one before, the limit's owner gone first; the second line keeps
+// when the drinker is sober to its shortest form.
+void TestPasekOdpowiedzi::krotsze_linie()
+{
+    QFETCH(Krzywa, k);
+    QFETCH(double, limit);
+    QFETCH(double, smiertelne);
+    QFETCH(QString, czyj);
+    QFETCH(QString, najkrotsza);
+
+    FaktyPrzebiegu f = fakty_przebiegu(k, limit, smiertelne);
+    f.czyj_limit = czyj;
+    const PasekOdpowiedzi p = pasek_odpowiedzi(f, false);
+    for (const auto &[pelna, krotsze] :
+         {std::pair{p.pierwsza, p.pierwsza_krotsze}, {p.druga, p.druga_krotsze}}) {
+        QVERIFY(!krotsze.isEmpty());
+        QString poprzednia = pelna;
+        for (const QString &linia : krotsze) {
+            QVERIFY2(linia.size() < poprzednia.size(),
+                     qPrintable(linia + QStringLiteral(" | ") + poprzednia));
+            poprzednia = linia;
+        }
+    }
+    QCOMPARE(p.pierwsza_krotsze.last(), najkrotsza);
+    if (!czyj.isEmpty())
+        QVERIFY2(!p.pierwsza_krotsze.first().contains(czyj), qPrintable(p.pierwsza_krotsze.first()));
+    // "Trzeźwy od: dzień 2, 10:32" (or its cut-off form) is where each form starts.
+    const QString trzezwy = p.druga.left(p.druga.indexOf(QStringLiteral(" · najwyżej")));
+    QCOMPARE(p.druga_krotsze.last(), trzezwy);
+    for (const QString &linia : p.druga_krotsze)
+        QVERIFY(linia.startsWith(trzezwy));
 }
 
 // Where the line of the present moment stands in the strip's two lines.

@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QGraphicsTextItem>
 #include <QGroupBox>
@@ -31,6 +32,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -258,6 +260,8 @@ private slots:
     void ikony_zakladek();
     void strona_wykresu_data();
     void strona_wykresu();
+    void pasek_w_dwoch_liniach_data();
+    void pasek_w_dwoch_liniach();
 
 private:
     std::unique_ptr<Form1> otworz(int czcionka, bool z_pliku);
@@ -1221,6 +1225,11 @@ void TestWyglad::strona_wykresu()
     auto *rozrzut = widzet<QCheckBox>(*form, "checkBox_rozrzut");
     auto *opis = widzet<QLabel>(*form, "label_rozrzut");
     QCOMPARE(podsumowanie->text().startsWith(QStringLiteral("Brak wykresu")), bez_wykresu);
+    // The page's parts lie in the contents of its own scroll area, which
+    // scroll below the answer strip and the tabs.
+    QWidget *tresc = podsumowanie->parentWidget();
+    auto *przewijanie_strony = qobject_cast<QScrollArea *>(tresc->parentWidget()->parentWidget());
+    QVERIFY(przewijanie_strony && przewijanie_strony->widget() == tresc && strona->isAncestorOf(tresc));
 
     // The page's parts one below the other, inside the page, each at least
     // at the height its layout asks for (once the posted layout requests
@@ -1236,11 +1245,11 @@ void TestWyglad::strona_wykresu()
     QTRY_VERIFY(wysokie());
     for (qsizetype i = 0; i < czesci.size(); ++i) {
         QWidget *w = czesci[i];
-        QVERIFY2(strona->rect().contains(w->geometry()),
+        QVERIFY2(tresc->rect().contains(w->geometry()),
                  qPrintable(QStringLiteral("%1 at %2 on a page of %3x%4")
                                 .arg(w->objectName(), opis_prostokata(w->geometry()))
-                                .arg(strona->width())
-                                .arg(strona->height())));
+                                .arg(tresc->width())
+                                .arg(tresc->height())));
         if (i > 0)
             QVERIFY2(
                 czesci[i - 1]->geometry().bottom() < w->geometry().top(),
@@ -1268,10 +1277,12 @@ void TestWyglad::strona_wykresu()
     // In the window as it opens on a screen that holds it, at the default
     // fonts, the whole page is in sight without scrolling.
     if (!najmniejsze && czcionka == 10 && form->size() == QSize(754, 695))
-        QVERIFY2(!przewijanie->verticalScrollBar()->isVisible(),
-                 qPrintable(QStringLiteral("contents %1 px high in a view of %2")
-                                .arg(przewijanie->widget()->height())
-                                .arg(przewijanie->viewport()->height())));
+        for (const QScrollArea *obszar : {przewijanie, przewijanie_strony})
+            QVERIFY2(!obszar->verticalScrollBar()->isVisible(),
+                     qPrintable(QStringLiteral("%1: contents %2 px high in a view of %3")
+                                    .arg(obszar->objectName())
+                                    .arg(obszar->widget()->height())
+                                    .arg(obszar->viewport()->height())));
 
     // What the chart draws: its plot area, and its axes' labels as the
     // scene holds them (the legend's own texts aside).
@@ -1279,7 +1290,7 @@ void TestWyglad::strona_wykresu()
     QList<QPair<QString, QRectF>> rysunek;
     if (!bez_wykresu) {
         rysunek.append({QStringLiteral("plot area"),
-                        na_stronie(widok, strona, chart->mapToScene(chart->plotArea()).boundingRect())});
+                        na_stronie(widok, tresc, chart->mapToScene(chart->plotArea()).boundingRect())});
         for (QGraphicsItem *element : widok->scene()->items()) {
             auto *tekst = dynamic_cast<QGraphicsTextItem *>(element);
             if (!tekst || !tekst->isVisible() || tekst->toPlainText().isEmpty() ||
@@ -1297,7 +1308,7 @@ void TestWyglad::strona_wykresu()
             QString napis = tekst->toPlainText();
             napis.remove(QChar(0x200B));
             linie.setWidth(qMin(linie.width(), QFontMetricsF(tekst->font()).horizontalAdvance(napis)));
-            rysunek.append({napis, na_stronie(widok, strona, tekst->mapToScene(linie).boundingRect())});
+            rysunek.append({napis, na_stronie(widok, tresc, tekst->mapToScene(linie).boundingRect())});
         }
         QVERIFY2(rysunek.size() > 3, qPrintable(QString::number(rysunek.size())));
     }
@@ -1307,10 +1318,10 @@ void TestWyglad::strona_wykresu()
         obok.append({opis->objectName(), QRectF(opis->geometry())});
     if (chart->legend()->isVisible())
         obok.append(
-            {QStringLiteral("legend"), na_stronie(widok, strona, chart->legend()->sceneBoundingRect())});
+            {QStringLiteral("legend"), na_stronie(widok, tresc, chart->legend()->sceneBoundingRect())});
     // Nothing of it is cut off at the view's top or bottom edge, where the
     // summary and the check box lie.
-    const QRectF w_widoku(widok->viewport()->mapTo(strona, QPoint(0, 0)), widok->viewport()->size());
+    const QRectF w_widoku(widok->viewport()->mapTo(tresc, QPoint(0, 0)), widok->viewport()->size());
     for (const auto &[nazwa, prostokat] : rysunek) {
         QVERIFY2(prostokat.top() >= w_widoku.top() && prostokat.bottom() <= w_widoku.bottom(),
                  qPrintable(QStringLiteral("\"%1\" at %2 cut by the view at %3")
@@ -1320,6 +1331,105 @@ void TestWyglad::strona_wykresu()
                      qPrintable(QStringLiteral("%1 at %2 over \"%3\" at %4")
                                     .arg(inny, opis_prostokata(miejsce), nazwa, opis_prostokata(prostokat))));
     }
+}
+
+void TestWyglad::pasek_w_dwoch_liniach_data()
+{
+    QTest::addColumn<QSize>("okno");
+    QTest::addColumn<bool>("skrocony");  // the answer too long for the strip's lines
+    QTest::newRow("okno jak otwarte") << QSize(754, 690) << true;
+    QTest::newRow("szerokie okno") << QSize(1200, 690) << false;
+}
+
+// After a press at the default fonts the answer strip takes two lines at
+// most, whatever the window's width: where the whole answer does not fit,
+// its lines shorten and the tooltip holds the whole of it. The table's page
+// shows the legend of its colours for this press's limits above the table,
+// and no results page makes the results tab scroll.
+void TestWyglad::pasek_w_dwoch_liniach()
+{
+    QFETCH(QSize, okno);
+    QFETCH(bool, skrocony);
+    const QSize ekran = QGuiApplication::primaryScreen()->availableGeometry().size();
+    if (ekran.width() < okno.width() + 40 || ekran.height() < okno.height() + 60)
+        QSKIP("the screen is smaller than the window");
+    form = otworz(10, false);
+    QVERIFY(form);
+    form->resize(okno);
+    QTRY_COMPARE(form->size(), okno);
+    widzet<QTabWidget>(*form, "tabWidget_2")->setCurrentWidget(widzet<QWidget>(*form, "tab_7"));
+    auto *legenda = widzet<QLabel>(*form, "label_legenda");
+    QVERIFY(!legenda->isVisible());
+    // An evening into the night, with a country's limit, whose owner the
+    // strip names where it has room.
+    widzet<QComboBox>(*form, "comboBox_kraj")->setCurrentText(QStringLiteral("Polska"));
+    widzet<QSpinBox>(*form, "spinBox_czas_godz")->setValue(21);
+    QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_dodaj"), Qt::LeftButton);
+    widzet<QSpinBox>(*form, "spinBox_czas_godz")->setValue(23);
+    QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_dodaj"), Qt::LeftButton);
+    QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_oblicz"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    auto *pasek = widzet<QLabel>(*form, "label_odpowiedz");
+    const QString pelny = pasek->accessibleDescription();
+    QVERIFY2(pelny.contains(QStringLiteral("(Polska)")) && pelny.contains(QStringLiteral("najwyżej")),
+             qPrintable(pelny));
+    const auto dwie_linie = [&] {
+        return linie(pasek->text(), pasek->font(), pasek->contentsRect().width()).size() <= 2;
+    };
+    QTRY_VERIFY2(
+        dwie_linie(),
+        qPrintable(
+            linie(pasek->text(), pasek->font(), pasek->contentsRect().width()).join(QLatin1Char('|'))));
+    QCOMPARE(pasek->toolTip().isEmpty(), !skrocony);
+    if (skrocony)
+        QCOMPARE(pasek->toolTip(), pelny);
+    QString widoczny = QTextDocumentFragment::fromHtml(pasek->text()).toPlainText();
+    widoczny.remove(QChar(0x2060));
+    widoczny.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    widoczny.replace(QChar::Nbsp, QLatin1Char(' '));
+    QCOMPARE(widoczny == pelny, !skrocony);
+    // Shortened, it still says when driving and when sober.
+    QVERIFY2(widoczny.contains(QStringLiteral(" od: dzień ")) &&
+                 widoczny.contains(QStringLiteral("Trzeźwy od: ")),
+             qPrintable(widoczny));
+
+    // The legend of this press's limits, over the table, and the table's
+    // page in sight without scrolling the results tab.
+    QVERIFY(legenda->isVisible());
+    QVERIFY(legenda->geometry().bottom() < widzet<QWidget>(*form, "textBrowser_wynik")->geometry().top());
+    QVERIFY2(legenda->text().contains(QStringLiteral("0.2")), qPrintable(legenda->text()));
+    // Every results page in sight below the strip without scrolling the
+    // results tab: the chart's page, whose summary may be taller than the
+    // window, scrolls on its own, and leaves the other pages their height.
+    auto *przewijanie = widzet<QScrollArea>(*form, "przewijanie_tab");
+    auto *strony = widzet<QTabWidget>(*form, "tabWidget_2");
+    for (const char *nazwa : {"tab_7", "tab_wykres", "tab_napoje"}) {
+        strony->setCurrentWidget(widzet<QWidget>(*form, nazwa));
+        QCoreApplication::processEvents();
+        QVERIFY2(!przewijanie->verticalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("%1: the results tab %2 px high in a view of %3")
+                                .arg(QLatin1String(nazwa))
+                                .arg(przewijanie->widget()->height())
+                                .arg(przewijanie->viewport()->height())));
+    }
+    strony->setCurrentWidget(widzet<QWidget>(*form, "tab_7"));
+    // Another limit: the legend stays the table's until the next press
+    // writes a table of it; "Kasuj" takes it away with the table.
+    widzet<QComboBox>(*form, "comboBox_kraj")->setCurrentText(QStringLiteral("Własna wartość"));
+    widzet<QDoubleSpinBox>(*form, "doubleSpinBox_dop_stez")->setValue(0.7);
+    QTest::qWait(50);
+    QVERIFY(legenda->isVisible());
+    QVERIFY2(legenda->text().contains(QStringLiteral("0.2")) &&
+                 !legenda->text().contains(QStringLiteral("0.7")),
+             qPrintable(legenda->text()));
+    QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_oblicz"), Qt::LeftButton);
+    QVERIFY2(legenda->text().contains(QStringLiteral("0.7")) &&
+                 !legenda->text().contains(QStringLiteral("0.2")),
+             qPrintable(legenda->text()));
+    QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_kasuj"), Qt::LeftButton);
+    QTRY_VERIFY(!legenda->isVisible());
+    QVERIFY(pasek->toolTip().isEmpty());
 }
 
 QTEST_MAIN(TestWyglad)

@@ -1,10 +1,27 @@
 #include "form/pasek_odpowiedzi_form1.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 
 #include "model/wykres.h"
+
+namespace {
+
+// The longest form of a line that the strip holds on one line of this
+// width; the shortest where none does.
+QString miesci_sie(const QString &pelna, const QStringList &krotsze, const QFontMetrics &miara, int szerokosc)
+{
+    if (miara.horizontalAdvance(pelna) <= szerokosc)
+        return pelna;
+    for (const QString &linia : krotsze)
+        if (miara.horizontalAdvance(linia) <= szerokosc)
+            return linia;
+    return krotsze.isEmpty() ? pelna : krotsze.last();
+}
+
+}  // namespace
 
 PasekOdpowiedziWynikow::PasekOdpowiedziWynikow(QLabel *etykieta_, QObject *parent)
     : QObject(parent), etykieta(etykieta_)
@@ -12,6 +29,7 @@ PasekOdpowiedziWynikow::PasekOdpowiedziWynikow(QLabel *etykieta_, QObject *paren
     etykieta->setTextFormat(Qt::RichText);
     etykieta->setWordWrap(true);
     etykieta->setText(QStringLiteral("Naciśnij „Oblicz”, a zobaczysz tu, od kiedy możesz prowadzić."));
+    etykieta->installEventFilter(this);
 }
 
 void PasekOdpowiedziWynikow::pokaz(const Krzywa &krzywa_, double limit, const QString &czyj_limit,
@@ -61,8 +79,33 @@ void PasekOdpowiedziWynikow::wyswietl()
     if (!pasek)
         return;
     const PasekOdpowiedzi p = pasek_z_teraz(*pasek, teraz_, etap);
-    etykieta->setText(pasek_html(p));
+    PasekOdpowiedzi widoczny = p;
+    // A strip not laid out yet has no width to fit: the whole lines, which
+    // its first showing fits. The line of the present moment stays whole.
+    const int szerokosc = etykieta->contentsRect().width();
+    if (etykieta->isVisible() && szerokosc > 0) {
+        QFont czcionka = etykieta->font();
+        czcionka.setBold(p.pogrubiony);
+        const QFontMetrics miara(czcionka);
+        if (p.pierwsza == pasek->pierwsza)
+            widoczny.pierwsza = miesci_sie(p.pierwsza, p.pierwsza_krotsze, miara, szerokosc);
+        if (p.druga == pasek->druga)
+            widoczny.druga = miesci_sie(p.druga, p.druga_krotsze, miara, szerokosc);
+    }
+    const QString tekst = pasek_html(widoczny);
+    if (etykieta->text() != tekst)
+        etykieta->setText(tekst);
     etykieta->setAccessibleDescription(p.pierwsza + QLatin1Char('\n') + p.druga);
+    // What the strip leaves out, in its tooltip.
+    const bool skrocony = widoczny.pierwsza != p.pierwsza || widoczny.druga != p.druga;
+    etykieta->setToolTip(skrocony ? p.pierwsza + QLatin1Char('\n') + p.druga : QString());
+}
+
+bool PasekOdpowiedziWynikow::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    if (obiekt == etykieta && (zdarzenie->type() == QEvent::Resize || zdarzenie->type() == QEvent::Show))
+        wyswietl();
+    return QObject::eventFilter(obiekt, zdarzenie);
 }
 
 void PasekOdpowiedziWynikow::wyczysc()
@@ -73,19 +116,21 @@ void PasekOdpowiedziWynikow::wyczysc()
     // The strip keeps its place while there is no answer (its minimum
     // height), so the pages under it do not move.
     etykieta->clear();
+    etykieta->setToolTip(QString());
     etykieta->setAccessibleDescription(QString());
 }
 
 void PasekOdpowiedziWynikow::ustaw_czcionke(const QFont &font)
 {
     QFont wiekszy = font;
-    // A fifth larger: the answer stands out from the rows under it without
-    // taking a third line at the window's smallest size.
+    // A point larger (a twelfth at large sizes): the answer stands out from
+    // the rows under it and keeps to two lines in the window's opening size.
     if (font.pointSizeF() > 0)
-        wiekszy.setPointSizeF(font.pointSizeF() * 1.2);
+        wiekszy.setPointSizeF(qMax(font.pointSizeF() * 13 / 12, font.pointSizeF() + 1));
     else if (font.pixelSize() > 0)
-        wiekszy.setPixelSize(qRound(font.pixelSize() * 1.2));
+        wiekszy.setPixelSize(qMax(qRound(font.pixelSize() * 13.0 / 12), font.pixelSize() + 1));
     etykieta->setFont(wiekszy);
     // Room for the two lines of an answer, whatever it holds now.
     etykieta->setMinimumHeight(2 * QFontMetrics(wiekszy).lineSpacing());
+    wyswietl();
 }

@@ -15,9 +15,10 @@ class QFont;
 class QLabel;
 
 // The answer strip above the results pages: when the drinker may drive and
-// when they are sober, in the colour of the table's row of the peak. An
-// evening with a date is led by where the drinker is at the present minute,
-// told anew by teraz() every minute.
+// when they are sober, in the colour of the table's row of the peak, each
+// line of the answer shortened where the strip is too narrow for it (the
+// whole answer then in its tooltip). An evening with a date is led by where
+// the drinker is at the present minute, told anew by teraz() every minute.
 class PasekOdpowiedziWynikow : public QObject
 {
     Q_OBJECT
@@ -32,14 +33,18 @@ public:
     // off the run last shown. Nothing changes without a run or a date.
     void teraz(const QDateTime &chwila);
     void wyczysc();
-    // The results font, a size larger than the table's.
+    // The results font, a point larger than the table's.
     void ustaw_czcionke(const QFont &font);
 
     // The answer shown, none before a run or after the list was emptied.
     const std::optional<PasekOdpowiedzi> &pokazany() const { return pasek; }
 
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+
 private:
     void czytaj_teraz();
+    // The answer's lines, as long as the strip's width holds them.
     void wyswietl();
 
     QLabel *etykieta;

@@ -125,6 +125,11 @@ Przeliczanie::Przeliczanie(QWidget *okno, Ui_Form &ui_, const ObserwowanyWieczor
     new CzcionkaWidoku(widok, baner);
     if (auto *uklad = qobject_cast<QBoxLayout *>(widok->parentWidget()->layout()))
         uklad->insertWidget(0, baner);
+    // Under it the legend of the table's colours, while there is a table.
+    ui.label_legenda->setTextFormat(Qt::RichText);
+    ui.label_legenda->setWordWrap(true);
+    ui.label_legenda->hide();
+    new CzcionkaWidoku(widok, ui.label_legenda);
 
     // Every change of the evening: a drink added, changed, removed, undone
     // or redone, the list emptied, an allowance's portions.
@@ -207,8 +212,14 @@ void Przeliczanie::pokaz_baner(const OdczytWynikow &teraz)
 {
     // A view without a table (the start page, an emptied list, a refusal)
     // has no table to be out of date.
-    const bool nieaktualna = tabeli && !teraz.ta_sama_tabela(*tabeli) && tabela_w_widoku();
+    const bool z_tabela = tabeli && tabela_w_widoku();
+    const bool nieaktualna = z_tabela && !teraz.ta_sama_tabela(*tabeli);
     baner->setVisible(nieaktualna);
+    // The legend of the limits the table was written with, not of the
+    // form's limits now.
+    if (z_tabela)
+        ui.label_legenda->setText(legenda_tabeli_html(tabeli->limit, tabeli->smiertelne));
+    ui.label_legenda->setVisible(z_tabela);
     // The effect only while it greys: a view with one is drawn through a
     // picture of it, scrolled or not.
     QWidget *wiersze = ui.textBrowser_wynik->viewport();

@@ -63,7 +63,8 @@ OdczytWynikow odczytaj_wyniki(const Wieczor &wieczor, const Ui_Form &ui, const C
 // made once the loop is back (a run already shown is not made again). The
 // table, which can be long, is written only by a press; while what it was
 // written of is no longer what the form shows, a banner over it says so and
-// its rows are greyed, until the next press. Nothing runs while a press is
+// its rows are greyed, until the next press; under the banner stands the
+// legend of the table's colours, for the limits it was written with. Nothing runs while a press is
 // under way: its end asks for a run, which the press's own showing makes
 // unnecessary unless something changed meanwhile.
 class Przeliczanie : public QObject

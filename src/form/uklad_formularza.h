@@ -1,11 +1,13 @@
 #ifndef WYLICZAK_UKLAD_FORMULARZA_H
 #define WYLICZAK_UKLAD_FORMULARZA_H
 
-// Two widgets of the form whose sizes the window's layouts need told
+// Widgets of the form whose sizes the window's layouts need told
 // otherwise than their classes tell them.
 
 #include <QChartView>
 #include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 // The contents of a resizable scroll area, which the area lays out at the
@@ -23,6 +25,39 @@ public:
         return layout() ? layout()->totalMinimumHeightForWidth(szerokosc)
                         : QWidget::heightForWidth(szerokosc);
     }
+};
+
+// A page of the results that scrolls up and down on its own, below the
+// answer strip and the tabs, where its parts are taller than the page; it
+// asks for its contents' least width, with room for its scroll bar, and
+// never scrolls sideways. Its height asks the tabs around it for nothing:
+// the other pages keep theirs.
+class PrzewijaniePionowe : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize minimumSizeHint() const override
+    {
+        QSize najmniej = QScrollArea::minimumSizeHint();
+        if (const QWidget *tresc = widget()) {
+            const int szerokosc = qMax(tresc->minimumWidth(), tresc->minimumSizeHint().width());
+            najmniej.setWidth(qMax(najmniej.width(),
+                                   szerokosc + 2 * frameWidth() + verticalScrollBar()->sizeHint().width()));
+        }
+        return najmniej;
+    }
+};
+
+// The table's page lays its legend out at the height the legend takes at
+// the page's width, but does not ask the results tab to grow for it: the
+// table under the legend scrolls in its own view.
+class StronaTabeli : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+    bool hasHeightForWidth() const override { return false; }
 };
 
 // The chart's view asks for its least size and takes what its page leaves.

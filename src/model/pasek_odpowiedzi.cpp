@@ -48,7 +48,8 @@ QString linia_jazdy(const FaktyPrzebiegu &f, const KalendarzWieczoru &k)
     return prowadzic + QStringLiteral("od: ") + dzien_i_godzina(*f.jazda.od, k) + czyj;
 }
 
-QString linia_trzezwosci(const FaktyPrzebiegu &f, bool kobieta, const KalendarzWieczoru &k)
+// When the drinker is sober, without the peak.
+QString kiedy_trzezwy(const FaktyPrzebiegu &f, bool kobieta, const KalendarzWieczoru &k)
 {
     const QString trzezwy = kobieta ? QStringLiteral("Trzeźwa") : QStringLiteral("Trzeźwy");
     if (!f.trzezwosc.powyzej)
@@ -58,8 +59,57 @@ QString linia_trzezwosci(const FaktyPrzebiegu &f, bool kobieta, const KalendarzW
         linia += QStringLiteral("od: ") + dzien_i_godzina(*f.trzezwosc.od, k);
     else
         linia += przerwano(f.koniec, k);
+    return linia;
+}
+
+QString linia_trzezwosci(const FaktyPrzebiegu &f, bool kobieta, const KalendarzWieczoru &k)
+{
+    const QString linia = kiedy_trzezwy(f, kobieta, k);
+    if (!f.trzezwosc.powyzej)
+        return linia;
     return linia + QStringLiteral(" · najwyżej %1 ‰ (%2)")
                        .arg(stezenie_paska(f.szczyt.stezenie), dzien_i_godzina(f.szczyt.minuta, k));
+}
+
+// The first line shorter, for a strip too narrow for it: the limit's owner
+// goes first, then the words that only explain.
+QStringList krotsza_jazda(const FaktyPrzebiegu &f, const QString &pelna, const KalendarzWieczoru &k)
+{
+    QStringList krotsze;
+    auto dodaj = [&](const QString &linia) {
+        if (linia != pelna && !krotsze.contains(linia))
+            krotsze << linia;
+    };
+    if (f.zagrozenie) {
+        dodaj(QStringLiteral("Zagrożenie życia (od %1 ‰) – przy objawach dzwoń 112")
+                  .arg(liczba_ogolna(f.smiertelne)));
+        dodaj(QStringLiteral("Zagrożenie życia – dzwoń 112"));
+        return krotsze;
+    }
+    FaktyPrzebiegu bez_nazwy = f;
+    bez_nazwy.czyj_limit.clear();
+    const QString bez_czyj = linia_jazdy(bez_nazwy, k);
+    dodaj(bez_czyj);
+    // "Prowadzić od: ..." as a strip's heading says it, without "możesz".
+    if (f.limit > 0 && f.jazda.powyzej && f.jazda.od)
+        dodaj(QStringLiteral("Prowadzić od: ") + dzien_i_godzina(*f.jazda.od, k));
+    if (!(f.limit > 0)) {
+        const QString prowadzic = QStringLiteral("Prowadzić możesz ");
+        dodaj(prowadzic + (f.trzezwosc.powyzej ? QStringLiteral("dopiero po wytrzeźwieniu")
+                                               : QStringLiteral("przez cały czas (tylko na trzeźwo)")));
+    }
+    return krotsze;
+}
+
+// The second line shorter: the peak without its time, in short, or left out.
+QStringList krotsza_trzezwosc(const FaktyPrzebiegu &f, bool kobieta, const KalendarzWieczoru &k)
+{
+    if (!f.trzezwosc.powyzej)
+        return {};
+    const QString linia = kiedy_trzezwy(f, kobieta, k);
+    const QString stezenie = stezenie_paska(f.szczyt.stezenie);
+    return {linia + QStringLiteral(" · najwyżej %1 ‰").arg(stezenie),
+            linia + QStringLiteral(" · maks. %1 ‰").arg(stezenie), linia};
 }
 
 }  // namespace
@@ -99,6 +149,8 @@ PasekOdpowiedzi pasek_odpowiedzi(const FaktyPrzebiegu &f, bool kobieta, const Ka
     PasekOdpowiedzi p;
     p.pierwsza = linia_jazdy(f, kalendarz);
     p.druga = linia_trzezwosci(f, kobieta, kalendarz);
+    p.pierwsza_krotsze = krotsza_jazda(f, p.pierwsza, kalendarz);
+    p.druga_krotsze = krotsza_trzezwosc(f, kobieta, kalendarz);
     p.klasa = klasa_stezenia(f.szczyt.stezenie, f.limit, f.smiertelne);
     p.kolor = kolor_wiersza(f.szczyt.stezenie, f.limit);
     p.pogrubiony = f.zagrozenie;

@@ -6,6 +6,7 @@
 // changed since. Pure texts of a run's curve, no widgets.
 
 #include <QString>
+#include <QStringList>
 
 #include "model/eksport.h"
 #include "model/kalendarz.h"
@@ -43,6 +44,11 @@ struct PasekOdpowiedzi
 {
     QString pierwsza;
     QString druga;
+    // Each line shorter, from the longer form to the shortest, for a strip
+    // too narrow for the whole line: the limit's owner, the peak's time and
+    // the words that only explain go first.
+    QStringList pierwsza_krotsze;
+    QStringList druga_krotsze;
     KlasaStezenia klasa = KlasaStezenia::zero;  // of the peak, as the CSV file names it
     QString kolor;                              // the colour the table gives the peak's row
     bool pogrubiony = false;                    // the peak's row is bold
