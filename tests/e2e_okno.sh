@@ -41,19 +41,21 @@ we_wlasnym_xvfb "$0" "$program"
 
 TYTUL='Wyliczak – wersja 0.8.0'
 SZEROKOSC=754
-WYSOKOSC=690
+WYSOKOSC=695
 # The "Oblicz" button is the first one of the bottom row of the input panel,
 # which stands at the right edge of the window and is at most 350 pixels
 # wide; this point lies inside the button for the fonts the form uses.
 OBLICZ_OD_PRAWEJ=309
 OBLICZ_OD_DOLU=35
-# The "Wykres" tab is the second one above the results, in the left part of
-# the window, under the two lines of the answer strip; this point lies inside it.
-WYKRES_X=163
-WYKRES_Y=77
+# A point inside the results view, under the answer strip of a press and
+# the page tabs above the view, whatever the strip's height (a date in its
+# lines may take a third): from there Ctrl+Tab opens the next page,
+# "Wykres", and the wheel scrolls it.
+WIDOK_X=200
+WIDOK_Y=450
 # "Dodaj ten napój" is the first button of the "Oblicz promile" page.
 DODAJ_OD_PRAWEJ=187
-DODAJ_OD_DOLU=210
+DODAJ_OD_DOLU=185
 # Where run 2 moves the window.
 OKNO_X=40
 OKNO_Y=30
@@ -238,7 +240,12 @@ liczba_pikseli() {
 }
 
 zielony_przed=$(najdluzszy_odcinek '#00CC00')
-xdotool mousemove --window "$okno" --sync "$WYKRES_X" "$WYKRES_Y" click 1
+xdotool mousemove --window "$okno" --sync "$WIDOK_X" "$WIDOK_Y" click 1
+xdotool key --clearmodifiers ctrl+Tab
+sleep 0.5
+# A summary that names its days by date may leave the chart's foot below
+# the page's view: the wheel brings it up.
+xdotool click --repeat 10 5
 sleep 1
 zielony=$(najdluzszy_odcinek '#00CC00')
 pomaranczowy=$(liczba_pikseli '#FF7700')

@@ -14,7 +14,9 @@
 
 #include <memory>
 
+#include "form/data_wieczoru.h"
 #include "form/form1.h"
+#include "form/zegar_teraz.h"
 
 // The settings file lives in the working directory: every test program runs
 // in an empty directory of its own, so no file is read and none is left behind.
@@ -65,6 +67,26 @@ inline void wybierz(QComboBox *lista, const QString &pozycja)
     const int indeks = lista->findText(pozycja);
     QVERIFY2(indeks >= 0, qPrintable(lista->objectName() + " has no item \"" + pozycja + "\""));
     lista->setCurrentIndex(indeks);
+}
+
+// The window's clock: the present minute and the date of a new evening.
+// A clock of the dates that gives no time gives no date: the evening counts
+// day numbers only, and every text is that of an evening without a calendar.
+inline DataWieczoru &data_wieczoru(Form1 &f)
+{
+    DataWieczoru *data = f.findChild<DataWieczoru *>(QStringLiteral("data_wieczoru"));
+    if (!data)
+        qFatal("no DataWieczoru in the form");
+    return *data;
+}
+inline void ustaw_zegar(Form1 &f, const Zegar &zegar)
+{
+    f.wykres().zegar_teraz().ustaw_zegar(zegar);
+    data_wieczoru(f).ustaw_zegar(zegar);
+}
+inline void bez_dat(Form1 &f)
+{
+    data_wieczoru(f).ustaw_zegar([] { return QDateTime(); });
 }
 
 // The elimination model as a press reads it from the form into the evening.

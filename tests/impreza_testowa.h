@@ -44,6 +44,7 @@ inline void nowa_impreza(std::unique_ptr<Form1> &formularz)
     QFile::remove(nazwa_pliku_imprezy);
     formularz.reset();
     formularz = std::make_unique<Form1>();
+    bez_dat(*formularz);
     formularz->usun_napoje();
     QCOMPARE(formularz->wieczor().liczba_napojow(), 0);
     QCOMPARE(formularz->wieczor().poczatek(), 0.0f);

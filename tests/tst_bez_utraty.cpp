@@ -224,6 +224,7 @@ void TestBezUtraty::restart()
 {
     formularz.reset();
     formularz = std::make_unique<Form1>();
+    bez_dat(*formularz);
 }
 
 void TestBezUtraty::nieprzeczytany_odlozony_data()
@@ -254,7 +255,9 @@ void TestBezUtraty::nieprzeczytany_odlozony_data()
     QTest::newRow("dwa klucze napoje")
         << z_zamiana("\"napoje_dodane\"", "\"napoje\": [],\n    \"napoje_dodane\"")
         << "klucz „napoje” występuje dwa razy";
-    QTest::newRow("nieznana wersja") << z_zamiana("\"wersja\": 1", "\"wersja\": 2")
+    QTest::newRow("nieznana wersja") << z_zamiana("\"wersja\": " + QByteArray::number(wersja_pliku_imprezy),
+                                                  "\"wersja\": " +
+                                                      QByteArray::number(wersja_pliku_imprezy + 1))
                                      << "nieznana wersja pliku";
     const std::vector<ZapisNapoju> sto(100, wodka);
     QTest::newRow("100 napojów") << wieczor(sto) << "więcej niż 99 napojów";

@@ -93,6 +93,7 @@ QByteArray uruchom(std::unique_ptr<Form1> &form)
 
     PrzechwytWyjscia wyjscie;
     form = std::make_unique<Form1>();
+    bez_dat(*form);
     return wyjscie.zakoncz();
 }
 

@@ -104,6 +104,7 @@ private:
 void TestCzcionki::init()
 {
     formularz = std::make_unique<Form1>();
+    bez_dat(*formularz);
     wyniki = formularz->findChild<QTextBrowser *>("textBrowser_wynik");
     QVERIFY(wyniki);
     for (const char *nazwa : widzety_programu)
@@ -218,6 +219,7 @@ void TestCzcionki::wyniki_po_starcie()
         QVERIFY(QFile::exists(plik));
     }
     formularz = std::make_unique<Form1>();
+    bez_dat(*formularz);
     wyniki = formularz->findChild<QTextBrowser *>("textBrowser_wynik");
     QVERIFY(wyniki);
     // The size its field shows, on the first start as on every later one.
@@ -241,10 +243,12 @@ void TestCzcionki::pierwszy_start_jak_kolejny()
     const QString plik = QStringLiteral("wyliczak.rc");
     QFile::remove(plik);
     formularz = std::make_unique<Form1>();
+    bez_dat(*formularz);
     const QFont pierwszy = widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->font();
     QTest::mouseClick(widzet<QPushButton>(*formularz, "pushButton_zapisz"), Qt::LeftButton);
     QVERIFY(QFile::exists(plik));
     formularz = std::make_unique<Form1>();
+    bez_dat(*formularz);
     const QFont kolejny = widzet<QTextBrowser>(*formularz, "textBrowser_wynik")->font();
     QCOMPARE(pierwszy.pointSize(), kolejny.pointSize());
     QCOMPARE(pierwszy.family(), kolejny.family());

@@ -202,8 +202,9 @@ void TestPasekOdpowiedzi::na_zegarze_wieczoru()
     QVERIFY2(warszawa.isValid(), "the time zone data of Europe/Warsaw is not installed");
     const KalendarzWieczoru kalendarz(QDate(2027, 10, 30), warszawa);
     const PasekOdpowiedzi p = pasek_odpowiedzi(fakty_przebiegu(wieczor(), 0.2, 4), false, kalendarz);
-    QCOMPARE(p.pierwsza, QStringLiteral("Prowadzić możesz od: dzień 2, 07:52"));
-    QCOMPARE(p.druga, QStringLiteral("Trzeźwy od: dzień 2, 09:32 · najwyżej 1.35 ‰ (dzień 1, 23:20)"));
+    QCOMPARE(p.pierwsza, QStringLiteral("Prowadzić możesz od: niedziela, 31 października, 07:52"));
+    QCOMPARE(p.druga, QStringLiteral("Trzeźwy od: niedziela, 31 października, 09:32 · najwyżej 1.35 ‰ "
+                                     "(sobota, 30 października, 23:20)"));
 }
 
 void TestPasekOdpowiedzi::stezenie_data()

@@ -141,7 +141,7 @@ void TestPlanPorcji::na_zegarze_wieczoru()
              QStringLiteral("Porcje zaczynaj o 02:00, 02:45 i 02:30 (po cofnięciu zegarów)."));
     QCOMPARE(zdanie_terminow(poczatki), QStringLiteral("Porcje zaczynaj o 02:00, 02:45 i 03:30."));
     QCOMPARE(wpis_planu(3, 3, ZapisNapoju{500, 5.0f, poczatki[2], 45.0f, 45}, kalendarz),
-             QStringLiteral("<b>Plan: porcja 3 z 3</b> – 500 ml 5 %, dzień 2, 02:30"));
+             QStringLiteral("<b>Plan: porcja 3 z 3</b> – 500 ml 5 %, niedziela, 31 października, 02:30"));
 }
 
 QTEST_APPLESS_MAIN(TestPlanPorcji)

@@ -18,7 +18,11 @@ class TestPolaCzasu : public QObject
 
 private slots:
     void initTestCase() { QVERIFY(katalog.gotowy()); }
-    void init() { formularz = std::make_unique<Form1>(); }
+    void init()
+    {
+        formularz = std::make_unique<Form1>();
+        bez_dat(*formularz);
+    }
     void cleanup() { formularz.reset(); }
 
     void czas_picia_data() { dane_czasu(); }

@@ -52,6 +52,7 @@ QDoubleSpinBox *TestPolaDziesietne::pole_formularza(const QLocale &locale, const
     // Widgets take the default locale when they are made.
     QLocale::setDefault(locale);
     formularz = std::make_unique<Form1>();
+    bez_dat(*formularz);
     widzet<QGroupBox>(*formularz, QStringLiteral("groupBox_8"))->setChecked(true);
     if (nazwa == QLatin1String("doubleSpinBox_maxg_na_godz"))
         widzet<QRadioButton>(*formularz, QStringLiteral("radioButton_zmienna_szybkosc"))->click();

@@ -173,7 +173,11 @@ class TestPresety : public QObject
 
 private slots:
     void initTestCase() { QVERIFY(katalog.gotowy()); }
-    void init() { formularz = std::make_unique<Form1>(); }
+    void init()
+    {
+        formularz = std::make_unique<Form1>();
+        bez_dat(*formularz);
+    }
     void cleanup() { formularz.reset(); }
 
     void wybory_data();

@@ -153,6 +153,7 @@ void TestStrony::initTestCase()
     katalog = std::make_unique<KatalogTestowy>();
     QVERIFY(katalog->gotowy());
     okno = std::make_unique<Form1>();
+    bez_dat(*okno);
 }
 
 void TestStrony::cleanupTestCase()

@@ -246,6 +246,7 @@ private slots:
     {
         sprawdz_katalog(katalog);
         formularz = std::make_unique<Form1>();
+        bez_dat(*formularz);
     }
     void cleanupTestCase() { formularz.reset(); }
     void cleanup() { formularz->zmien_wieczor().wyczysc(); }

@@ -265,8 +265,8 @@ void TestTerazFormularz::pasek()
              qPrintable(linie[1]));
 
     if (kiedy == QLatin1String("przed")) {
-        QVERIFY2(linie[0].startsWith(
-                     QStringLiteral("Impreza zaczyna się za 2 h 10 min · prowadzić możesz od: dzień 2, ")),
+        QVERIFY2(linie[0].startsWith(QStringLiteral(
+                     "Impreza zaczyna się za 2 h 10 min · prowadzić możesz od: sobota, 2 stycznia, ")),
                  qPrintable(linie[0]));
         return;
     }

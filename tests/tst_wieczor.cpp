@@ -186,6 +186,7 @@ void TestWieczor::restart()
 {
     formularz.reset();
     formularz = std::make_unique<Form1>();
+    bez_dat(*formularz);
 }
 
 void TestWieczor::restart_przywraca_data()

@@ -58,6 +58,7 @@ void TestWodaCiala::initTestCase()
 {
     sprawdz_katalog(katalog);
     formularz = std::make_unique<Form1>();
+    bez_dat(*formularz);
 }
 
 void TestWodaCiala::cleanupTestCase()

@@ -59,7 +59,7 @@ QString wpis_listy(const Wieczor &w, int k)
 {
     const ZapisNapoju &napoj = w.napoje()[std::size_t(k)];
     if (!w.w_planie(k))
-        return wpis_dodania(k + 1, napoj);
+        return wpis_dodania(k + 1, napoj, w.kalendarz);
     return wpis_planu(k - w.liczba_wypitych() + 1, w.porcje_planu(), napoj, w.kalendarz);
 }
 
@@ -126,4 +126,22 @@ void pokaz_koniec_dziennika(QTextBrowser *dziennik)
                      [pasek](int, int koniec) { pasek->setValue(koniec); });
     QObject::connect(pasek, &QScrollBar::actionTriggered, przewijanie, [przewijanie] { delete przewijanie; });
     pasek->setValue(pasek->maximum());
+}
+
+int wpisy_limitu(const QTextDocument *dziennik)
+{
+    const QString limit = QStringLiteral("Osiągnięto limit napojów");
+    int wpisy = 0;
+    for (QTextBlock blok = dziennik->begin(); blok.isValid(); blok = blok.next()) {
+        if (blok.text().trimmed() == limit)
+            ++wpisy;
+    }
+    return wpisy;
+}
+
+void przepisz_dziennik(QTextBrowser *dziennik, const Wieczor &w)
+{
+    const int limit = wpisy_limitu(dziennik->document());
+    dziennik->clear();
+    pisz_dziennik(dziennik, w, limit);
 }

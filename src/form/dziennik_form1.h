@@ -3,6 +3,7 @@
 
 class QString;
 class QTextBrowser;
+class QTextDocument;
 class Wieczor;
 
 // The log under the drink list: a line for every drink of the evening (the
@@ -17,6 +18,12 @@ void dopisz_napoj(QTextBrowser *dziennik, int numer, const QString &wpis);
 // A line for every drink of the evening, then `wpisy_limitu` lines of
 // refused adds.
 void pisz_dziennik(QTextBrowser *dziennik, const Wieczor &w, int wpisy_limitu);
+// Lines of drinks refused at the limit, which the log holds after those of
+// the drinks.
+int wpisy_limitu(const QTextDocument *dziennik);
+// The log written again for the evening as it is now, as after a change of
+// its date, with the lines of refused drinks it held.
+void przepisz_dziennik(QTextBrowser *dziennik, const Wieczor &w);
 // The plan's lines of the evening's planned portions, after the others.
 void dopisz_plan(QTextBrowser *dziennik, const Wieczor &w);
 // The drinks' lines made to follow the evening's list and its plan, as undo,

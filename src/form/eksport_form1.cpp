@@ -172,10 +172,11 @@ void EksportWynikow::zacznij_wiersze()
     wiersze_tabeli_wynikow.clear();
 }
 
-void EksportWynikow::dodaj_wiersz(float czas, float poczatek, float stezenie, double dopuszczalne)
+void EksportWynikow::dodaj_wiersz(float czas, float poczatek, float stezenie, double dopuszczalne,
+                                  const KalendarzWieczoru &kalendarz)
 {
     wiersze_tabeli_wynikow.append(
-        wiersz_tabeli(czas, poczatek, stezenie, dopuszczalne, dawka_smiertelna->value()));
+        wiersz_tabeli(czas, poczatek, stezenie, dopuszczalne, dawka_smiertelna->value(), kalendarz));
 }
 
 QList<QTextTable *> EksportWynikow::tabele_wierszy() const

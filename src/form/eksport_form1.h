@@ -47,7 +47,8 @@ public:
     // The rows of a table, as the simulation writes them, with the start of
     // its party and the limit it judges by.
     void zacznij_wiersze();
-    void dodaj_wiersz(float czas, float poczatek, float stezenie, double dopuszczalne);
+    void dodaj_wiersz(float czas, float poczatek, float stezenie, double dopuszczalne,
+                      const KalendarzWieczoru &kalendarz = KalendarzWieczoru());
 
     QList<WierszTabeli> wiersze_tabeli() const;
     QList<WierszTabeli> zaznaczone_wiersze() const;

@@ -9,6 +9,8 @@
 #include <QSpinBox>
 
 #include "form/cel_picia_form1.h"
+#include "form/data_wieczoru.h"
+#include "form/dziennik_form1.h"
 #include "form/eksport_form1.h"
 #include "form/klawiatura_form1.h"
 #include "form/pola_czasu_form1.h"
@@ -21,6 +23,7 @@
 #include "form/strony_informacyjne.h"
 #include "form/wyglad_form1.h"
 #include "form/zakresy_form1.h"
+#include "form/zegar_teraz.h"
 
 Form1::Form1(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags),
@@ -78,6 +81,20 @@ Form1::Form1(QWidget *parent, Qt::WindowFlags flags)
             &Form1::zmiana_napelnienia_zoladka);
     straznik_pol = new StraznikPol(this, qobject_cast<QBoxLayout *>(ui.groupBox_5->layout()));
     przygotuj_cofanie();
+    data_wieczoru = new DataWieczoru(this, ui, wieczor_formularza, *straznik_pol,
+                                     [this](const std::function<void()> &zmiana) {
+                                         // The log's lines name the days by the new date.
+                                         cofanie->zmien(
+                                             CofanieListy::Rodzaj::w_tabeli,
+                                             [&] {
+                                                 zmiana();
+                                                 przepisz_dziennik(ui.textBrowser_napoje, wieczor());
+                                             },
+                                             QStringLiteral("data imprezy"));
+                                     });
+    // One clock for the window: the date of a new evening, "Teraz" and the
+    // present minute of the strip read the same moment.
+    data_wieczoru->ustaw_zegar([this] { return strona_wykresu.zegar_teraz().teraz(); });
     // The writing of a press's table into the results view.
     wypisywanie = new WypisywanieTabeli(this, ui.textBrowser_wynik, ui.progressBar,
                                         {ui.pushButton_oblicz, ui.pushButton_dodaj, ui.pushButton_kasuj},

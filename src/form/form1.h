@@ -17,6 +17,7 @@
 #include "model/wieczor.h"
 #include "ui_form.h"
 
+class DataWieczoru;
 class EksportWynikow;
 class QAction;
 class Przeliczanie;
@@ -260,6 +261,10 @@ private:
 
     // Typed values refused or changed, said in the panel (straznik_pol.h).
     StraznikPol *straznik_pol = nullptr;
+
+    // The evening's date, the "Teraz" button and the real minute of the
+    // start fields (data_wieczoru.h).
+    DataWieczoru *data_wieczoru = nullptr;
 };
 
 #endif

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "form/cel_picia_form1.h"
+#include "form/data_wieczoru.h"
 #include "form/dziennik_form1.h"
 #include "form/form1.h"
 #include "form/przebieg_form1.h"
@@ -23,9 +24,11 @@
 
 namespace {
 
-int minuta(const QSpinBox *dzien, const QSpinBox *godzina, const QSpinBox *min)
+// The real minute of the fields' clock time on the evening's calendar: of
+// a time shown twice the first, of one the clocks skip the moment after.
+int minuta(const KalendarzWieczoru &k, const QSpinBox *dzien, const QSpinBox *godzina, const QSpinBox *min)
 {
-    return czas_w_minutach(dzien->value(), godzina->value(), min->value());
+    return k.minuty(dzien->value(), godzina->value(), min->value()).pierwsza;
 }
 
 // The question for the model's search: the evening's drinks, the portion
@@ -94,8 +97,11 @@ void Form1::zapisz_porcje(const std::vector<ZapisNapoju> &porcje)
 {
     // Through the same adds as the drinks of the form: each logs its line
     // from the start fields and moves them on to the next portion.
+    // A plan for a new evening dates it as its first drink would.
+    if (!porcje.empty())
+        data_wieczoru->przed_pierwszym_napojem();
     for (const ZapisNapoju &p : porcje) {
-        ustaw_poczatek(static_cast<int>(p.poczatek));
+        ustaw_poczatek(data_wieczoru->minuta_pol(static_cast<int>(p.poczatek)));
         dodaj_napoj(p.ilosc, p.poczatek, p.zawartosc, p.czas_wchlaniania, p.dl_picia, nie);
     }
     // They are a plan: the log says so instead of the adds' lines.
@@ -114,7 +120,8 @@ void Form1::tabela_odpowiedzi(bool bez_cwiartki)
     // The table runs as far as it would with an empty quarter after the
     // whole portions: to the end of the absorption it would have had. The
     // list itself keeps only the portions of the answer.
-    const float poczatek = static_cast<float>(wieczor().start);
+    const float poczatek = static_cast<float>(
+        minuta(wieczor().kalendarz, ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min));
     const float koniec = poczatek + ui.spinBox_dl_pic->value() + static_cast<float>(minuty_wchlaniania(ui));
     if (wieczor().liczba_napojow() == 0)
         wieczor_formularza.edytuj().ustaw_poczatek_bez_napojow(poczatek);
@@ -133,8 +140,10 @@ void Form1::oblicz_ile_mozna_wypic(int waga, char kod_plci)
     ustaw_model_ciala(kod_plci, static_cast<float>(waga),
                       static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
 
-    const int start = wieczor().start;
-    const int cel = minuta(ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2);
+    const int start =
+        minuta(wieczor().kalendarz, ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min);
+    const int cel =
+        minuta(wieczor().kalendarz, ui.spinBox_czas_dzien_2, ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2);
     const CelPicia rodzaj_celu = wybrany_cel(ui.comboBox_cel);
     if (cel < start) {
         if (rodzaj_celu == CelPicia::jazda)

@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 
+#include "form/data_wieczoru.h"
 #include "form/dziennik_form1.h"
 #include "form/eksport_form1.h"
 #include "form/form1.h"
@@ -31,7 +32,7 @@ void Form1::dodaj_napoj(int ilosc, float poczatek, float zawartosc, float czas_w
     dopisz_napoj(ui.textBrowser_napoje, w.liczba_napojow(),
                  wpis_dodania(w.liczba_napojow(), ilosc, ui.doubleSpinBox_zawartosc->value(),
                               ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
-                              ui.spinBox_czas_min->value()));
+                              ui.spinBox_czas_min->value(), w.kalendarz.data_dnia(ui.spinBox_czas_dzien->value())));
 
     if ((z_obliczenia == nie && w.liczba_napojow() == 1) ||
         ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic))
@@ -40,15 +41,25 @@ void Form1::dodaj_napoj(int ilosc, float poczatek, float zawartosc, float czas_w
     // The pause follows the portion the form shows, which an answer's
     // quarter may be smaller than.
     if (w.napoje_dodane == tak)
-        ustaw_poczatek(nastepny_poczatek(poczatek, dl_picia, ui.spinBox_ilosc->value(),
-                                         ui.spinBox_czas_kieliszki->value()));
+        ustaw_poczatek(data_wieczoru->minuta_pol(nastepny_poczatek(
+            poczatek, dl_picia, ui.spinBox_ilosc->value(), ui.spinBox_czas_kieliszki->value())));
 }
 
 void Form1::dodaj_z_formularza(char z_obliczenia)
 {
-    dodaj_napoj(ui.spinBox_ilosc->value(), static_cast<float>(wieczor().start),
+    // A time the clocks skip is refused before anything changes; one they
+    // show twice is its first moment, and the log says so.
+    QString uwaga;
+    const std::optional<int> poczatek = data_wieczoru->minuta_startu(&uwaga);
+    if (!poczatek)
+        return;
+    data_wieczoru->przed_pierwszym_napojem();
+    const int przed = wieczor().liczba_napojow();
+    dodaj_napoj(ui.spinBox_ilosc->value(), static_cast<float>(*poczatek),
                 static_cast<float>(ui.doubleSpinBox_zawartosc->value()),
                 static_cast<float>(minuty_wchlaniania(ui)), ui.spinBox_dl_pic->value(), z_obliczenia);
+    if (!uwaga.isEmpty() && wieczor().liczba_napojow() > przed)
+        ui.textBrowser_napoje->append(QStringLiteral("<i>") + uwaga.toHtmlEscaped() + QStringLiteral("</i>"));
 }
 
 void Form1::ustaw_poczatek(int minuty)
@@ -65,7 +76,7 @@ void Form1::kasuj_napoje(char przywroc_poczatek)
     wieczor_formularza.edytuj().napoje_dodane = nie;
     // Before the list is emptied, as that sets the start of the party to 0.
     if (wieczor_formularza.wartosc().liczba_napojow() > 1 || przywroc_poczatek == tak)
-        ustaw_poczatek(minuta_pol(wieczor_formularza.wartosc().poczatek()));
+        ustaw_poczatek(data_wieczoru->minuta_pol(minuta_pol(wieczor_formularza.wartosc().poczatek())));
     usun_napoje();
 }
 
@@ -91,7 +102,7 @@ void Form1::usun_plan()
 
 void Form1::kliknieto_dodaj()
 {
-    if (straznik_pol->zatrzymuje())
+    if (straznik_pol->zatrzymuje() || !data_wieczoru->minuta_startu())
         return;
     const bool zmieniony = cofanie->zmien(CofanieListy::Rodzaj::dodanie, [this] {
         usun_plan();
@@ -105,7 +116,11 @@ void Form1::kliknieto_dodaj()
 
 void Form1::kliknieto_kasuj()
 {
-    cofanie->zmien(CofanieListy::Rodzaj::kasowanie, [this] { kasuj_napoje(tak); });
+    // A new evening: its date comes with its first drink.
+    cofanie->zmien(CofanieListy::Rodzaj::kasowanie, [this] {
+        kasuj_napoje(tak);
+        data_wieczoru->nowy_wieczor();
+    });
     // No drink, no answer: the chart and the strip no longer show the
     // evening that was.
     wyczysc_wykres(powod_pustej_listy());

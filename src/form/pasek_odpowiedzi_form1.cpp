@@ -37,8 +37,8 @@ void PasekOdpowiedziWynikow::pokaz(const Krzywa &krzywa_, double limit, const QS
 {
     FaktyPrzebiegu fakty = fakty_przebiegu(krzywa_, limit, smiertelne);
     fakty.czyj_limit = czyj_limit;
-    pasek = pasek_odpowiedzi(fakty, kobieta);
     kalendarz = kalendarz_;
+    pasek = pasek_odpowiedzi(fakty, kobieta, kalendarz);
     if (kalendarz.ma_date()) {
         krzywa = krzywa_;
         dane_teraz.chwile = chwile_wieczoru(krzywa, limit);

@@ -26,6 +26,7 @@ class PasekOdpowiedziWynikow : public QObject
 public:
     PasekOdpowiedziWynikow(QLabel *etykieta, QObject *parent);
 
+    // The times are those of the evening's wall clock, with its dates.
     void pokaz(const Krzywa &krzywa, double limit, const QString &czyj_limit, double smiertelne, bool kobieta,
                const KalendarzWieczoru &kalendarz = KalendarzWieczoru());
     // The present moment: the line for it before the run's answer, read

@@ -11,7 +11,6 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
@@ -47,19 +46,6 @@ bool miesci_sie(const QRect &okno)
     const QList<QScreen *> ekrany = QGuiApplication::screens();
     return std::any_of(ekrany.begin(), ekrany.end(),
                        [&](const QScreen *ekran) { return ekran->availableGeometry().contains(okno); });
-}
-
-// Lines of drinks refused at the limit, which the log holds after those of
-// the drinks.
-int wpisy_limitu(const QTextDocument *dziennik)
-{
-    const QString limit = QStringLiteral("Osiągnięto limit napojów");
-    int wpisy = 0;
-    for (QTextBlock blok = dziennik->begin(); blok.isValid(); blok = blok.next()) {
-        if (blok.text().trimmed() == limit)
-            ++wpisy;
-    }
-    return wpisy;
 }
 
 int minuta(const QSpinBox *dzien, const QSpinBox *godzina, const QSpinBox *min)
@@ -132,7 +118,10 @@ void Form1::wczytaj_impreze()
     if (odczyt.tresc && odczyt.tresc->size() > maks_rozmiar_pliku_imprezy)
         powod = QStringLiteral("plik jest za duży");
     else if (odczyt.tresc)
-        impreza = parsuj_impreze(*odczyt.tresc, &powod);
+        // A file of an earlier version has no date: its evening is taken
+        // as begun on the day the file was last written.
+        impreza = parsuj_impreze(*odczyt.tresc, &powod,
+                                 QFileInfo(ustawienia.polozenie().impreza).lastModified().date());
     if (!impreza) {
         ui.textBrowser_napoje->append(nie_odczytano_imprezy(ustawienia.polozenie().impreza, powod,
                                                             odczyt.plik_nieczytelny, odczyt.tresc.has_value(),

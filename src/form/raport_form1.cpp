@@ -104,7 +104,7 @@ bool WypisywanieTabeli::wypisz(const ZebranaTabela &tabela)
         if (k.dzien != 0) {
             // The heading is a paragraph of its own after the rows before it.
             dopisz(QStringLiteral("\n"));
-            wstaw(naglowek_dnia_html(k.dzien));
+            wstaw(naglowek_dnia_html(k.dzien, k.data));
         }
         if (!k.html.isEmpty())
             wstaw(k.html);

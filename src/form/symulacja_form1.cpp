@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "form/data_wieczoru.h"
 #include "form/dokument_wynikow.h"
 #include "form/eksport_form1.h"
 #include "form/form1.h"
@@ -41,7 +42,8 @@ float Form1::symuluj(char tryb, float koniec_tabeli)
     if (pisz) {
         // The rows are written once the run is over, so nothing that happens
         // while they are written can reach the drink list in the middle of it.
-        ZebranaTabela tabela(wieczor().dopuszczalne_stezenie, ui.doubleSpinBox_dawka_smiertelna->value());
+        ZebranaTabela tabela(wieczor().dopuszczalne_stezenie, ui.doubleSpinBox_dawka_smiertelna->value(),
+                             wieczor().kalendarz);
         // The row of the minute of the press: the table is a record of it;
         // the strip and the chart follow the minutes after.
         if (const std::optional<int> teraz =
@@ -59,12 +61,12 @@ float Form1::symuluj(char tryb, float koniec_tabeli)
             }
             tabela.dodaj({w.czas, w.gramy, wartosc}, w.stezenie, wynik.ostatni_dzien);
             eksport_wynikow->dodaj_wiersz(w.czas, wynik.parametry.poczatek, w.stezenie,
-                                          wieczor().dopuszczalne_stezenie);
+                                          wieczor().dopuszczalne_stezenie, wieczor().kalendarz);
         }
         if (!wypisywanie->wypisz(tabela))
             wypisywanie->wstaw(uwaga_o_przerwaniu_html());
         else if (wynik.symulacja.koniec == KoniecSymulacji::granica)
-            wypisywanie->wstaw(uwaga_o_granicy_html(wynik.parametry.granica));
+            wypisywanie->wstaw(uwaga_o_granicy_html(wynik.parametry.granica, wieczor().kalendarz));
         else if (wynik.symulacja.koniec == KoniecSymulacji::przerwana)
             wypisywanie->wstaw(uwaga_o_wierszach_html());
         else if (wynik.symulacja.koniec == KoniecSymulacji::odrzucona)
@@ -120,6 +122,9 @@ void Form1::oblicz()
             // A list that holds no drink, or only the one a former press put
             // there, is replaced by the drink the form shows now.
             if (wieczor().liczba_napojow() < 2 && wieczor().napoje_dodane == nie) {
+                // A start the clocks skip is refused, and the press with it.
+                if (!data_wieczoru->minuta_startu())
+                    return;
                 kasuj_napoje(nie);
                 dodaj_z_formularza(tak);
                 // No step of the undo history leads to this list.

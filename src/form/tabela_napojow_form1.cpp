@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "form/data_wieczoru.h"
 #include "form/dziennik_form1.h"
 #include "form/form1.h"
 #include "form/pole_dziesietne.h"
@@ -231,15 +232,17 @@ void Form1::uloz_liste(std::vector<ZapisNapoju> zapisy)
 {
     // An emptied list sends the start fields back to where its party
     // started, as clearing it does.
-    const int poczatek_imprezy = minuta_pol(wieczor().poczatek());
+    const int poczatek_imprezy = data_wieczoru->minuta_pol(minuta_pol(wieczor().poczatek()));
     // Drinks typed or changed by hand, the allowance's portions among them:
     // none is a plan any more.
-    const ZapisListy lista = lista_w_kolejnosci(std::move(zapisy));
+    ZapisListy lista = lista_w_kolejnosci(std::move(zapisy));
+    lista.dzien_1 = wieczor().kalendarz.dzien_1();
     wieczor_formularza.edytuj().przywroc(lista);
     ui.textBrowser_napoje->clear();
     pisz_dziennik(ui.textBrowser_napoje, wieczor(), 0);
     if (lista.napoje.empty())
         ustaw_poczatek(poczatek_imprezy);
     else
-        ustaw_poczatek(nastepny_poczatek(lista.napoje.back(), ui.spinBox_czas_kieliszki->value()));
+        ustaw_poczatek(data_wieczoru->minuta_pol(
+            nastepny_poczatek(lista.napoje.back(), ui.spinBox_czas_kieliszki->value())));
 }

@@ -284,8 +284,10 @@ void WykresWynikow::pokaz(DaneWykresu dane)
     nazwij(0, limit, podpis_limitu(d.limit, d.czyj_limit));
     nazwij(1, prog_05, QStringLiteral("nietrzeźwość %1 ‰").arg(prog_nietrzezwosci, 0, 'g', 6));
     nazwij(2, smiertelne, QStringLiteral("zagrożenie życia %1 ‰").arg(d.smiertelne, 0, 'g', 6));
-    if (d.cel)
-        nazwij(3, cel, QStringLiteral("cel: %1").arg(godzina_tabeli(*d.cel)));
+    if (d.cel) {
+        const PolaCzasu z = d.kalendarz.zegar(int(std::floor(double(*d.cel))));
+        nazwij(3, cel, QStringLiteral("cel: %1").arg(godzina_tabeli(z.godzina, z.minuta)));
+    }
     nazwij(4, teraz, QStringLiteral("teraz"));
 
     ustaw_podsumowanie();
@@ -314,12 +316,13 @@ void WykresWynikow::ustaw_podsumowanie()
     p.gramy = pokazane->gramy;
     p.rozrzut = rozrzut->isChecked();
     p.kobieta = pokazane->kobieta;
+    p.kalendarz = pokazane->kalendarz;
     p.kolor_ostrzezenia = ciemny() ? QStringLiteral("#ff6b6b") : QStringLiteral("#d00000");
     QString tekst = podsumowanie_html(p);
     if (pokazane->cel)
         tekst = (pokazane->cel_jazdy ? QStringLiteral("Chcesz móc prowadzić od: %1<br>")
                                      : QStringLiteral("Chcesz wytrzeźwieć do: %1<br>"))
-                    .arg(dzien_i_godzina(*pokazane->cel)) +
+                    .arg(dzien_i_godzina(*pokazane->cel, pokazane->kalendarz)) +
                 tekst;
     podsumowanie->setText(jednostki_przy_liczbach(tekst));
     opis->setVisible(rozrzut->isChecked());
@@ -415,11 +418,13 @@ void WykresWynikow::przerysuj()
 
     // Category labels must differ from each other, and a clock time comes
     // back every day: invisible zero-width spaces tell them apart.
-    const int na_etykiete =
-        miara.horizontalAdvance(QStringLiteral("Dzień %1").arg(czas_wiersza(float(do_)).dzien)) +
-        miara.averageCharWidth() * 2;
+    // With dates the longest label names a day: "środa, 30 października".
+    const QString najdluzsza = d.kalendarz.ma_date()
+                                   ? QStringLiteral("środa, 30 października")
+                                   : QStringLiteral("Dzień %1").arg(czas_wiersza(float(do_)).dzien);
+    const int na_etykiete = miara.horizontalAdvance(najdluzsza) + miara.averageCharWidth() * 2;
     const std::vector<Podzialka> podzialki =
-        podzialki_czasu(od, do_, int(szerokosc > 10 ? szerokosc : 400), na_etykiete);
+        podzialki_czasu(od, do_, int(szerokosc > 10 ? szerokosc : 400), na_etykiete, d.kalendarz);
     std::vector<Podzialka> podzialki_x = podzialki;
     for (std::size_t i = 0; i < podzialki_x.size(); ++i)
         podzialki_x[i].etykieta += QString(qsizetype(i), QChar(0x200B));
@@ -790,7 +795,9 @@ void StronaWykresu::pokaz(const Wieczor &w, const Krzywa &krzywa)
     dane.smiertelne = ui.doubleSpinBox_dawka_smiertelna->value();
     dane.gramy = gramy_w_napojach(w.napoje().data(), w.liczba_napojow());
     dane.kobieta = w.plec == 'k';
+    dane.kalendarz = w.kalendarz;
     OpisImprezy &opis = dane.opis;
+    opis.kalendarz = w.kalendarz;
     opis.kobieta = dane.kobieta;
     opis.waga = ui.spinBox_waga->value();
     opis.wzrost = ui.spinBox_wzrost->value();
@@ -809,8 +816,10 @@ void StronaWykresu::pokaz(const Wieczor &w, const Krzywa &krzywa)
     }
     dane.cel_jazdy = wybrany_cel(ui.comboBox_cel) == CelPicia::jazda;
     if (ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic))
-        dane.cel = float(czas_w_minutach(ui.spinBox_czas_dzien_2->value(), ui.spinBox_czas_godz_2->value(),
-                                         ui.spinBox_czas_min_2->value()));
+        dane.cel = float(w.kalendarz
+                             .minuty(ui.spinBox_czas_dzien_2->value(), ui.spinBox_czas_godz_2->value(),
+                                     ui.spinBox_czas_min_2->value())
+                             .pierwsza);
     if (const std::optional<int> m = kalendarz.minuta_chwili(teraz))
         dane.teraz = *m;
     utworz()->pokaz(std::move(dane));

@@ -49,6 +49,7 @@ struct DaneWykresu
     std::optional<double> teraz;          // the present minute, of an evening with a date
     bool kobieta = false;                 // the summary's words agree with the sex
     OpisImprezy opis;                     // who drank what, for what leaves the program
+    KalendarzWieczoru kalendarz;          // the evening's dates and wall clock
 };
 
 // The "Wykres" page of the results: the summary, the chart of the curve with

@@ -1,5 +1,8 @@
 #include "model/eksport.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "model/plik_ustawien.h"
 #include "model/raport.h"
 
@@ -32,16 +35,26 @@ QString nazwa_klasy(KlasaStezenia klasa)
 bool WierszTabeli::operator==(const WierszTabeli &inny) const
 {
     return dzien == inny.dzien && godzina == inny.godzina && minuta == inny.minuta &&
-           minuta_imprezy == inny.minuta_imprezy && stezenie == inny.stezenie && klasa == inny.klasa;
+           minuta_imprezy == inny.minuta_imprezy && stezenie == inny.stezenie && klasa == inny.klasa &&
+           data == inny.data;
 }
 
-WierszTabeli wiersz_tabeli(float czas, float poczatek, float stezenie, double dopuszczalne, double smiertelne)
+WierszTabeli wiersz_tabeli(float czas, float poczatek, float stezenie, double dopuszczalne, double smiertelne,
+                           const KalendarzWieczoru &kalendarz)
 {
-    const CzasWiersza c = czas_wiersza(czas);
     WierszTabeli w;
-    w.dzien = c.dzien;
-    w.godzina = c.godzina;
-    w.minuta = c.minuta;
+    if (kalendarz.ma_date()) {
+        const PolaCzasu z = kalendarz.zegar(int(std::floor(double(czas))));
+        w.dzien = z.dzien;
+        w.godzina = z.godzina;
+        w.minuta = z.minuta;
+        w.data = kalendarz.data_dnia(z.dzien);
+    } else {
+        const CzasWiersza c = czas_wiersza(czas);
+        w.dzien = c.dzien;
+        w.godzina = c.godzina;
+        w.minuta = c.minuta;
+    }
     w.minuta_imprezy = int(czas - poczatek);
     w.stezenie = stezenie;
     w.klasa = klasa_stezenia(stezenie, dopuszczalne, smiertelne);
@@ -71,8 +84,11 @@ QString tekst_tabeli(const QList<WierszTabeli> &wiersze)
 QByteArray csv_tabeli(const QList<WierszTabeli> &wiersze)
 {
     // No field can hold a comma, a quote or a line break, so none is quoted.
-    QString tekst = QStringLiteral("dzien,godzina,minuta_imprezy,stezenie_promile,klasa\n");
-    tekst.reserve(tekst.size() + wiersze.size() * 32);
+    const bool z_data =
+        std::any_of(wiersze.begin(), wiersze.end(), [](const WierszTabeli &w) { return w.data.isValid(); });
+    QString tekst = QStringLiteral("dzien,godzina,minuta_imprezy,stezenie_promile,klasa");
+    tekst += z_data ? QStringLiteral(",data\n") : QStringLiteral("\n");
+    tekst.reserve(tekst.size() + wiersze.size() * (z_data ? 43 : 32));
     for (const WierszTabeli &w : wiersze) {
         tekst += QString::number(w.dzien);
         tekst += QLatin1Char(',');
@@ -83,6 +99,10 @@ QByteArray csv_tabeli(const QList<WierszTabeli> &wiersze)
         tekst += trzy_miejsca(w.stezenie);
         tekst += QLatin1Char(',');
         tekst += nazwa_klasy(w.klasa);
+        if (z_data) {
+            tekst += QLatin1Char(',');
+            tekst += data_iso(w.data);
+        }
         tekst += QLatin1Char('\n');
     }
     return tekst.toUtf8();

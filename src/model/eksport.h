@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include "model/kalendarz.h"
+
 // The results table as data, for the clipboard, the CSV file and the printout.
 // Every text here is written as the table writes it: hh:mm with two digits
 // each, three decimals with a full stop, whatever the locale.
@@ -37,13 +39,16 @@ struct WierszTabeli
     int minuta_imprezy = 0;  // minutes from the start of the party, 0 at the first row
     float stezenie = 0;      // per mille
     KlasaStezenia klasa = KlasaStezenia::zero;
+    QDate data;  // the row's calendar date, invalid for an evening of day numbers only
 
     bool operator==(const WierszTabeli &inny) const;
 };
 
 // The row at minute `czas` of a party that began at minute `poczatek`.
-WierszTabeli wiersz_tabeli(float czas, float poczatek, float stezenie, double dopuszczalne,
-                           double smiertelne);
+// With a calendar, the day, hour and minute are those of its wall clock
+// and the row carries its date.
+WierszTabeli wiersz_tabeli(float czas, float poczatek, float stezenie, double dopuszczalne, double smiertelne,
+                           const KalendarzWieczoru &kalendarz = KalendarzWieczoru());
 
 // "hh:mm" of the row, as the table shows it.
 QString godzina_wiersza(const WierszTabeli &wiersz);
@@ -53,7 +58,8 @@ QString godzina_wiersza(const WierszTabeli &wiersz);
 QString tekst_tabeli(const QList<WierszTabeli> &wiersze);
 
 // The CSV file of the table: a header line, comma-separated fields, LF line
-// ends, UTF-8.
+// ends, UTF-8. Rows with a date have one more column after the others,
+// "data", the date in ISO 8601 ("2027-01-02").
 QByteArray csv_tabeli(const QList<WierszTabeli> &wiersze);
 
 // Name proposed for a saved file: "wyliczak-2026-12-22.csv" for the date

@@ -274,3 +274,46 @@ PolaCzasu KalendarzWieczoru::pola_teraz(const Zegar &zegar) const
 {
     return pola_teraz(zegar());
 }
+
+int minuta_pol_zegara(const KalendarzWieczoru &kalendarz, int minuta)
+{
+    const PolaCzasu z = kalendarz.zegar(minuta);
+    return czas_w_minutach(z.dzien, z.godzina, z.minuta);
+}
+
+QString dzien_i_godzina_zegara(const KalendarzWieczoru &kalendarz, int minuta)
+{
+    const PolaCzasu z = kalendarz.zegar(minuta);
+    const QString godzina = QStringLiteral("%1:%2")
+                                .arg(z.godzina, 2, 10, QLatin1Char('0'))
+                                .arg(z.minuta, 2, 10, QLatin1Char('0'));
+    if (!kalendarz.ma_date())
+        return QStringLiteral("dzień %1, ").arg(z.dzien) + godzina;
+    return data_slownie(kalendarz.data_dnia(z.dzien)) + QStringLiteral(", ") + godzina;
+}
+
+namespace {
+
+QString godzina_i_data(int godzina, int minuta, const QDate &data)
+{
+    return QStringLiteral("%1:%2 (%3)")
+        .arg(godzina, 2, 10, QLatin1Char('0'))
+        .arg(minuta, 2, 10, QLatin1Char('0'))
+        .arg(data_slownie(data));
+}
+
+}  // namespace
+
+QString odmowa_nieistniejacej_godziny(int godzina, int minuta, const QDate &data)
+{
+    return QStringLiteral("Godzina %1 nie istnieje: tej nocy zegary przestawia się do przodu. Podaj inną "
+                          "godzinę.")
+        .arg(godzina_i_data(godzina, minuta, data));
+}
+
+QString uwaga_o_podwojnej_godzinie(int godzina, int minuta, const QDate &data)
+{
+    return QStringLiteral("Godzina %1 jest tej nocy dwa razy, bo zegary się cofa – przyjęto pierwszą, "
+                          "sprzed cofnięcia zegarów.")
+        .arg(godzina_i_data(godzina, minuta, data));
+}

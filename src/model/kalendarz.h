@@ -49,6 +49,11 @@ QString tytul_dnia(int dzien, const QDate &data);
 QString data_iso(const QDate &data);
 QString chwila_iso(const QDateTime &chwila);
 
+// The dates day 1 of an evening can have: those of the date field and the
+// evening file.
+inline const QDate najwczesniejszy_dzien_1{2000, 1, 2};
+inline const QDate najpozniejszy_dzien_1{2199, 12, 31};
+
 // How far a first drink's hour may lie ahead of the clock and still be
 // taken as today: more than that, and the drink was typed after midnight for
 // the evening before.
@@ -143,5 +148,20 @@ private:
     std::vector<Odcinek> odcinki_;
     qint64 koniec_odcinkow_ = 0;
 };
+
+// The minute of the time fields (day, hour and minute by the plain
+// arithmetic of czas_w_minutach) that show a minute of the evening on the
+// wall clock of its calendar; the minute itself without a date.
+int minuta_pol_zegara(const KalendarzWieczoru &kalendarz, int minuta);
+
+// What the form says of a drink typed for a clock time the clocks skip on
+// its date, which it refuses, and of one they show twice, whose first
+// moment it takes.
+QString odmowa_nieistniejacej_godziny(int godzina, int minuta, const QDate &data);
+QString uwaga_o_podwojnej_godzinie(int godzina, int minuta, const QDate &data);
+
+// "sobota, 2 stycznia, 08:52", or "dzień 2, 08:52" without a date: a
+// minute of the evening on its wall clock, as sentences name it.
+QString dzien_i_godzina_zegara(const KalendarzWieczoru &kalendarz, int minuta);
 
 #endif

@@ -114,12 +114,6 @@ QStringList krotsza_trzezwosc(const FaktyPrzebiegu &f, bool kobieta, const Kalen
 
 }  // namespace
 
-QString dzien_i_godzina(float minuta, const KalendarzWieczoru &kalendarz)
-{
-    const PolaCzasu z = kalendarz.zegar(int(std::floor(double(minuta))));
-    return QStringLiteral("dzień %1, ").arg(z.dzien) + godzina_tabeli(z.godzina, z.minuta);
-}
-
 FaktyPrzebiegu fakty_przebiegu(const Krzywa &krzywa, double limit, double smiertelne)
 {
     FaktyPrzebiegu f;

@@ -13,11 +13,6 @@
 #include "model/teraz.h"
 #include "model/wykres.h"
 
-// "dzień 2, 08:52" on the evening's wall clock: with a date, a night the
-// clocks change shows the hour the clock shows; without one, the plain
-// arithmetic of the table.
-QString dzien_i_godzina(float minuta, const KalendarzWieczoru &kalendarz);
-
 // What the strip says, read off the run's curve once.
 struct FaktyPrzebiegu
 {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/cel_jazdy.h"
+#include "model/kalendarz.h"
 #include "model/tabela_napojow.h"
 
 namespace {
@@ -205,6 +206,8 @@ QByteArray formatuj_impreze(const ZapisImprezy &impreza)
     // still begins as an empty one does.
     if (impreza.wytrzezwienie_pol)
         plik.insert(QStringLiteral("wytrzezwienie_pol"), *impreza.wytrzezwienie_pol);
+    if (impreza.lista.dzien_1.isValid())
+        plik.insert(QStringLiteral("pierwszy_dzien"), data_iso(impreza.lista.dzien_1));
     if (!impreza.presety.empty())
         plik.insert(QStringLiteral("presety"), pozycje(impreza.presety));
     if (!impreza.strony.empty())
@@ -223,7 +226,7 @@ QByteArray formatuj_impreze(const ZapisImprezy &impreza)
     return QJsonDocument(plik).toJson(QJsonDocument::Indented);
 }
 
-std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty, QString *powod)
+std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty, QString *powod, const QDate &dzien_zapisu)
 {
     const auto odmowa = [powod](const QString &dlaczego) -> std::optional<ZapisImprezy> {
         if (powod)
@@ -243,8 +246,9 @@ std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty, QString *pow
     if (plik.value(QStringLiteral("program")).toString() != nazwa_programu ||
         plik.value(QStringLiteral("plik")).toString() != rodzaj_pliku)
         return odmowa(QStringLiteral("to plik innego programu"));
-    if (calkowita(plik, QStringLiteral("wersja"), wersja_pliku_imprezy, wersja_pliku_imprezy) !=
-        wersja_pliku_imprezy)
+    const std::optional<int> wersja =
+        calkowita(plik, QStringLiteral("wersja"), najstarsza_wersja_pliku_imprezy, wersja_pliku_imprezy);
+    if (!wersja)
         return odmowa(QStringLiteral("nieznana wersja pliku"));
 
     const QJsonValue lista = plik.value(QStringLiteral("napoje"));
@@ -283,6 +287,19 @@ std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty, QString *pow
     impreza.porcje_planu = *porcje_planu;
     // Drinks are refused only when the list is full.
     impreza.wpisy_limitu = int(impreza.lista.napoje.size()) == maks_napojow ? *wpisy_limitu : 0;
+    if (*wersja < 2) {
+        if (!impreza.lista.napoje.empty())
+            impreza.lista.dzien_1 = dzien_zapisu;
+    } else if (plik.contains(QStringLiteral("pierwszy_dzien"))) {
+        const QJsonValue data = plik.value(QStringLiteral("pierwszy_dzien"));
+        impreza.lista.dzien_1 = QDate::fromString(data.toString(), Qt::ISODate);
+        // Only the form's dates: a year the date field can show.
+        if (!data.isString() || !impreza.lista.dzien_1.isValid() ||
+            impreza.lista.dzien_1 < najwczesniejszy_dzien_1 ||
+            impreza.lista.dzien_1 > najpozniejszy_dzien_1 ||
+            data_iso(impreza.lista.dzien_1) != data.toString())
+            return zla_wartosc("pierwszy_dzien");
+    }
     if (plik.contains(QStringLiteral("okno"))) {
         impreza.okno = okno(plik.value(QStringLiteral("okno")));
         if (!impreza.okno)

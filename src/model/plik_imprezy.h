@@ -7,6 +7,7 @@
 // has not checked.
 
 #include <QByteArray>
+#include <QDate>
 #include <QRect>
 #include <QString>
 
@@ -17,8 +18,10 @@
 
 // The file's name; it is kept beside the settings file (miejsce_plikow.h).
 inline const QString nazwa_pliku_imprezy = QStringLiteral("wyliczak_impreza.json");
-// Version of the format this program writes and reads.
-inline constexpr int wersja_pliku_imprezy = 1;
+// Version of the format this program writes, and the earliest it reads.
+// Version 2 adds the date of the evening's day 1.
+inline constexpr int wersja_pliku_imprezy = 2;
+inline constexpr int najstarsza_wersja_pliku_imprezy = 1;
 // Larger than any file this program writes with 99 drinks.
 inline constexpr qint64 maks_rozmiar_pliku_imprezy = 64 * 1024;
 // At most this many lines of refused drinks are put back into the log.
@@ -54,8 +57,11 @@ QByteArray formatuj_impreze(const ZapisImprezy &impreza);
 // Nothing when the bytes are not an evening of this program's format (not
 // JSON, another program's, a later version, a key given twice, a value out
 // of its range, a drink the form cannot make); `powod` then tells which, in
-// a few Polish words.
-std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty, QString *powod = nullptr);
+// a few Polish words. A file of version 1 knows no date: an evening with
+// drinks gets `dzien_zapisu`, the day the file was last written, as its
+// day 1.
+std::optional<ZapisImprezy> parsuj_impreze(const QByteArray &bajty, QString *powod = nullptr,
+                                           const QDate &dzien_zapisu = QDate());
 
 // The first bytes of an evening this program began to write and never
 // finished: the beginning of its JSON object, cut short. A whole file, or

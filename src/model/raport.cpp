@@ -1,6 +1,7 @@
 #include "model/raport.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "model/pola_czasu.h"
 #include "model/symulacja.h"
@@ -38,9 +39,9 @@ CzasWiersza czas_wiersza(float czas)
     return {d + 1, godzina, minuta};
 }
 
-QString naglowek_dnia_html(int dzien)
+QString naglowek_dnia_html(int dzien, const QDate &data)
 {
-    return QStringLiteral("<b>Dzień ") + QString::number(dzien) + QStringLiteral("</b>");
+    return QStringLiteral("<b>") + tytul_dnia(dzien, data) + QStringLiteral("</b>");
 }
 
 QString trzy_miejsca(double wartosc)
@@ -135,8 +136,8 @@ QString wiersz_teraz_html(const QString &wiersz)
     return tekst;
 }
 
-ZebranaTabela::ZebranaTabela(double dopuszczalne_, double smiertelne_)
-    : dopuszczalne(dopuszczalne_), smiertelne(smiertelne_)
+ZebranaTabela::ZebranaTabela(double dopuszczalne_, double smiertelne_, const KalendarzWieczoru &kalendarz_)
+    : dopuszczalne(dopuszczalne_), smiertelne(smiertelne_), kalendarz(kalendarz_)
 {
 }
 
@@ -148,7 +149,11 @@ void ZebranaTabela::oznacz_teraz(int minuta, int co_ile)
 
 void ZebranaTabela::dodaj(const Stan &stan, float stezenie, int &ostatni_dzien)
 {
-    const CzasWiersza c = czas_wiersza(stan.czas);
+    CzasWiersza c = czas_wiersza(stan.czas);
+    if (kalendarz.ma_date()) {
+        const PolaCzasu z = kalendarz.zegar(int(std::floor(double(stan.czas))));
+        c = {z.dzien, z.godzina, z.minuta};
+    }
     const int wiersz = wiersze();
     const bool nowy_dzien = ostatni_dzien != c.dzien;
     if (nowy_dzien || czesci.empty() ||
@@ -156,6 +161,8 @@ void ZebranaTabela::dodaj(const Stan &stan, float stezenie, int &ostatni_dzien)
         czesci.back().wiersze == wierszy_kawalka) {
         Kawalek k;
         k.dzien = nowy_dzien ? c.dzien : 0;
+        if (nowy_dzien)
+            k.data = kalendarz.data_dnia(c.dzien);
         k.pierwszy = wiersz;
         czesci.push_back(k);
         ostatni_dzien = c.dzien;
@@ -169,9 +176,15 @@ void ZebranaTabela::dodaj(const Stan &stan, float stezenie, int &ostatni_dzien)
     stany.push_back(stan);
 }
 
-QString uwaga_o_granicy_html(float granica)
+QString uwaga_o_granicy_html(float granica, const KalendarzWieczoru &kalendarz)
 {
-    const int dzien = int((double(granica) - 1) / minut_w_dobie) + 1;
+    QString dzien = QString::number(int((double(granica) - 1) / minut_w_dobie) + 1);
+    if (kalendarz.ma_date()) {
+        // The day of the run's last minute on the wall clock.
+        const int d = kalendarz.zegar(int(std::floor(double(granica))) - 1).dzien;
+        dzien = QString::number(d) + QStringLiteral(" (") + data_slownie(kalendarz.data_dnia(d)) +
+                QLatin1Char(')');
+    }
     return QStringLiteral("<p><font color=red><b>Obliczenia przerwano: do końca dnia %1 "
                           "organizm nie zdąży pozbyć się alkoholu.</b></font></p>")
         .arg(dzien);

@@ -1,10 +1,13 @@
 #ifndef WYLICZAK_RAPORT_H
 #define WYLICZAK_RAPORT_H
 
+#include <QDate>
 #include <QString>
 
 #include <optional>
 #include <vector>
+
+#include "model/kalendarz.h"
 
 // Texts of the results table. Numbers are formatted without the C or Qt
 // locale, so the decimal point is a full stop whatever the user's settings.
@@ -21,8 +24,9 @@ struct CzasWiersza
 };
 CzasWiersza czas_wiersza(float czas);
 
-// "<b>Dzień N</b>", inserted after a new paragraph when a row opens a day.
-QString naglowek_dnia_html(int dzien);
+// "<b>Dzień N</b>", inserted after a new paragraph when a row opens a day;
+// with the day's date, "<b>Dzień 2 – sobota, 2 stycznia</b>".
+QString naglowek_dnia_html(int dzien, const QDate &data = QDate());
 
 // One row: green for no alcohol, red at or above the permitted limit, orange
 // in between; bold at or above the life-threatening level.
@@ -66,12 +70,17 @@ public:
     struct Kawalek
     {
         int dzien = 0;     // day whose heading goes before the rows, 0 for none
+        QDate data;        // its date, when the evening has one
         QString html;      // the rows
         int pierwszy = 0;  // number of its first row, from 0
         int wiersze = 0;
     };
 
-    ZebranaTabela(double dopuszczalne, double smiertelne);
+    // The rows show the wall clock of the calendar: with a date, the night
+    // the clocks go back has the hour from 02:00 twice and the night they go
+    // forward none.
+    ZebranaTabela(double dopuszczalne, double smiertelne,
+                  const KalendarzWieczoru &kalendarz = KalendarzWieczoru());
 
     // The row whose interval of `co_ile` minutes holds this minute of the
     // evening is marked (wiersz_teraz_html); before any row is added.
@@ -96,6 +105,7 @@ public:
 private:
     double dopuszczalne;
     double smiertelne;
+    KalendarzWieczoru kalendarz;
     std::optional<int> teraz;
     int co_ile_teraz = 1;
     std::vector<Kawalek> czesci;
@@ -108,7 +118,9 @@ constexpr int wierszy_kawalka = 720;
 
 // Note after a table whose run reached its time bound `granica` before the
 // body was clear of alcohol.
-QString uwaga_o_granicy_html(float granica);
+// With the calendar's date, the day is named by it too: "do końca dnia 3
+// (niedziela, 3 stycznia)".
+QString uwaga_o_granicy_html(float granica, const KalendarzWieczoru &kalendarz = KalendarzWieczoru());
 
 // Note after a table cut at its largest number of rows.
 QString uwaga_o_wierszach_html();

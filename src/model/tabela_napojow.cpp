@@ -9,19 +9,24 @@
 #include "model/plan_porcji.h"
 #include "model/pola_czasu.h"
 
-QString wpis_dodania(int numer, int ilosc, double zawartosc, int dzien, int godzina, int minuta)
+QString wpis_dodania(int numer, int ilosc, double zawartosc, int dzien, int godzina, int minuta,
+                     const QDate &data)
 {
+    const QString dnia =
+        data.isValid() ? QStringLiteral(" (") + data_slownie(data) + QLatin1Char(')') : QString();
     return QStringLiteral("<b>Dodano napój nr ") + QString::number(numer) + QStringLiteral(": </b>") +
            QString::number(ilosc) + QStringLiteral(" ml ") + QString::number(zawartosc, 'g', 6) +
-           QStringLiteral(" % dzień ") + QString::number(dzien) + QStringLiteral(" godzina ") +
+           QStringLiteral(" % dzień ") + QString::number(dzien) + dnia + QStringLiteral(" godzina ") +
            QString::number(godzina) + QLatin1Char(':') +
            QStringLiteral("%1").arg(minuta, 2, 10, QLatin1Char('0'));
 }
 
-QString wpis_dodania(int numer, const ZapisNapoju &napoj)
+QString wpis_dodania(int numer, const ZapisNapoju &napoj, const KalendarzWieczoru &kalendarz)
 {
-    const PolaCzasu pola = rozloz_minuty(minuta_pol(napoj.poczatek), ostatni_dzien_imprezy);
-    return wpis_dodania(numer, napoj.ilosc, double(napoj.zawartosc), pola.dzien, pola.godzina, pola.minuta);
+    const PolaCzasu pola =
+        rozloz_minuty(minuta_pol_zegara(kalendarz, minuta_pol(napoj.poczatek)), ostatni_dzien_imprezy);
+    return wpis_dodania(numer, napoj.ilosc, double(napoj.zawartosc), pola.dzien, pola.godzina, pola.minuta,
+                        kalendarz.data_dnia(pola.dzien));
 }
 
 QString wpis_limitu()
@@ -47,9 +52,19 @@ int nastepny_poczatek(const ZapisNapoju &ostatni, int czas_miedzy_kieliszkami)
 
 namespace {
 
-PolaCzasu pola_poczatku(const ZapisNapoju &n)
+PolaCzasu pola_poczatku(const ZapisNapoju &n, const KalendarzWieczoru &k)
 {
-    return rozloz_minuty(minuta_pol(n.poczatek), ostatni_dzien_imprezy);
+    return rozloz_minuty(minuta_pol_zegara(k, minuta_pol(n.poczatek)), ostatni_dzien_imprezy);
+}
+
+// The real minute of a clock time of the calendar; none for one the clocks
+// skip.
+std::optional<float> minuta_zegara(const KalendarzWieczoru &k, int dzien, int godzina, int minuta)
+{
+    const MinutyGodziny m = k.minuty(dzien, godzina, minuta);
+    if (m.rodzaj == MinutyGodziny::Rodzaj::nie_istnieje)
+        return std::nullopt;
+    return float(m.pierwsza);
 }
 
 // A number typed or given by an editor; text with a point or a comma.
@@ -119,7 +134,8 @@ QVariant TabelaNapojow::data(const QModelIndex &indeks, int rola) const
     if (!indeks.isValid() || indeks.row() >= rowCount())
         return {};
     const ZapisNapoju &n = napoje[std::size_t(indeks.row())];
-    const PolaCzasu pola = pola_poczatku(n);
+    const KalendarzWieczoru &kalendarz = wieczor->wartosc().kalendarz;
+    const PolaCzasu pola = pola_poczatku(n, kalendarz);
     const bool planowany = w_planie(indeks.row());
     if (rola == rola_planu)
         return planowany;
@@ -137,6 +153,9 @@ QVariant TabelaNapojow::data(const QModelIndex &indeks, int rola) const
         case kolumna_zawartosc:
             return QString::number(double(n.zawartosc), 'g', 6);
         case kolumna_dzien:
+            if (kalendarz.ma_date())
+                return QString::number(pola.dzien) + QStringLiteral(" – ") +
+                       data_slownie(kalendarz.data_dnia(pola.dzien));
             return QString::number(pola.dzien);
         case kolumna_godzina:
             return QStringLiteral("%1:%2")
@@ -199,7 +218,8 @@ bool TabelaNapojow::setData(const QModelIndex &indeks, const QVariant &wartosc, 
     if (rola != Qt::EditRole || !indeks.isValid() || indeks.row() >= rowCount())
         return false;
     const ZapisNapoju &stary = napoje[std::size_t(indeks.row())];
-    const std::optional<ZapisNapoju> nowy = ze_zmiana(stary, indeks.column(), wartosc);
+    const std::optional<ZapisNapoju> nowy =
+        ze_zmiana(stary, indeks.column(), wartosc, wieczor->wartosc().kalendarz);
     if (!nowy)
         return false;
     if (!(*nowy == stary))
@@ -210,26 +230,31 @@ bool TabelaNapojow::setData(const QModelIndex &indeks, const QVariant &wartosc, 
 void TabelaNapojow::odswiez()
 {
     std::vector<ZapisNapoju> nowe = wieczor->wartosc().napoje();
+    // A new date shows the same drinks on other days and hours.
+    const QDate data = wieczor->wartosc().kalendarz.dzien_1();
     const int nowy_plan = wieczor->wartosc().porcje_planu();
     if (nowe.size() == napoje.size()) {
-        if (nowe == napoje && nowy_plan == plan)
+        if (nowe == napoje && nowy_plan == plan && data == dzien_1)
             return;
+        dzien_1 = data;
         napoje = std::move(nowe);
         plan = nowy_plan;
         emit dataChanged(index(0, 0), index(rowCount() - 1, liczba_kolumn - 1));
         return;
     }
     beginResetModel();
+    dzien_1 = data;
     napoje = std::move(nowe);
     plan = nowy_plan;
     endResetModel();
 }
 
 std::optional<ZapisNapoju> TabelaNapojow::ze_zmiana(const ZapisNapoju &napoj, int kolumna,
-                                                    const QVariant &wartosc)
+                                                    const QVariant &wartosc,
+                                                    const KalendarzWieczoru &kalendarz)
 {
     ZapisNapoju n = napoj;
-    const PolaCzasu pola = pola_poczatku(napoj);
+    const PolaCzasu pola = pola_poczatku(napoj, kalendarz);
     switch (kolumna) {
     case kolumna_ilosc: {
         const auto v = calkowita(wartosc, najmniejsza_ilosc, najwieksza_ilosc);
@@ -253,14 +278,20 @@ std::optional<ZapisNapoju> TabelaNapojow::ze_zmiana(const ZapisNapoju &napoj, in
         const auto v = calkowita(wartosc, 1, ostatni_dzien_imprezy);
         if (!v)
             return std::nullopt;
-        n.poczatek = float(czas_w_minutach(*v, pola.godzina, pola.minuta));
+        const std::optional<float> m = minuta_zegara(kalendarz, *v, pola.godzina, pola.minuta);
+        if (!m)
+            return std::nullopt;
+        n.poczatek = *m;
         return n;
     }
     case kolumna_godzina: {
         const auto t = godzina(wartosc);
         if (!t)
             return std::nullopt;
-        n.poczatek = float(czas_w_minutach(pola.dzien, t->hour(), t->minute()));
+        const std::optional<float> m = minuta_zegara(kalendarz, pola.dzien, t->hour(), t->minute());
+        if (!m)
+            return std::nullopt;
+        n.poczatek = *m;
         return n;
     }
     case kolumna_picie: {

@@ -30,9 +30,14 @@ inline constexpr int ostatni_dzien_imprezy = int(zakres(Wielkosc::dzien).najwiec
 
 // The log's line of drink `numer` added with these values, as the form shows
 // them: the content with 6 significant digits, the minute in two digits.
-QString wpis_dodania(int numer, int ilosc, double zawartosc, int dzien, int godzina, int minuta);
-// The same for a drink of the list, its start as the start fields show it.
-QString wpis_dodania(int numer, const ZapisNapoju &napoj);
+// With the day's date, the day is followed by it: "dzień 2 (sobota,
+// 2 stycznia) godzina 1:30".
+QString wpis_dodania(int numer, int ilosc, double zawartosc, int dzien, int godzina, int minuta,
+                     const QDate &data = QDate());
+// The same for a drink of the list, its start as the start fields show it:
+// on the wall clock of the calendar, with its date.
+QString wpis_dodania(int numer, const ZapisNapoju &napoj,
+                     const KalendarzWieczoru &kalendarz = KalendarzWieczoru());
 // The log's line of a drink refused at the list's limit.
 QString wpis_limitu();
 
@@ -92,8 +97,11 @@ public:
     // The drink as it would be with this value in this column; nothing when
     // the value is not one the column takes. Text may have a decimal point
     // or comma; the content is rounded as its field rounds it.
+    // The day and hour are those of the calendar's wall clock; a time the
+    // clocks skip is not taken, one they show twice is its first moment.
     static std::optional<ZapisNapoju> ze_zmiana(const ZapisNapoju &napoj, int kolumna,
-                                                const QVariant &wartosc);
+                                                const QVariant &wartosc,
+                                                const KalendarzWieczoru &kalendarz = KalendarzWieczoru());
     // What changing the column changes, for the undo history.
     static QString opis_zmiany(int kolumna, int numer);
 
@@ -103,7 +111,8 @@ signals:
 private:
     const ObserwowanyWieczor *wieczor;
     std::vector<ZapisNapoju> napoje;
-    int plan = 0;  // the last rows are the allowance's planned portions
+    QDate dzien_1;  // of the evening the rows were taken from
+    int plan = 0;   // the last rows are the allowance's planned portions
 };
 
 #endif

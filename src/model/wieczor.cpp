@@ -56,6 +56,7 @@ ZapisListy Wieczor::zapis() const
     z.najwczesniejszy_poczatek = poczatek();
     z.najpozniejszy_koniec = koniec();
     z.napoje_dodane = napoje_dodane;
+    z.dzien_1 = kalendarz.dzien_1();
     z.porcje_planu = plan;
     return z;
 }
@@ -67,6 +68,8 @@ void Wieczor::przywroc(const ZapisListy &zapis)
         lista.resize(std::size_t(maks_napojow));
     poczatek_bez_napojow = lista.empty() ? zapis.najwczesniejszy_poczatek : 0;
     napoje_dodane = zapis.napoje_dodane;
+    if (zapis.dzien_1 != kalendarz.dzien_1())
+        kalendarz = KalendarzWieczoru(zapis.dzien_1, kalendarz.strefa());
     ustaw_plan(zapis.porcje_planu);
 }
 

@@ -19,23 +19,33 @@ QString liczba_ustawienia(double wartosc)
     return QString::number(wartosc, 'g', 6);
 }
 
-int dzien(float minuta)
+int dzien(float minuta, const KalendarzWieczoru &k)
 {
-    return czas_wiersza(minuta).dzien;
+    if (!k.ma_date())
+        return czas_wiersza(minuta).dzien;
+    return k.zegar(int(std::floor(double(minuta)))).dzien;
+}
+
+QString godzina(float minuta, const KalendarzWieczoru &k)
+{
+    if (!k.ma_date())
+        return godzina_tabeli(minuta);
+    const PolaCzasu z = k.zegar(int(std::floor(double(minuta))));
+    return godzina_tabeli(z.godzina, z.minuta);
 }
 
 // A time of a range: with its day when that differs from the day of the
 // range's other end or from that of the value the range belongs to.
-QString czas_w_nawiasie(float minuta, float drugi, float wzgledem)
+QString czas_w_nawiasie(float minuta, float drugi, float wzgledem, const KalendarzWieczoru &k)
 {
-    if (dzien(minuta) == dzien(drugi) && dzien(minuta) == dzien(wzgledem))
-        return godzina_tabeli(minuta);
-    return dzien_i_godzina(minuta);
+    if (dzien(minuta, k) == dzien(drugi, k) && dzien(minuta, k) == dzien(wzgledem, k))
+        return godzina(minuta, k);
+    return dzien_i_godzina(minuta, k);
 }
 
 // " (zwykle między 05:10 a 08:30)" from the two people at the edges of the
 // range; empty when one of them never gets there within the run.
-QString nawias_rozrzutu(const Zejscie &a, const Zejscie &b, float wzgledem)
+QString nawias_rozrzutu(const Zejscie &a, const Zejscie &b, float wzgledem, const KalendarzWieczoru &k)
 {
     if (!a.od || !b.od)
         return QString();
@@ -44,19 +54,20 @@ QString nawias_rozrzutu(const Zejscie &a, const Zejscie &b, float wzgledem)
         const Zejscie &powyzej = a.powyzej ? a : b;
         const float od = *powyzej.od;
         return QStringLiteral(" (u części osób przez cały czas, u innych dopiero od %1)")
-            .arg(dzien(od) == dzien(wzgledem) ? godzina_tabeli(od) : dnia_i_godziny(od));
+            .arg(dzien(od, k) == dzien(wzgledem, k) ? godzina(od, k) : dnia_i_godziny(od, k));
     }
     const float od = std::min(*a.od, *b.od);
     const float do_ = std::max(*a.od, *b.od);
     if (od == do_)
-        return QStringLiteral(" (zwykle o %1)").arg(czas_w_nawiasie(od, od, wzgledem));
+        return QStringLiteral(" (zwykle o %1)").arg(czas_w_nawiasie(od, od, wzgledem, k));
     return QStringLiteral(" (zwykle między %1 a %2)")
-        .arg(czas_w_nawiasie(od, do_, wzgledem), czas_w_nawiasie(do_, od, wzgledem));
+        .arg(czas_w_nawiasie(od, do_, wzgledem, k), czas_w_nawiasie(do_, od, wzgledem, k));
 }
 
-QString nie_przed(const Krzywa &k)
+QString nie_przed(const Krzywa &k, const KalendarzWieczoru &kalendarz)
 {
-    return QStringLiteral("nie przed: %1 (obliczenia przerwano)").arg(dzien_i_godzina(float(k.koniec())));
+    return QStringLiteral("nie przed: %1 (obliczenia przerwano)")
+        .arg(dzien_i_godzina(float(k.koniec()), kalendarz));
 }
 
 using ZejscieDo = Zejscie (*)(const Krzywa &, double);
@@ -71,10 +82,10 @@ QString linia_progu(const QString &nazwa, double prog, ZejscieDo zejscie, const 
         return QStringLiteral("Nie przekracza %1").arg(wartosc);
     QString linia = QStringLiteral("Poniżej %1 od: ").arg(wartosc);
     if (!z.od)
-        return linia + nie_przed(p.srodek);
-    linia += dzien_i_godzina(*z.od);
+        return linia + nie_przed(p.srodek, d.kalendarz);
+    linia += dzien_i_godzina(*z.od, d.kalendarz);
     if (d.rozrzut)
-        linia += nawias_rozrzutu(zejscie(p.dolna, prog), zejscie(p.gorna, prog), *z.od);
+        linia += nawias_rozrzutu(zejscie(p.dolna, prog), zejscie(p.gorna, prog), *z.od, d.kalendarz);
     return linia;
 }
 
@@ -221,9 +232,23 @@ QString dzien_i_godzina(float minuta)
     return QStringLiteral("dzień %1, ").arg(czas_wiersza(minuta).dzien) + godzina_tabeli(minuta);
 }
 
+QString dzien_i_godzina(float minuta, const KalendarzWieczoru &kalendarz)
+{
+    if (!kalendarz.ma_date())
+        return dzien_i_godzina(minuta);
+    return dzien_i_godzina_zegara(kalendarz, int(std::floor(double(minuta))));
+}
+
 QString dnia_i_godziny(float minuta)
 {
     return QStringLiteral("dnia %1, ").arg(czas_wiersza(minuta).dzien) + godzina_tabeli(minuta);
+}
+
+QString dnia_i_godziny(float minuta, const KalendarzWieczoru &kalendarz)
+{
+    if (!kalendarz.ma_date())
+        return dnia_i_godziny(minuta);
+    return dzien_i_godzina_zegara(kalendarz, int(std::floor(double(minuta))));
 }
 
 QString podsumowanie_html(const DanePodsumowania &d)
@@ -239,7 +264,7 @@ QString podsumowanie_html(const DanePodsumowania &d)
                      .arg(d.kolor_ostrzezenia, liczba_ustawienia(d.smiertelne));
     }
     linie << QStringLiteral("Najwyższe stężenie: <b>%1 ‰</b> (%2)")
-                 .arg(trzy_miejsca(s.stezenie), dzien_i_godzina(s.minuta));
+                 .arg(trzy_miejsca(s.stezenie), dzien_i_godzina(s.minuta, d.kalendarz));
     // With no alcohol allowed at all, the sober line says when it is gone.
     const QString czyj =
         d.czyj_limit.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(d.czyj_limit.toHtmlEscaped());
@@ -259,11 +284,13 @@ QString podsumowanie_html(const DanePodsumowania &d)
     if (!trzezwy.powyzej) {
         linie << trzezwy_slowo + QStringLiteral(" przez cały czas");
     } else if (!trzezwy.od) {
-        linie << trzezwy_slowo + QStringLiteral(" od: ") + nie_przed(p.srodek);
+        linie << trzezwy_slowo + QStringLiteral(" od: ") + nie_przed(p.srodek, d.kalendarz);
     } else {
-        QString linia = trzezwy_slowo + QStringLiteral(" od: <b>%1</b>").arg(dzien_i_godzina(*trzezwy.od));
+        QString linia =
+            trzezwy_slowo + QStringLiteral(" od: <b>%1</b>").arg(dzien_i_godzina(*trzezwy.od, d.kalendarz));
         if (d.rozrzut)
-            linia += nawias_rozrzutu(zejscie_do(p.dolna, 0), zejscie_do(p.gorna, 0), *trzezwy.od);
+            linia +=
+                nawias_rozrzutu(zejscie_do(p.dolna, 0), zejscie_do(p.gorna, 0), *trzezwy.od, d.kalendarz);
         linie << linia;
     }
 
@@ -352,7 +379,39 @@ Pas pas_rozrzutu(const PrzebiegiWykresu &p)
     return pas;
 }
 
-std::vector<Podzialka> podzialki_czasu(double od, double do_, int szerokosc, int na_etykiete)
+namespace {
+
+// Ticks `krok` minutes of the wall clock apart: counted on the clock's day,
+// hour and minute, each placed on the real minute that clock time is.
+std::vector<Podzialka> podzialki_zegara(double od, double do_, double krok, const KalendarzWieczoru &k)
+{
+    std::vector<Podzialka> podzialki;
+    const double zegar_od = minuta_pol_zegara(k, int(std::floor(od)));
+    const double zegar_do = minuta_pol_zegara(k, int(std::ceil(do_)));
+    const auto dodaj = [&](double zegar) {
+        const int w = int(zegar);
+        const int d = int(std::floor(double(w) / minut_w_dobie));
+        const int w_dniu = w - d * minut_w_dobie;
+        const MinutyGodziny m = k.minuty(d + 1, w_dniu / 60, w_dniu % 60);
+        if (m.rodzaj == MinutyGodziny::Rodzaj::nie_istnieje || m.pierwsza < od || m.pierwsza > do_)
+            return;
+        podzialki.push_back({double(m.pierwsza), w_dniu == 0 ? data_slownie(k.data_dnia(d + 1))
+                                                             : godzina_tabeli(w_dniu / 60, w_dniu % 60)});
+    };
+    for (double z = std::ceil(zegar_od / krok) * krok; z <= zegar_do; z += krok)
+        dodaj(z);
+    for (double jednostka : {double(minut_w_dobie), 60.0}) {
+        const double z = std::ceil(zegar_od / jednostka) * jednostka;
+        if (podzialki.empty() && z <= zegar_do)
+            dodaj(z);
+    }
+    return podzialki;
+}
+
+}  // namespace
+
+std::vector<Podzialka> podzialki_czasu(double od, double do_, int szerokosc, int na_etykiete,
+                                       const KalendarzWieczoru &kalendarz)
 {
     static const double kroki[] = {60, 120, 180, 240, 360, 720, 1440, 2880, 4320, 10080, 20160, 43200};
     const double zakres = do_ - od;
@@ -376,6 +435,8 @@ std::vector<Podzialka> podzialki_czasu(double od, double do_, int szerokosc, int
     std::vector<Podzialka> podzialki;
     if (!(zakres > 0))
         return podzialki;
+    if (kalendarz.ma_date())
+        return podzialki_zegara(od, do_, krok, kalendarz);
     for (double m = std::ceil(od / krok) * krok; m <= do_; m += krok)
         podzialki.push_back(podzialka(m));
     // Steps of weeks may miss a short axis: the first whole day or hour in it.
@@ -520,7 +581,7 @@ QString opis_imprezy_html(const OpisImprezy &o)
         linie << QStringLiteral("%1. %2 ml, %3 %, od %4, pity %5 min")
                      .arg(k + 1)
                      .arg(n.ilosc)
-                     .arg(liczba_ustawienia(n.zawartosc), dnia_i_godziny(n.poczatek))
+                     .arg(liczba_ustawienia(n.zawartosc), dnia_i_godziny(n.poczatek, o.kalendarz))
                      .arg(n.dl_picia);
     }
     if (!o.planowane.empty())

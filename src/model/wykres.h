@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/kalendarz.h"
 #include "model/symulacja.h"
 
 struct ZapisNapoju;
@@ -93,6 +94,8 @@ struct DanePodsumowania
     // for a limit typed by hand; and what the country punishes below it.
     QString czyj_limit;
     QString przy_objawach;
+    // The evening's calendar, whose wall clock and dates the times name.
+    KalendarzWieczoru kalendarz;
 };
 
 // "limit 0.0 ‰ (Niemcy, młody lub początkujący kierowca)", or for a limit
@@ -112,10 +115,14 @@ QString podsumowanie_html(const DanePodsumowania &dane);
 // the breath: the grams with one decimal and the portions rounded.
 QString gramy_i_porcje(double gramy);
 
-// "dzień 2, 04:10".
+// "dzień 2, 04:10"; on a calendar with a date, "sobota, 2 stycznia, 04:10"
+// of its wall clock, which on a night the clocks change shows the hour the
+// clock shows.
 QString dzien_i_godzina(float minuta);
-// The same after "od": "dnia 2, 04:10".
+QString dzien_i_godzina(float minuta, const KalendarzWieczoru &kalendarz);
+// The same after "od": "dnia 2, 04:10"; with a date as above.
 QString dnia_i_godziny(float minuta);
+QString dnia_i_godziny(float minuta, const KalendarzWieczoru &kalendarz);
 
 // At most two points per pixel column over [od, do_): the lowest and the
 // highest value of each column in the order of their minutes, so no peak or
@@ -133,14 +140,18 @@ Pas pas_rozrzutu(const PrzebiegiWykresu &przebiegi);
 
 // Grid of the time axis: the minutes and labels of the ticks over [od, do_]
 // for an axis `szerokosc` pixels wide, a label taking about `na_etykiete`.
-// A tick at midnight is labelled "Dzień N", the others "hh:mm".
+// A tick at midnight is labelled "Dzień N", the others "hh:mm". With a
+// calendar's date the ticks stand at whole hours of its wall clock (an hour
+// the clocks skip has none, one they repeat has its first), and a midnight
+// is named by its weekday and date, "sobota, 2 stycznia".
 struct Podzialka
 {
     double minuta;
     QString etykieta;
 };
 // Ticks are whole hours or whole days apart.
-std::vector<Podzialka> podzialki_czasu(double od, double do_, int szerokosc, int na_etykiete);
+std::vector<Podzialka> podzialki_czasu(double od, double do_, int szerokosc, int na_etykiete,
+                                       const KalendarzWieczoru &kalendarz = KalendarzWieczoru());
 
 // Grid of the concentration axis from 0: a round step (1, 2, 2.5 or 5 times
 // a power of ten, no 2.5 from 1 ‰ on) with at least `najwyzej` under the top
@@ -200,6 +211,7 @@ struct OpisImprezy
     QString kraj;
     double limit = 0.2;
     std::vector<OpisNapoju> napoje;
+    KalendarzWieczoru kalendarz;  // the drinks' times on its wall clock, with dates
     // The allowance's planned portions, in their section after the drinks.
     std::vector<OpisNapoju> planowane;
 };

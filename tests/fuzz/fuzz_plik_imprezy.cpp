@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "model/cel_jazdy.h"
+#include "model/kalendarz.h"
 #include "model/plik_imprezy.h"
 #include "model/tabela_napojow.h"
 
@@ -60,6 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t rozm
     sprawdz(impreza->wpisy_limitu == 0 || lista.napoje.size() == std::size_t(maks_napojow));
     sprawdz(impreza->porcje_planu >= 0 && std::size_t(impreza->porcje_planu) <= lista.napoje.size());
     sprawdz(!impreza->okno || (impreza->okno->width() > 0 && impreza->okno->height() > 0));
+    // A date of day 1 is one the date field can show.
+    sprawdz(!lista.dzien_1.isValid() ||
+            (lista.dzien_1 >= najwczesniejszy_dzien_1 && lista.dzien_1 <= najpozniejszy_dzien_1));
 
     const std::optional<ZapisImprezy> znowu = parsuj_impreze(formatuj_impreze(*impreza));
     sprawdz(znowu.has_value());
