@@ -32,7 +32,8 @@ void Form1::dodaj_napoj(int ilosc, float poczatek, float zawartosc, float czas_w
     dopisz_napoj(ui.textBrowser_napoje, w.liczba_napojow(),
                  wpis_dodania(w.liczba_napojow(), ilosc, ui.doubleSpinBox_zawartosc->value(),
                               ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(),
-                              ui.spinBox_czas_min->value(), w.kalendarz.data_dnia(ui.spinBox_czas_dzien->value())));
+                              ui.spinBox_czas_min->value(),
+                              w.kalendarz.data_dnia(ui.spinBox_czas_dzien->value())));
 
     if ((z_obliczenia == nie && w.liczba_napojow() == 1) ||
         ui.tabWidget_3->currentWidget() == strona_obliczenia(ui, Obliczenie::ile_mozna_wypic))
