@@ -41,7 +41,7 @@ we_wlasnym_xvfb "$0" "$program"
 
 TYTUL='Wyliczak – wersja 0.8.0'
 SZEROKOSC=754
-WYSOKOSC=695
+WYSOKOSC=690
 # The "Oblicz" button is the first one of the bottom row of the input panel,
 # which stands at the right edge of the window and is at most 350 pixels
 # wide; this point lies inside the button for the fonts the form uses.

@@ -186,11 +186,16 @@ void TestDataWieczoru::daty_wynikow()
     QVERIFY2(tabela.contains(QStringLiteral("Dzień 2 – sobota, 2 stycznia")), qPrintable(tabela));
 
     const QString pasek = widzet<QLabel>(*form, "label_odpowiedz")->text();
-    QVERIFY2(pasek.contains(QStringLiteral("Impreza zaczyna się za 10&nbsp;h · prowadzić możesz od: sobota, "
+    QVERIFY2(pasek.contains(QStringLiteral("Impreza zaczyna się za 10&nbsp;h<br>Prowadzić możesz od: sobota, "
                                            "2 stycznia, ")),
              qPrintable(pasek));
-    QVERIFY2(pasek.contains(QStringLiteral("Trzeźwy od: sobota, 2 stycznia, ")), qPrintable(pasek));
-    QVERIFY2(pasek.contains(QStringLiteral("(piątek, 1 stycznia, ")), qPrintable(pasek));
+    // Days later the strip says since when the drinker is sober, and the peak.
+    teraz = o(2027, 1, 5, 12, 0);
+    QTest::mouseClick(widzet<QPushButton>(*form, "pushButton_oblicz"), Qt::LeftButton);
+    QTest::qWait(50);
+    const QString po = widzet<QLabel>(*form, "label_odpowiedz")->text();
+    QVERIFY2(po.contains(QStringLiteral("Trzeźwy od: sobota, 2 stycznia, ")), qPrintable(po));
+    QVERIFY2(po.contains(QStringLiteral("(piątek, 1 stycznia, ")), qPrintable(po));
 
     auto *chart = widzet<QChartView>(*form, "chartView_wykres")->chart();
     auto *czas = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).constFirst());

@@ -120,7 +120,7 @@ void TestFormularz::okno()
 {
     QCOMPARE(form->objectName(), QStringLiteral("Form"));
     QCOMPARE(form->windowTitle(), QStringLiteral("Wyliczak – wersja 0.8.0"));
-    QCOMPARE(form->size(), QSize(754, 695));
+    QCOMPARE(form->size(), QSize(754, 690));
     QVERIFY(!form->windowIcon().isNull());
     const QSize rozmiar_ikony = QImageReader(katalog_grafiki + "wyliczak.png").size();
     QVERIFY(form->windowIcon().availableSizes().contains(rozmiar_ikony));
@@ -885,7 +885,7 @@ void TestFormularz::wyniki_bez_przewijania()
     QFETCH(int, strona);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QCOMPARE(form->size(), QSize(754, 695));
+    QCOMPARE(form->size(), QSize(754, 690));
     widzet<QTabWidget>(*form, "tabWidget_3")->setCurrentIndex(strona);
     // Sober by the next day, well past the shortest time the solver accepts.
     widzet<QSpinBox>(*form, "spinBox_czas_dzien_2")->setValue(2);
@@ -900,7 +900,7 @@ void TestFormularz::wyniki_bez_przewijania()
                                                      .arg(wynik->viewport()->width())));
     QCOMPARE(wynik->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(widzet<QWidget>(*form, "groupBox_5")->width(), 350);
-    QCOMPARE(form->size(), QSize(754, 695));
+    QCOMPARE(form->size(), QSize(754, 690));
 }
 
 namespace {

@@ -401,8 +401,7 @@ void TestPasekOdpowiedzi::z_teraz_data()
                         << QStringLiteral("Trzeźwy od 10:32") << szczyt;
     QTest::newRow("przed: i od kiedy prowadzić")
         << EtapWieczoru::przed << false << QStringLiteral("Impreza zaczyna się za 2 h 10 min")
-        << QStringLiteral("Impreza zaczyna się za 2 h 10 min · prowadzić możesz od: dzień 2, 08:52")
-        << trzezwy;
+        << QStringLiteral("Impreza zaczyna się za 2 h 10 min") << jazda;
     QTest::newRow("zagrożenie życia zostaje pierwsze")
         << EtapWieczoru::powyzej_limitu << true << w_trakcie << QStringLiteral("Najwyższe stężenie sięga")
         << w_trakcie;

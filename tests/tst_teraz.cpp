@@ -209,6 +209,26 @@ void TestTeraz::teksty()
     QVERIFY(minuta);
     QCOMPARE(etap_wieczoru(*minuta, d.chwile), etap);
     QCOMPARE(tekst_teraz(teraz, k, d), tekst);
+
+    // The same in two lines for a narrow strip: the whole line's words
+    // first, then ever shorter forms; the short lines stay as they are.
+    const LinieTeraz linie = linie_teraz(teraz, k, d);
+    if (etap == EtapWieczoru::przed || etap == EtapWieczoru::po) {
+        QVERIFY(linie.pierwsza.isEmpty() && linie.druga.isEmpty());
+        return;
+    }
+    QVERIFY(!linie.pierwsza.isEmpty() && !linie.druga.isEmpty());
+    if (etap == EtapWieczoru::powyzej_limitu)
+        QCOMPARE(linie.pierwsza.first() + QLatin1Char(' ') + linie.druga.first(), tekst);
+    else
+        QVERIFY2(tekst.startsWith(linie.pierwsza.first()), qPrintable(linie.pierwsza.first()));
+    for (const QStringList *formy : {&linie.pierwsza, &linie.druga})
+        for (qsizetype i = 1; i < formy->size(); ++i)
+            QVERIFY2(formy->at(i).size() < formy->at(i - 1).size(), qPrintable(formy->at(i)));
+    // The shortest still says what the drinker may do.
+    QVERIFY2(linie.pierwsza.last().contains(stezenie > 0 ? QString::number(stezenie, 'f', 2)
+                                                         : QStringLiteral("0.00")),
+             qPrintable(linie.pierwsza.last()));
 }
 
 void TestTeraz::bez_daty_nie_ma_teraz()
@@ -217,6 +237,7 @@ void TestTeraz::bez_daty_nie_ma_teraz()
     d.chwile = {1140, 1972, 2072, 2073};
     d.stezenie = 0.62;
     QCOMPARE(tekst_teraz(w_warszawie(QDate(2027, 1, 2), 1, 12), KalendarzWieczoru(), d), QString());
+    QVERIFY(linie_teraz(w_warszawie(QDate(2027, 1, 2), 1, 12), KalendarzWieczoru(), d).pierwsza.isEmpty());
 }
 
 void TestTeraz::zegar_czytany_przy_kazdym_tekscie()

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -201,10 +202,13 @@ void TestTerazFormularz::impreza(bool z_data, int co_ile)
         z_data ? KalendarzWieczoru(dzien_1, warszawa()) : KalendarzWieczoru();
 }
 
+// The strip's whole answer: its tooltip where the strip is too narrow for
+// it and shows shorter lines.
 QStringList TestTerazFormularz::linie_paska() const
 {
-    QString tekst =
-        QTextDocumentFragment::fromHtml(widzet<QLabel>(*formularz, "label_odpowiedz")->text()).toPlainText();
+    const QLabel *pasek = widzet<QLabel>(*formularz, "label_odpowiedz");
+    QString tekst = pasek->toolTip().isEmpty() ? QTextDocumentFragment::fromHtml(pasek->text()).toPlainText()
+                                               : pasek->toolTip();
     // As read: without the invisible word joiners that keep a unit in one line.
     tekst.remove(QChar(0x2060));
     tekst.replace(QChar::LineSeparator, QLatin1Char('\n'));
@@ -258,18 +262,28 @@ void TestTerazFormularz::pasek()
     klik("pushButton_oblicz");
     const QStringList linie = linie_paska();
     QCOMPARE(linie.size(), 2);
+    // In the window's opening size the strip keeps to two lines.
+    const QLabel *etykieta = widzet<QLabel>(*formularz, "label_odpowiedz");
+    QTextDocument uklad;
+    uklad.setDefaultFont(etykieta->font());
+    uklad.setDocumentMargin(0);
+    uklad.setHtml(etykieta->text());
+    uklad.setTextWidth(etykieta->contentsRect().width());
+    QVERIFY2(uklad.size().height() <= 2 * QFontMetrics(etykieta->font()).lineSpacing() + 2,
+             qPrintable(uklad.toPlainText()));
     // The run's second line under it; where the line of the present moment
     // says when the drinker is sober, only its peak.
+    // Before the party, when driving is legal.
     const bool sam_szczyt = kiedy == QLatin1String("w_trakcie") || kiedy == QLatin1String("po");
-    QVERIFY2(linie[1].startsWith(sam_szczyt ? QStringLiteral("Najwyżej ") : QStringLiteral("Trzeźwy od: ")),
-             qPrintable(linie[1]));
-
     if (kiedy == QLatin1String("przed")) {
-        QVERIFY2(linie[0].startsWith(QStringLiteral(
-                     "Impreza zaczyna się za 2 h 10 min · prowadzić możesz od: sobota, 2 stycznia, ")),
-                 qPrintable(linie[0]));
+        QCOMPARE(linie[0], QStringLiteral("Impreza zaczyna się za 2 h 10 min"));
+        QVERIFY2(
+            linie[1].startsWith(QStringLiteral("Prowadzić możesz od: sobota, 2 stycznia, ") + godzina(jazda)),
+            qPrintable(linie[1]));
         return;
     }
+    QVERIFY2(linie[1].startsWith(sam_szczyt ? QStringLiteral("Najwyżej ") : QStringLiteral("Trzeźwy od: ")),
+             qPrintable(linie[1]));
     if (kiedy == QLatin1String("po")) {
         QCOMPARE(linie[0], QStringLiteral("Trzeźwy od ") + godzina(trzezwy));
         return;

@@ -471,11 +471,11 @@ void TestWyglad::najmniejsze_okno()
 // scrolls: the scroll areas are invisible.
 void TestWyglad::domyslny_wyglad_bez_przewijania()
 {
-    if (QGuiApplication::primaryScreen()->availableGeometry().height() < 695 + 40)
+    if (QGuiApplication::primaryScreen()->availableGeometry().height() < 690 + 40)
         QSKIP("the screen is smaller than the window's own size");
     form = otworz(10, false);
     QVERIFY(form);
-    QCOMPARE(form->size(), QSize(754, 695));
+    QCOMPARE(form->size(), QSize(754, 690));
     QCOMPARE(widzet<QGroupBox>(*form, "groupBox_5")->width(), 350);
     auto *zakladki = widzet<QTabWidget>(*form, "tabWidget");
     for (int i = 0; i < zakladki->count(); ++i) {
@@ -701,8 +701,8 @@ void TestWyglad::rozmiar_okna()
     QVERIFY(form);
     const QRect ekran = form->screen()->availableGeometry();
     const QSize ramka = form->frameGeometry().size() - form->size();
-    if (ekran.width() - ramka.width() >= 754 && ekran.height() - ramka.height() >= 695)
-        QCOMPARE(form->size(), QSize(754, 695));
+    if (ekran.width() - ramka.width() >= 754 && ekran.height() - ramka.height() >= 690)
+        QCOMPARE(form->size(), QSize(754, 690));
     else
         QCOMPARE(form->frameGeometry(), ekran);
 }
@@ -1276,7 +1276,7 @@ void TestWyglad::strona_wykresu()
 
     // In the window as it opens on a screen that holds it, at the default
     // fonts, the whole page is in sight without scrolling.
-    if (!najmniejsze && czcionka == 10 && form->size() == QSize(754, 695))
+    if (!najmniejsze && czcionka == 10 && form->size() == QSize(754, 690))
         for (const QScrollArea *obszar : {przewijanie, przewijanie_strony})
             QVERIFY2(!obszar->verticalScrollBar()->isVisible(),
                      qPrintable(QStringLiteral("%1: contents %2 px high in a view of %3")

@@ -65,11 +65,13 @@ void PasekOdpowiedziWynikow::teraz(const QDateTime &chwila)
 void PasekOdpowiedziWynikow::czytaj_teraz()
 {
     teraz_.clear();
+    linie_teraz_ = LinieTeraz();
     if (!pasek || !chwila_teraz.isValid())
         return;
     if (const std::optional<int> m = kalendarz.minuta_chwili(chwila_teraz)) {
         dane_teraz.stezenie = double(krzywa.w_minucie(*m));
         teraz_ = tekst_teraz(chwila_teraz, kalendarz, dane_teraz);
+        linie_teraz_ = linie_teraz(chwila_teraz, kalendarz, dane_teraz);
         etap = etap_wieczoru(*m, dane_teraz.chwile);
     }
 }
@@ -87,10 +89,23 @@ void PasekOdpowiedziWynikow::wyswietl()
         QFont czcionka = etykieta->font();
         czcionka.setBold(p.pogrubiony);
         const QFontMetrics miara(czcionka);
-        if (p.pierwsza == pasek->pierwsza)
-            widoczny.pierwsza = miesci_sie(p.pierwsza, p.pierwsza_krotsze, miara, szerokosc);
-        if (p.druga == pasek->druga)
-            widoczny.druga = miesci_sie(p.druga, p.druga_krotsze, miara, szerokosc);
+        widoczny.pierwsza = miesci_sie(p.pierwsza, p.pierwsza_krotsze, miara, szerokosc);
+        widoczny.druga = miesci_sie(p.druga, p.druga_krotsze, miara, szerokosc);
+        // The line of the present moment too long for one line: the state
+        // now and what comes next take the two lines (under the warning of a
+        // life-threatening peak, the state alone), and the rest goes to the
+        // tooltip.
+        const auto w_jednej = [&](const QStringList &formy) {
+            return miesci_sie(formy.first(), formy.mid(1), miara, szerokosc);
+        };
+        if (!linie_teraz_.pierwsza.isEmpty() && !linie_teraz_.druga.isEmpty()) {
+            if (p.pogrubiony && p.druga == teraz_ && miara.horizontalAdvance(teraz_) > szerokosc) {
+                widoczny.druga = w_jednej(linie_teraz_.pierwsza);
+            } else if (!p.pogrubiony && p.pierwsza == teraz_ && miara.horizontalAdvance(teraz_) > szerokosc) {
+                widoczny.pierwsza = w_jednej(linie_teraz_.pierwsza);
+                widoczny.druga = w_jednej(linie_teraz_.druga);
+            }
+        }
     }
     const QString tekst = pasek_html(widoczny);
     if (etykieta->text() != tekst)
@@ -112,6 +127,7 @@ void PasekOdpowiedziWynikow::wyczysc()
 {
     pasek.reset();
     teraz_.clear();
+    linie_teraz_ = LinieTeraz();
     krzywa = Krzywa();
     // The strip keeps its place while there is no answer (its minimum
     // height), so the pages under it do not move.

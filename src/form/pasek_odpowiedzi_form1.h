@@ -55,6 +55,7 @@ private:
     DaneTeraz dane_teraz;
     QDateTime chwila_teraz;
     QString teraz_;
+    LinieTeraz linie_teraz_;  // the same in two lines, for a narrow strip
     EtapWieczoru etap = EtapWieczoru::przed;
 };
 

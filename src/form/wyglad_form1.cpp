@@ -36,7 +36,7 @@ constexpr int szerokosc_panelu = 350;
 constexpr int szerokosc_oblicz = 250;
 
 // The size the window opens with where the screen holds it.
-constexpr QSize domyslny_rozmiar_okna(754, 695);
+constexpr QSize domyslny_rozmiar_okna(754, 690);
 
 // Room for the window manager's frame before the window has one to measure:
 // the same allowance the toolkit's own dialog placement makes.

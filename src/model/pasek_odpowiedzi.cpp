@@ -163,24 +163,32 @@ PasekOdpowiedzi pasek_z_teraz(PasekOdpowiedzi p, const QString &teraz, EtapWiecz
         return p;
     if (p.pogrubiony) {
         p.druga = teraz;
+        p.druga_krotsze.clear();
         return p;
     }
     if (etap == EtapWieczoru::przed) {
-        QString jazda = p.pierwsza;
-        if (!jazda.isEmpty())
-            jazda[0] = jazda[0].toLower();
-        p.pierwsza = teraz + QStringLiteral(" · ") + jazda;
+        // Nothing has come yet: when it starts, then when driving is legal.
+        p.druga = p.pierwsza;
+        p.druga_krotsze = p.pierwsza_krotsze;
+        p.pierwsza = teraz;
+        p.pierwsza_krotsze.clear();
         return p;
     }
     p.pierwsza = teraz;
+    p.pierwsza_krotsze.clear();
     // While above the limit and once sober the line says when the drinker is
-    // sober: the second keeps the peak alone.
+    // sober: the second keeps the peak alone, and without its time where the
+    // strip is narrow.
     const QString przerwa = QStringLiteral(" · ");
     const qsizetype szczyt = p.druga.indexOf(przerwa);
     if (etap != EtapWieczoru::ponizej_limitu && szczyt >= 0) {
         p.druga = p.druga.mid(szczyt + przerwa.size());
         if (!p.druga.isEmpty())
             p.druga[0] = p.druga[0].toUpper();
+        const qsizetype kiedy = p.druga.indexOf(QStringLiteral(" ("));
+        p.druga_krotsze.clear();
+        if (kiedy > 0)
+            p.druga_krotsze << p.druga.left(kiedy);
     }
     return p;
 }

@@ -58,7 +58,7 @@ PasekOdpowiedzi pasek_odpowiedzi(const FaktyPrzebiegu &fakty, bool kobieta,
 
 // The strip led by the line of the present moment (teraz.h), which says
 // more than the run's first line: it takes that line's place. Before the
-// party the driving line stays after it, as nothing of it has come yet;
+// party the driving line takes the second, as nothing of it has come yet;
 // above the limit and once sober the line says when the drinker is sober,
 // so the second line keeps only the peak ("Najwyżej 1.35 ‰ (dzień 1,
 // 23:20)"). The warning of a life-threatening peak keeps the first place,

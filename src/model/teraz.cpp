@@ -119,6 +119,50 @@ QString tekst_teraz(const QDateTime &teraz, const KalendarzWieczoru &k, const Da
     return od + QStringLiteral(": ") + data_slownie(t.date()) + QStringLiteral(", ") + godzina(t);
 }
 
+LinieTeraz linie_teraz(const QDateTime &teraz, const KalendarzWieczoru &k, const DaneTeraz &d)
+{
+    LinieTeraz l;
+    const std::optional<int> m = k.minuta_chwili(teraz);
+    if (!m)
+        return l;
+    const ChwileWieczoru &c = d.chwile;
+    const QString stezenie = QString::number(d.stezenie, 'f', 2) + QStringLiteral(" ‰");
+    switch (etap_wieczoru(*m, c)) {
+    case EtapWieczoru::powyzej_limitu: {
+        const QString o = godzina(k.chwila(*m));
+        l.pierwsza << QStringLiteral("Teraz (%1): ok. %2 – nie prowadź.").arg(o, stezenie)
+                   << QStringLiteral("Teraz (%1): %2 – nie prowadź").arg(o, stezenie)
+                   << QStringLiteral("Teraz %1 – nie prowadź").arg(stezenie);
+        // The rest of the whole line, then the driving minute alone.
+        const QString caly = tekst_teraz(teraz, k, d);
+        const QString po_stanie = QStringLiteral("nie prowadź. ");
+        l.druga << caly.mid(caly.indexOf(po_stanie) + po_stanie.size());
+        if (c.ponizej_limitu) {
+            const QString za = czas_trwania(*c.ponizej_limitu - *m);
+            const QString kiedy_jazda = kiedy(*c.ponizej_limitu, *m, k);
+            l.druga << QStringLiteral("Poniżej limitu za %1 (%2).").arg(za, kiedy_jazda)
+                    << QStringLiteral("Prowadzić %1 (za %2)").arg(kiedy_jazda, za)
+                    << QStringLiteral("Prowadzić %1").arg(kiedy_jazda);
+        } else {
+            l.druga
+                << QStringLiteral("Poniżej limitu nie wcześniej niż za %1.").arg(czas_trwania(c.koniec - *m));
+        }
+        return l;
+    }
+    case EtapWieczoru::ponizej_limitu:
+        l.pierwsza
+            << QStringLiteral("Teraz: ok. %1 – poniżej limitu %2 ‰").arg(stezenie, liczba_ogolna(d.limit))
+            << QStringLiteral("Teraz %1 – poniżej limitu").arg(stezenie);
+        l.druga << QStringLiteral("To szacunek, a nie pozwolenie na jazdę.")
+                << QStringLiteral("To szacunek, nie pozwolenie.");
+        return l;
+    case EtapWieczoru::przed:
+    case EtapWieczoru::po:
+        break;
+    }
+    return l;
+}
+
 QString tekst_teraz(const Zegar &zegar, const KalendarzWieczoru &kalendarz, const DaneTeraz &dane)
 {
     return tekst_teraz(zegar(), kalendarz, dane);

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -61,6 +62,20 @@ struct DaneTeraz
 };
 QString tekst_teraz(const QDateTime &teraz, const KalendarzWieczoru &kalendarz, const DaneTeraz &dane);
 QString tekst_teraz(const Zegar &zegar, const KalendarzWieczoru &kalendarz, const DaneTeraz &dane);
+
+// The line of the present moment in two, for a strip too narrow to hold it
+// on one line: the state now, then what comes next, each with its shorter
+// forms, the longest first. Empty where the line is short already (before
+// the party, once sober) or there is no date.
+//   "Teraz (01:12): ok. 0.62 ‰ – nie prowadź." / "Poniżej limitu za 7 h 40 min (o 08:52), trzeźwy za 9 h 20
+//   min." … "Teraz 0.62 ‰ – nie prowadź" / "Prowadzić o 08:52" "Teraz: ok. 0.12 ‰ – poniżej limitu 0.2 ‰" /
+//   "To szacunek, a nie pozwolenie na jazdę."
+struct LinieTeraz
+{
+    QStringList pierwsza;
+    QStringList druga;
+};
+LinieTeraz linie_teraz(const QDateTime &teraz, const KalendarzWieczoru &kalendarz, const DaneTeraz &dane);
 
 // Milliseconds from the moment to the next whole minute of its wall clock,
 // from 1 to 60000: a timer set to it (a precise one, since a coarse timer
