@@ -4,6 +4,7 @@
 // The question of how much more to drink, for the tests of its search.
 
 #include "model/ile_mozna_wypic.h"
+#include "model/wykres.h"
 
 // Portions of this drink from `start`, each drunk in `dl_picia` minutes and
 // absorbed in 45, a small glass followed by a 10-minute pause, to be sober by
@@ -24,6 +25,24 @@ inline PytanieOIlosc pytanie(int objetosc, float zawartosc, int dl_picia, int st
     p.cialo.masa_wody = 49;
     p.cialo.szybkosc_usuwania = 0.12f * 49;
     return p;
+}
+
+// Whether a curve lets one drive from minute `cel` on: every value from it is
+// below the limit (a value at the limit counts as above, as in the table),
+// and no value reaches the life-threatening level. Read off the values
+// themselves, apart from the search under test.
+inline bool mozna_prowadzic(const Krzywa &k, int cel, double limit, double smiertelne)
+{
+    if (k.przerwana)
+        return false;
+    for (std::size_t i = 0; i < k.stezenie.size(); ++i) {
+        const double c = k.stezenie[i];
+        if (c > 0 && c >= smiertelne)
+            return false;
+        if (double(k.poczatek) + double(i) >= cel && c > 0 && c >= limit)
+            return false;
+    }
+    return true;
 }
 
 #endif

@@ -18,22 +18,6 @@ namespace {
 constexpr int godz = 60;
 constexpr int dzien = 24 * 60;
 
-// Every minute from `cel` on below the limit by the table's rule, every
-// value below the life-threatening level: read off the values directly.
-bool pasuje_do_jazdy(const Krzywa &k, int cel, double limit, double smiertelne)
-{
-    if (k.przerwana)
-        return false;
-    for (std::size_t i = 0; i < k.stezenie.size(); ++i) {
-        const double c = k.stezenie[i];
-        if (c > 0 && c >= smiertelne)
-            return false;
-        if (double(k.poczatek) + double(i) >= cel && c > 0 && c >= limit)
-            return false;
-    }
-    return true;
-}
-
 double ml_porcji(const std::vector<ZapisNapoju> &porcje)
 {
     double ml = 0;
@@ -72,7 +56,7 @@ int najwiecej_cwiartek(const PytanieOIlosc &p, double limit, const PrzebiegProby
 {
     const int miejsca = maks_napojow - int(p.wypite.size());
     for (int n = 4 * miejsca; n > 0; --n)
-        if (pasuje_do_jazdy(przebieg(porcje_proby(p, n)), p.cel, limit, p.smiertelne))
+        if (mozna_prowadzic(przebieg(porcje_proby(p, n)), p.cel, limit, p.smiertelne))
             return n;
     return 0;
 }
@@ -227,12 +211,12 @@ void TestCelJazdy::reczne_wieczory()
     QCOMPARE(ml_porcji(jazda.porcje), ml_porcji(porcje_proby(p, n)));
     // With nothing allowed, the evening as it is may not fit either.
     if (n > 0)
-        QVERIFY(pasuje_do_jazdy(wieczor(jazda.porcje), p.cel, limit, p.smiertelne));
+        QVERIFY(mozna_prowadzic(wieczor(jazda.porcje), p.cel, limit, p.smiertelne));
     // One quarter more fails, or the list has no room for it.
     if (jazda.limit)
         QCOMPARE(int(p.wypite.size()) + jazda.cale, maks_napojow);
     else
-        QVERIFY(!pasuje_do_jazdy(wieczor(porcje_proby(p, n + 1)), p.cel, limit, p.smiertelne));
+        QVERIFY(!mozna_prowadzic(wieczor(porcje_proby(p, n + 1)), p.cel, limit, p.smiertelne));
 
     // Being able to drive never allows less than being sober.
     QVERIFY(n >= 4 * trzezwosc.cale + trzezwosc.cwiartki);
@@ -282,9 +266,9 @@ void TestCelJazdy::prawdziwe_wieczory()
         const int n = 4 * jazda.cale + jazda.cwiartki;
         QVERIFY(n >= 4 * dotad.cale + dotad.cwiartki);
         if (n > 0)
-            QVERIFY(pasuje_do_jazdy(wieczor(jazda.porcje), p.cel, limit, p.smiertelne));
+            QVERIFY(mozna_prowadzic(wieczor(jazda.porcje), p.cel, limit, p.smiertelne));
         if (!jazda.limit)
-            QVERIFY(!pasuje_do_jazdy(wieczor(porcje_proby(p, n + 1)), p.cel, limit, p.smiertelne));
+            QVERIFY(!mozna_prowadzic(wieczor(porcje_proby(p, n + 1)), p.cel, limit, p.smiertelne));
     }
     // The search keeps nothing from one question to the next.
     QVERIFY(takie_same(ile_mozna_wypic(p), dotad));

@@ -23,6 +23,7 @@
 #include "model/presety.h"
 #include "model/symulacja.h"
 #include "model/wykres.h"
+#include "pytanie_testowe.h"
 
 namespace {
 
@@ -1208,24 +1209,6 @@ void TestIleMoznaWypic::przeszkoda_wlasnych()
 }
 
 namespace {
-
-// Whether a curve lets one drive from minute `cel` on: every value from it
-// is below the limit (a value at the limit counts as above, as in the
-// table), and no value reaches the life-threatening level. Read off the
-// values themselves.
-bool mozna_prowadzic(const Krzywa &k, int cel, double limit, double smiertelne)
-{
-    if (k.przerwana)
-        return false;
-    for (std::size_t i = 0; i < k.stezenie.size(); ++i) {
-        const double c = k.stezenie[i];
-        if (c > 0 && c >= smiertelne)
-            return false;
-        if (double(k.poczatek) + double(i) >= cel && c > 0 && c >= limit)
-            return false;
-    }
-    return true;
-}
 
 // The drinker of the last press drinking these drinks, every minute.
 Krzywa krzywa_listy(const Wieczor &wieczor, const std::vector<ZapisNapoju> &lista)
