@@ -531,6 +531,17 @@ void TestWyglad::czytelne_wyniki()
         QVERIFY2(k >= 4.5, qPrintable(QStringLiteral("\"%1\" at %2 : 1").arg(tekst).arg(k, 0, 'f', 2)));
     }
 
+    // The answer strip over the results, in its colour of the peak: red on a
+    // light window as in the table, a lighter red on a dark one.
+    const QLabel *pasek = widzet<QLabel>(*form, "label_odpowiedz");
+    static const QRegularExpression kolor(QStringLiteral("color=\"([^\"]+)\""));
+    const QRegularExpressionMatch m = kolor.match(pasek->text());
+    QVERIFY2(m.hasMatch(), qPrintable(pasek->text()));
+    const double k_paska =
+        kontrast(QColor(m.captured(1)).rgb(), pasek->palette().color(QPalette::Window).rgb());
+    QVERIFY2(k_paska >= (ciemna ? 4.5 : 3.0),
+             qPrintable(QStringLiteral("%1 at %2 : 1").arg(m.captured(1)).arg(k_paska)));
+
     for (QTextBrowser *widok : form->findChildren<QTextBrowser *>()) {
         const QPalette p = widok->palette();
         QVERIFY2(kontrast(p.color(QPalette::Text).rgb(), p.color(QPalette::Base).rgb()) >= 7.0,

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPalette>
 
 #include "model/wykres.h"
 
@@ -107,6 +108,11 @@ void PasekOdpowiedziWynikow::wyswietl()
             }
         }
     }
+    // On a dark window the table's pure red reads badly (3 : 1): a lighter
+    // red that stands out as well as the window's text does.
+    if (etykieta->palette().color(QPalette::Window).lightness() < 128 &&
+        widoczny.kolor == QLatin1String("red"))
+        widoczny.kolor = QStringLiteral("#ff8080");
     const QString tekst = pasek_html(widoczny);
     if (etykieta->text() != tekst)
         etykieta->setText(tekst);
