@@ -78,6 +78,7 @@ private slots:
     void kasowanie_i_cofniecie();
     void jeden_przebieg_na_obrot();
     void nic_przed_pierwszym_napojem();
+    void napoj_formularza();
     void szare_wiersze();
     void strona_ile_mozna_wypic();
     void odstep_tabeli();
@@ -337,6 +338,41 @@ void TestPrzeliczanie::nic_przed_pierwszym_napojem()
     QVERIFY(przeliczenia->wait());
     QVERIFY2(w<QLabel>("label_odpowiedz")->text().contains(QStringLiteral("Trzeźw")),
              qPrintable(w<QLabel>("label_odpowiedz")->text()));
+    QVERIFY(baner()->isHidden());
+}
+
+// Pressed with no drink added, the list is the drink the form shows: a
+// change of its fields is a change of the evening, as the next press takes it.
+void TestPrzeliczanie::napoj_formularza()
+{
+    kliknij(*formularz, "pushButton_oblicz");
+    QCOMPARE(formularz->wieczor().liczba_napojow(), 1);
+    const QStringList przed = wyniki();
+    QVERIFY(!przed.contains(QStringLiteral("bez wykresu")));
+    QTest::qWait(20);
+    przeliczenia->clear();
+
+    w<QSpinBox>("spinBox_ilosc")->setValue(1000);
+    QVERIFY(przeliczenia->wait());
+    QCOMPARE(przeliczenia->count(), 1);
+    const QStringList na_biezaco = wyniki();
+    QVERIFY(na_biezaco != przed);
+    QVERIFY(!baner()->isHidden());
+
+    kliknij(*formularz, "pushButton_oblicz");
+    QCOMPARE(wyniki(), na_biezaco);
+    QVERIFY(baner()->isHidden());
+
+    // Once a drink is added with the button, the form's fields are the next
+    // drink, not the list.
+    dodaj(*formularz, piwo);
+    kliknij(*formularz, "pushButton_oblicz");
+    const QStringList lista = wyniki();
+    QTest::qWait(20);
+    przeliczenia->clear();
+    w<QSpinBox>("spinBox_ilosc")->setValue(200);
+    QTest::qWait(20);
+    QCOMPARE(wyniki(), lista);
     QVERIFY(baner()->isHidden());
 }
 

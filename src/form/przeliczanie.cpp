@@ -29,6 +29,19 @@ Wieczor wieczor_z_formularza(const Wieczor &wieczor, const Ui_Form &ui, const Ci
     Wieczor w = wieczor;
     w.plec = kod_plci(ui);
     czytaj_pola_wieczoru(ui, w);
+    // A list a press made of the drink the form shows, with no drink added
+    // by the button: that drink is the form's fields, which the next press
+    // takes again (a time the clocks skip it refuses, and so does this).
+    if (w.liczba_napojow() == 1 && w.napoje_dodane == nie && w.porcje_planu() == 0) {
+        const MinutyGodziny m = w.kalendarz.minuty(
+            ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(), ui.spinBox_czas_min->value());
+        if (m.rodzaj != MinutyGodziny::Rodzaj::nie_istnieje) {
+            w.wyczysc();
+            w.dodaj({ui.spinBox_ilosc->value(), static_cast<float>(ui.doubleSpinBox_zawartosc->value()),
+                     static_cast<float>(m.pierwsza), static_cast<float>(minuty_wchlaniania(ui)),
+                     ui.spinBox_dl_pic->value()});
+        }
+    }
     cialo.ustaw_model(w, w.plec, static_cast<float>(ui.spinBox_waga->value()),
                       static_cast<float>(ui.doubleSpinBox_prom_na_godz->value()));
     return w;
@@ -146,10 +159,14 @@ Przeliczanie::Przeliczanie(QWidget *okno, Ui_Form &ui_, const ObserwowanyWieczor
           static_cast<QAbstractButton *>(ui.radioButton_zmienna_szybkosc)})
         connect(przycisk, &QAbstractButton::toggled, this, zmiana);
     for (QSpinBox *pole : {ui.spinBox_waga, ui.spinBox_wzrost, ui.spinBox_co_ile, ui.spinBox_czas_dzien_2,
-                           ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2})
+                           ui.spinBox_czas_godz_2, ui.spinBox_czas_min_2,
+                           // the drink the form shows, while it is the list
+                           ui.spinBox_ilosc, ui.spinBox_czas_dzien, ui.spinBox_czas_godz, ui.spinBox_czas_min,
+                           ui.spinBox_dl_pic, ui.spinBox_cz_wchl_godz, ui.spinBox_cz_wchl_min})
         connect(pole, &QSpinBox::valueChanged, this, zmiana);
-    for (QDoubleSpinBox *pole : {ui.doubleSpinBox_prom_na_godz, ui.doubleSpinBox_maxg_na_godz,
-                                 ui.doubleSpinBox_dop_stez, ui.doubleSpinBox_dawka_smiertelna})
+    for (QDoubleSpinBox *pole :
+         {ui.doubleSpinBox_prom_na_godz, ui.doubleSpinBox_maxg_na_godz, ui.doubleSpinBox_dop_stez,
+          ui.doubleSpinBox_dawka_smiertelna, ui.doubleSpinBox_zawartosc})
         connect(pole, &QDoubleSpinBox::valueChanged, this, zmiana);
     for (QComboBox *lista : {ui.comboBox_kraj, ui.comboBox_kierowca, ui.comboBox_cel})
         connect(lista, &QComboBox::currentIndexChanged, this, zmiana);
