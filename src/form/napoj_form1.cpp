@@ -56,9 +56,8 @@ void Form1::dodaj_z_formularza(char z_obliczenia)
         return;
     data_wieczoru->przed_pierwszym_napojem();
     const int przed = wieczor().liczba_napojow();
-    dodaj_napoj(ui.spinBox_ilosc->value(), static_cast<float>(*poczatek),
-                static_cast<float>(ui.doubleSpinBox_zawartosc->value()),
-                static_cast<float>(minuty_wchlaniania(ui)), ui.spinBox_dl_pic->value(), z_obliczenia);
+    const ZapisNapoju n = napoj_formularza(ui, *poczatek);
+    dodaj_napoj(n.ilosc, n.poczatek, n.zawartosc, n.czas_wchlaniania, n.dl_picia, z_obliczenia);
     if (!uwaga.isEmpty() && wieczor().liczba_napojow() > przed)
         ui.textBrowser_napoje->append(QStringLiteral("<i>") + uwaga.toHtmlEscaped() + QStringLiteral("</i>"));
 }

@@ -1,5 +1,6 @@
 #include "form/przebieg_form1.h"
 
+#include <QDoubleSpinBox>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -24,4 +25,11 @@ char kod_plci(const Ui_Form &ui)
 int minuty_wchlaniania(const Ui_Form &ui)
 {
     return ui.spinBox_cz_wchl_godz->value() * 60 + ui.spinBox_cz_wchl_min->value();
+}
+
+ZapisNapoju napoj_formularza(const Ui_Form &ui, int poczatek)
+{
+    return {ui.spinBox_ilosc->value(), static_cast<float>(ui.doubleSpinBox_zawartosc->value()),
+            static_cast<float>(poczatek), static_cast<float>(minuty_wchlaniania(ui)),
+            ui.spinBox_dl_pic->value()};
 }

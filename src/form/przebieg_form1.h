@@ -1,6 +1,7 @@
 #ifndef WYLICZAK_PRZEBIEG_FORM1_H
 #define WYLICZAK_PRZEBIEG_FORM1_H
 
+#include "model/napoj.h"
 #include "model/przebieg.h"
 
 class QWidget;
@@ -14,5 +15,8 @@ char kod_plci(const Ui_Form &ui);
 
 // The absorption time the form shows, in minutes.
 int minuty_wchlaniania(const Ui_Form &ui);
+
+// The drink the form shows, started at minute `poczatek` of the evening.
+ZapisNapoju napoj_formularza(const Ui_Form &ui, int poczatek);
 
 #endif

@@ -37,9 +37,7 @@ Wieczor wieczor_z_formularza(const Wieczor &wieczor, const Ui_Form &ui, const Ci
             ui.spinBox_czas_dzien->value(), ui.spinBox_czas_godz->value(), ui.spinBox_czas_min->value());
         if (m.rodzaj != MinutyGodziny::Rodzaj::nie_istnieje) {
             w.wyczysc();
-            w.dodaj({ui.spinBox_ilosc->value(), static_cast<float>(ui.doubleSpinBox_zawartosc->value()),
-                     static_cast<float>(m.pierwsza), static_cast<float>(minuty_wchlaniania(ui)),
-                     ui.spinBox_dl_pic->value()});
+            w.dodaj(napoj_formularza(ui, m.pierwsza));
         }
     }
     cialo.ustaw_model(w, w.plec, static_cast<float>(ui.spinBox_waga->value()),

@@ -38,6 +38,29 @@ QString stezenie_tekst(double stezenie)
     return QStringLiteral("ok. ") + QString::number(stezenie, 'f', 2) + QStringLiteral(" ‰");
 }
 
+// Above the limit the line says the state now, then what comes next.
+QString stan_powyzej(int m, const KalendarzWieczoru &k, const DaneTeraz &d)
+{
+    return QStringLiteral("Teraz (%1): %2 – nie prowadź.")
+        .arg(godzina(k.chwila(m)), stezenie_tekst(d.stezenie));
+}
+
+QString dalej_powyzej(int m, const KalendarzWieczoru &k, const DaneTeraz &d)
+{
+    const ChwileWieczoru &c = d.chwile;
+    const QString trzezwy = d.kobieta ? QStringLiteral("trzeźwa") : QStringLiteral("trzeźwy");
+    const QString przerwano = QStringLiteral(" (obliczenia przerwano)");
+    if (!c.ponizej_limitu)
+        return QStringLiteral("Poniżej limitu nie wcześniej niż za ") + czas_trwania(c.koniec - m) +
+               przerwano + QLatin1Char('.');
+    const QString tekst = QStringLiteral("Poniżej limitu za %1 (%2), ")
+                              .arg(czas_trwania(*c.ponizej_limitu - m), kiedy(*c.ponizej_limitu, m, k));
+    if (c.trzezwy)
+        return tekst + trzezwy + QStringLiteral(" za ") + czas_trwania(*c.trzezwy - m) + QLatin1Char('.');
+    return tekst + trzezwy + QStringLiteral(" nie wcześniej niż za ") + czas_trwania(c.koniec - m) +
+           przerwano + QLatin1Char('.');
+}
+
 }  // namespace
 
 ChwileWieczoru chwile_wieczoru(const Krzywa &krzywa, double limit)
@@ -82,27 +105,13 @@ QString tekst_teraz(const QDateTime &teraz, const KalendarzWieczoru &k, const Da
     if (!m)
         return {};
     const ChwileWieczoru &c = d.chwile;
-    const QString trzezwy = d.kobieta ? QStringLiteral("trzeźwa") : QStringLiteral("trzeźwy");
-    const QString przerwano = QStringLiteral(" (obliczenia przerwano)");
 
     switch (etap_wieczoru(*m, c)) {
     case EtapWieczoru::przed:
         return QStringLiteral("Impreza zaczyna się za ") + czas_trwania(c.pierwszy_napoj - *m);
 
-    case EtapWieczoru::powyzej_limitu: {
-        QString tekst = QStringLiteral("Teraz (%1): %2 – nie prowadź. ")
-                            .arg(godzina(k.chwila(*m)), stezenie_tekst(d.stezenie));
-        if (!c.ponizej_limitu)
-            return tekst + QStringLiteral("Poniżej limitu nie wcześniej niż za ") +
-                   czas_trwania(c.koniec - *m) + przerwano + QLatin1Char('.');
-        tekst += QStringLiteral("Poniżej limitu za %1 (%2), ")
-                     .arg(czas_trwania(*c.ponizej_limitu - *m), kiedy(*c.ponizej_limitu, *m, k));
-        if (c.trzezwy)
-            return tekst + trzezwy + QStringLiteral(" za ") + czas_trwania(*c.trzezwy - *m) +
-                   QLatin1Char('.');
-        return tekst + trzezwy + QStringLiteral(" nie wcześniej niż za ") + czas_trwania(c.koniec - *m) +
-               przerwano + QLatin1Char('.');
-    }
+    case EtapWieczoru::powyzej_limitu:
+        return stan_powyzej(*m, k, d) + QLatin1Char(' ') + dalej_powyzej(*m, k, d);
 
     case EtapWieczoru::ponizej_limitu:
         return QStringLiteral("Teraz: %1 – poniżej limitu %2 ‰ (to szacunek, a nie pozwolenie na jazdę)")
@@ -129,14 +138,11 @@ LinieTeraz linie_teraz(const QDateTime &teraz, const KalendarzWieczoru &k, const
     const QString stezenie = QString::number(d.stezenie, 'f', 2) + QStringLiteral(" ‰");
     switch (etap_wieczoru(*m, c)) {
     case EtapWieczoru::powyzej_limitu: {
-        const QString o = godzina(k.chwila(*m));
-        l.pierwsza << QStringLiteral("Teraz (%1): ok. %2 – nie prowadź.").arg(o, stezenie)
-                   << QStringLiteral("Teraz (%1): %2 – nie prowadź").arg(o, stezenie)
+        l.pierwsza << stan_powyzej(*m, k, d)
+                   << QStringLiteral("Teraz (%1): %2 – nie prowadź").arg(godzina(k.chwila(*m)), stezenie)
                    << QStringLiteral("Teraz %1 – nie prowadź").arg(stezenie);
         // The rest of the whole line, then the driving minute alone.
-        const QString caly = tekst_teraz(teraz, k, d);
-        const QString po_stanie = QStringLiteral("nie prowadź. ");
-        l.druga << caly.mid(caly.indexOf(po_stanie) + po_stanie.size());
+        l.druga << dalej_powyzej(*m, k, d);
         if (c.ponizej_limitu) {
             const QString za = czas_trwania(*c.ponizej_limitu - *m);
             const QString kiedy_jazda = kiedy(*c.ponizej_limitu, *m, k);
